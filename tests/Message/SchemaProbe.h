@@ -46,6 +46,17 @@ public:
         return out;
     }
 
+    // Every required field of the file, as "Message.field", in declaration order.
+    static std::vector<std::string> requiredFields(const google::protobuf::FileDescriptor* file) {
+        return fieldsWhere(file, [](const google::protobuf::FieldDescriptor* f) { return f->is_required(); });
+    }
+
+    // Every field of the file of one wire type (int64, sint32, float ...), as "Message.field".
+    static std::vector<std::string> fieldsOfType(const google::protobuf::FileDescriptor* file,
+                                                 google::protobuf::FieldDescriptor::Type type) {
+        return fieldsWhere(file, [type](const google::protobuf::FieldDescriptor* f) { return f->type() == type; });
+    }
+
     // An enum's values in declaration order: "NAME=number ...".
     static std::string values(const google::protobuf::EnumDescriptor* e) {
         std::string out;
@@ -57,6 +68,18 @@ public:
     }
 
 private:
+    template <typename Predicate>
+    static std::vector<std::string> fieldsWhere(const google::protobuf::FileDescriptor* file, Predicate wanted) {
+        std::vector<std::string> out;
+        for (int m = 0; m < file->message_type_count(); ++m) {
+            const auto* type = file->message_type(m);
+            for (int f = 0; f < type->field_count(); ++f) {
+                if (wanted(type->field(f))) out.push_back(type->name() + "." + type->field(f)->name());
+            }
+        }
+        return out;
+    }
+
     static std::string defaultText(const google::protobuf::FieldDescriptor* field) {
         using F = google::protobuf::FieldDescriptor;
         switch (field->cpp_type()) {
