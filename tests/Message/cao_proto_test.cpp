@@ -95,6 +95,7 @@ TEST(CaoProto, AbsentFieldsReadTheirDefaults) {
 
 TEST(CaoProto, SchemaMatchesTheProtocol) {
     const auto* file = CaoMessage::descriptor()->file();
+    EXPECT_EQ(file->name(), "cao.proto");
     EXPECT_EQ(SchemaProbe::layout(file),
               "imports: common.proto data.proto | "
               "messages: CaoReloadMessage CaoGetCardMessage CaoResultInfo CaoStopMessage CaoMessage | "

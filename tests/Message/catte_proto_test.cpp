@@ -227,6 +227,7 @@ TEST(CatteProto, AbsentPayloadsReadAsEmpty) {
 
 TEST(CatteProto, SchemaMatchesTheProtocol) {
     const auto* file = CatteMessage::descriptor()->file();
+    EXPECT_EQ(file->name(), "catte.proto");
     EXPECT_EQ(SchemaProbe::layout(file),
               "imports: common.proto data.proto | "
               "messages: CatteStatusMessage CatteStartMessage CatteForceFinishMessage CatteInfo CatteReloadMessage "

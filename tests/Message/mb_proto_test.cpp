@@ -225,6 +225,7 @@ TEST(MbProto, AbsentFieldsReadTheirDefaults) {
 
 TEST(MbProto, SchemaMatchesTheProtocol) {
     const auto* file = MBMessage::descriptor()->file();
+    EXPECT_EQ(file->name(), "mb.proto");
     EXPECT_EQ(SchemaProbe::layout(file),
               "imports: common.proto data.proto | "
               "messages: MBGetTypeAllChi MBStartMessage MBReloadMessage MBMoveMessage MBInfo MBEndMessage "

@@ -178,6 +178,7 @@ TEST(ThreePairProto, AbsentFieldsReadTheirDefaults) {
 
 TEST(ThreePairProto, SchemaMatchesTheProtocol) {
     const auto* file = ThreePairMessage::descriptor()->file();
+    EXPECT_EQ(file->name(), "threepair.proto");
     EXPECT_EQ(SchemaProbe::layout(file),
               "imports: common.proto data.proto | "
               "messages: TPStartMessage TPForceFinishMessage TPReloadMessage TPMoveMessage TPSkipMessage "

@@ -135,6 +135,7 @@ TEST(TlProto, ReadsPackedBoardCardsAndWritesThemUnpacked) {
 
 TEST(TlProto, SchemaMatchesTheProtocol) {
     const auto* file = TLMessage::descriptor()->file();
+    EXPECT_EQ(file->name(), "tl.proto");
     EXPECT_EQ(SchemaProbe::layout(file),
               "imports: common.proto data.proto | "
               "messages: TLStartMessage TLFinishMessage TLSkipMessage TLReloadMessage TLMoveMessage TLMessage | "
