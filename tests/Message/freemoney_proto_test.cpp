@@ -57,12 +57,13 @@ TEST(FreeMoneyProtoTest, WireForms) {
              answer->add_status(true);
              answer->add_status(false);
              answer->set_maxvideoads(-1);
-             answer->set_currentwatchedvideoads(2);
+             answer->set_currentwatchedvideoads(-1);
              answer->set_timedelaywatchvideoads(-1);
              m.mutable_giftcoderequest()->set_code("c");
          }),
          "08 01 10 03 1a 03 0a 01 76"
-         " 22 1e 08 00 08 01 08 00 10 ff ff ff ff ff ff ff ff ff 01 18 02 20 ff ff ff ff ff ff ff ff ff 01"
+         " 22 27 08 00 08 01 08 00 10 ff ff ff ff ff ff ff ff ff 01 18 ff ff ff ff ff ff ff ff ff 01"
+         " 20 ff ff ff ff ff ff ff ff ff 01"
          " 2a 03 0a 01 63"},
     });
 }
