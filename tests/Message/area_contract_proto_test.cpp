@@ -13,9 +13,15 @@ using google::protobuf::FieldDescriptor;
 
 namespace {
 
+// The generated pool builds a file's descriptors on first use; the envelope's file brings in all.
+const DescriptorPool* pool() {
+    DravoMessage::descriptor();
+    return DescriptorPool::generated_pool();
+}
+
 // "name=number label type"; a field the pool lacks reads "missing".
 std::string describe(const std::string& message, const std::string& field) {
-    const Descriptor* type = DescriptorPool::generated_pool()->FindMessageTypeByName(message);
+    const Descriptor* type = pool()->FindMessageTypeByName(message);
     if (!type) return "no message " + message;
     const FieldDescriptor* f = type->FindFieldByName(field);
     if (!f) return field + " missing";
@@ -185,15 +191,13 @@ TEST(AreaContractTest, CommandValuesTheClientUses) {
         {"ThreePairMessage", "TP_GET", 4},            {"ThreePairMessage", "TP_FORCE_FINISH", 7},
         {"ThreePairMessage", "TP_RELOAD", 8},         {"ThreePairMessage", "TP_VIEW", 9},
     };
-    const auto* pool = DescriptorPool::generated_pool();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.value);
-        const auto* value = pool->FindEnumValueByName(row.value);
-        ASSERT_NE(value, nullptr);
+        const auto* commands = pool()->FindMessageTypeByName(row.area)->FindFieldByName("command")->enum_type();
+        const auto* value = commands->FindValueByName(row.value);
+        ASSERT_NE(value, nullptr) << "not a value of " << commands->name();
         EXPECT_EQ(value->number(), row.number);
-        const auto* command = pool->FindMessageTypeByName(row.area)->FindFieldByName("command");
-        EXPECT_EQ(value->type(), command->enum_type()) << "belongs to " << value->type()->name();
     }
-    ASSERT_NE(pool->FindEnumTypeByName("EventCommand"), nullptr);
-    EXPECT_EQ(pool->FindEnumTypeByName("EventCommand")->value_count(), 1);
+    ASSERT_NE(pool()->FindEnumTypeByName("EventCommand"), nullptr);
+    EXPECT_EQ(pool()->FindEnumTypeByName("EventCommand")->value_count(), 1);
 }
