@@ -18,14 +18,15 @@ void sendHex(const std::string& hex) {
 
 }  // namespace
 
-TEST(TestHost, RecordsWholeFramesWithTheirEnvelopeAndThread) {
+TEST(TestHost, RecordsWholeFramesWithTheirDecodedEnvelopeAndThread) {
     TestHost testHost;
     sendHex("02 08 04");
-    sendHex("00");
+    sendHex("02 08 01");
     ASSERT_EQ(testHost.frames().size(), 2u);
     EXPECT_EQ(HexBytes::toHex(testHost.frames()[0].frame), "02 08 04");
     EXPECT_EQ(HexBytes::toHex(testHost.envelopes()[0]), "08 04");
-    EXPECT_EQ(testHost.envelopes()[1], "");
+    EXPECT_EQ(testHost.sentMessages()[0].msgtype(), PING_CMD);
+    EXPECT_EQ(testHost.sentMessages()[1].msgtype(), LOGIN_CMD);
     EXPECT_EQ(testHost.frames()[0].thread, std::this_thread::get_id());
 }
 
@@ -37,12 +38,15 @@ TEST(TestHost, AFrameThatIsNotWholeFailsTheTest) {
     EXPECT_TRUE(testHost.frames().empty());
 }
 
-TEST(TestHost, AnEnvelopeTheDecoderRefusesFailsTheTest) {
+TEST(TestHost, AnEnvelopeThatIsNotAWholeDravoMessageFailsTheTest) {
     TestHost testHost;
-    testHost.setEnvelopeDecoder([](const std::string& envelope) { return envelope.empty() ? "empty" : ""; });
-    EXPECT_NONFATAL_FAILURE(sendHex("00"), "does not decode (empty)");
-    sendHex("02 08 04");
-    EXPECT_EQ(testHost.frames().size(), 1u);
+    // Empty; another field but no msgType; a truncated tag after msgType; an area message that
+    // lacks its own required field.
+    for (const char* hex : {"00", "02 10 01", "03 08 04 ff", "04 08 01 42 00"}) {
+        SCOPED_TRACE(hex);
+        EXPECT_NONFATAL_FAILURE(sendHex(hex), "not a whole DravoMessage");
+    }
+    EXPECT_TRUE(testHost.frames().empty());
 }
 
 TEST(TestHost, AChannelMessageThatIsNotTheChannelsJsonFailsTheTest) {
