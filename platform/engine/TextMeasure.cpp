@@ -58,6 +58,7 @@ void wrapParagraph(const std::string& paragraph, size_t maxChars, std::vector<st
             continue;
         }
         if (isSpace) {
+            trimTrailingSpaces(line);
             lines.push_back(join(line, 0, line.size()));
             line.clear();
             droppingSpaces = true;
