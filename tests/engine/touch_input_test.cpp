@@ -202,11 +202,26 @@ TEST_F(TouchTest, ANodeNothingElseHoldsGoesAwayWithItsListenersAtTheNextFrame) {
     frames.step();
     EXPECT_EQ(dispatcher->getListenerCount(), 1u);
 
+    TouchInjector::touchDown(Vec2(10, 10));  // claimed while the node goes away
     popup->removeFromParent();
     frames.step();
     EXPECT_EQ(dispatcher->getListenerCount(), 0u);
     EXPECT_EQ(HookLog::lines().back(), "popup:destroyed");
+    TouchInjector::touchUp();
     EXPECT_FALSE(TouchInjector::tap(Vec2(10, 10)));
+    EXPECT_EQ(calls, Calls{"popup:began"});
+}
+
+TEST_F(TouchTest, ATargetsListenersGoAloneOrWithItsSubtree) {
+    Node* panel = box("panel", scene);
+    Node* button = box("button", panel);
+    onNode(panel);
+    onNode(button);
+    dispatcher->removeEventListenersForTarget(panel);
+    EXPECT_EQ(dispatcher->getListenersForTarget(button).size(), 1u);
+    onNode(panel);
+    dispatcher->removeEventListenersForTarget(panel, true);
+    EXPECT_EQ(dispatcher->getListenerCount(), 0u);
 }
 
 TEST_F(TouchTest, TapHitsTheWorldCentreOfANode) {
