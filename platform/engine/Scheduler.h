@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -52,31 +51,42 @@ public:
     // Callable from any thread: `fn` runs on the engine thread at the start of the next tick.
     void runOnEngineThread(std::function<void()> fn);
 
+    // One tick: the engine-thread queue, the updates, the timers.
     void update(float dt);
+    // Only the engine-thread queue (a paused director still runs it).
+    void runEngineThreadQueue();
 
     size_t getUpdateCount() const;
     size_t getTimerCount() const;
 
 private:
+    struct TargetState;
     struct UpdateEntry;
     struct TimerEntry;
 
-    void runEngineThreadQueue();
     void runUpdates(float dt);
     void runTimers(float dt);
-    void fireTimer(TimerEntry& timer, float dt);
+    void advanceTimer(TimerEntry& timer, float dt);
+    void fire(TimerEntry& timer, float dt);
     void compact();
     void insertUpdate(std::unique_ptr<UpdateEntry> entry);
+    TargetState* attach(const void* target, bool paused);
+    void detach(const void* target);
+    template <class Entry>
+    void cancel(Entry& entry);
     UpdateEntry* findUpdate(const void* target) const;
     TimerEntry* findTimer(const std::string& key, const void* target) const;
-    void setPaused(const void* target, bool paused);
 
+    // Entries are only marked cancelled during a tick and erased after it, so the lists never
+    // change shape while they are walked; entries added during a tick wait in the pending lists.
     std::vector<std::unique_ptr<UpdateEntry>> updates_;
     std::vector<std::unique_ptr<TimerEntry>> timers_;
-    std::unordered_map<const void*, bool> pausedTargets_;
+    std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;
+    std::vector<std::unique_ptr<TimerEntry>> pendingTimers_;
+    // Present while the target has entries.
+    std::unordered_map<const void*, std::unique_ptr<TargetState>> targets_;
     bool ticking_ = false;
-    bool needsCompaction_ = false;
-    size_t updatesAddedDuringTick_ = 0;
+    bool hasCancelled_ = false;
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> engineThreadQueue_;
