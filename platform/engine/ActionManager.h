@@ -44,8 +44,11 @@ private:
 
     TargetActions* find(const Node* target) const;
     void detach(TargetActions& entry, size_t index);
+    void retire(TargetActions& entry);
     void compact();
 
+    // During an update removed actions only leave an empty slot (released after the update) and
+    // retired targets stay in the list, so nothing moves while the lists are walked.
     std::vector<std::unique_ptr<TargetActions>> targets_;
     std::unordered_map<const Node*, TargetActions*> byTarget_;
     bool updating_ = false;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Value.h"
+
 namespace engine {
 
 // Finds and reads the asset files and writes the program's own files.
@@ -29,6 +31,13 @@ public:
     // The whole file, or empty when it cannot be found or read.
     std::string getStringFromFile(const std::string& filename) const;
     std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+
+    // A property list (XML) read into values: dict, array, string, integer, real, true, false, date
+    // (as text) and data (decoded). An unreadable or malformed file yields an empty result, logged
+    // once; a root of the other kind yields an empty result too.
+    ValueMap getValueMapFromFile(const std::string& filename) const;
+    ValueVector getValueVectorFromFile(const std::string& filename) const;
+    ValueMap getValueMapFromData(const char* data, size_t size) const;
 
     // Writes the whole file under a temporary name in the same folder and renames it into place, so a
     // crash leaves either the old file or the new one, never half a file. Creates missing folders.

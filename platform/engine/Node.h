@@ -169,9 +169,8 @@ protected:
     Node();
 
 private:
-    void insertChild(Node* child, int localZOrder, int tag, const std::string& name, bool setTag);
+    void insertChild(Node* child, int localZOrder, const int* tag, const std::string* name);
     void detachChild(Node* child, long index, bool cleanup);
-    void sortChild(long index);
     void propagateOpacity();
     void propagateColor();
 
@@ -198,6 +197,7 @@ private:
     Color3B displayedColor_ = Color3B::WHITE;
     bool cascadeColor_ = false;
     bool running_ = false;
+    bool transitionFinished_ = false;
 };
 
 }  // namespace engine

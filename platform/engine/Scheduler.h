@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -27,15 +26,16 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    // Per-frame update of a target with a priority; scheduling it again changes the callback and
-    // priority.
+    // Per-frame update of a target with a priority. Scheduling it again with the same priority
+    // changes nothing; with another priority it replaces the entry.
     void scheduleUpdate(const void* target, int priority, bool paused, Callback callback);
     void unscheduleUpdate(const void* target);
     bool isUpdateScheduled(const void* target) const;
 
     // A timer: first call after `delay` seconds (or after `interval` without delay), then every
     // `interval` seconds (every frame when 0), `repeat` more times (REPEAT_FOREVER for ever).
-    // Scheduling an existing key of the target again replaces its timing and callback.
+    // Scheduling a key the target already has only sets its interval: the callback and the time
+    // already run are kept. A finished timer's key is free again in its last call.
     void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay, bool paused,
                   const std::string& key);
     void schedule(Callback callback, const void* target, float interval, bool paused, const std::string& key);
@@ -52,31 +52,42 @@ public:
     // Callable from any thread: `fn` runs on the engine thread at the start of the next tick.
     void runOnEngineThread(std::function<void()> fn);
 
+    // One tick: the engine-thread queue, the updates, the timers.
     void update(float dt);
+    // Only the engine-thread queue (a paused director still runs it).
+    void runEngineThreadQueue();
 
     size_t getUpdateCount() const;
     size_t getTimerCount() const;
 
 private:
+    struct TargetState;
     struct UpdateEntry;
     struct TimerEntry;
 
-    void runEngineThreadQueue();
     void runUpdates(float dt);
     void runTimers(float dt);
-    void fireTimer(TimerEntry& timer, float dt);
+    void advanceTimer(TimerEntry& timer, float dt);
+    void fire(TimerEntry& timer, float dt);
     void compact();
     void insertUpdate(std::unique_ptr<UpdateEntry> entry);
+    TargetState* attach(const void* target, bool paused);
+    void detach(const void* target);
+    template <class Entry>
+    void cancel(Entry& entry);
     UpdateEntry* findUpdate(const void* target) const;
     TimerEntry* findTimer(const std::string& key, const void* target) const;
-    void setPaused(const void* target, bool paused);
 
+    // Entries are only marked cancelled during a tick and erased after it, so the lists never
+    // change shape while they are walked; entries added during a tick wait in the pending lists.
     std::vector<std::unique_ptr<UpdateEntry>> updates_;
     std::vector<std::unique_ptr<TimerEntry>> timers_;
-    std::unordered_map<const void*, bool> pausedTargets_;
+    std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;
+    std::vector<std::unique_ptr<TimerEntry>> pendingTimers_;
+    // Present while the target has entries.
+    std::unordered_map<const void*, std::unique_ptr<TargetState>> targets_;
     bool ticking_ = false;
-    bool needsCompaction_ = false;
-    size_t updatesAddedDuringTick_ = 0;
+    bool hasCancelled_ = false;
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> engineThreadQueue_;
