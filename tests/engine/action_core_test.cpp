@@ -174,6 +174,13 @@ TEST_F(ActionTest, RemoveSelfInASequenceReleasesTheNodeAfterItsFrame) {
     EXPECT_EQ(HookLog::lines().back(), "doomed:destroyed");
 }
 
+TEST_F(ActionTest, CallWithNodeReceivesTheTarget) {
+    Node* seen = nullptr;
+    node->runAction(Sequence::create(DelayTime::create(0.1f), CallFuncN::create([&](Node* n) { seen = n; })));
+    frames.step(6);
+    EXPECT_EQ(seen, node);
+}
+
 TEST_F(ActionTest, RunningActionsCanBeReadAndStoppedByTag) {
     Action* move = node->runAction(MoveBy::create(2.0f, Vec2(100, 0)));
     move->setTag(5);

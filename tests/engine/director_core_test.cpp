@@ -118,6 +118,18 @@ TEST_F(DirectorTest, LaterReplacementInTheSameFrameWins) {
     EXPECT_NE(std::find(HookLog::lines().begin(), HookLog::lines().end(), "b:destroyed"), HookLog::lines().end());
 }
 
+TEST_F(DirectorTest, StepperAdvancesWholeFramesCoveringTheTime) {
+    const struct {
+        float seconds;
+        long frames;
+    } cases[] = {{0.3f, 18}, {0.5f, 30}, {3.0f, 180}, {0.001f, 1}, {0.0f, 0}};
+    for (const auto& c : cases) {
+        FrameStepper stepper;
+        stepper.advance(c.seconds);
+        EXPECT_EQ(stepper.framesRun(), c.frames) << c.seconds;
+    }
+}
+
 TEST_F(DirectorTest, StoppedLoopRunsNoFramesAndPausedLoopOnlyDrainsTheQueue) {
     director->runWithScene(Scene::create());
     int ticks = 0;

@@ -123,6 +123,20 @@ TEST_F(SchedulerTest, TimerMayRescheduleItsOwnKeyFromItsCallback) {
     EXPECT_TRUE(scheduler->isScheduled("once", &a));
 }
 
+TEST_F(SchedulerTest, SchedulingARunningKeyAgainDoesNotPushItBack) {
+    int fired = 0;
+    scheduler->schedule([&](float) { ++fired; }, &a, 2.0f, false, "poll");
+    frames.step(90);
+    scheduler->schedule([&](float) { fired += 100; }, &a, 2.0f, false, "poll");
+    frames.step(30);
+    EXPECT_EQ(fired, 1);
+
+    scheduler->scheduleUpdate(&b, 5, false, record("first"));
+    scheduler->scheduleUpdate(&b, 5, false, record("second"));
+    frames.step();
+    EXPECT_EQ(calls, Calls{"first"});
+}
+
 TEST_F(SchedulerTest, PausedTargetKeepsItsEntriesAndItsTimeStandsStill) {
     int fired = 0;
     scheduler->schedule([&](float) { ++fired; }, &a, 1.0f, false, "t");
