@@ -4,13 +4,18 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "Utils/LanguageHelper.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/WallClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -18,6 +23,7 @@ constexpr float kBaseWidth = 960.0f;
 constexpr float kBaseHeight = 640.0f;
 constexpr unsigned long long kShortFormThreshold = 1000000000ULL;
 constexpr unsigned int kMd5Length = 16;
+constexpr float kButtonTitleSize = 22.0f;
 
 // |amount| without overflow for the smallest 64-bit amount.
 unsigned long long magnitude(long long amount) {
@@ -209,4 +215,46 @@ engine::Sprite* Utility::createTextTypeChi_NEW(int type) { return captionSprite(
 
 engine::Sprite* Utility::createTextTypeMauBinh_NEW(int type) {
     return captionSprite(findText(kSpecialCaptions, type));
+}
+
+engine::ui::ControlButton* Utility::createButton(engine::Label* title, engine::Scale9Sprite* background,
+                                                 engine::Scale9Sprite* highlighted, engine::Ref* target,
+                                                 engine::ui::Control::Handler handler) {
+    using engine::ui::Control;
+    engine::ui::ControlButton* button = engine::ui::ControlButton::create(title, background);
+    if (highlighted) button->setBackgroundSpriteForState(highlighted, Control::State::Highlighted);
+    button->setAdjustBackgroundImage(false);
+    button->setZoomOnTouchDown(false);
+    button->addTargetWithActionForControlEvents(target, std::move(handler), Control::EventType::TouchUpInside);
+    return button;
+}
+
+engine::ui::Button* Utility::createButtonWithNoText(engine::Ref*, engine::ui::Widget::TouchCallback handler,
+                                                    const engine::Size& size, const std::string& normal,
+                                                    const std::string& pressed, const std::string& disabled) {
+    using Type = engine::ui::Widget::TextureResType;
+    engine::ui::Button* button = engine::ui::Button::create();
+    button->loadTextureNormal(normal, Type::Plist);
+    button->loadTexturePressed(pressed, Type::Plist);
+    button->setScale9Enabled(true);
+    button->setTouchEnabled(true);
+    button->setContentSize(size);
+    button->addTouchEventListener(std::move(handler));
+    if (!disabled.empty()) button->loadTextureDisabled(disabled, Type::Plist);
+    return button;
+}
+
+engine::ui::Button* Utility::createButtonWithText(engine::Ref* target, engine::ui::Widget::TouchCallback handler,
+                                                  const std::string& title, const engine::Size& size,
+                                                  const std::string& normal, const std::string& pressed,
+                                                  const std::string& disabled) {
+    // The disabled frame comes last, after the title.
+    engine::ui::Button* button = createButtonWithNoText(target, std::move(handler), size, normal, pressed, "");
+    LanguageHelper* language = LanguageHelper::getInstance();
+    button->setTitleText(title);
+    button->setTitleFontName(language->getFontBold());
+    button->setTitleFontSize(kButtonTitleSize);
+    language->convertButtonKhmer(button);
+    if (!disabled.empty()) button->loadTextureDisabled(disabled, engine::ui::Widget::TextureResType::Plist);
+    return button;
 }
