@@ -16,6 +16,7 @@
 #include "engine/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlButton.h"
+#include "mb.pb.h"
 
 namespace {
 
@@ -77,18 +78,20 @@ constexpr TextById kGameIcons[] = {
 };
 constexpr const char* kDefaultGameIcon = "ic_game_catte.png";
 
-// Mậu Binh hand types (the protocol's MBType numbers).
 constexpr TextById kRowCaptions[] = {
-    {0, "text_mau_thau.png"}, {1, "text_doi.png"},     {2, "text_thu.png"},     {3, "text_xam_chi.png"},
-    {4, "text_sanh.png"},     {5, "text_thung.png"},   {6, "text_cu_lu.png"},   {7, "text_tu_quy.png"},
-    {8, "text_thung_pha_sanh.png"}, {18, "text_5_doi.png"}, {21, "text_binh_lung.png"},
+    {MAU_THAU, "text_mau_thau.png"},  {ZACH_DOI, "text_doi.png"},     {THU_2DOI, "text_thu.png"},
+    {SAM_CO_3CAY, "text_xam_chi.png"}, {SANH, "text_sanh.png"},        {THUNG, "text_thung.png"},
+    {CU_LU, "text_cu_lu.png"},        {TU_QUY, "text_tu_quy.png"},    {THUNG_PHA_SANH, "text_thung_pha_sanh.png"},
+    {_5_DOI_THONG, "text_5_doi.png"}, {MB_BINH_LUNG, "text_binh_lung.png"},
 };
 
 constexpr TextById kSpecialCaptions[] = {
-    {9, "text_rong_cuon.png"},     {10, "text_sanh_rong.png"},     {11, "text_dong_hoa.png"},
-    {12, "dongmau_12la.png"},      {13, "text_3_cai_thung.png"},   {14, "text_3_cai_sanh.png"},
-    {15, "text_luc_phe_bon.png"},  {16, "text_5_doi_va_1_xam.png"}, {17, "text_4_cai_xam.png"},
-    {20, "text_sap_3_chi.png"},    {21, "text_binh_lung.png"},
+    {RONG_CUONG, "text_rong_cuon.png"},         {SANH_RONG, "text_sanh_rong.png"},
+    {DONG_HOA, "text_dong_hoa.png"},            {_12_DONG_MAU, "dongmau_12la.png"},
+    {_3_THUNG, "text_3_cai_thung.png"},         {_3_SANH, "text_3_cai_sanh.png"},
+    {LUC_PHE_BON, "text_luc_phe_bon.png"},      {_5_DOI_1_XAM, "text_5_doi_va_1_xam.png"},
+    {_4_XAM, "text_4_cai_xam.png"},             {MB_SAP_HAM, "text_sap_3_chi.png"},
+    {MB_BINH_LUNG, "text_binh_lung.png"},
 };
 
 engine::Sprite* captionSprite(const char* frame) {

@@ -77,9 +77,9 @@ public:
     // Sprite-frame name of a game's lobby icon.
     static std::string getGamePath(int gameId);
 
-    // Caption sprite of one Mậu Binh row's hand type, or null when it has none.
+    // Caption sprite of one Mậu Binh row's hand type (an MBType), or null when it has none.
     static engine::Sprite* createTextTypeChi_NEW(int type);
-    // Caption sprite of a whole-hand Mậu Binh special, or null when it has none.
+    // Caption sprite of a whole-hand Mậu Binh special (an MBType), or null when it has none.
     static engine::Sprite* createTextTypeMauBinh_NEW(int type);
 
     // A control button on `background` (autoreleased): `title` as its title label and `highlighted`
