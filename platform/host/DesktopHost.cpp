@@ -175,10 +175,10 @@ void DesktopHost::readFrames(TcpConnection& connection) {
             });
         if (status != FrameSplitter::Status::Ok) {
             engine::Log::format("DesktopHost: the server sent %s; closing the connection", describe(status));
-            connection.shutDown();
             break;
         }
     }
+    connection.shutDown();
     if (connection.stopped()) return;
     engine::Log::write("DesktopHost: connection lost");
     HostLink::disconnected();

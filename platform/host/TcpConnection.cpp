@@ -116,6 +116,7 @@ void TcpConnection::stop() {
 }
 
 void TcpConnection::shutDown() {
+    open_.store(false);
     if (wake_ >= 0) {
         const uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof(one));

@@ -30,10 +30,11 @@ public:
     bool sendAll(const unsigned char* bytes, size_t length, std::chrono::milliseconds timeout);
     // Ends the connection because the client asked; the reader then reports nothing.
     void stop();
-    // Ends the connection because of a fault; the reader reports the loss.
+    // Ends the connection because of a fault or a loss; the reader reports the loss.
     void shutDown();
 
     bool stopped() const { return stopped_.load(); }
+    // Connected and neither stopped nor shut down.
     bool isOpen() const { return open_.load(); }
 
 private:
