@@ -7,6 +7,7 @@
 #include "engine/BezierTo.h"
 #include "engine/Blink.h"
 #include "engine/CallFunc.h"
+#include "engine/CallFuncN.h"
 #include "engine/DelayTime.h"
 #include "engine/Ease.h"
 #include "engine/FadeIn.h"

@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <openssl/evp.h>
+#include <tinyxml2.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -67,6 +71,105 @@ bool writeAtomically(const FileUtils& files, const char* bytes, size_t size, con
         ::unlink(temporary.c_str());
     }
     return ok;
+}
+// Property lists nest dictionaries and arrays; a deeper file is refused rather than recursed into.
+constexpr int kMaxPlistDepth = 64;
+
+std::string decodeBase64(const char* text) {
+    std::string compact;
+    for (const char* c = text; c && *c; ++c) {
+        if (!std::isspace(static_cast<unsigned char>(*c))) compact.push_back(*c);
+    }
+    if (compact.empty() || compact.size() % 4 != 0) return "";
+    std::string bytes(compact.size() / 4 * 3, '\0');
+    int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(&bytes[0]),
+                                  reinterpret_cast<const unsigned char*>(compact.data()), static_cast<int>(compact.size()));
+    if (written < 0) return "";
+    size_t padding = 0;
+    if (compact.back() == '=') ++padding;
+    if (compact.size() >= 2 && compact[compact.size() - 2] == '=') ++padding;
+    bytes.resize(static_cast<size_t>(written) - padding);
+    return bytes;
+}
+
+bool readPlistValue(const tinyxml2::XMLElement* element, int depth, Value& out);
+
+bool readPlistDict(const tinyxml2::XMLElement* element, int depth, ValueMap& out) {
+    for (const auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (std::strcmp(child->Name(), "key") != 0) return false;
+        const char* key = child->GetText();
+        child = child->NextSiblingElement();
+        if (!child) return false;
+        Value value;
+        if (!readPlistValue(child, depth + 1, value)) return false;
+        out[key ? key : ""] = std::move(value);
+    }
+    return true;
+}
+
+bool readPlistArray(const tinyxml2::XMLElement* element, int depth, ValueVector& out) {
+    for (const auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        Value value;
+        if (!readPlistValue(child, depth + 1, value)) return false;
+        out.push_back(std::move(value));
+    }
+    return true;
+}
+
+bool readPlistValue(const tinyxml2::XMLElement* element, int depth, Value& out) {
+    if (depth > kMaxPlistDepth) return false;
+    const char* name = element->Name();
+    const char* text = element->GetText();
+    if (std::strcmp(name, "dict") == 0) {
+        ValueMap map;
+        if (!readPlistDict(element, depth, map)) return false;
+        out = Value(std::move(map));
+    } else if (std::strcmp(name, "array") == 0) {
+        ValueVector vector;
+        if (!readPlistArray(element, depth, vector)) return false;
+        out = Value(std::move(vector));
+    } else if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0) {
+        out = Value(std::string(text ? text : ""));
+    } else if (std::strcmp(name, "integer") == 0) {
+        long long number = text ? std::strtoll(text, nullptr, 10) : 0;
+        if (number >= INT32_MIN && number <= INT32_MAX) {
+            out = Value(static_cast<int>(number));
+        } else {
+            out = Value(static_cast<int64_t>(number));
+        }
+    } else if (std::strcmp(name, "real") == 0) {
+        out = Value(text ? std::strtod(text, nullptr) : 0.0);
+    } else if (std::strcmp(name, "true") == 0) {
+        out = Value(true);
+    } else if (std::strcmp(name, "false") == 0) {
+        out = Value(false);
+    } else if (std::strcmp(name, "data") == 0) {
+        out = Value(decodeBase64(text));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The value under the <plist> root (or the root element itself when the file has no <plist>).
+bool readPlist(const char* data, size_t size, Value& out) {
+    tinyxml2::XMLDocument document;
+    if (!data || document.Parse(data, size) != tinyxml2::XML_SUCCESS) return false;
+    const tinyxml2::XMLElement* root = document.RootElement();
+    if (root && std::strcmp(root->Name(), "plist") == 0) root = root->FirstChildElement();
+    return root && readPlistValue(root, 0, out);
+}
+
+Value readPlistFile(const FileUtils& files, const std::string& filename) {
+    std::string content = files.getStringFromFile(filename);
+    Value value;
+    if (content.empty() && !files.isFileExist(filename)) {
+        Log::once("plist:" + filename, "FileUtils: property list not found: " + filename);
+    } else if (!readPlist(content.data(), content.size(), value)) {
+        Log::once("plist:" + filename, "FileUtils: not a readable property list: " + filename);
+        value = Value();
+    }
+    return value;
 }
 }  // namespace
 
@@ -136,6 +239,25 @@ bool FileUtils::createDirectory(const std::string& fullPath) const {
     std::string parent = parentFolder(fullPath);
     if (parent != fullPath && !createDirectory(parent)) return false;
     return ::mkdir(fullPath.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+    Value value = readPlistFile(*this, filename);
+    return value.getType() == Value::Type::Map ? value.asValueMap() : ValueMap();
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
+    Value value = readPlistFile(*this, filename);
+    return value.getType() == Value::Type::Vector ? value.asValueVector() : ValueVector();
+}
+
+ValueMap FileUtils::getValueMapFromData(const char* data, size_t size) const {
+    Value value;
+    if (!readPlist(data, size, value) || value.getType() != Value::Type::Map) {
+        Log::write("FileUtils: the data is not a property list dictionary");
+        return ValueMap();
+    }
+    return value.asValueMap();
 }
 
 void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = withTrailingSlash(folder); }

@@ -8,12 +8,13 @@
 
 namespace engine {
 
-// A decoded picture. Only PNG and JPEG are decoded; anything else, damaged data or a picture larger
-// than MAX_SIDE pixels on a side is refused.
+// A decoded picture. Only PNG and JPEG are decoded; anything else, damaged data, or a picture wider or
+// higher than MAX_SIDE or with more than MAX_PIXELS pixels is refused.
 class Image : public Ref {
 public:
     enum class Format { Unknown, Png, Jpeg };
-    static constexpr int MAX_SIDE = 16384;
+    static constexpr int MAX_SIDE = 8192;
+    static constexpr long MAX_PIXELS = 4096L * 4096L;
 
     Image() = default;
     static Image* create();

@@ -121,7 +121,8 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 void Node::detachChild(Node* child, long index, bool cleanup) {
     // The child stays alive through its exit hooks even if a hook drops other references.
     child->retain();
-    if (running_) {
+    // The child's own flag decides: the parent may be half-way through its own exit.
+    if (child->running_) {
         child->onExitTransitionDidStart();
         child->onExit();
     }

@@ -171,7 +171,6 @@ protected:
 private:
     void insertChild(Node* child, int localZOrder, const int* tag, const std::string* name);
     void detachChild(Node* child, long index, bool cleanup);
-    void sortChild(long index);
     void propagateOpacity();
     void propagateColor();
 

@@ -58,9 +58,14 @@ protected:
     Scale9Sprite() = default;
 
 private:
+    // Builds, initialises with `init` and hands the new sprite to the autorelease pool.
+    template <class Init>
+    static Scale9Sprite* make(Init init);
+
     void adoptPicture(const Rect& capInsets);
 
     Size originalSize_;
+    Size preferredSize_;
     Rect capInsets_;
     bool preferredSizeSet_ = false;
     bool scale9Enabled_ = true;

@@ -91,7 +91,10 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
         Log::write("Scheduler::scheduleUpdate: empty callback ignored");
         return;
     }
-    if (UpdateEntry* existing = findUpdate(target)) cancel(*existing);
+    if (UpdateEntry* existing = findUpdate(target)) {
+        if (existing->priority == priority) return;
+        cancel(*existing);
+    }
     auto entry = std::make_unique<UpdateEntry>();
     entry->target = target;
     entry->priority = priority;
@@ -138,7 +141,11 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
         Log::format("Scheduler::schedule: empty callback for \"%s\" ignored", key.c_str());
         return;
     }
-    if (TimerEntry* existing = findTimer(key, target)) cancel(*existing);
+    if (TimerEntry* existing = findTimer(key, target)) {
+        // Keeps its callback and the time already run, so a repeated call does not push it back.
+        existing->interval = interval > 0.0f ? interval : 0.0;
+        return;
+    }
     auto entry = std::make_unique<TimerEntry>();
     entry->target = target;
     entry->key = key;

@@ -26,15 +26,16 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    // Per-frame update of a target with a priority; scheduling it again changes the callback and
-    // priority.
+    // Per-frame update of a target with a priority. Scheduling it again with the same priority
+    // changes nothing; with another priority it replaces the entry.
     void scheduleUpdate(const void* target, int priority, bool paused, Callback callback);
     void unscheduleUpdate(const void* target);
     bool isUpdateScheduled(const void* target) const;
 
     // A timer: first call after `delay` seconds (or after `interval` without delay), then every
     // `interval` seconds (every frame when 0), `repeat` more times (REPEAT_FOREVER for ever).
-    // Scheduling an existing key of the target again replaces its timing and callback.
+    // Scheduling a key the target already has only sets its interval: the callback and the time
+    // already run are kept. A finished timer's key is free again in its last call.
     void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay, bool paused,
                   const std::string& key);
     void schedule(Callback callback, const void* target, float interval, bool paused, const std::string& key);

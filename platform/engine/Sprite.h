@@ -76,6 +76,10 @@ protected:
     void replaceFrame(SpriteFrame* frame);
 
 private:
+    // Builds, initialises with `init` and hands the new sprite to the autorelease pool.
+    template <class Init>
+    static Sprite* make(Init init);
+
     Texture2D* texture_ = nullptr;
     SpriteFrame* frame_ = nullptr;
     std::string frameName_;

@@ -36,7 +36,7 @@ TEST(ChatProtoTest, WireForms) {
              m.mutable_closechat()->set_moduleid(19);
          }),
          "08 03 22 02 08 13"},
-        {"open answer: history in order; a module id is an int32", W::make<ChatMessage>([](ChatMessage& m) {
+        {"open answer: history in order", W::make<ChatMessage>([](ChatMessage& m) {
              m.set_command(CHAT_BOX_OPEN);
              auto* open = m.mutable_openchat();
              open->set_moduleid(19);
@@ -45,11 +45,19 @@ TEST(ChatProtoTest, WireForms) {
              first->set_user("a");
              first->set_msg("x");
              auto* second = open->add_history();
-             second->set_moduleid(-1);
+             second->set_moduleid(19);
              second->set_user("b");
              second->set_msg("y");
          }),
-         "08 01 12 1f 08 13 12 08 08 13 12 01 61 1a 01 78 12 11 08 ff ff ff ff ff ff ff ff ff 01 12 01 62 1a 01 79"},
+         "08 01 12 16 08 13 12 08 08 13 12 01 61 1a 01 78 12 08 08 13 12 01 62 1a 01 79"},
+        {"every module id is an int32: -1 takes ten bytes", W::make<ChatMessage>([](ChatMessage& m) {
+             m.set_command(CHAT_BOX_OPEN);
+             m.mutable_openchat()->set_moduleid(-1);
+             m.mutable_chat()->set_moduleid(-1);
+             m.mutable_closechat()->set_moduleid(-1);
+         }),
+         "08 01 12 0b 08 ff ff ff ff ff ff ff ff ff 01 1a 0b 08 ff ff ff ff ff ff ff ff ff 01"
+         " 22 0b 08 ff ff ff ff ff ff ff ff ff 01"},
     });
 }
 

@@ -1,15 +1,22 @@
 // The events area's schema: its layout, the exact bytes of its messages, and what a reader refuses.
 #include <gtest/gtest.h>
 
+#include "Message/AreaEnvelope.h"
 #include "Message/RefusalCases.h"
 #include "Message/SchemaProbe.h"
 #include "event.pb.h"
 #include "support/WireConformance.h"
 
+namespace {
+constexpr int kEventCmd = 15;
+constexpr int kEventMsgField = 12;
+}  // namespace
+
 TEST(EventProtoTest, FileLayoutEnumsAndDefaults) {
     const auto* file = EventMessage::descriptor()->file();
     EXPECT_EQ(file->name(), "event.proto");
-    EXPECT_EQ(SchemaProbe::layout(file), "imports: data.proto | messages: EventMessage GetEventMessage | enums: EventCommand");
+    EXPECT_EQ(SchemaProbe::layout(file),
+              "imports: data.proto | messages: EventMessage GetEventMessage | enums: EventCommand");
     EXPECT_EQ(SchemaProbe::values(EventCommand_descriptor()), "GET_LIST_EVENT=1");
     EXPECT_TRUE(SchemaProbe::declaredDefaults(file).empty());
 }
@@ -40,6 +47,12 @@ TEST(EventProtoTest, WireForms) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->ShortDebugString(),
               "command: GET_LIST_EVENT getEvents { events { name: \"c\" id: 3 } events { id: 1 } events { id: 2 } }");
+}
+
+TEST(EventProtoTest, ListRequestInTheEnvelope) {
+    EventMessage request;
+    request.set_command(GET_LIST_EVENT);
+    EXPECT_TRUE(AreaEnvelope::roundTrips(kEventCmd, kEventMsgField, request, "08 0f 62 02 08 01"));
 }
 
 TEST(EventProtoTest, IncompleteMessagesAreRefused) {

@@ -1,10 +1,17 @@
 // The free-coin area's schema: its layout, the exact bytes of its messages, and what a reader refuses.
 #include <gtest/gtest.h>
 
+#include "Message/AreaEnvelope.h"
 #include "Message/RefusalCases.h"
 #include "Message/SchemaProbe.h"
 #include "freemoney.pb.h"
+#include "support/HexBytes.h"
 #include "support/WireConformance.h"
+
+namespace {
+constexpr int kFreeCoinCmd = 21;
+constexpr int kFreeCoinMsgField = 18;
+}  // namespace
 
 TEST(FreeMoneyProtoTest, FileLayoutEnumsAndDefaults) {
     const auto* file = FreeCoinMessage::descriptor()->file();
@@ -57,14 +64,25 @@ TEST(FreeMoneyProtoTest, WireForms) {
              answer->add_status(true);
              answer->add_status(false);
              answer->set_maxvideoads(-1);
-             answer->set_currentwatchedvideoads(2);
+             answer->set_currentwatchedvideoads(-1);
              answer->set_timedelaywatchvideoads(-1);
              m.mutable_giftcoderequest()->set_code("c");
          }),
          "08 01 10 03 1a 03 0a 01 76"
-         " 22 1e 08 00 08 01 08 00 10 ff ff ff ff ff ff ff ff ff 01 18 02 20 ff ff ff ff ff ff ff ff ff 01"
+         " 22 27 08 00 08 01 08 00 10 ff ff ff ff ff ff ff ff ff 01 18 ff ff ff ff ff ff ff ff ff 01"
+         " 20 ff ff ff ff ff ff ff ff ff 01"
          " 2a 03 0a 01 63"},
     });
+}
+
+TEST(FreeMoneyProtoTest, VideoAdReportAsAWholeFrame) {
+    FreeCoinMessage report;
+    report.set_command(VIDEO_ADS);
+    report.set_ostype(OSTYPE_ANDROID);
+    // The frame: the envelope's byte count as a varint, then the envelope.
+    std::string frame = HexBytes::parse("09 08 15 92 01 04 08 03 10 01");
+    ASSERT_EQ(static_cast<size_t>(frame[0]), frame.size() - 1);
+    EXPECT_TRUE(AreaEnvelope::roundTrips(kFreeCoinCmd, kFreeCoinMsgField, report, HexBytes::toHex(frame.substr(1))));
 }
 
 TEST(FreeMoneyProtoTest, IncompleteMessagesAreRefused) {

@@ -150,9 +150,9 @@ TEST(PlayerProtoTest, WireForms) {
          "08 " + kTwoPow32},
         {"GetServerInfo", W::make<GetServerInfo>([](GetServerInfo& m) {
              m.set_totaluser(-1);
-             m.set_totalroom(7);
+             m.set_totalroom(-1);
          }),
-         "08 " + kMinusOne + " 10 07"},
+         "08 " + kMinusOne + " 10 " + kMinusOne},
         {"GetListGame: ids in order with duplicates, one tag each",
          W::make<GetListGame>([](GetListGame& m) {
              m.add_gameids(7);
@@ -205,11 +205,11 @@ TEST(PlayerProtoTest, WireForms) {
          "08 " + kMinusOne + " 10 01"},
         {"GetWaitingListRequest", W::make<GetWaitingListRequest>([](GetWaitingListRequest& m) {
              m.set_type(-1);
-             m.set_gameid(7);
+             m.set_gameid(-1);
              m.set_moneyroom(-1);
              m.set_moneytype(PAID_MONEY);
          }),
-         "08 " + kMinusOne + " 10 07 18 " + kMinusOne + " 20 01"},
+         "08 " + kMinusOne + " 10 " + kMinusOne + " 18 " + kMinusOne + " 20 01"},
         {"GetWaitingListResponse", W::make<GetWaitingListResponse>([](GetWaitingListResponse& m) {
              m.set_type(-1);
              fillFriend(m.add_friends(), 1, "a");
@@ -372,12 +372,32 @@ TEST(PlayerProtoTest, OptionalEnumFieldsAtTheEdgesOfTheirEnums) {
     EXPECT_EQ(unlisted.type(), FEEDBACK_UI);
 }
 
-// The odd spellings of the protocol's field names, as a decoded message names them.
-TEST(PlayerProtoTest, FieldNamesKeepTheProtocolsSpelling) {
-    EXPECT_EQ(SchemaProbe::decoded(ActiveAccountMsg::default_instance(), "0a 01 77 12 01 31 1a 01 32 20 01 28 01"),
-              "WingID: \"w\" phone: \"1\" otp: \"2\" success: true isShowActiveDlg: true");
-    EXPECT_EQ(SchemaProbe::decoded(PlayerMessage::default_instance(), "08 06 42 04 12 02 08 01 4a 00"),
-              "command: GET_PLAYER_ACHIVEMENT playerAchivement { achivements { uid: 1 } } avatarFreeResp { }");
-    EXPECT_EQ(SchemaProbe::decoded(TopPlayerMessage::default_instance(), "08 00 12 05 08 01 12 01 61 1a 02 08 01"),
-              "typeTop: 0 lstPlayer { userid: 1 username: \"a\" } lstAchievement { uid: 1 }");
+// What a reader sees: the fields by the protocol's own spelling (odd ones too) and of their kinds
+// (a bool reads true, not 1).
+TEST(PlayerProtoTest, ReadsFieldsByTheirNamesAndKinds) {
+    struct Row {
+        const google::protobuf::Message& type;
+        const char* hex;
+        const char* reads;
+    };
+    const Row rows[] = {
+        {ActiveAccountMsg::default_instance(), "0a 01 77 12 01 31 1a 01 32 20 01 28 01",
+         "WingID: \"w\" phone: \"1\" otp: \"2\" success: true isShowActiveDlg: true"},
+        {GameSettingMsg::default_instance(), "08 02 12 01 62 1a 01 76 20 01 28 01 32 01 66 38 01 40 01 48 01 50 01",
+         "osType: OSTYPE_IOS bundle: \"b\" version: \"v\" enableEvent: true enableActive: true fanpageUrl: \"f\" "
+         "enableFriend: true enableTop: true enableProfile: true newShop: true"},
+        {TopPlayerMessage::default_instance(), "08 00 12 05 08 01 12 01 61 1a 02 08 01",
+         "typeTop: 0 lstPlayer { userid: 1 username: \"a\" } lstAchievement { uid: 1 }"},
+        {FriendListMessage::default_instance(), "08 01 12 05 08 01 12 01 61",
+         "isOnline: true friends { userid: 1 username: \"a\" }"},
+        {PlayerMessage::default_instance(),
+         "08 06 32 04 08 00 18 01 42 04 12 02 08 01 4a 03 0a 01 61 92 01 02 10 01 b2 01 02 10 01 ca 01 02 10 01",
+         "command: GET_PLAYER_ACHIVEMENT friendActionResponse { actionType: 0 isSuccess: true } "
+         "playerAchivement { achivements { uid: 1 } } avatarFreeResp { linkAvatar: \"a\" } listGame { taixiu: true } "
+         "checkFriendMsg { isFriend: true } passwordMsg { hasPass: true }"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.hex);
+        EXPECT_EQ(SchemaProbe::decoded(row.type, row.hex), row.reads) << row.type.GetTypeName();
+    }
 }

@@ -1,0 +1,10 @@
+#include "support/EngineScope.h"
+
+#include "engine/Director.h"
+
+EngineScope::~EngineScope() {
+    engine::Director* director = engine::Director::getInstance();
+    director->end();
+    director->startAnimation();
+    director->resume();
+}
