@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Controller/Controller.h"
+
 #include "engine/BoxedBool.h"
 #include "engine/BoxedInt.h"
 #include "engine/BoxedInt64.h"
@@ -11,6 +13,15 @@ NotificationSpy::Holder NotificationSpy::make(std::string name) {
     auto* spy = new NotificationSpy(std::move(name));
     spy->init();
     return Holder(spy);
+}
+
+NotificationSpy::~NotificationSpy() {
+    for (Controller* controller : joined_) controller->removeNotification(this);
+}
+
+void NotificationSpy::listenTo(Controller* controller) {
+    controller->addNotification(this);
+    joined_.push_back(controller);
 }
 
 void NotificationSpy::notification(int code, engine::Ref* payload) {

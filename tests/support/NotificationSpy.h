@@ -7,9 +7,12 @@
 
 #include "scenes/SceneBase.h"
 
+class Controller;
+
 // A screen that records every notification it receives, with the value of a boxed payload (the
 // payload itself may be gone after the frame). Being a real screen, it registers with the
-// controllers every screen joins; register it with others through addNotification.
+// controllers every screen joins; listenTo adds another one, which it leaves when destroyed, as
+// screens do.
 class NotificationSpy : public SceneBase {
 public:
     struct Received {
@@ -27,6 +30,9 @@ public:
 
     // Owned by the holder (not autoreleased), so it lives across frames.
     static Holder make(std::string name = "spy");
+    ~NotificationSpy() override;
+
+    void listenTo(Controller* controller);
 
     void notification(int code, engine::Ref* payload) override;
 
@@ -45,6 +51,7 @@ private:
     explicit NotificationSpy(std::string name) : name_(std::move(name)) {}
 
     std::string name_;
+    std::vector<Controller*> joined_;
     std::vector<Received> received_;
     Reaction reaction_;
     int leaveCode_ = 0;
