@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace host {
+class FrameSplitter;
+}
+
+// A game server on 127.0.0.1 (ephemeral port) for tests: accepts the client's connection (a new
+// one replaces the old), splits what it sends into frames, records each request envelope and
+// answers it with the envelopes of the first script rule that matches. It can also send frames or
+// raw bytes of its own and drop the connection. A request that is not a valid frame fails the test.
+// All socket work happens on the server's thread; waits are bounded, nothing sleeps.
+class LoopbackTestServer {
+public:
+    using Matcher = std::function<bool(const std::string& envelope)>;
+    static constexpr std::chrono::milliseconds kWait{5000};
+
+    LoopbackTestServer();
+    ~LoopbackTestServer();
+    LoopbackTestServer(const LoopbackTestServer&) = delete;
+    LoopbackTestServer& operator=(const LoopbackTestServer&) = delete;
+
+    int port() const { return port_; }
+
+    // Every later request that `matcher` accepts (first matching rule wins) is answered with
+    // `replies`, each framed, in order.
+    void answer(Matcher matcher, std::vector<std::string> replies);
+    static Matcher anyRequest();
+    static Matcher requestEquals(const std::string& envelope);
+
+    void sendEnvelope(const std::string& envelope);
+    // Exactly these bytes, written `chunk` bytes per write (separate segments on the wire).
+    void sendRaw(const std::string& bytes, size_t chunk = SIZE_MAX);
+    void dropConnection();
+
+    bool waitForConnections(size_t count, std::chrono::milliseconds timeout = kWait) const;
+    bool waitForRequests(size_t count, std::chrono::milliseconds timeout = kWait) const;
+    // True once the current connection has ended (closed by the client or dropped).
+    bool waitForClientGone(std::chrono::milliseconds timeout = kWait) const;
+    std::vector<std::string> requests() const;
+    size_t connections() const;
+
+private:
+    struct Rule {
+        Matcher matcher;
+        std::vector<std::string> replies;
+    };
+    struct Order {
+        bool drop;
+        std::string bytes;
+        size_t chunk;
+    };
+
+    void run();
+    void accept();
+    void readClient();
+    void carryOut(const Order& order);
+    void closeClient();
+    void handleRequest(const std::string& envelope);
+    void queue(Order order);
+
+    int port_ = 0;
+    int listener_ = -1;
+    int wake_ = -1;
+    int client_ = -1;  // server thread only, like the splitter of its requests
+    std::unique_ptr<host::FrameSplitter> splitter_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::vector<Rule> rules_;
+    std::deque<Order> orders_;
+    std::vector<std::string> requests_;
+    size_t connections_ = 0;
+    bool clientGone_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
