@@ -134,8 +134,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     purgeRemoved();
 }
 
-void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
-    if (!node) return;
+void EventDispatcher::markForTarget(const Node* node, bool recursive) {
     for (Entry& entry : entries_) {
         if (entry.node == node && entry.listener->registered_) {
             entry.listener->registered_ = false;
@@ -143,8 +142,14 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
         }
     }
     if (recursive) {
-        for (Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
+        for (const Node* child : node->getChildren()) markForTarget(child, true);
     }
+}
+
+// Every listener of the subtree is marked before any is released: a release may destroy a node.
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    if (!node) return;
+    markForTarget(node, recursive);
     purgeRemoved();
 }
 

@@ -84,7 +84,7 @@ private:
     bool accept(EventListener* listener);
     void ensureFrameHook();
     std::vector<Candidate> orderedCandidates(EventListener::Type type) const;
-    void removeEntryAt(size_t index);
+    void markForTarget(const Node* node, bool recursive);
     void purgeRemoved();
     void forgetClaims(const EventListener* listener);
     bool deliverTouch(EventTouch::EventCode code, Touch* touch);

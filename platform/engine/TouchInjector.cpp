@@ -11,10 +11,10 @@
 namespace engine {
 
 namespace {
-// The fingers that are down, by id (retained).
+// The fingers that are down, by id (retained). Never destroyed, like the dispatcher.
 std::map<int, Touch*>& fingers() {
-    static std::map<int, Touch*> down;
-    return down;
+    static auto* down = new std::map<int, Touch*>();
+    return *down;
 }
 
 Touch* finger(int id) {

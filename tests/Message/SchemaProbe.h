@@ -5,13 +5,16 @@
 #include <google/protobuf/unknown_field_set.h>
 #include <utility>
 #include <google/protobuf/message.h>
+#include <google/protobuf/unknown_field_set.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/HexBytes.h"
 
-// Views of a generated schema that the protocol tests compare against what the protocol fixes.
+// Readable views of what a schema file declares and of what a decoded message set aside, for
+// comparing with what the protocol fixes in one assertion.
 class SchemaProbe {
 public:
     using EnumValues = std::vector<std::pair<std::string, int>>;
