@@ -26,10 +26,6 @@ bool TableView::initWithViewSize(const Size& viewSize) {
     return true;
 }
 
-TableView::~TableView() {
-    touchedCell_ = nullptr;
-}
-
 void TableView::setVerticalFillOrder(VerticalFillOrder order) {
     if (order == fillOrder_) {
         return;

@@ -61,7 +61,6 @@ public:
 
     std::string getTypeName() const override { return "TableView"; }
     std::string describe() const override;
-    ~TableView() override;
 
 protected:
     TableView() = default;
