@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+
+namespace google {
+namespace protobuf {
+class Message;
+}
+}  // namespace google
+
+class SceneBase;
+
+// The second base of every controller: the screens that listen to it, the broadcast of
+// notification codes to them, a per-frame update and the one road by which requests leave.
+// Engine's thread only.
+class Controller : public engine::Ref {
+public:
+    ~Controller() override;
+
+    virtual bool init();
+    virtual void update(float dt);
+    // Wraps `payload` (owned from here on, may be null) into the controller's area message with
+    // `subCommand` as its command and returns it, owning the payload; null when there is nothing
+    // to send (the payload is then released). This base builds nothing.
+    virtual google::protobuf::Message* createMessage(int subCommand, google::protobuf::Message* payload);
+
+    // Appends the screen without looking for a duplicate.
+    void addNotification(SceneBase* screen);
+    // Removes every entry equal to the screen.
+    void removeNotification(SceneBase* screen);
+    void removeAllNotification();
+    // Calls every listed screen's notification in list order, a screen added meanwhile included,
+    // then drops the screens that asked to leave. The payload is only lent to the screens.
+    void notification(int code, engine::Ref* payload);
+    // The registered screens in list order.
+    std::vector<SceneBase*> getScreens() const;
+
+    // `command` is the envelope's msgType, `subCommand` the area command; `payload` is owned from
+    // here on. A ping (PING_CMD) goes out without any area message.
+    void requestMessage(int command, int subCommand, google::protobuf::Message* payload);
+    void sendMessage(google::protobuf::Message* message, int command);
+
+    std::string getTextWithLanguageKey(const char* key) const;
+
+protected:
+    Controller();
+
+    // The connection notices: 11114 with the lost-connection text; 11115 then 11116 with the
+    // failed-connection text.
+    void postDisconnected();
+    void postConnectionFailed();
+
+    // Frame time accumulated by subclasses for their timers.
+    float elapsedTime = 0.0f;
+
+private:
+    void scheduleFrameUpdate();
+    void eraseScreen(SceneBase* screen);
+    void compactScreens();
+
+    std::vector<SceneBase*> screens_;
+    // While a broadcast runs, removed screens become null and are erased after it, so the
+    // broadcast never skips or repeats a screen.
+    int broadcastDepth_ = 0;
+    bool hasRemovedScreens_ = false;
+};

@@ -1,0 +1,153 @@
+#include "Network/SocketAdapter/GlobalMessageHanlder.h"
+
+#include <algorithm>
+
+#include "Network/SocketAdapter/MessageHandler.h"
+#include "dravo.pb.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+
+GlobalMessageHanlder* GlobalMessageHanlder::shareInstance() {
+    // Never destroyed; created on the engine's thread by the first controller that registers.
+    static GlobalMessageHanlder* instance = new GlobalMessageHanlder();
+    return instance;
+}
+
+GlobalMessageHanlder::GlobalMessageHanlder() {
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, kDeliveryPriority, false,
+                                                                     [this](float dt) { update(dt); });
+}
+
+GlobalMessageHanlder::~GlobalMessageHanlder() {
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
+
+void GlobalMessageHanlder::AddMessageListener(MessageDelegate* listener) { listeners_.push_back(listener); }
+
+void GlobalMessageHanlder::RemoveMessageListener(MessageDelegate* listener) {
+    if (walkDepth_ == 0) {
+        listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+        return;
+    }
+    for (MessageDelegate*& entry : listeners_) {
+        if (entry == listener) {
+            entry = nullptr;
+            hasRemovedEntries_ = true;
+        }
+    }
+}
+
+void GlobalMessageHanlder::RemoveAllMessageListener() {
+    dropListenersNow();
+    removeAllPending_ = false;
+}
+
+void GlobalMessageHanlder::allowRemoveAll() { removeAllPending_ = true; }
+
+std::vector<MessageDelegate*> GlobalMessageHanlder::getListeners() const {
+    std::vector<MessageDelegate*> listed;
+    std::copy_if(listeners_.begin(), listeners_.end(), std::back_inserter(listed),
+                 [](MessageDelegate* entry) { return entry != nullptr; });
+    return listed;
+}
+
+void GlobalMessageHanlder::onMessage(google::protobuf::Message* message) {
+    if (message == nullptr) return;
+    if (message->GetDescriptor() != DravoMessage::descriptor()) {
+        engine::Log::format("GlobalMessageHanlder::onMessage: %s is not an envelope; dropped",
+                            message->GetDescriptor()->full_name().c_str());
+        delete message;
+        return;
+    }
+    std::unique_ptr<DravoMessage> envelope(static_cast<DravoMessage*>(message));
+    std::lock_guard<std::mutex> lock(messageLock_);
+    messageQueue_.push_back(std::move(envelope));
+}
+
+void GlobalMessageHanlder::onConnectOK() { queueEvent(kConnectOK); }
+
+void GlobalMessageHanlder::onConnectionFail() { queueEvent(kConnectionFail); }
+
+void GlobalMessageHanlder::onDisconnected() { queueEvent(kDisconnected); }
+
+void GlobalMessageHanlder::queueEvent(int event) {
+    std::lock_guard<std::mutex> lock(eventLock_);
+    eventQueue_.push_back(event);
+}
+
+void GlobalMessageHanlder::update(float /*dt*/) {
+    // Both queues are moved out under their own lock and delivered without holding it, so the
+    // host's thread never waits for the handlers. The events are taken first: an envelope that
+    // arrived before an event is then always in this pass too, and every envelope of a pass is
+    // delivered before its events. What arrives later waits for the next frame.
+    {
+        std::lock_guard<std::mutex> lock(eventLock_);
+        deliveringEvents_.swap(eventQueue_);
+    }
+    {
+        std::lock_guard<std::mutex> lock(messageLock_);
+        delivering_.swap(messageQueue_);
+    }
+    for (std::unique_ptr<DravoMessage>& envelope : delivering_) {
+        deliverEnvelope(envelope.get());
+        envelope.reset();
+    }
+    delivering_.clear();
+    if (removeAllPending_) {
+        dropListenersNow();
+        removeAllPending_ = false;
+    }
+    for (int event : deliveringEvents_) deliverEvent(event);
+    deliveringEvents_.clear();
+}
+
+void GlobalMessageHanlder::deliverEnvelope(DravoMessage* envelope) {
+    if (MessageHandler::lacksAreaMessage(*envelope)) {
+        engine::Log::format("GlobalMessageHanlder: envelope of type %d without its area message; dropped",
+                            static_cast<int>(envelope->msgtype()));
+        return;
+    }
+    walkListeners([envelope](MessageDelegate* listener) { listener->onMessage(envelope); });
+}
+
+void GlobalMessageHanlder::deliverEvent(int event) {
+    switch (event) {
+        case kConnectOK:
+            walkListeners([](MessageDelegate* listener) { listener->onConnectOK(); });
+            break;
+        case kConnectionFail:
+            walkListeners([](MessageDelegate* listener) { listener->onConnectionFail(); });
+            break;
+        case kDisconnected:
+            walkListeners([](MessageDelegate* listener) { listener->onDisconnected(); });
+            break;
+        default:
+            break;
+    }
+}
+
+template <class Call>
+void GlobalMessageHanlder::walkListeners(Call call) {
+    ++walkDepth_;
+    // The end is read again after every call: a listener added by a handler hears this too.
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        if (MessageDelegate* listener = listeners_[i]) call(listener);
+    }
+    if (--walkDepth_ == 0) compactListeners();
+}
+
+void GlobalMessageHanlder::dropListenersNow() {
+    if (walkDepth_ == 0) {
+        listeners_.clear();
+        return;
+    }
+    std::fill(listeners_.begin(), listeners_.end(), nullptr);
+    hasRemovedEntries_ = true;
+}
+
+void GlobalMessageHanlder::compactListeners() {
+    if (!hasRemovedEntries_) return;
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), nullptr), listeners_.end());
+    hasRemovedEntries_ = false;
+}

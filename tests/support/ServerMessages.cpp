@@ -1,0 +1,93 @@
+#include "support/ServerMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <google/protobuf/message.h>
+
+namespace {
+
+using google::protobuf::FieldDescriptor;
+
+void fillRequired(google::protobuf::Message* message) {
+    const google::protobuf::Descriptor* type = message->GetDescriptor();
+    const google::protobuf::Reflection* reflection = message->GetReflection();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor* field = type->field(i);
+        if (!field->is_required()) continue;
+        switch (field->cpp_type()) {
+            case FieldDescriptor::CPPTYPE_MESSAGE:
+                fillRequired(reflection->MutableMessage(message, field));
+                break;
+            case FieldDescriptor::CPPTYPE_INT32:
+                reflection->SetInt32(message, field, field->default_value_int32());
+                break;
+            case FieldDescriptor::CPPTYPE_INT64:
+                reflection->SetInt64(message, field, field->default_value_int64());
+                break;
+            case FieldDescriptor::CPPTYPE_UINT32:
+                reflection->SetUInt32(message, field, field->default_value_uint32());
+                break;
+            case FieldDescriptor::CPPTYPE_UINT64:
+                reflection->SetUInt64(message, field, field->default_value_uint64());
+                break;
+            case FieldDescriptor::CPPTYPE_DOUBLE:
+                reflection->SetDouble(message, field, field->default_value_double());
+                break;
+            case FieldDescriptor::CPPTYPE_FLOAT:
+                reflection->SetFloat(message, field, field->default_value_float());
+                break;
+            case FieldDescriptor::CPPTYPE_BOOL:
+                reflection->SetBool(message, field, field->default_value_bool());
+                break;
+            case FieldDescriptor::CPPTYPE_ENUM:
+                reflection->SetEnum(message, field, field->default_value_enum());
+                break;
+            case FieldDescriptor::CPPTYPE_STRING:
+                reflection->SetString(message, field, field->default_value_string());
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+std::string ServerMessages::envelope(int msgType, const google::protobuf::Message& area) {
+    DravoMessage message;
+    message.set_msgtype(static_cast<DravoCommand>(msgType));
+    const google::protobuf::Descriptor* type = DravoMessage::descriptor();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor* field = type->field(i);
+        if (field->message_type() == area.GetDescriptor()) {
+            message.GetReflection()->MutableMessage(&message, field)->CopyFrom(area);
+            return encode(message);
+        }
+    }
+    ADD_FAILURE() << "no envelope field holds " << area.GetDescriptor()->full_name();
+    return std::string();
+}
+
+std::string ServerMessages::typeOnly(int msgType) {
+    DravoMessage message;
+    message.set_msgtype(static_cast<DravoCommand>(msgType));
+    return encode(message);
+}
+
+std::string ServerMessages::encode(const DravoMessage& envelope) {
+    std::string bytes;
+    if (!envelope.SerializeToString(&bytes)) ADD_FAILURE() << "incomplete envelope: " << envelope.ShortDebugString();
+    return bytes;
+}
+
+std::unique_ptr<google::protobuf::Message> ServerMessages::complete(const google::protobuf::Descriptor* type) {
+    std::unique_ptr<google::protobuf::Message> message(
+        google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+    fillRequired(message.get());
+    return message;
+}
+
+CaoMessage ServerMessages::cao(CaoCommand command, int roomId) {
+    CaoMessage message;
+    message.set_command(command);
+    message.set_roomid(roomId);
+    return message;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "dravo.pb.h"
+
+// Encoded envelopes as the server sends them (without the count prefix, the way the host hands
+// them to the client).
+class ServerMessages {
+public:
+    // `area` in the envelope field of its class, under `msgType` (which may differ from the
+    // area's usual type, to test dispatch).
+    static std::string envelope(int msgType, const google::protobuf::Message& area);
+    // An envelope with msgType alone (the ping answer, or an area type without its message).
+    static std::string typeOnly(int msgType);
+    static std::string encode(const DravoMessage& envelope);
+
+    // A message of `type` with every required field, at every level, set to its default.
+    static std::unique_ptr<google::protobuf::Message> complete(const google::protobuf::Descriptor* type);
+    static CaoMessage cao(CaoCommand command, int roomId);
+};
