@@ -7,9 +7,11 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
 #include "support/EngineScope.h"
 #include "support/FrameStepper.h"
 #include "support/LanguageTables.h"
+#include "Utils/Utility.h"
 
 // A clean engine with a 960 x 640 frame and design size, the shipped English table, and frames
 // stepped by hand. Screens under test are run with run() or inside scene().
@@ -20,6 +22,8 @@ protected:
         director->setFrameSize(engine::Size(960, 640));
         director->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::NoBorder);
         LanguageTables::useShipped(2);
+        // As start-up stores them for a 960 x 640 design.
+        Utility::setHeightRatio(1.0f);
     }
     ~LobbyTest() override { engine::SpriteFrameCache::getInstance()->removeSpriteFrames(); }
 
@@ -33,8 +37,17 @@ protected:
         engine::Director::getInstance()->runWithScene(scene);
         return scene;
     }
-    void seconds(float duration) { stepper.advance(duration); }
+    // A full-screen button at the bottom of `parent` that counts the taps reaching it.
+    void addTapCounterBeneath(engine::Node* parent) {
+        auto* beneath = engine::ui::Button::create();
+        beneath->ignoreContentAdaptWithSize(false);
+        beneath->setContentSize(engine::Size(960, 640));
+        beneath->setPosition(engine::Vec2(480, 320));
+        beneath->addClickEventListener([this](engine::Ref*) { ++tapsBeneath; });
+        parent->addChild(beneath, -100);
+    }
 
     EngineScope scope;
     FrameStepper stepper;
+    int tapsBeneath = 0;
 };

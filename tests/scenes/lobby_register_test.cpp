@@ -120,13 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 TEST_F(RegisterFormTest, CloseDismissesWithoutAnOutcomeAndLetsTouchesThrough) {
-    int tapsBeneath = 0;
-    auto* beneath = engine::ui::Button::create();
-    beneath->ignoreContentAdaptWithSize(false);
-    beneath->setContentSize(engine::Size(960, 640));
-    beneath->setPosition(engine::Vec2(480, 320));
-    beneath->addClickEventListener([&tapsBeneath](engine::Ref*) { ++tapsBeneath; });
-    scene->addChild(beneath, 0);
+    addTapCounterBeneath(scene);
 
     TouchInjector::tap(engine::Vec2(100, 100));
     EXPECT_EQ(tapsBeneath, 0) << "the shown form takes the touch";
