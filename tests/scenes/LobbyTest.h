@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -36,6 +39,18 @@ protected:
         engine::Scene* scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         return scene;
+    }
+    void seconds(float duration) { stepper.advance(duration); }
+    // Runs frames that take no virtual time until `done` holds or 5 s of real time have passed, for
+    // answers that come from a thread of their own (HTTP, a socket).
+    static bool stepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            engine::Director::getInstance()->mainLoop(0.0f);
+            std::this_thread::yield();
+        }
+        return true;
     }
     // A full-screen button at the bottom of `parent` that counts the taps reaching it.
     void addTapCounterBeneath(engine::Node* parent) {
