@@ -37,6 +37,8 @@ protected:
         director->setFrameSize(engine::Size(kWidth, kHeight));
         director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::NoBorder);
         Utility::setHeightRatio(kRatio);
+        Utility::sharedUtility()->setScaleX(kWidth / 960.0f);
+        Utility::sharedUtility()->setScaleY(kHeight / 640.0f);
         useLanguage(2);
         registerPictures();
         scene = engine::Scene::create();
