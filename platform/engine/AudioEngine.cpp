@@ -53,10 +53,6 @@ void AudioEngine::resumeBackgroundMusic() {
     if (musicState_ == PlaybackState::Paused) musicState_ = PlaybackState::Playing;
 }
 
-void AudioEngine::rewindBackgroundMusic() {
-    if (!musicFile_.empty() && musicState_ != PlaybackState::Stopped) musicState_ = PlaybackState::Playing;
-}
-
 void AudioEngine::setBackgroundMusicVolume(float volume) { musicVolume_ = clampVolume(volume); }
 
 void AudioEngine::setEffectsVolume(float volume) { effectsVolume_ = clampVolume(volume); }
@@ -100,8 +96,7 @@ void AudioEngine::preloadEffect(const std::string& file) {
 void AudioEngine::unloadEffect(const std::string& file) {
     preloaded_.erase(file);
     unloads_.push_back(file);
-    for (size_t i = 0; i < plays_.size(); ++i) {
-        const Play& play = plays_[i];
+    for (const Play& play : plays_) {
         if (play.kind == PlayKind::Effect && play.file == file) effects_.erase(play.effectId);
     }
 }

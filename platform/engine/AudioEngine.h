@@ -32,8 +32,6 @@ public:
     void stopBackgroundMusic(bool releaseData = false);
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
-    void rewindBackgroundMusic();
-    bool willPlayBackgroundMusic() const { return true; }
     // True while a track is loaded and neither stopped nor finished (a paused track counts, as its
     // player still holds it).
     bool isBackgroundMusicPlaying() const { return musicState_ != PlaybackState::Stopped; }

@@ -21,7 +21,8 @@ public:
     virtual void disconnected() = 0;
     virtual void networkStatus(bool available) = 0;
     // An answer of the message channel, as the JSON text
-    // {"calling_method_name": selector, "calling_method_params": {...}}.
+    // {"calling_method_name": selector, "calling_method_params": {...}}; the client hands it to
+    // MessageChannel::shared().deliver(), which runs the registered callback on the engine's thread.
     virtual void receiveChannelMessage(const std::string& json) = 0;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ constexpr int kEnglish = 2;
 // Khmer script needs taller lines than the Latin fonts give it.
 constexpr float kKhmerLineHeightFactor = 1.6f;
 constexpr const char* kKhmerSystemFont = "Arial";
+constexpr const char* kKhmerButtonFont = "arial";
 
 // Sheets by language index: Vietnamese, Khmer, English.
 using SheetFiles = const char* const[3];
@@ -107,6 +110,24 @@ void LanguageHelper::convertLabelKhmer(engine::Label* label) const {
     const float size = label->getTTFConfig().fontSize;
     label->setSystemFontSize(size);
     label->setDimensions(0.0f, size * kKhmerLineHeightFactor);
+}
+
+void LanguageHelper::convertUITextKhmer(engine::ui::Text* text) const {
+    if (!text || !isLanguageKhmer()) return;
+    text->setFontName(kKhmerSystemFont);
+    const float size = text->getFontSize();
+    text->setFontSize(size);
+    text->setTextAreaSize(engine::Size(0.0f, size * kKhmerLineHeightFactor));
+}
+
+void LanguageHelper::convertButtonKhmer(engine::ui::Button* button) const {
+    if (!button || !isLanguageKhmer()) return;
+    button->setTitleFontName(kKhmerButtonFont);
+    engine::Label* title = button->getTitleRenderer();
+    if (!title) return;
+    const float size = title->getTTFConfig().fontSize;
+    title->setSystemFontSize(size);
+    title->setDimensions(0.0f, size * kKhmerLineHeightFactor);
 }
 
 void LanguageHelper::loadTextImage_GameCatte() const { addSheet(kCatteSheets[getLanguageCode()]); }

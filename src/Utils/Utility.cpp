@@ -4,13 +4,19 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "Utils/LanguageHelper.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/WallClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ControlButton.h"
+#include "mb.pb.h"
 
 namespace {
 
@@ -18,6 +24,7 @@ constexpr float kBaseWidth = 960.0f;
 constexpr float kBaseHeight = 640.0f;
 constexpr unsigned long long kShortFormThreshold = 1000000000ULL;
 constexpr unsigned int kMd5Length = 16;
+constexpr float kButtonTitleSize = 22.0f;
 
 // |amount| without overflow for the smallest 64-bit amount.
 unsigned long long magnitude(long long amount) {
@@ -71,18 +78,20 @@ constexpr TextById kGameIcons[] = {
 };
 constexpr const char* kDefaultGameIcon = "ic_game_catte.png";
 
-// Mậu Binh hand types (the protocol's MBType numbers).
 constexpr TextById kRowCaptions[] = {
-    {0, "text_mau_thau.png"}, {1, "text_doi.png"},     {2, "text_thu.png"},     {3, "text_xam_chi.png"},
-    {4, "text_sanh.png"},     {5, "text_thung.png"},   {6, "text_cu_lu.png"},   {7, "text_tu_quy.png"},
-    {8, "text_thung_pha_sanh.png"}, {18, "text_5_doi.png"}, {21, "text_binh_lung.png"},
+    {MAU_THAU, "text_mau_thau.png"},  {ZACH_DOI, "text_doi.png"},     {THU_2DOI, "text_thu.png"},
+    {SAM_CO_3CAY, "text_xam_chi.png"}, {SANH, "text_sanh.png"},        {THUNG, "text_thung.png"},
+    {CU_LU, "text_cu_lu.png"},        {TU_QUY, "text_tu_quy.png"},    {THUNG_PHA_SANH, "text_thung_pha_sanh.png"},
+    {_5_DOI_THONG, "text_5_doi.png"}, {MB_BINH_LUNG, "text_binh_lung.png"},
 };
 
 constexpr TextById kSpecialCaptions[] = {
-    {9, "text_rong_cuon.png"},     {10, "text_sanh_rong.png"},     {11, "text_dong_hoa.png"},
-    {12, "dongmau_12la.png"},      {13, "text_3_cai_thung.png"},   {14, "text_3_cai_sanh.png"},
-    {15, "text_luc_phe_bon.png"},  {16, "text_5_doi_va_1_xam.png"}, {17, "text_4_cai_xam.png"},
-    {20, "text_sap_3_chi.png"},    {21, "text_binh_lung.png"},
+    {RONG_CUONG, "text_rong_cuon.png"},         {SANH_RONG, "text_sanh_rong.png"},
+    {DONG_HOA, "text_dong_hoa.png"},            {_12_DONG_MAU, "dongmau_12la.png"},
+    {_3_THUNG, "text_3_cai_thung.png"},         {_3_SANH, "text_3_cai_sanh.png"},
+    {LUC_PHE_BON, "text_luc_phe_bon.png"},      {_5_DOI_1_XAM, "text_5_doi_va_1_xam.png"},
+    {_4_XAM, "text_4_cai_xam.png"},             {MB_SAP_HAM, "text_sap_3_chi.png"},
+    {MB_BINH_LUNG, "text_binh_lung.png"},
 };
 
 engine::Sprite* captionSprite(const char* frame) {
@@ -209,4 +218,46 @@ engine::Sprite* Utility::createTextTypeChi_NEW(int type) { return captionSprite(
 
 engine::Sprite* Utility::createTextTypeMauBinh_NEW(int type) {
     return captionSprite(findText(kSpecialCaptions, type));
+}
+
+engine::ui::ControlButton* Utility::createButton(engine::Label* title, engine::Scale9Sprite* background,
+                                                 engine::Scale9Sprite* highlighted, engine::Ref* target,
+                                                 engine::ui::Control::Handler handler) {
+    using engine::ui::Control;
+    engine::ui::ControlButton* button = engine::ui::ControlButton::create(title, background);
+    if (highlighted) button->setBackgroundSpriteForState(highlighted, Control::State::Highlighted);
+    button->setAdjustBackgroundImage(false);
+    button->setZoomOnTouchDown(false);
+    button->addTargetWithActionForControlEvents(target, std::move(handler), Control::EventType::TouchUpInside);
+    return button;
+}
+
+engine::ui::Button* Utility::createButtonWithNoText(engine::Ref*, engine::ui::Widget::TouchCallback handler,
+                                                    const engine::Size& size, const std::string& normal,
+                                                    const std::string& pressed, const std::string& disabled) {
+    using Type = engine::ui::Widget::TextureResType;
+    engine::ui::Button* button = engine::ui::Button::create();
+    button->loadTextureNormal(normal, Type::Plist);
+    button->loadTexturePressed(pressed, Type::Plist);
+    button->setScale9Enabled(true);
+    button->setTouchEnabled(true);
+    button->setContentSize(size);
+    button->addTouchEventListener(std::move(handler));
+    if (!disabled.empty()) button->loadTextureDisabled(disabled, Type::Plist);
+    return button;
+}
+
+engine::ui::Button* Utility::createButtonWithText(engine::Ref* target, engine::ui::Widget::TouchCallback handler,
+                                                  const std::string& title, const engine::Size& size,
+                                                  const std::string& normal, const std::string& pressed,
+                                                  const std::string& disabled) {
+    // The disabled frame comes last, after the title.
+    engine::ui::Button* button = createButtonWithNoText(target, std::move(handler), size, normal, pressed, "");
+    LanguageHelper* language = LanguageHelper::getInstance();
+    button->setTitleText(title);
+    button->setTitleFontName(language->getFontBold());
+    button->setTitleFontSize(kButtonTitleSize);
+    language->convertButtonKhmer(button);
+    if (!disabled.empty()) button->loadTextureDisabled(disabled, engine::ui::Widget::TextureResType::Plist);
+    return button;
 }

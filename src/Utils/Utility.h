@@ -2,9 +2,19 @@
 
 #include <string>
 
+#include "engine/Geometry.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Widget.h"
+
 namespace engine {
+class Label;
 class Node;
+class Scale9Sprite;
 class Sprite;
+namespace ui {
+class Button;
+class ControlButton;
+}  // namespace ui
 }  // namespace engine
 
 // Helpers many screens share: scale factors, money, time and name texts, game names and icons, the
@@ -67,16 +77,66 @@ public:
     // Sprite-frame name of a game's lobby icon.
     static std::string getGamePath(int gameId);
 
-    // Caption sprite of one Mậu Binh row's hand type, or null when it has none.
+    // Caption sprite of one Mậu Binh row's hand type (an MBType), or null when it has none.
     static engine::Sprite* createTextTypeChi_NEW(int type);
-    // Caption sprite of a whole-hand Mậu Binh special, or null when it has none.
+    // Caption sprite of a whole-hand Mậu Binh special (an MBType), or null when it has none.
     static engine::Sprite* createTextTypeMauBinh_NEW(int type);
 
+    // A control button on `background` (autoreleased): `title` as its title label and `highlighted`
+    // as its highlighted background when given, no background adjustment, no zoom on touch, and
+    // `handler` called for a touch released inside it. `target` identifies the handler.
+    static engine::ui::ControlButton* createButton(engine::Label* title, engine::Scale9Sprite* background,
+                                                   engine::Scale9Sprite* highlighted, engine::Ref* target,
+                                                   engine::ui::Control::Handler handler);
+    template <class T>
+    static engine::ui::ControlButton* createButton(engine::Label* title, engine::Scale9Sprite* background,
+                                                   engine::Scale9Sprite* highlighted, T* target,
+                                                   void (T::*handler)(engine::Ref*, engine::ui::Control::EventType)) {
+        return createButton(title, background, highlighted, target,
+                            [target, handler](engine::Ref* sender, engine::ui::Control::EventType event) {
+                                (target->*handler)(sender, event);
+                            });
+    }
+
+    // A nine-slice UI button of the given size on three sprite frames (autoreleased); the disabled
+    // frame only when named. `target` is the object the handler belongs to.
+    static engine::ui::Button* createButtonWithNoText(engine::Ref* target, engine::ui::Widget::TouchCallback handler,
+                                                      const engine::Size& size, const std::string& normal,
+                                                      const std::string& pressed, const std::string& disabled);
+    // As createButtonWithNoText, titled in the current language's bold font at size 22.
+    static engine::ui::Button* createButtonWithText(engine::Ref* target, engine::ui::Widget::TouchCallback handler,
+                                                    const std::string& title, const engine::Size& size,
+                                                    const std::string& normal, const std::string& pressed,
+                                                    const std::string& disabled);
+    template <class T>
+    static engine::ui::Button* createButtonWithNoText(T* target,
+                                                      void (T::*handler)(engine::Ref*, engine::ui::Widget::TouchEventType),
+                                                      const engine::Size& size, const std::string& normal,
+                                                      const std::string& pressed, const std::string& disabled) {
+        return createButtonWithNoText(target, bind(target, handler), size, normal, pressed, disabled);
+    }
+    template <class T>
+    static engine::ui::Button* createButtonWithText(T* target,
+                                                    void (T::*handler)(engine::Ref*, engine::ui::Widget::TouchEventType),
+                                                    const std::string& title, const engine::Size& size,
+                                                    const std::string& normal, const std::string& pressed,
+                                                    const std::string& disabled) {
+        return createButtonWithText(target, bind(target, handler), title, size, normal, pressed, disabled);
+    }
+
 private:
+    template <class T>
+    static engine::ui::Widget::TouchCallback bind(T* target,
+                                                  void (T::*handler)(engine::Ref*, engine::ui::Widget::TouchEventType)) {
+        return [target, handler](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            (target->*handler)(sender, type);
+        };
+    }
+
     Utility() = default;
     virtual ~Utility() = default;
 
-    std::string ip_;
+    [[maybe_unused]] std::string ip_;  // stored for the log-in screen, read by nothing
     bool effectUserWin_ = false;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;

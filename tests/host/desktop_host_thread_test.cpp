@@ -147,3 +147,19 @@ TEST_F(DesktopHostThreadTest, TheChannelsSocketMessagesConnectAndClose) {
     EXPECT_TRUE(server_.waitForClientGone());
     host::HostLink::setBridge(nullptr);
 }
+
+TEST_F(DesktopHostThreadTest, TheServersScriptedAnswersComeBackToTheClient) {
+    DravoMessage ping;
+    ping.set_msgtype(PING_CMD);
+    DravoMessage notice;
+    notice.set_msgtype(SYSTEM_CMD);
+    server_.answer(LoopbackTestServer::requestOfType(PING_CMD), {ping.SerializeAsString(), notice.SerializeAsString()});
+    server_.answer(LoopbackTestServer::anyRequest(), {});
+    connect();
+    send("02 08 01");
+    send("02 08 04");
+    ASSERT_TRUE(client_.waitForEvents(3));
+    EXPECT_EQ(client_.envelopes(), (std::vector<std::string>{ping.SerializeAsString(), notice.SerializeAsString()}));
+    ASSERT_EQ(server_.requestMessages().size(), 2u);
+    EXPECT_EQ(server_.requestMessages()[0].msgtype(), LOGIN_CMD);
+}

@@ -43,6 +43,17 @@ LoopbackTestServer::Matcher LoopbackTestServer::requestEquals(const std::string&
     return [envelope](const std::string& request) { return request == envelope; };
 }
 
+LoopbackTestServer::Matcher LoopbackTestServer::request(std::function<bool(const DravoMessage&)> predicate) {
+    return [predicate](const std::string& envelope) {
+        DravoMessage message;
+        return message.ParseFromString(envelope) && predicate(message);
+    };
+}
+
+LoopbackTestServer::Matcher LoopbackTestServer::requestOfType(DravoCommand msgType) {
+    return request([msgType](const DravoMessage& message) { return message.msgtype() == msgType; });
+}
+
 void LoopbackTestServer::queue(Order order) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -54,6 +65,8 @@ void LoopbackTestServer::queue(Order order) {
 void LoopbackTestServer::sendEnvelope(const std::string& envelope) {
     queue(Order{false, WireFrame::frame(envelope), SIZE_MAX});
 }
+
+void LoopbackTestServer::sendMessage(const DravoMessage& message) { sendEnvelope(message.SerializeAsString()); }
 
 void LoopbackTestServer::sendRaw(const std::string& bytes, size_t chunk) { queue(Order{false, bytes, chunk}); }
 
@@ -77,6 +90,13 @@ bool LoopbackTestServer::waitForClientGone(std::chrono::milliseconds timeout) co
 std::vector<std::string> LoopbackTestServer::requests() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return requests_;
+}
+
+std::vector<DravoMessage> LoopbackTestServer::requestMessages() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<DravoMessage> out(requests_.size());
+    for (size_t i = 0; i < requests_.size(); ++i) out[i].ParseFromString(requests_[i]);
+    return out;
 }
 
 size_t LoopbackTestServer::connections() const {
@@ -159,6 +179,11 @@ void LoopbackTestServer::readClient() {
 }
 
 void LoopbackTestServer::handleRequest(const std::string& envelope) {
+    DravoMessage decoded;
+    if (!decoded.ParseFromString(envelope)) {
+        ADD_FAILURE() << "the client sent a request that is not a whole DravoMessage (missing: "
+                      << decoded.InitializationErrorString() << ")";
+    }
     std::vector<std::string> replies;
     {
         std::lock_guard<std::mutex> lock(mutex_);

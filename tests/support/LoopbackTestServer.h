@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "dravo.pb.h"
+
 namespace host {
 class FrameSplitter;
 }
@@ -17,7 +19,8 @@ class FrameSplitter;
 // A game server on 127.0.0.1 (ephemeral port) for tests: accepts the client's connection (a new
 // one replaces the old), splits what it sends into frames, records each request envelope and
 // answers it with the envelopes of the first script rule that matches. It can also send frames or
-// raw bytes of its own and drop the connection. A request that is not a valid frame fails the test.
+// raw bytes of its own and drop the connection. A request that is not a valid frame holding one
+// whole DravoMessage fails the test.
 // All socket work happens on the server's thread; waits are bounded, nothing sleeps.
 class LoopbackTestServer {
 public:
@@ -36,8 +39,12 @@ public:
     void answer(Matcher matcher, std::vector<std::string> replies);
     static Matcher anyRequest();
     static Matcher requestEquals(const std::string& envelope);
+    // Matches on the decoded request.
+    static Matcher requestOfType(DravoCommand msgType);
+    static Matcher request(std::function<bool(const DravoMessage&)> predicate);
 
     void sendEnvelope(const std::string& envelope);
+    void sendMessage(const DravoMessage& message);
     // Exactly these bytes, written `chunk` bytes per write (separate segments on the wire).
     void sendRaw(const std::string& bytes, size_t chunk = SIZE_MAX);
     void dropConnection();
@@ -47,6 +54,7 @@ public:
     // True once the current connection has ended (closed by the client or dropped).
     bool waitForClientGone(std::chrono::milliseconds timeout = kWait) const;
     std::vector<std::string> requests() const;
+    std::vector<DravoMessage> requestMessages() const;
     size_t connections() const;
 
 private:

@@ -6,17 +6,10 @@
 #include "support/HexBytes.h"
 #include "support/WireFrame.h"
 
-TestHost::TestHost() : decoder_([](const std::string&) { return std::string(); }) {
-    host::HostLink::setBridge(this);
-}
+TestHost::TestHost() { host::HostLink::setBridge(this); }
 
 TestHost::~TestHost() {
     if (host::HostLink::bridge() == this) host::HostLink::setBridge(nullptr);
-}
-
-void TestHost::setEnvelopeDecoder(EnvelopeDecoder decoder) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    decoder_ = std::move(decoder);
 }
 
 void TestHost::sendCommand(int command, const std::string& first, const std::string& second) {
@@ -31,13 +24,15 @@ void TestHost::sendBytes(const unsigned char* bytes, size_t length) {
         ADD_FAILURE() << "sent bytes are not one whole frame: " << HexBytes::toHex(frame);
         return;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    const std::string problem = decoder_(envelope);
-    if (!problem.empty()) {
-        ADD_FAILURE() << "sent envelope does not decode (" << problem << "): " << HexBytes::toHex(envelope);
+    DravoMessage message;
+    // Parses exactly these bytes and requires every required field at every level.
+    if (!message.ParseFromArray(envelope.data(), static_cast<int>(envelope.size()))) {
+        ADD_FAILURE() << "sent envelope is not a whole DravoMessage (missing: " << message.InitializationErrorString()
+                      << "): " << HexBytes::toHex(envelope);
         return;
     }
-    frames_.push_back(SentFrame{frame, envelope, std::this_thread::get_id()});
+    std::lock_guard<std::mutex> lock(mutex_);
+    frames_.push_back(SentFrame{frame, envelope, std::move(message), std::this_thread::get_id()});
 }
 
 void TestHost::showLocalNotification(const std::string& message, int delaySeconds, int id) {
@@ -77,6 +72,13 @@ std::vector<std::string> TestHost::envelopes() const {
     return out;
 }
 
+std::vector<DravoMessage> TestHost::sentMessages() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<DravoMessage> out;
+    for (const auto& frame : frames_) out.push_back(frame.message);
+    return out;
+}
+
 std::vector<host::ChannelMessage> TestHost::channelMessages() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return channelMessages_;
@@ -113,6 +115,8 @@ void TestHost::clear() {
 void TestHost::deliverEnvelope(const std::string& envelope) {
     host::HostLink::receiveEnvelope(reinterpret_cast<const unsigned char*>(envelope.data()), envelope.size());
 }
+
+void TestHost::deliverMessage(const DravoMessage& message) { deliverEnvelope(message.SerializeAsString()); }
 
 void TestHost::deliverCommand(int command, const std::string& text) { host::HostLink::receiveCommand(command, text); }
 

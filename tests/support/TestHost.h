@@ -6,12 +6,14 @@
 #include <thread>
 #include <vector>
 
+#include "dravo.pb.h"
 #include "host/ChannelMessage.h"
 #include "host/HostBridge.h"
 
 // The host of unit tests. While alive it is the installed bridge (HostLink): it records every call
 // the client makes and checks every sent frame strictly (a varint32 count matching the bytes that
-// follow, then one whole envelope); a frame that fails the check fails the running test, and so
+// follow, then one DravoMessage with every required field); a frame that fails the check fails the
+// running test, and so
 // does a channel message that is not the channel's JSON. It plays the host's side too: the
 // deliver... calls reach the client's entry points, on the calling thread or, through
 // onHostThread, on a host thread of its own. Like a real host it never calls back from inside
@@ -31,11 +33,9 @@ public:
     struct SentFrame {
         std::string frame;     // as handed over, prefix included
         std::string envelope;  // without the prefix
+        DravoMessage message;  // the envelope decoded
         std::thread::id thread;
     };
-    // Decodes one sent envelope strictly; returns "" when the bytes are one valid envelope, else
-    // why not. Until the envelope's schema exists this hook accepts any bytes.
-    using EnvelopeDecoder = std::function<std::string(const std::string& envelope)>;
 
     TestHost();
     ~TestHost() override;
@@ -48,11 +48,10 @@ public:
     void cancelLocalNotification(int id) override;
     void sendChannelMessage(const std::string& json) override;
 
-    void setEnvelopeDecoder(EnvelopeDecoder decoder);
-
     std::vector<Command> commands() const;
     std::vector<SentFrame> frames() const;
     std::vector<std::string> envelopes() const;
+    std::vector<DravoMessage> sentMessages() const;
     std::vector<host::ChannelMessage> channelMessages() const;
     std::vector<host::ChannelMessage> channelMessages(const std::string& name) const;
     std::vector<Notification> shownNotifications() const;
@@ -61,6 +60,7 @@ public:
 
     // The host's calls into the client (through HostLink's entry points).
     void deliverEnvelope(const std::string& envelope);
+    void deliverMessage(const DravoMessage& message);
     void deliverCommand(int command, const std::string& text);
     void deliverConnected();
     void deliverConnectionFailed();
@@ -73,7 +73,6 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    EnvelopeDecoder decoder_;
     std::vector<Command> commands_;
     std::vector<SentFrame> frames_;
     std::vector<host::ChannelMessage> channelMessages_;
