@@ -223,6 +223,10 @@ TEST(TextWidgetTest, TakesTheMeasuredSizeOrItsTextArea) {
     EXPECT_EQ(text->getContentSize(), Size(40, 25));
     text->setTextAreaSize(Size(30, 0));
     EXPECT_EQ(text->getContentSize(), Size(30, 50)) << "wraps at the width and grows downwards";
+    text->ignoreContentAdaptWithSize(false);
+    text->setContentSize(Size(100, 60));
+    EXPECT_EQ(text->getContentSize(), Size(100, 60));
+    EXPECT_EQ(text->getVirtualRenderer()->getLines(), (std::vector<std::string>{"abcd"})) << "laid out in the area";
     text->setFontName("Arial");
     EXPECT_EQ(text->getVirtualRenderer()->getKind(), Label::Kind::SystemFont);
     EXPECT_FLOAT_EQ(text->getFontSize(), 20);

@@ -101,6 +101,28 @@ TEST_F(ListViewTest, HorizontalListsRunLeftToRightCentredAcross) {
     EXPECT_EQ(list->getInnerContainerSize(), Size(390, 50));
 }
 
+TEST_F(ListViewTest, WithBounceADragPastTheEdgeSpringsBack) {
+    for (int i = 0; i < 8; ++i) {
+        list->pushBackCustomItem(row(260, 80));
+    }
+    const Vec2 top = list->getContentOffset();
+    ASSERT_EQ(top, Vec2(0, -240));
+    TouchInjector::touchDown({100, 200});
+    TouchInjector::touchMove({100, 100});
+    EXPECT_EQ(list->getContentOffset(), top) << "without bounce the content stays in range";
+    TouchInjector::touchUp();
+
+    list->setBounceEnabled(true);
+    TouchInjector::touchDown({100, 200});
+    TouchInjector::touchMove({100, 100});
+    EXPECT_EQ(list->getContentOffset(), top + Vec2(0, -100));
+    TouchInjector::touchUp();
+    EXPECT_TRUE(list->isAutoScrolling());
+    frames.advance(ui::ScrollView::BOUNCE_BACK_SECONDS);
+    EXPECT_EQ(list->getContentOffset(), top);
+    EXPECT_FALSE(list->isAutoScrolling());
+}
+
 TEST_F(ListViewTest, ATapOnAnItemSelectsItsIndex) {
     for (int i = 0; i < 5; ++i) {
         Widget* cell = row(260, 80);

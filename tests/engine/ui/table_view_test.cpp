@@ -121,6 +121,11 @@ TEST_F(TableViewTest, ATapTouchesTheCellAndADragOnlyScrolls) {
     EXPECT_EQ(table->getContentOffset(), before + Vec2(0, 84));
 
     rows.events.clear();
+    TouchInjector::touchDown(onRow2);
+    TouchInjector::touchUp(Vec2(480, 500));
+    EXPECT_EQ(rows.events, (std::vector<std::string>{"on 3", "off 3"})) << "lifted outside the table (scrolled by a row)";
+
+    rows.events.clear();
     EXPECT_FALSE(TouchInjector::tap(Vec2(480, 500))) << "outside the view";
     table->setVisible(false);
     EXPECT_FALSE(TouchInjector::tap(onRow2));

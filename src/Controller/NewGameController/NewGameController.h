@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Controller/Controller.h"
+#include "Network/SocketAdapter/MessageHandler.h"
+#include "engine/RefVector.h"
+
+class TabFreeCoinModel;
+
+// The game-wide controller: server notices, money updates outside the tables, the free-coin tabs,
+// the keep-alive ping and the lobby music whenever no card table is showing. Made by the first
+// screen; lives until the process ends. Engine's thread only.
+class NewGameController : public MessageHandler, public Controller {
+public:
+    // A ping goes out once the frame times summed since the last one exceed this.
+    static constexpr float kPingIntervalSeconds = 10.0f;
+    static constexpr const char* kBackgroundMusic = "Sound/music/background.mp3";
+
+    // Made on first use; registers itself for message delivery.
+    static NewGameController* getInstance();
+
+    void onConnectOK() override;
+    void onConnectionFail() override;
+    void onDisconnected() override;
+    void onSystemMessage_1(SystemMessage* message) override;
+    void onFreeCoinMessage(FreeCoinMessage* message) override;
+
+    // Sub-command 0 (the ping) gives null; otherwise a new FreeCoinMessage for Android with the
+    // payload (a GetListFreeMoneyInfoRequest or a GiftCodeRequest) in its field; null for a command
+    // outside FreeMoneyCommand.
+    google::protobuf::Message* createMessage(int subCommand, google::protobuf::Message* payload) override;
+    // The ping and the lobby music.
+    void update(float dt) override;
+
+    virtual bool getIsInGame() const { return isInGame_; }
+    // True while a card table screen exists.
+    virtual void setIsInGame(bool inGame) { isInGame_ = inGame; }
+    // A copy of the tabs of the last free-coin list answer, in tab order.
+    virtual std::vector<TabFreeCoinModel*> getListTabs() const;
+    virtual void setListTabs(const std::vector<TabFreeCoinModel*>& tabs);
+
+    void request_Ping();
+    void reqeustGetListFreeCoin();
+    // Sends the code as typed, also when empty.
+    void requestSendGiftCode(const std::string& code);
+    void requestVideoAdsCompleted();
+
+private:
+    NewGameController();
+    ~NewGameController() override;
+
+    void onUpdateMoney(SystemMessage* message);
+    void onListFreeMoney(FreeCoinMessage* message);
+    void keepLobbyMusicPlaying();
+
+    bool isInGame_ = false;
+    engine::RefVector<TabFreeCoinModel> listTabs_;
+};

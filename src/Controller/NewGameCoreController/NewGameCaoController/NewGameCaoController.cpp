@@ -1,0 +1,7 @@
+#include "Controller/NewGameCoreController/NewGameCaoController/NewGameCaoController.h"
+
+NewGameCaoController* NewGameCaoController::create() {
+    auto* controller = new NewGameCaoController();
+    NewGameCoreController::setInstance(controller);
+    return controller;
+}

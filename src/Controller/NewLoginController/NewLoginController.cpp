@@ -1,0 +1,396 @@
+#include "Controller/NewLoginController/NewLoginController.h"
+
+#include <memory>
+
+#include "Controller/LanguageObj.h"
+#include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
+#include "Controller/NewGameCoreController/NewGameCaoController/NewGameCaoController.h"
+#include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
+#include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
+#include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
+#include "Controller/NewLoginController/ClientInfoObj.h"
+#include "Controller/NewLoginController/CreateProfileResponeObj.h"
+#include "Controller/NewLoginController/DailyRewardInfoObj.h"
+#include "Controller/NewLoginController/LoginResponeObj.h"
+#include "Controller/NewPlayerController/NewPlayerController.h"
+#include "Controller/NotificationCodes.h"
+#include "Network/SocketAdapter/GlobalMessageHanlder.h"
+#include "Network/SocketAdapter/NetworkController.h"
+#include "Utils/PhoneHelper.h"
+#include "Utils/ScreenLog.h"
+#include "dravo.pb.h"
+#include "engine/BoxedString.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/Settings.h"
+#include "host/ProtectedStore.h"
+#include "social/FacebookPlugin.h"
+
+namespace {
+
+// The screen-log level of the log-in road's lines.
+constexpr int kLoginLogLevel = 8;
+constexpr const char* kDefaultVersion = "1.0.0";
+
+template <class T>
+void replaceRetained(T*& member, T* value) {
+    if (value == member) return;
+    if (value) value->retain();
+    if (member) member->release();
+    member = value;
+}
+
+// Makes the running room controller one of class Game (keeping it when it already is) and sets the
+// game id it plays.
+template <class Game>
+void prepareRoomController(int gameId) {
+    Game* room = nullptr;
+    if (NewGameCoreController::hasInstance()) room = dynamic_cast<Game*>(NewGameCoreController::getInstance());
+    if (!room) room = Game::create();
+    room->setGameType(gameId);
+}
+
+// Prepares the room controller a reconnect to `gameId` needs; an id that is no card game prepares
+// nothing.
+void prepareRoomControllerFor(int gameId) {
+    switch (gameId) {
+        case TL_DL_CMD:
+        case TL_CMD:
+        case TL_NAT_CMD:
+        case TL_DL_AT_CMD:
+            prepareRoomController<NewTienLenController>(gameId);
+            break;
+        case MB_CMD:
+            prepareRoomController<NewMauBinhController>(gameId);
+            break;
+        case CATTE_CMD:
+            prepareRoomController<NewCatteController>(gameId);
+            break;
+        case CAORUA_CMD:
+        case CAOCAI_CMD:
+            prepareRoomController<NewGameCaoController>(gameId);
+            break;
+        case THREE_PAIR_CMD:
+            prepareRoomController<NewThreePairController>(gameId);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+NewLoginController* NewLoginController::getInstance() {
+    static NewLoginController* instance = new NewLoginController();
+    return instance;
+}
+
+NewLoginController::NewLoginController()
+    : clientInfoObj_(ClientInfoObj::create("", kDefaultVersion, "", "", "", "", "", "", "", "", OSTYPE_ANDROID)) {}
+
+NewLoginController::~NewLoginController() {
+    if (myPlayerInfoObj_) myPlayerInfoObj_->release();
+    if (dailyRewardInfoObj_) dailyRewardInfoObj_->release();
+    if (clientInfoObj_) clientInfoObj_->release();
+}
+
+void NewLoginController::setMyPlayerInfoObj(PlayerInfoObj* player) { replaceRetained(myPlayerInfoObj_, player); }
+
+void NewLoginController::setDailyRewardInfoObj(DailyRewardInfoObj* reward) {
+    replaceRetained(dailyRewardInfoObj_, reward);
+}
+
+void NewLoginController::setClientInfoObj(ClientInfoObj* info) {
+    if (!info) {
+        engine::Log::write("NewLoginController::setClientInfoObj: no information; the current one stays");
+        return;
+    }
+    replaceRetained(clientInfoObj_, info);
+    hasHostClientInfo_ = true;
+}
+
+void NewLoginController::setAccountType(AccountType type) {
+    if (type != accountType_) myPassword_.clear();
+    accountType_ = type;
+}
+
+void NewLoginController::setDeviceToken(const std::string& token) {
+    engine::Director::getInstance()->getScheduler()->runOnEngineThread([this, token]() { deviceToken_ = token; });
+}
+
+std::string NewLoginController::getMyOpenID() const {
+    switch (accountType_) {
+        case GUEST:
+            return clientInfoObj_->getDeviceID();
+        case USER_PASS:
+            return myUserName_;
+        default:
+            return openID_;
+    }
+}
+
+void NewLoginController::saveLocalUserAndPassword(const std::string& userName, const std::string& password) {
+    myUserName_ = userName;
+    myPassword_ = password;
+}
+
+void NewLoginController::request_RegisterAccount(const std::string& userName, const std::string& password) {
+    if (accountType_ != USER_PASS) {
+        engine::Log::format("NewLoginController::request_RegisterAccount: account type %d registers nothing",
+                            accountType_);
+        return;
+    }
+    saveLocalUserAndPassword(userName, password);
+    isRegisterAccount_ = true;
+}
+
+DeviceInfo* NewLoginController::createDeviceInfo(DeviceOSType osType) const {
+    auto* device = new DeviceInfo();
+    device->set_pushid(deviceToken_);
+    device->set_ostype(osType);
+    device->set_handset(clientInfoObj_->getModel());
+    device->set_deviceid(clientInfoObj_->getDeviceID());
+    device->set_bundle(clientInfoObj_->getBundleID());
+    return device;
+}
+
+void NewLoginController::request_LoginDravo() {
+    openID_ = getMyOpenID();
+    if (!hasHostClientInfo_) {
+        engine::Log::write("NewLoginController::request_LoginDravo: the host's client information has not arrived; "
+                           "sending the defaults");
+    }
+    auto* request = new LoginRequest();
+    request->set_accounttype(accountType_);
+    request->set_openid(openID_);
+    request->set_allocated_deviceinfo(createDeviceInfo(clientInfoObj_->getDeviceOSType()));
+    request->set_version(clientInfoObj_->getVersion());
+    if (accountType_ == USER_PASS) request->set_pass(myPassword_);
+
+    if (g_screenLog) {
+        g_screenLog->log(kLoginLogLevel,
+                         "NewLoginController::request_LoginDravo , account_type : %d , open_id : %s , version : %s , "
+                         "os_type : %d, device_id : %s,bundle_id : %s",
+                         accountType_, openID_.c_str(), request->version().c_str(), request->deviceinfo().ostype(),
+                         request->deviceinfo().deviceid().c_str(), request->deviceinfo().bundle().c_str());
+    }
+    requestMessage(LOGIN_CMD, LOGIN_REQUEST, request);
+}
+
+void NewLoginController::request_CreateProfilePlayer(const std::string& userName) {
+    openID_ = getMyOpenID();
+    auto* request = new CreateProfileRequest();
+    request->set_username(userName);
+    request->set_openid(openID_);
+    request->set_accounttype(accountType_);
+    request->set_avatar(avatar_);
+    request->set_version(clientInfoObj_->getVersion());
+    request->set_allocated_deviceinfo(createDeviceInfo(OSTYPE_ANDROID));
+    // Only a user-name account sends its password; any other sends the field empty, never a
+    // password left over from an earlier log-in.
+    request->set_pass(accountType_ == USER_PASS ? myPassword_ : std::string());
+    requestMessage(LOGIN_CMD, CREATE_PLAYER_PROFILE, request);
+}
+
+void NewLoginController::request_Logout() { requestMessage(LOGIN_CMD, LOGOUT, nullptr); }
+
+google::protobuf::Message* NewLoginController::createMessage(int subCommand, google::protobuf::Message* payload) {
+    std::unique_ptr<google::protobuf::Message> owned(payload);
+    if (!LoginCommand_IsValid(subCommand)) {
+        engine::Log::format("NewLoginController::createMessage: %d is no log-in command; dropped", subCommand);
+        return nullptr;
+    }
+    auto* message = new LoginMessage();
+    message->set_command(static_cast<LoginCommand>(subCommand));
+    if (!owned) return message;
+    if (auto* login = dynamic_cast<LoginRequest*>(owned.get())) {
+        owned.release();
+        message->set_allocated_msgloginrequest(login);
+    } else if (auto* profile = dynamic_cast<CreateProfileRequest*>(owned.get())) {
+        owned.release();
+        message->set_allocated_createprofilerequest(profile);
+    } else {
+        engine::Log::format("NewLoginController::createMessage: %s has no place in a log-in message; left out",
+                            owned->GetDescriptor()->full_name().c_str());
+    }
+    return message;
+}
+
+void NewLoginController::getCacheAllLoginData() {
+    engine::Settings* settings = engine::Settings::getInstance();
+    const int type = settings->getInteger(kCacheAccountTypeKey, FACEBOOK);
+    accountType_ = AccountType_IsValid(type) ? static_cast<AccountType>(type) : FACEBOOK;
+    avatar_ = settings->getString(kCacheAvatarKey, "");
+    openID_ = settings->getString(kCacheOpenIdKey, "");
+    isLoginged_ = settings->getBool(kCacheIsLoginedKey, false);
+    myUserName_ = settings->getString(kCacheUserNameKey, "");
+    std::string password;
+    myPassword_ = host::ProtectedStore::shared().get(kCachePasswordKey, &password) ? password : std::string();
+}
+
+void NewLoginController::cacheAllLoginData() {
+    engine::Settings* settings = engine::Settings::getInstance();
+    settings->setInteger(kCacheAccountTypeKey, accountType_);
+    settings->setString(kCacheAvatarKey, avatar_);
+    settings->setString(kCacheOpenIdKey, openID_);
+    settings->setBool(kCacheIsLoginedKey, isLoginged_);
+    settings->setString(kCacheUserNameKey, myUserName_);
+    host::ProtectedStore& store = host::ProtectedStore::shared();
+    if (myPassword_.empty()) {
+        store.remove(kCachePasswordKey);
+    } else {
+        store.set(kCachePasswordKey, myPassword_);
+    }
+}
+
+void NewLoginController::loginSuccess() {
+    isLoginged_ = true;
+    cacheAllLoginData();
+}
+
+void NewLoginController::logOut() {
+    if (accountType_ == FACEBOOK) {
+        social::FacebookPlugin::shared().logout();
+    } else if (accountType_ == GOOGLE_PLUS) {
+        PhoneHelper::sharedInstace()->requestLogoutGooglePlus();
+    }
+    reset();
+}
+
+void NewLoginController::reset() {
+    isLoginged_ = false;
+    accountType_ = FACEBOOK;
+    avatar_.clear();
+    openID_.clear();
+    myUserName_.clear();
+    myPassword_.clear();
+    cacheAllLoginData();
+    NetworkController* network = NetworkController::sharedNetworkController();
+    network->closeSocket();
+    GlobalMessageHanlder::shareInstance()->allowRemoveAll();
+    network->setMessageDelegate(nullptr);
+}
+
+void NewLoginController::onConnectOK() {
+    engine::Log::write("NewLoginController::onConnectOK");
+    if (isRegisterAccount_) {
+        isRegisterAccount_ = false;
+        request_CreateProfilePlayer(myUserName_);
+    } else {
+        request_LoginDravo();
+    }
+}
+
+void NewLoginController::onConnectionFail() {
+    engine::Log::write("NewLoginController::onConnectionFail");
+    postConnectionFailed();
+}
+
+void NewLoginController::onDisconnected() {
+    engine::Log::write("NewLoginController::onDisconnected");
+    postDisconnected();
+}
+
+void NewLoginController::onLoginMessage(LoginMessage* message) {
+    switch (message->command()) {
+        case LOGIN_RESPONSE:
+            onLoginResponse(message);
+            break;
+        case LOGOUT:
+            logOut();
+            notification(kNewNotify_Logout, nullptr);
+            break;
+        case CREATE_PLAYER_PROFILE:
+            onCreateProfileResponse(message);
+            break;
+        case RECONNECT_GAME:
+            onReconnectGame(message);
+            break;
+        default:
+            break;
+    }
+}
+
+void NewLoginController::onLoginResponse(LoginMessage* message) {
+    NewPlayerController::getInstance()->request_GetGameSetting();
+    LoginResponeObj* answer = LoginResponeObj::create(message->mutable_msgloginresponse());
+    if (answer->isRefused()) {
+        postRefusal(answer->getError()->getString());
+        answer->release();
+        return;
+    }
+    setMyPlayerInfoObj(answer->getPlayerInfoObj());
+    setDailyRewardInfoObj(answer->getDailyRewardInfoObj());
+    const bool hasDailyReward = !answer->getDailyRewardInfoObj()->getListMoneyReward().empty();
+    answer->release();
+    loginSuccess();
+    notification(kNewNotify_Login_Success, nullptr);
+    if (hasDailyReward) notification(kNewNotify_DailyReward, nullptr);
+    notification(kNewNotify_HideWaiting, nullptr);
+}
+
+void NewLoginController::onCreateProfileResponse(LoginMessage* message) {
+    notification(kNewNotify_HideWaiting, nullptr);
+    CreateProfileResponeObj* answer = CreateProfileResponeObj::create(message->mutable_createprofileresponse());
+    const int userID = answer->getUserID();
+    const std::string reason = answer->getInfo()->getString();
+    answer->release();
+    if (userID == CreateProfileResponeObj::kRefused) {
+        notification(kNewNotify_ShowError, engine::BoxedString::create(reason));
+    } else if (userID == CreateProfileResponeObj::kDisplayNameNeeded) {
+        notification(kNewNotify_Login_DisplayName, nullptr);
+    } else {
+        request_LoginDravo();
+    }
+}
+
+void NewLoginController::onReconnectGame(LoginMessage* message) {
+    LoginResponeObj* answer = LoginResponeObj::create(message->mutable_msgloginresponse());
+    if (answer->isRefused()) {
+        // A refused reconnect is a refused log-in: the player is not logged in by it.
+        engine::Log::write("NewLoginController: RECONNECT_GAME refused");
+        postRefusal(answer->getError()->getString());
+        answer->release();
+        return;
+    }
+    setMyPlayerInfoObj(answer->getPlayerInfoObj());
+    answer->release();
+    loginSuccess();
+
+    const int gameId = message->reconnectinfo().gameid();
+    engine::Log::format("NewLoginController: RECONNECT_GAME to game %d", gameId);
+    prepareRoomControllerFor(gameId);
+}
+
+void NewLoginController::postRefusal(const std::string& text) {
+    notification(kNewNotify_HideWaiting, nullptr);
+    notification(kNewNotify_ShowError, engine::BoxedString::create(text));
+}
+
+PlayerInfoObj* NewLoginController::requirePlayer(const char* operation) const {
+    if (!myPlayerInfoObj_) engine::Log::format("NewLoginController::%s: nobody is logged in", operation);
+    return myPlayerInfoObj_;
+}
+
+int64_t NewLoginController::getUserMoney(MoneyType type) const {
+    const PlayerInfoObj* player = requirePlayer("getUserMoney");
+    if (!player) return 0;
+    return type == FREE_MONEY ? player->getFreeMoney() : player->getPaidMoney();
+}
+
+void NewLoginController::setUserMoney(MoneyType type, int64_t amount) {
+    PlayerInfoObj* player = requirePlayer("setUserMoney");
+    if (!player) return;
+    if (type == FREE_MONEY) {
+        player->setFreeMoney(amount);
+    } else {
+        player->setPaidMoney(amount);
+    }
+}
+
+void NewLoginController::setUserBonusMoney(MoneyType type, int64_t delta) {
+    if (!requirePlayer("setUserBonusMoney")) return;
+    setUserMoney(type, getUserMoney(type) + delta);
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Controller/Controller.h"
+#include "Network/SocketAdapter/MessageHandler.h"
+#include "data.pb.h"
+
+class ClientInfoObj;
+class CreateProfileRequest;
+class DailyRewardInfoObj;
+class DeviceInfo;
+class LoginRequest;
+class LoginResponeObj;
+class PlayerInfoObj;
+
+// The controller of the log-in area: who the player is (account type, open id, credentials, push
+// token, device information), the log-in, create-profile and log-out requests and their answers,
+// the cached log-in data, and the logged-in player's balances.
+//
+// Engine's thread only, except setDeviceToken. The cached password lives in the protected store,
+// never in the plain settings, and no log line carries it.
+class NewLoginController : public MessageHandler, public Controller {
+public:
+    // The six entries of the log-in cache. The password's entry is kept in the protected store.
+    static constexpr const char* kCacheAccountTypeKey = "CACHE_ACCOUNT_TYPE";
+    static constexpr const char* kCacheAvatarKey = "CACHE_AVATAR_LINK";
+    static constexpr const char* kCacheOpenIdKey = "CACHE_OPEN_ID";
+    static constexpr const char* kCacheIsLoginedKey = "CACHE_IS_LOGINED";
+    static constexpr const char* kCacheUserNameKey = "CACHE_USER_NAME";
+    static constexpr const char* kCachePasswordKey = "CACHE_PASSWORD";
+
+    // Made on first use (on the engine's thread); never destroyed. It does not register itself for
+    // message delivery: GlobalService::ConnectServer does.
+    static NewLoginController* getInstance();
+
+    void onConnectOK() override;
+    void onConnectionFail() override;
+    void onDisconnected() override;
+    void onLoginMessage(LoginMessage* message) override;
+
+    // A new LoginMessage with `subCommand` as its command and the payload (a LoginRequest or a
+    // CreateProfileRequest) in its field; null for a command outside LoginCommand.
+    google::protobuf::Message* createMessage(int subCommand, google::protobuf::Message* payload) override;
+
+    // The object setters retain what they are given and release what they held.
+    // The logged-in player; null before the first log-in answer.
+    virtual PlayerInfoObj* getMyPlayerInfoObj() const { return myPlayerInfoObj_; }
+    virtual void setMyPlayerInfoObj(PlayerInfoObj* player);
+    // The daily reward of the last log-in answer; null before it.
+    virtual DailyRewardInfoObj* getDailyRewardInfoObj() const { return dailyRewardInfoObj_; }
+    virtual void setDailyRewardInfoObj(DailyRewardInfoObj* reward);
+    // The host's device and client information. Until the host answers, a stand-in with empty
+    // texts, version "1.0.0" and OS type Android, so every request can be built; never null.
+    virtual ClientInfoObj* getClientInfoObj() const { return clientInfoObj_; }
+    virtual void setClientInfoObj(ClientInfoObj* info);
+    virtual AccountType getAccountType() const { return accountType_; }
+    // Choosing another account type forgets the password held for the previous one.
+    virtual void setAccountType(AccountType type);
+    virtual std::string getAvatar() const { return avatar_; }
+    virtual void setAvatar(const std::string& avatar) { avatar_ = avatar; }
+    virtual std::string getOpenID() const { return openID_; }
+    virtual void setOpenID(const std::string& openID) { openID_ = openID; }
+    virtual bool getIsLoginged() const { return isLoginged_; }
+    virtual void setIsLoginged(bool loggedIn) { isLoginged_ = loggedIn; }
+    virtual std::string getDeviceToken() const { return deviceToken_; }
+    // Any thread (the push-messaging listener calls it on its own): the token is handed to the
+    // engine's thread and takes effect at the start of the next frame.
+    virtual void setDeviceToken(const std::string& token);
+    virtual std::string getMyUserName() const { return myUserName_; }
+    virtual void setMyUserName(const std::string& userName) { myUserName_ = userName; }
+    virtual std::string getMyPassword() const { return myPassword_; }
+    virtual void setMyPassword(const std::string& password) { myPassword_ = password; }
+    virtual bool getIsRegisterAccount() const { return isRegisterAccount_; }
+    virtual void setIsRegisterAccount(bool pending) { isRegisterAccount_ = pending; }
+
+    // The open id the server knows the account by: the device id for a guest, the user name for a
+    // user-name account, the stored open id otherwise.
+    std::string getMyOpenID() const;
+
+    // Keeps both in memory only.
+    void saveLocalUserAndPassword(const std::string& userName, const std::string& password);
+    // For a user-name account only: keeps both and marks that the next connection creates the
+    // profile instead of logging in. Any other account type changes nothing.
+    void request_RegisterAccount(const std::string& userName, const std::string& password);
+    void request_LoginDravo();
+    void request_CreateProfilePlayer(const std::string& userName);
+    // Changes nothing locally until the server's LOGOUT answer.
+    void request_Logout();
+
+    void getCacheAllLoginData();
+    void cacheAllLoginData();
+    void loginSuccess();
+    // Signs out of the social log-in in use, then reset().
+    void logOut();
+    // Forgets the account (the cache too), closes the socket and detaches every message listener
+    // after the current delivery pass. The push token, client information, player and daily
+    // reward stay.
+    void reset();
+
+    // The logged-in player's chip balance for PAID_MONEY (any non-zero type), gold otherwise;
+    // 0 (and logged) before any log-in answer.
+    int64_t getUserMoney(MoneyType type) const;
+    void setUserMoney(MoneyType type, int64_t amount);
+    // Adds the signed delta to that balance.
+    void setUserBonusMoney(MoneyType type, int64_t delta);
+
+private:
+    NewLoginController();
+    ~NewLoginController() override;
+
+    DeviceInfo* createDeviceInfo(DeviceOSType osType) const;
+    void onLoginResponse(LoginMessage* message);
+    void onCreateProfileResponse(LoginMessage* message);
+    void onReconnectGame(LoginMessage* message);
+    // 11115, then 11116 with the text.
+    void postRefusal(const std::string& text);
+    PlayerInfoObj* requirePlayer(const char* operation) const;
+
+    PlayerInfoObj* myPlayerInfoObj_ = nullptr;
+    DailyRewardInfoObj* dailyRewardInfoObj_ = nullptr;
+    ClientInfoObj* clientInfoObj_ = nullptr;
+    AccountType accountType_ = FACEBOOK;
+    std::string avatar_;
+    std::string openID_;
+    bool isLoginged_ = false;
+    std::string deviceToken_;
+    std::string myUserName_;
+    std::string myPassword_;
+    bool isRegisterAccount_ = false;
+    bool hasHostClientInfo_ = false;
+};
