@@ -105,6 +105,18 @@ void NewGameCoreController::setPlayerLeaveRoomObj(PlayerLeaveRoomObj* record) {
     playerLeaveRoomObj_ = record;
 }
 
+PlayerInfoObj* NewGameCoreController::getPlayerWithID(int userId) const {
+    for (PlayerInfoObj* player : listPlayers_) {
+        if (player->getUserID() == userId) return player;
+    }
+    return nullptr;
+}
+
+int NewGameCoreController::getSeatWithID(int userId) const {
+    const PlayerInfoObj* player = getPlayerWithID(userId);
+    return player ? player->getSeatDisplay() : -1;
+}
+
 void NewGameCoreController::request_JoinRoom(MoneyType moneyType, int bet) {
     auto* common = new CommonMessage();
     common->set_command(JOIN_ROOM);

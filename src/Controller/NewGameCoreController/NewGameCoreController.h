@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Controller/Controller.h"
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "data.pb.h"
+#include "engine/RefVector.h"
 
-class PlayerInfoObj;
 class PlayerLeaveRoomObj;
 
 // 0 idle, 1 a game is being played, 2 finished, 3 result, 4 given up after a lost connection.
@@ -35,21 +38,30 @@ public:
     // room controller (no game) builds nothing.
     google::protobuf::Message* createMessage(int subCommand, google::protobuf::Message* payload) override;
 
-    // The room state the screens read. Placeholder state until the room controller is built.
-    virtual void setGameType(int gameId) { gameType_ = gameId; }
-    virtual int getGameID() const { return gameType_; }
-    virtual void setRoomID(int roomId) { roomID_ = roomId; }
+    // The room state the screens and the other controllers read (placeholder until the card
+    // table's own Parts).
+    virtual void setGameType(int gameId) { gameID_ = gameId; }
+    virtual int getGameID() const { return gameID_; }
     virtual int getRoomID() const { return roomID_; }
+    virtual void setRoomID(int roomId) { roomID_ = roomId; }
+    virtual int64_t getRoomMoney() const { return roomMoney_; }
+    virtual void setRoomMoney(int64_t money) { roomMoney_ = money; }
+    virtual MoneyType getMoneyType() const { return moneyType_; }
+    virtual void setMoneyType(MoneyType type) { moneyType_ = type; }
     virtual kStatusGame getStatusGame() const { return statusGame_; }
     virtual void setStatusGame(kStatusGame status) { statusGame_ = status; }
-    virtual int getMoneyType() const { return moneyType_; }
-    virtual void setMoneyType(int moneyType) { moneyType_ = moneyType; }
-    // The player's own record at the table, or null; the setter retains it.
+    // The player's own record at the table; the setter retains it and releases the one before.
     virtual PlayerInfoObj* getMyPlayerInfoObj() const { return myPlayerInfoObj_; }
     virtual void setMyPlayerInfoObj(PlayerInfoObj* player);
+    virtual engine::RefVector<PlayerInfoObj> getListPlayers() const { return listPlayers_; }
+    virtual void setListPlayers(const engine::RefVector<PlayerInfoObj>& players) { listPlayers_ = players; }
     // The last leave record, or null; the setter retains it.
     virtual PlayerLeaveRoomObj* getPlayerLeaveRoomObj() const { return playerLeaveRoomObj_; }
     virtual void setPlayerLeaveRoomObj(PlayerLeaveRoomObj* record);
+    // The first player with that user id; null when none sits at the table.
+    PlayerInfoObj* getPlayerWithID(int userId) const;
+    // That player's display seat; -1 when none sits at the table.
+    int getSeatWithID(int userId) const;
 
     // Joins the stored room with that money type and bet.
     void request_JoinRoom(MoneyType moneyType, int bet);
@@ -61,10 +73,12 @@ protected:
 private:
     static NewGameCoreController* s_instance;
 
-    int gameType_ = 0;
-    int roomID_ = 0;
+    int gameID_ = 0;
+    int roomID_ = -1;
+    int64_t roomMoney_ = 0;
+    MoneyType moneyType_ = FREE_MONEY;
     kStatusGame statusGame_ = 0;
-    int moneyType_ = FREE_MONEY;
     PlayerInfoObj* myPlayerInfoObj_ = nullptr;
+    engine::RefVector<PlayerInfoObj> listPlayers_;
     PlayerLeaveRoomObj* playerLeaveRoomObj_ = nullptr;
 };
