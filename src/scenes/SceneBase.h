@@ -260,6 +260,8 @@ private:
     void showTaiXiuCanCua(engine::Ref* payload);
     void showChatHistory(engine::Ref* payload);
     void showChatLine(engine::Ref* payload);
+    // The Yes routing shared by the layout dialogs and the notice dialog (the shop question aside).
+    void routeYes(int tag);
     void openShop(int tag);
     void goToLogin();
     void sendSupportEvent();
