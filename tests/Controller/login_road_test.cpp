@@ -156,6 +156,11 @@ TEST_F(LoginRoadTest, ARefusedLogInShowsTheServersTextAndChangesNothing) {
     // The game-settings request still goes first.
     ASSERT_EQ(client.sent().size(), sentBefore + 1);
     EXPECT_EQ(client.sent().last().msgtype(), PLAYER_CMD);
+
+    spy->clear();
+    serverSends(client, refusedLogin(Language()));
+    ASSERT_EQ(spy->codes(), (std::vector<int>{kNewNotify_HideWaiting, kNewNotify_ShowError}));
+    EXPECT_EQ(spy->received()[1].text, "");
 }
 
 TEST_F(LoginRoadTest, EveryResultButMinusOneLogsInAndOnlyARewardListBringsTheRewardCode) {

@@ -8,6 +8,7 @@
 #include "MessageLog/WebhookReceiver.h"
 #include "engine/BoxedString.h"
 #include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
 #include "engine/Settings.h"
 #include "engine/WallClock.h"
 #include "support/EngineScope.h"

@@ -83,7 +83,7 @@ TEST_F(StartUpTest, LaunchPreparesTheServicesAndRunsTheSplashScreen) {
     EXPECT_FLOAT_EQ(director->getAnimationInterval(), 1.0f / 60.0f);
     EXPECT_TRUE(social::FacebookPlugin::shared().isInitialised());
     EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths().back(), "res");
-    EXPECT_TRUE(Clock::getInstance()->isUpdating());
+    EXPECT_TRUE(Clock::getInstance()->isTicking());
 
     ASSERT_NE(firebase::App::getInstance(), nullptr);
     const firebase::Analytics& analytics = firebase::Analytics::shared();

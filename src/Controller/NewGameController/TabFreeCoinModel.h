@@ -5,7 +5,7 @@
 #include "engine/Ref.h"
 
 // The kind of a free-coin tab: it chooses the tab's panel and icon.
-enum TypeTabFreeCoin {
+enum TypeTabFreeCoin : int {
     kTabFreeCoin_RollCall = 1,
     kTabFreeCoin_Online = 2,
     kTabFreeCoin_DailyQuest = 3,

@@ -1,6 +1,7 @@
 #include "minigames/taixiu/Clock.h"
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "minigames/taixiu/AnimatedCursor.h"
 
@@ -22,8 +23,9 @@ bool Clock::init() {
 void Clock::update(float /*dt*/) {}
 
 void Clock::unloadMiniGame() {
+    engine::Log::write("Clock::unloadMiniGame");
     engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
     AnimatedCursor::getInstance()->setVisible(false);
 }
 
-bool Clock::isUpdating() const { return engine::Director::getInstance()->getScheduler()->isUpdateScheduled(this); }
+bool Clock::isTicking() const { return engine::Director::getInstance()->getScheduler()->isUpdateScheduled(this); }

@@ -14,7 +14,7 @@ public:
     void update(float dt);
     // Stops the per-frame update and hides the floating button; nothing schedules it again.
     void unloadMiniGame();
-    bool isUpdating() const;
+    bool isTicking() const;
 
 private:
     Clock() = default;
