@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "Utils/Utility.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
@@ -14,7 +15,6 @@
 #include "support/EngineScope.h"
 #include "support/FrameStepper.h"
 #include "support/LanguageTables.h"
-#include "Utils/Utility.h"
 
 // A clean engine with a 960 x 640 frame and design size, the shipped English table, and frames
 // stepped by hand. Screens under test are run with run() or inside scene().

@@ -44,7 +44,8 @@ protected:
     DemoSplashScene* runDemoSplash() {
         engine::Settings::getInstance()->setString(DemoSplashScene::kConfigurationHostKey, "127.0.0.1");
         engine::Director::getInstance()->runWithScene(DemoSplashScene::scene());
-        EXPECT_TRUE(stepUntil([this] { return log.anyContains("HttpClient: GET " + kConfigurationAddress + " failed"); }));
+        EXPECT_TRUE(
+            stepUntil([this] { return log.anyContains("HttpClient: GET " + kConfigurationAddress + " failed"); }));
         stepper.step(2);
         return engine::NodeQuery::findByType<DemoSplashScene>(engine::Director::getInstance()->getRunningScene());
     }
@@ -114,15 +115,14 @@ TEST_P(DemoSplashAnswerTest, TheAnswerWithoutItsLastByteChoosesTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, DemoSplashAnswerTest,
-    ::testing::Values(AnswerCase{"FalseAndALineEnd", 200, "false\n", "quiz"},
-                      AnswerCase{"ExactlyFalseLosesItsE", 200, "false", "splash"},
-                      AnswerCase{"TrueAndALineEnd", 200, "true\n", "splash"},
-                      AnswerCase{"OneByte", 200, "x", "splash"},
-                      AnswerCase{"EmptyBody", 200, "", ""},
-                      AnswerCase{"NoConnection", -1, "false\n", ""}),
-    [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Bodies, DemoSplashAnswerTest,
+                         ::testing::Values(AnswerCase{"FalseAndALineEnd", 200, "false\n", "quiz"},
+                                           AnswerCase{"ExactlyFalseLosesItsE", 200, "false", "splash"},
+                                           AnswerCase{"TrueAndALineEnd", 200, "true\n", "splash"},
+                                           AnswerCase{"OneByte", 200, "x", "splash"},
+                                           AnswerCase{"EmptyBody", 200, "", ""},
+                                           AnswerCase{"NoConnection", -1, "false\n", ""}),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 TEST_F(QuizTest, RoundsScoreRightAnswersAndAWrongOneEndsTheGameForTwoSeconds) {
     EXPECT_TRUE(quiz->getStartLabel()->isVisible());

@@ -109,15 +109,15 @@ TEST_P(RegisterCheckTest, ReportsTheOutcomeOfTheCheck) {
     EXPECT_EQ(engine::AudioEngine::getInstance()->plays().back().file, "Sound/general/button_tap.mp3");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, RegisterCheckTest,
-    ::testing::Values(CheckCase{"AllEmpty", "", "", "", "missing", false},
-                      CheckCase{"OnlyConfirmationEmpty", "lan", "abc", "", "missing", false},
-                      CheckCase{"OneLetterDiffers", "lan", "abc", "abd", "different", false},
-                      CheckCase{"CaseDiffers", "lan", "abc", "ABC", "different", false},
-                      CheckCase{"SpacesCountAsFilled", " ", " ", " ", "register  / ", true},
-                      CheckCase{"CompleteAndEqual", "lan", "s3cret", "s3cret", "register lan/s3cret", true}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Fields, RegisterCheckTest,
+                         ::testing::Values(CheckCase{"AllEmpty", "", "", "", "missing", false},
+                                           CheckCase{"OnlyConfirmationEmpty", "lan", "abc", "", "missing", false},
+                                           CheckCase{"OneLetterDiffers", "lan", "abc", "abd", "different", false},
+                                           CheckCase{"CaseDiffers", "lan", "abc", "ABC", "different", false},
+                                           CheckCase{"SpacesCountAsFilled", " ", " ", " ", "register  / ", true},
+                                           CheckCase{"CompleteAndEqual", "lan", "s3cret", "s3cret",
+                                                     "register lan/s3cret", true}),
+                         [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 TEST_F(RegisterFormTest, CloseDismissesWithoutAnOutcomeAndLetsTouchesThrough) {
     addTapCounterBeneath(scene);

@@ -70,7 +70,8 @@ void DemoMiniGame::createBackground() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     engine::Sprite* background = engine::Sprite::createWithSpriteFrameName(TexturePacker::Login_res::bg_login);
     const engine::Size size = background->getContentSize();
-    if (size.width > 0 && size.height > 0) background->setScale(visible.width / size.width, visible.height / size.height);
+    if (size.width > 0 && size.height > 0)
+        background->setScale(visible.width / size.width, visible.height / size.height);
     background->setPosition(visible.width / 2.0f, visible.height / 2.0f);
     addChild(background);
 }
@@ -115,7 +116,8 @@ engine::ui::Button* DemoMiniGame::createAnswerButton(const std::string& title, c
     button->setScale9Enabled(true);
     button->setScale(kButtonScale);
     button->setVisible(false);
-    button->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { touchEvent(sender, type); });
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, Widget::TouchEventType type) { touchEvent(sender, type); });
     addChild(button, 0, tag);
     return button;
 }

@@ -43,15 +43,15 @@ void NewRegisterLayout::createUI() {
 
     userNameBox_ = createInputBox("User name", EditBox::InputFlag::Sensitive);
     const float rowHeight = userNameBox_->getContentSize().height;
-    userNameBox_->setPosition(title->getPositionX(), title->getPositionY() - titleSize.height / 2.0f - rowHeight / 2.0f);
+    userNameBox_->setPosition(title->getPositionX(),
+                              title->getPositionY() - titleSize.height / 2.0f - rowHeight / 2.0f);
     passwordBox_ = createInputBox("Password", EditBox::InputFlag::Password);
     passwordBox_->setPosition(userNameBox_->getPositionX(), userNameBox_->getPositionY() - rowHeight * kRowStep);
     confirmationBox_ = createInputBox("Enter your password", EditBox::InputFlag::Password);
     confirmationBox_->setPosition(userNameBox_->getPositionX(), passwordBox_->getPositionY() - rowHeight * kRowStep);
 
     LanguageHelper* language = LanguageHelper::getInstance();
-    engine::ui::Button* registerButton =
-        createButton(TexturePacker::New_resgister_res::btn_register_now, Btn_Register);
+    engine::ui::Button* registerButton = createButton(TexturePacker::New_resgister_res::btn_register_now, Btn_Register);
     registerButton->setTitleText(language->getString("Register Now"));
     registerButton->setTitleFontName(language->getFontBold());
     registerButton->setTitleFontSize(kTitleFontSize);
@@ -86,7 +86,8 @@ engine::ui::Button* NewRegisterLayout::createButton(const std::string& frame, in
     button->setScale9Enabled(true);
     button->setPressedActionEnabled(true);
     button->setZoomScale(0.1f);
-    button->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { touchEvent(sender, type); });
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, Widget::TouchEventType type) { touchEvent(sender, type); });
     addChild(button, 0, tag);
     return button;
 }

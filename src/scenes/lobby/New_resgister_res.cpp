@@ -14,9 +14,13 @@ void New_resgister_res::addSpriteFramesToCache() { SpriteSheet::addToCache(kPlis
 
 void New_resgister_res::removeSpriteFramesFromCache() { SpriteSheet::removeFromCache(kPlist); }
 
-engine::Sprite* New_resgister_res::createBtn_register_closeSprite() { return SpriteSheet::createSprite(btn_register_close); }
+engine::Sprite* New_resgister_res::createBtn_register_closeSprite() {
+    return SpriteSheet::createSprite(btn_register_close);
+}
 
-engine::Sprite* New_resgister_res::createBtn_register_nowSprite() { return SpriteSheet::createSprite(btn_register_now); }
+engine::Sprite* New_resgister_res::createBtn_register_nowSprite() {
+    return SpriteSheet::createSprite(btn_register_now);
+}
 
 engine::Sprite* New_resgister_res::createRegister_inputSprite() { return SpriteSheet::createSprite(register_input); }
 
