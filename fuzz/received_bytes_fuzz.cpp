@@ -6,24 +6,27 @@
 #include <cstdint>
 #include <string>
 
-#include "Controller/NewChatController/NewChatController.h"
-#include "Controller/NewEventController/NewEventController.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewMiniPokerController/NewMiniPokerController.h"
-#include "Controller/NewPaymentController/NewPaymentController.h"
-#include "Controller/NewSlotMachineController/NewSlotMachineController.h"
-#include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Network/SocketAdapter/NativeEntryPoints.h"
-#include "Network/SocketAdapter/NetworkController.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "host/HostBridge.h"
 #include "host/HostLink.h"
+#include "scenes/SceneBase.h"
 
 namespace {
 
 void ignoreLibraryLog(google::protobuf::LogLevel, const char*, int, const std::string&) {}
+
+// A screen, so that what the controllers post has a receiver.
+class Screen : public SceneBase {
+public:
+    Screen() { init(); }
+};
+
+Screen* g_screen = nullptr;
 
 // Takes whatever the client sends and keeps nothing.
 class SilentHost : public host::HostBridge {
@@ -44,11 +47,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     host::HostLink::setBridge(&host);
     NativeEntryPoints::install();
 
-    NewTaiXiuController::getInstance();
-    NewChatController::getInstance();
+    g_screen = new Screen();  // joins the controllers every screen listens to
     NewMiniPokerController::getInstance();
     NewGameCoreController::getInstance();
-    GlobalService::ConnectServer("127.0.0.1", 8001);
+    GlobalService::ConnectServer("127.0.0.1", 8001);  // the log-in roster
     host::HostLink::connected();
     engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
     return 0;
