@@ -1,7 +1,6 @@
 #include "engine/EventDispatcher.h"
 
 #include <algorithm>
-#include <climits>
 #include <unordered_map>
 
 #include "engine/Director.h"
@@ -76,12 +75,10 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     }
     if (!accept(listener)) return;
     listener->retain();
-    node->retain();
     listener->registered_ = true;
     listener->node_ = node;
     listener->fixedPriority_ = 0;
     entries_.push_back(Entry{listener, node, 0, nextArrival_++});
-    ensureFrameHook();
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
@@ -112,12 +109,6 @@ void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
             listener->fixedPriority_ = fixedPriority;
         }
     }
-}
-
-void EventDispatcher::ensureFrameHook() {
-    Scheduler* scheduler = Director::getInstance()->getScheduler();
-    if (!scheduler || scheduler->isUpdateScheduled(this)) return;
-    scheduler->scheduleUpdate(this, INT_MIN, false, [this](float) { releaseOrphanedNodes(); });
 }
 
 void EventDispatcher::forgetClaims(const EventListener* listener) {
@@ -177,8 +168,8 @@ void EventDispatcher::removeAllEventListeners() {
     purgeRemoved();
 }
 
-// Removed entries leave the list first and are released afterwards: releasing a node may run a
-// destructor that calls back into the dispatcher.
+// Removed entries leave the list first and are released afterwards: releasing a listener may run
+// a destructor that calls back into the dispatcher.
 void EventDispatcher::purgeRemoved() {
     if (dispatchDepth_ > 0) return;
     std::vector<Entry> removed;
@@ -189,30 +180,6 @@ void EventDispatcher::purgeRemoved() {
     for (Entry& entry : removed) {
         entry.listener->node_ = nullptr;
         entry.listener->release();
-        if (entry.node) entry.node->release();
-    }
-}
-
-void EventDispatcher::releaseOrphanedNodes() {
-    if (dispatchDepth_ > 0) return;
-    bool released = true;
-    while (released) {
-        released = false;
-        std::unordered_map<Node*, unsigned> holds;
-        for (const Entry& entry : entries_) {
-            if (entry.node) ++holds[entry.node];
-        }
-        for (const auto& [node, count] : holds) {
-            if (node->getReferenceCount() > count) continue;
-            for (Entry& entry : entries_) {
-                if (entry.node == node) {
-                    entry.listener->registered_ = false;
-                    forgetClaims(entry.listener);
-                }
-            }
-            released = true;
-        }
-        if (released) purgeRemoved();
     }
 }
 
@@ -260,7 +227,6 @@ std::vector<EventDispatcher::Candidate> EventDispatcher::orderedCandidates(Event
 
 bool EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch) {
     if (!enabled_ || !touch) return false;
-    releaseOrphanedNodes();
     ++dispatchDepth_;
     bool heard = deliverTouch(code, touch);
     --dispatchDepth_;
@@ -319,7 +285,6 @@ void EventDispatcher::dispatchEvent(Event* event) {
         dispatchTouch(touchEvent->getEventCode(), touchEvent->getTouch());
         return;
     }
-    releaseOrphanedNodes();
     ++dispatchDepth_;
     if (event->getType() == Event::Type::Keyboard) {
         deliverKeyboard(event);

@@ -27,9 +27,8 @@ class Touch;
 // a callback: a removed listener is not called again and no other listener is skipped; one added
 // during a delivery first hears the next event.
 //
-// The dispatcher keeps the node of a scene-graph listener alive while the listener is registered;
-// once nothing else holds the node (its parent let it go and its owner released it), the dispatcher
-// removes the node's listeners and lets the node go, at the start of the next frame or delivery.
+// A scene-graph listener does not keep its node alive: a node's destructor removes its listeners,
+// so a screen is gone (and has unregistered itself) in the frame its owners let it go.
 class EventDispatcher {
 public:
     static EventDispatcher* getInstance();
@@ -64,13 +63,11 @@ public:
     size_t getListenerCount() const;
     size_t getListenerCount(EventListener::Type type) const;
 
-    // Lets go of the nodes nothing else holds (see above). Runs by itself every frame.
-    void releaseOrphanedNodes();
 
 private:
     struct Entry {
         EventListener* listener;
-        Node* node;  // retained; null at a fixed priority
+        Node* node;  // not retained (the node removes its listeners when destroyed); null at a fixed priority
         int fixedPriority;
         uint64_t arrival;
     };
@@ -82,7 +79,6 @@ private:
 
     EventDispatcher() = default;
     bool accept(EventListener* listener);
-    void ensureFrameHook();
     std::vector<Candidate> orderedCandidates(EventListener::Type type) const;
     void markForTarget(const Node* node, bool recursive);
     void purgeRemoved();

@@ -1,5 +1,7 @@
 #include "engine/Node.h"
 
+#include "engine/EventDispatcher.h"
+
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
@@ -34,6 +36,7 @@ Node::~Node() {
     Director* director = Director::getInstance();
     director->getActionManager()->removeAllActionsFromTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
+    EventDispatcher::getInstance()->removeEventListenersForTarget(this);
     for (Node* child : children_) child->parent_ = nullptr;
 }
 

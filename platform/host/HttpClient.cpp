@@ -41,6 +41,10 @@ struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 
+struct HeaderListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
 }  // namespace
 
 HttpClient& HttpClient::shared() {
@@ -70,17 +74,36 @@ void HttpClient::deliver(Callback callback, HttpResponse response) const {
 }
 
 void HttpClient::get(const std::string& address, Callback callback) {
+    Request request;
+    request.address = address;
+    request.callback = std::move(callback);
+    enqueue(std::move(request));
+}
+
+void HttpClient::post(const std::string& address, const std::string& contentType, const std::string& body,
+                      Callback callback) {
+    Request request;
+    request.address = address;
+    request.callback = std::move(callback);
+    request.isPost = true;
+    request.contentType = contentType;
+    request.body = body;
+    enqueue(std::move(request));
+}
+
+void HttpClient::enqueue(Request request) {
     std::string checked;
-    if (!WebAddress::isHttpOrHttps(address, &checked)) {
-        engine::Log::write("HttpClient::get: refused an address that is not http or https");
+    if (!WebAddress::isHttpOrHttps(request.address, &checked)) {
+        engine::Log::write("HttpClient: refused an address that is not http or https");
         HttpResponse refused;
         refused.error = "not an http or https address";
-        deliver(std::move(callback), std::move(refused));
+        deliver(std::move(request.callback), std::move(refused));
         return;
     }
+    request.address = checked;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(Request{checked, std::move(callback)});
+        queue_.push_back(std::move(request));
     }
     wake_.notify_one();
 }
@@ -95,16 +118,18 @@ void HttpClient::run() {
             request = std::move(queue_.front());
             queue_.pop_front();
         }
-        HttpResponse response = fetch(request.address);
+        HttpResponse response = fetch(request);
         if (stopping_.load()) return;
-        if (!response.succeeded) {
+        if (!response.succeeded && request.isPost) {
+            engine::Log::format("HttpClient: POST failed: %s", response.error.c_str());
+        } else if (!response.succeeded) {
             engine::Log::format("HttpClient: GET %s failed: %s", request.address.c_str(), response.error.c_str());
         }
         deliver(std::move(request.callback), std::move(response));
     }
 }
 
-HttpResponse HttpClient::fetch(const std::string& address) const {
+HttpResponse HttpClient::fetch(const Request& request) const {
     HttpResponse response;
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy) {
@@ -115,7 +140,17 @@ HttpResponse HttpClient::fetch(const std::string& address) const {
     download.stopping = &stopping_;
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* handle = easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(handle, CURLOPT_URL, request.address.c_str());
+    std::unique_ptr<curl_slist, HeaderListDeleter> headers;
+    if (request.isPost) {
+        const std::string contentType = "Content-Type: " + request.contentType;
+        headers.reset(curl_slist_append(nullptr, contentType.c_str()));
+        // Sends the body at once rather than waiting on a "100 Continue" that some servers never send.
+        curl_slist_append(headers.get(), "Expect:");
+        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.c_str());
+    }
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);

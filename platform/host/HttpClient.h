@@ -37,15 +37,23 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     void get(const std::string& address, Callback callback);
+    // Sends `body` with the given Content-Type, queued and answered like get. The address is left
+    // out of the log, since a posting address may carry a key.
+    void post(const std::string& address, const std::string& contentType, const std::string& body,
+              Callback callback);
 
 private:
     struct Request {
         std::string address;
         Callback callback;
+        bool isPost = false;
+        std::string contentType;
+        std::string body;
     };
 
     void run();
-    HttpResponse fetch(const std::string& address) const;
+    void enqueue(Request request);
+    HttpResponse fetch(const Request& request) const;
     void deliver(Callback callback, HttpResponse response) const;
 
     const EngineThreadPost post_;

@@ -136,7 +136,7 @@ private:
     Utility() = default;
     virtual ~Utility() = default;
 
-    std::string ip_;
+    [[maybe_unused]] std::string ip_;  // stored for the log-in screen, read by nothing
     bool effectUserWin_ = false;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;

@@ -10,6 +10,7 @@
 #include "data.pb.h"
 #include "engine/FileUtils.h"
 #include "engine/Settings.h"
+#include "support/EngineScope.h"
 #include "support/LanguageTables.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -87,6 +88,7 @@ TEST(LanguageObjTest, ATranslationIsNeverUsedAsAFormat) {
 }
 
 TEST(InfoMessageObjTest, CopiesTypeErrorCodesAndTextOfANotice) {
+    EngineScope scope;  // the boxed codes go through the autorelease pool
     storeIndex(2);
     InfoMessage message;
     *message.mutable_info() = threeLanguages();
@@ -113,6 +115,7 @@ TEST(InfoMessageObjTest, CopiesTypeErrorCodesAndTextOfANotice) {
 }
 
 TEST(InfoMessageObjTest, LogsItselfAfterItIsFilled) {
+    EngineScope scope;
     InfoMessage message;
     message.set_type(1);
     message.add_errorcode(9);

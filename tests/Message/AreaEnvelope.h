@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "dravo.pb.h"
 #include "support/HexBytes.h"
 
 // An envelope as the wire carries one area message: msgType (field 1, a varint) followed by the
-// area's own field, length-delimited. Lets an area's tests check whole-envelope bytes before the
-// envelope's own schema is at hand.
+// area's own field, length-delimited. Checks the bytes field by field, then as a DravoMessage.
 class AreaEnvelope {
 public:
     // Wrapping `area` gives exactly `hex`, and `hex` carries `msgType` and an equal area message.
@@ -32,6 +32,13 @@ public:
         if (!decoded->ParseFromString(bytes) ||
             !google::protobuf::util::MessageDifferencer::Equals(area, *decoded)) {
             return ::testing::AssertionFailure() << "its area message does not decode to the one built";
+        }
+        // The same bytes must also be a whole envelope that re-encodes unchanged.
+        DravoMessage envelope;
+        std::string raw = HexBytes::parse(hex);
+        if (!envelope.ParseFromString(raw) || envelope.msgtype() != msgType ||
+            HexBytes::toHex(envelope.SerializeAsString()) != expected) {
+            return ::testing::AssertionFailure() << "[" << expected << "] is not a valid DravoMessage of that type";
         }
         return ::testing::AssertionSuccess();
     }

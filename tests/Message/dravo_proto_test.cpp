@@ -128,6 +128,30 @@ TEST(DravoProtoTest, PingAndLogOutEncodeExactly) {
     EXPECT_EQ(HexBytes::toHex(framed), "02 08 04");
 }
 
+TEST(DravoProtoTest, CardGameRequestsInTheirEnvelopes) {
+    WireConformance::runWireCases({
+        {"Catte move of card 12 by user 100 in room 7", WireConformance::make<DravoMessage>([](DravoMessage& d) {
+             d.set_msgtype(CATTE_CMD);
+             CatteMessage* catte = d.mutable_cattemsg();
+             catte->set_command(CATTE_MOVE);
+             catte->set_roomid(7);
+             CatteMoveMessage* move = catte->mutable_movemsg();
+             move->set_typemove(1);
+             move->mutable_cardinfo()->set_userid(100);
+             move->mutable_cardinfo()->add_cards(12);
+         }),
+         "08 0B 4A 0E 08 03 10 07 32 08 08 01 12 04 08 64 10 0C"},
+        {"Ba Doi draw in room 12", WireConformance::make<DravoMessage>([](DravoMessage& d) {
+             d.set_msgtype(THREE_PAIR_CMD);
+             ThreePairMessage* tp = d.mutable_threepairmsg();
+             tp->set_command(TP_GET);
+             tp->set_roomid(12);
+             tp->mutable_movemsg()->mutable_cardinfo();
+         }),
+         "08 11 72 08 08 04 10 0C 2A 02 0A 00"},
+    });
+}
+
 TEST(DravoProtoTest, EachAreaTravelsInItsOwnField) {
     for (const Area& area : kAreas) {
         SCOPED_TRACE(std::string(area.field) + " under " + std::to_string(area.msgType));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstring>
 #include <set>
 
 #include "Utils/LanguageHelper.h"
@@ -26,11 +26,16 @@ engine::ValueMap shippedDictionary(const std::string& code) {
     return root[code].asValueMap();
 }
 
+// The conversion specifiers of a text, in order ("%%" is none).
 std::vector<std::string> specifiers(const std::string& text) {
-    static const std::regex specifier("%[-+ 0#]*[0-9]*(\\.[0-9]+)?(ll|l|z)?[diuoxXeEfgGs]");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), specifier); it != std::sregex_iterator(); ++it) {
-        found.push_back(it->str());
+    for (size_t pos = text.find('%'); pos != std::string::npos; pos = text.find('%', pos + 1)) {
+        if (pos + 1 < text.size() && text[pos + 1] == '%') {
+            ++pos;
+            continue;
+        }
+        size_t end = text.find_first_not_of("-+ 0#0123456789.lz", pos + 1);
+        if (end != std::string::npos && std::strchr("diuoxXeEfgGs", text[end])) found.push_back(text.substr(pos, end - pos + 1));
     }
     return found;
 }
@@ -141,6 +146,7 @@ TEST(LanguageHelperTest, KhmerSwitchesLabelsToTheSystemFont) {
 }
 
 TEST(LanguageHelperTest, SheetsFollowTheCurrentLanguage) {
+    EngineScope scope;
     TempFolder sheets;
     const char* sheet = R"(<plist version="1.0"><dict><key>frames</key><dict>
         <key>%s</key><dict><key>frame</key><string>{{0,0},{10,10}}</string></dict>

@@ -62,7 +62,7 @@ TEST_F(UtilityButtonsTest, AControlButtonFiresOnlyForATouchReleasedInside) {
     engine::ui::ControlButton* button =
         Utility::createButton(title, normal, pressed, screen, &Screen::touchUpButton);
     EXPECT_TRUE(engine::AutoreleasePool::getInstance().contains(button));  // handed to the engine like its creates
-    EXPECT_EQ(button->getTitleLabel(), title);
+    EXPECT_EQ(button->getTitleLabelForState(Control::State::Normal), title);
     EXPECT_EQ(button->getBackgroundSpriteForState(Control::State::Highlighted), pressed);
     EXPECT_FALSE(button->doesAdjustBackgroundImage());
     EXPECT_FALSE(button->getZoomOnTouchDown());

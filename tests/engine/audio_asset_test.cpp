@@ -2,6 +2,7 @@
 
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "support/EngineScope.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -12,6 +13,7 @@ namespace {
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::FileUtils::getInstance()->setResourceRoot(folder.path()); }
+    EngineScope scope;
     TempFolder folder;
     AudioEngine* audio = AudioEngine::getInstance();
 };

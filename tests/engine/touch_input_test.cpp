@@ -193,7 +193,7 @@ TEST_F(TouchTest, AClaimerRemovedMidTouchHearsNoMore) {
     EXPECT_EQ(calls, (Calls{"panel:began", "other:began", "other:moved", "other:ended"}));
 }
 
-TEST_F(TouchTest, ANodeNothingElseHoldsGoesAwayWithItsListenersAtTheNextFrame) {
+TEST_F(TouchTest, ANodeGoesAwayWithItsListenersAsSoonAsNothingHoldsIt) {
     HookNode* popup = HookNode::create("popup");
     popup->setContentSize(Size(960, 640));
     scene->addChild(popup);
@@ -204,12 +204,28 @@ TEST_F(TouchTest, ANodeNothingElseHoldsGoesAwayWithItsListenersAtTheNextFrame) {
 
     TouchInjector::touchDown(Vec2(10, 10));  // claimed while the node goes away
     popup->removeFromParent();
-    frames.step();
     EXPECT_EQ(dispatcher->getListenerCount(), 0u);
     EXPECT_EQ(HookLog::lines().back(), "popup:destroyed");
     TouchInjector::touchUp();
     EXPECT_FALSE(TouchInjector::tap(Vec2(10, 10)));
     EXPECT_EQ(calls, Calls{"popup:began"});
+}
+
+TEST_F(TouchTest, ANodeDestroyedByItsOwnCallbackLeavesTheOthersHearing) {
+    Node* below = box("below", scene, 0);
+    Node* dialog = box("dialog", scene, 1);
+    onNode(below);
+    auto* closing = EventListenerTouchOneByOne::create();
+    closing->onTouchBegan = [this, dialog](Touch*, Event*) {
+        calls.push_back("dialog:began");
+        dialog->removeFromParent();  // its last reference: the dialog is destroyed here
+        return false;
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(closing, dialog);
+    frames.step();  // the pool lets go of the freshly created nodes
+    EXPECT_TRUE(TouchInjector::tap(Vec2(10, 10)));
+    EXPECT_EQ(calls, (Calls{"dialog:began", "below:began", "below:ended"}));
+    EXPECT_EQ(dispatcher->getListenerCount(), 1u);
 }
 
 TEST_F(TouchTest, ATargetsListenersGoAloneOrWithItsSubtree) {

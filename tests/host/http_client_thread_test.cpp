@@ -12,7 +12,7 @@
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "host/HttpClient.h"
-#include "host/ImageDecoder.h"
+#include "engine/Image.h"
 #include "support/FrameStepper.h"
 #include "support/ImageFixtures.h"
 #include "support/LogCapture.h"
@@ -87,10 +87,11 @@ TEST_F(HttpClientThreadTest, ImagesArriveOnTheEngineThreadInTheOrderSentAndDecod
     for (size_t i = 0; i < 2; ++i) {
         ASSERT_TRUE(responses_[i].succeeded) << responses_[i].error;
         EXPECT_EQ(responses_[i].statusCode, 200);
-        host::DecodedImage image;
-        ASSERT_TRUE(host::ImageDecoder::decode(responses_[i].body, &image));
-        EXPECT_EQ(image.width, sizes[i][0]);
-        EXPECT_EQ(image.height, sizes[i][1]);
+        const std::string& body = responses_[i].body;
+        engine::Image image;
+        ASSERT_TRUE(image.initWithImageData(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
+        EXPECT_EQ(image.getWidth(), sizes[i][0]);
+        EXPECT_EQ(image.getHeight(), sizes[i][1]);
     }
 }
 
@@ -140,8 +141,9 @@ TEST_F(HttpClientThreadTest, AnImageThatDoesNotDecodeFailsCleanly) {
     get(*client, server_.url("/avatar.png"));
     ASSERT_TRUE(deliver(1));
     ASSERT_TRUE(responses_[0].succeeded);
-    host::DecodedImage image;
-    EXPECT_FALSE(host::ImageDecoder::decode(responses_[0].body, &image));
+    const std::string& body = responses_[0].body;
+    engine::Image image;
+    EXPECT_FALSE(image.initWithImageData(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
 }
 
 TEST_F(HttpClientThreadTest, AddressesThatAreNotHttpOrHttpsFailAtOnceWithoutARequest) {

@@ -55,7 +55,6 @@ public:
     // What a player sees now.
     Scale9Sprite* getCurrentBackground() const;
     Label* getCurrentTitleLabel() const;
-    Label* getTitleLabel() const { return getCurrentTitleLabel(); }
     std::string getCurrentTitle() const;
     Color3B getCurrentTitleColor() const;
 

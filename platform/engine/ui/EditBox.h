@@ -86,7 +86,6 @@ public:
     void deleteBackward();
     // Closes the keyboard: editing ends, then the return is reported.
     void pressReturn();
-    void closeKeyboard() { pressReturn(); }
     // The box open for editing, or null.
     static EditBox* getEditingBox();
 

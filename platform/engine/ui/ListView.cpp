@@ -226,7 +226,7 @@ void ListView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* t
         if (type == TouchEventType::Began && index >= 0) {
             select(index);
         } else if (type == TouchEventType::Ended && index >= 0 && index == selectedIndex_ && sender->isHighlighted() &&
-                   !isTouchMoved()) {
+                   sender->hitTest(touch->getLocation()) && !isTouchMoved()) {
             fireSelection(EventType::OnSelectedItemEnd);
         }
     }

@@ -46,7 +46,6 @@ public:
     void setDirection(Direction direction) override;
     // Places the items now (every change already does).
     void doLayout();
-    void forceDoLayout() { doLayout(); }
 
     void addSelectionEventListener(SelectionCallback callback) { selectionCallback_ = std::move(callback); }
     // The index of the item last touched; -1 before any.

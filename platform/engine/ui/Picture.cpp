@@ -66,10 +66,4 @@ Size Picture::getSize() const {
     return sprite_ != nullptr ? sprite_->getContentSize() : Size::ZERO;
 }
 
-void Picture::setOpacity(uint8_t opacity) {
-    if (sprite_ != nullptr) {
-        sprite_->setOpacity(opacity);
-    }
-}
-
 }  // namespace engine::ui

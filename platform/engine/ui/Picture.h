@@ -39,7 +39,6 @@ public:
     // The size the picture is drawn at.
     void setSize(const Size& size);
     Size getSize() const;
-    void setOpacity(uint8_t opacity);
 
     Scale9Sprite* getRenderer() const { return sprite_; }
 

@@ -52,7 +52,6 @@ public:
     const std::vector<Line>& getLines() const { return lines_; }
     // The laid-out text: the widest line by the lines' heights (with the vertical space).
     const Size& getTextSize() const { return textSize_; }
-    Size getVirtualRendererSize() const { return textSize_; }
 
     std::string getTypeName() const override { return "RichText"; }
     std::string describe() const override;

@@ -113,8 +113,6 @@ protected:
     Vec2 clampOffset(const Vec2& offset) const;
     // The distance travelled along the scroll direction since the finger went down.
     float travelledDistance(const Vec2& location) const;
-    // The point where the current touch went down, in world points.
-    const Vec2& getPressPoint() const { return pressPoint_; }
 
 private:
     void startTracking(Touch* touch);

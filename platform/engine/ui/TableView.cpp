@@ -26,10 +26,6 @@ bool TableView::initWithViewSize(const Size& viewSize) {
     return true;
 }
 
-TableView::~TableView() {
-    touchedCell_ = nullptr;
-}
-
 void TableView::setVerticalFillOrder(VerticalFillOrder order) {
     if (order == fillOrder_) {
         return;
@@ -266,7 +262,8 @@ void TableView::onTouchEnded(Touch* touch, Event* event) {
     if (cell != nullptr) {
         cell->retain();
         highlight(cell, false);
-        if (delegate_ != nullptr) {
+        // Lifted outside the table, the touch is no tap.
+        if (delegate_ != nullptr && hitTest(touch->getLocation())) {
             delegate_->tableCellTouched(this, cell);
         }
         cell->release();

@@ -18,8 +18,8 @@ namespace engine::ui {
 //
 // The first reload shows the first cells; later reloads keep the scroll position (within range).
 // Touches: the table's listener does not swallow. A touch that begins on a cell highlights it;
-// once the content has moved the cell is unhighlighted and forgotten; a touch that ends with a
-// cell still remembered reports it to the delegate as touched.
+// once the content has moved the cell is unhighlighted and forgotten; a touch that ends inside the
+// table with a cell still remembered reports it to the delegate as touched.
 class TableView : public ScrollView {
 public:
     enum class VerticalFillOrder { TopDown, BottomUp };
@@ -61,7 +61,6 @@ public:
 
     std::string getTypeName() const override { return "TableView"; }
     std::string describe() const override;
-    ~TableView() override;
 
 protected:
     TableView() = default;

@@ -45,9 +45,15 @@ Size Text::getNaturalSize() const {
 }
 
 void Text::onSizeChanged() {
-    if (label_ != nullptr) {
-        label_->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
+    if (label_ == nullptr) {
+        return;
     }
+    const Size& size = getContentSize();
+    // A text of a fixed size lays its text out in that area.
+    if (!isIgnoreContentAdaptWithSize() && label_->getDimensions() != size) {
+        label_->setDimensions(size.width, size.height);
+    }
+    label_->setPosition(size.width / 2.0f, size.height / 2.0f);
 }
 
 void Text::setString(const std::string& text) {
@@ -91,7 +97,11 @@ const Color4B& Text::getTextColor() const {
 
 void Text::setTextAreaSize(const Size& size) {
     label_->setDimensions(size.width, size.height);
-    updateContentSize();
+    if (isIgnoreContentAdaptWithSize()) {
+        updateContentSize();
+    } else {
+        setContentSize(size);
+    }
 }
 
 const Size& Text::getTextAreaSize() const {

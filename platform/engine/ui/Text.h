@@ -14,7 +14,8 @@ namespace engine::ui {
 
 // A text widget: a label measured by the engine's text measure. It takes the text's size, or the
 // text area where one is set (a 0 follows the text on that axis, so a width with height 0 wraps
-// and grows downwards). A font name ending in ".ttf" is a TrueType file, any other a system font.
+// and grows downwards). Told not to adapt, it keeps the size it is given and lays its text out in
+// that area. A font name ending in ".ttf" is a TrueType file, any other a system font.
 // With touch scale change on it grows while pressed.
 class Text : public Widget {
 public:

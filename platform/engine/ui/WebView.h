@@ -22,7 +22,6 @@ public:
     // Returns whether the address was loaded (the hook may refuse it).
     bool loadURL(const std::string& url);
     void reload();
-    void stopLoading() {}
     // The page navigates by itself: a link, a form or a script.
     void navigateFromPage(const std::string& url);
 

@@ -174,7 +174,8 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
     touchEndPosition_ = touch->getLocation();
     retain();
     propagateTouchEvent(TouchEventType::Ended, this, touch);
-    const bool releasedOver = highlighted_;
+    // Still pressed (no scroll took it away) and lifted over the widget, even without a last move.
+    const bool releasedOver = highlighted_ && hitTest(touchEndPosition_) && isClippingParentContainsPoint(touchEndPosition_);
     setHighlighted(false);
     dispatchTouchEvent(releasedOver ? TouchEventType::Ended : TouchEventType::Canceled);
     release();

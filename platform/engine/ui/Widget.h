@@ -20,8 +20,8 @@ namespace engine::ui {
 // priority, swallowing by default. A touch begins on the widget when the widget and all its
 // ancestors are visible, the widget is enabled, the point lies in its content rectangle and inside
 // every clipping ancestor. While the finger moves the widget is highlighted only while the finger is
-// over it; lifting the finger over a highlighted widget reports ENDED (and a click), lifting it
-// anywhere else reports CANCELED. Each phase is also passed to the nearest widget ancestor
+// over it; lifting the finger over a highlighted widget reports Ended (and a click), lifting it
+// anywhere else reports Canceled. Each phase is also passed to the nearest widget ancestor
 // (interceptTouchEvent), so a scroll view under a button still scrolls and can take the press away.
 //
 // Size: a widget that adapts to its content takes its renderer's natural size and ignores
@@ -56,7 +56,7 @@ public:
     bool isPropagateTouchEvents() const { return propagateTouchEvents_; }
     // Replaces the touch callback (one per widget).
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
-    // Replaces the click callback, called after ENDED.
+    // Replaces the click callback, called after Ended.
     void addClickEventListener(ClickCallback callback) { clickCallback_ = std::move(callback); }
     // The widget's own listener; null while touch has never been enabled.
     EventListenerTouchOneByOne* getTouchListener() const { return listener_; }
@@ -109,7 +109,7 @@ protected:
     virtual void onPressStateChangedToPressed() {}
     virtual void onPressStateChangedToDisabled() {}
     void propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
-    // Calls the touch callback, and the click callback after ENDED.
+    // Calls the touch callback, and the click callback after Ended.
     virtual void dispatchTouchEvent(TouchEventType type);
     // Shows the look for the current bright and highlighted flags.
     void refreshPressState();

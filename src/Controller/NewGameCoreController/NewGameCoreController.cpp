@@ -21,7 +21,10 @@ bool NewGameCoreController::hasInstance() { return s_instance != nullptr; }
 
 NewGameCoreController::NewGameCoreController() { RegisterListener(); }
 
-NewGameCoreController::~NewGameCoreController() { RemoveListener(); }
+NewGameCoreController::~NewGameCoreController() {
+    RemoveListener();
+    if (myPlayerInfoObj_) myPlayerInfoObj_->release();
+}
 
 bool NewGameCoreController::init() { return true; }
 
@@ -33,3 +36,21 @@ void NewGameCoreController::onDisconnected() {
 }
 
 void NewGameCoreController::onConnectOK() { engine::Log::write("NewGameCoreController::onConnectOK"); }
+
+void NewGameCoreController::setMyPlayerInfoObj(PlayerInfoObj* player) {
+    if (player) player->retain();
+    if (myPlayerInfoObj_) myPlayerInfoObj_->release();
+    myPlayerInfoObj_ = player;
+}
+
+PlayerInfoObj* NewGameCoreController::getPlayerWithID(int userId) const {
+    for (PlayerInfoObj* player : listPlayers_) {
+        if (player->getUserID() == userId) return player;
+    }
+    return nullptr;
+}
+
+int NewGameCoreController::getSeatWithID(int userId) const {
+    const PlayerInfoObj* player = getPlayerWithID(userId);
+    return player ? player->getSeatDisplay() : -1;
+}

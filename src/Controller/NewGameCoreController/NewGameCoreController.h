@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Controller/Controller.h"
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Network/SocketAdapter/MessageHandler.h"
+#include "data.pb.h"
+#include "engine/RefVector.h"
 
 // The room controller: the base of every card game's controller. One exists at a time; choosing a
 // game replaces it, log-out removes it.
@@ -21,10 +26,36 @@ public:
     void onDisconnected() override;
     void onConnectOK() override;
 
+    // The room state the other controllers read (placeholder until the card table's own Parts).
+    virtual void setGameType(int gameId) { gameID_ = gameId; }
+    int getGameID() const { return gameID_; }
+    virtual int getRoomID() const { return roomID_; }
+    virtual void setRoomID(int roomId) { roomID_ = roomId; }
+    virtual int64_t getRoomMoney() const { return roomMoney_; }
+    virtual void setRoomMoney(int64_t money) { roomMoney_ = money; }
+    virtual MoneyType getMoneyType() const { return moneyType_; }
+    virtual void setMoneyType(MoneyType type) { moneyType_ = type; }
+    // The player's own record at the table; the setter retains it and releases the one before.
+    virtual PlayerInfoObj* getMyPlayerInfoObj() const { return myPlayerInfoObj_; }
+    virtual void setMyPlayerInfoObj(PlayerInfoObj* player);
+    virtual engine::RefVector<PlayerInfoObj> getListPlayers() const { return listPlayers_; }
+    virtual void setListPlayers(const engine::RefVector<PlayerInfoObj>& players) { listPlayers_ = players; }
+    // The first player with that user id; null when none sits at the table.
+    PlayerInfoObj* getPlayerWithID(int userId) const;
+    // That player's display seat; -1 when none sits at the table.
+    int getSeatWithID(int userId) const;
+
 protected:
     NewGameCoreController();
     ~NewGameCoreController() override;
 
 private:
     static NewGameCoreController* s_instance;
+
+    int gameID_ = 0;
+    int roomID_ = -1;
+    int64_t roomMoney_ = 0;
+    MoneyType moneyType_ = FREE_MONEY;
+    PlayerInfoObj* myPlayerInfoObj_ = nullptr;
+    engine::RefVector<PlayerInfoObj> listPlayers_;
 };
