@@ -171,7 +171,8 @@ void PhoneHelper::receiveCMDFormJNI(int command, const std::string& text) {
 void PhoneHelper::receiveWebLogin(engine::Node* /*target*/, const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveWebLogin", params)) return;
-    engine::Log::format("PhoneHelper::receiveWebLogin: code %s", params.text("code").c_str());
+    // Nothing uses the code and token; being credentials, they are not logged either.
+    engine::Log::write("PhoneHelper::receiveWebLogin");
 }
 
 void PhoneHelper::receiveClientInfor(engine::Node* /*target*/, const engine::Value& value) {
@@ -205,14 +206,15 @@ void PhoneHelper::receiveClientInfor(engine::Node* /*target*/, const engine::Val
 void PhoneHelper::receiveInfoGameCenter(engine::Node* /*target*/, const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveInfoGameCenter", params)) return;
-    engine::Log::format("PhoneHelper::receiveInfoGameCenter: %s", params.text("GC_displayName").c_str());
+    // No log-in is made with the account's facts; they are neither kept nor logged.
+    engine::Log::write("PhoneHelper::receiveInfoGameCenter");
     sendEventToGA("Login Flow", "Game Center", "receive info form GameCenter");
 }
 
 void PhoneHelper::receiveGooglePlusInfo(engine::Node* /*target*/, const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveGooglePlusInfo", params)) return;
-    engine::Log::format("PhoneHelper::receiveGooglePlusInfo: %s", params.text("displayName").c_str());
+    engine::Log::write("PhoneHelper::receiveGooglePlusInfo");
     sendEventToGA("Login Flow", "Goolge Plus", "receive info form G+");
 }
 
