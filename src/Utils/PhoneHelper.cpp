@@ -93,10 +93,9 @@ void PhoneHelper::registerSelectors() {
     host::MessageChannel& channel = host::MessageChannel::shared();
     for (const Selector& selector : kSelectors) {
         const Answer answer = selector.answer;
-        channel.addSelector(kChannelGroup, selector.name, this,
-                            [this, answer](engine::Node* target, const engine::Value& value) {
-                                (this->*answer)(target, value);
-                            });
+        channel.addSelector(
+            kChannelGroup, selector.name, this,
+            [this, answer](engine::Node* target, const engine::Value& value) { (this->*answer)(target, value); });
     }
 }
 
@@ -113,8 +112,8 @@ void PhoneHelper::smsTo(const std::string& number, const std::string& text) {
 
 void PhoneHelper::showMailHelper() {
     const std::string supportAddress = engine::Settings::getInstance()->getString(kSupportEmailKey, "");
-    host::HostLink::sendChannelMessage("MailHelper",
-                                       host::ChannelParams().add("_to", supportAddress).add("_sub", "").add("_content", ""));
+    host::HostLink::sendChannelMessage(
+        "MailHelper", host::ChannelParams().add("_to", supportAddress).add("_sub", "").add("_content", ""));
 }
 
 void PhoneHelper::showMailError(int /*code*/) { showMailHelper(); }
@@ -241,6 +240,6 @@ void PhoneHelper::passErrorToDelegate(const char* source, const engine::Value& v
 void PhoneHelper::receiveAppsFlyer(engine::Node* /*target*/, const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveAppsFlyer", params)) return;
-    engine::Log::format("PhoneHelper::receiveAppsFlyer: media source %s, campaign %s", params.text("mediaSource").c_str(),
-                        params.text("campaign").c_str());
+    engine::Log::format("PhoneHelper::receiveAppsFlyer: media source %s, campaign %s",
+                        params.text("mediaSource").c_str(), params.text("campaign").c_str());
 }
