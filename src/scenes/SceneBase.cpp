@@ -65,8 +65,12 @@
 #include "social/FacebookPlugin.h"
 #include "ui/DialogWaiting.h"
 #include "ui/LayerPushMess.h"
+#include "ui/LayoutWebView.h"
 #include "ui/NewDialogOK.h"
 #include "ui/NewDialogYesNo.h"
+#include "ui/PanelAccountActive.h"
+#include "ui/PanelGiftCode.h"
+#include "ui/PanelOTP.h"
 #include "ui/PanelReconnect.h"
 #include "ui/UIDialogCustom.h"
 #include "ui/UIPanelPushMessage.h"
@@ -652,6 +656,44 @@ void SceneBase::createLayerPushMSS(std::string text) {
 
 void SceneBase::disablePushMMS() { removeChildByTag(kTagPushMessage); }
 
+// INTERIM until the reward and invitation pop-ups land.
+void SceneBase::createGoldReward(long long gold, const char* desc, MoneyType type) {
+    engine::Log::format("SceneBase::createGoldReward , gold : %lld , desc : %s ", gold, desc);
+    (void)type;
+}
+
+void SceneBase::disableGoldReward() { removeChildByTag(kTagGoldReward); }
+
+void SceneBase::createDialogInvite(int tag) { removeChildByTag(tag); }
+
+void SceneBase::createGiftCodePanel() {
+    removeChildByTag(kTagGiftCode);
+    auto* panel = new PanelGiftCode();
+    panel->init("Gift Code");
+    panel->setDelegate(this);
+    panel->setPosition(visibleCentre());
+    addChild(panel, 1, kTagGiftCode);
+    panel->release();
+}
+
+void SceneBase::createAccountActivePanel() {
+    removeChildByTag(kTagAccountActive);
+    auto* panel = new PanelAccountActive();
+    panel->init(getTextWithLanguageKey("Xác nhận tài khoản"));
+    panel->setPosition(visibleCentre());
+    addChild(panel, kZOrderPanel, kTagAccountActive);
+    panel->release();
+}
+
+void SceneBase::createOtpPanel() {
+    removeChildByTag(kTagAccountActive);
+    auto* panel = new PanelOTP();
+    panel->init(getTextWithLanguageKey("Xác nhận tài khoản"));
+    panel->setPosition(visibleCentre());
+    addChild(panel, kZOrderPanel, kTagAccountActive);
+    panel->release();
+}
+
 void SceneBase::createDialogChartTaiXiu() {
     removeChildByTag(kTagChartTaiXiu);
     DialogChartTaiXiu* chart = DialogChartTaiXiu::create(getTextWithLanguageKey("Thông Báo"));
@@ -945,6 +987,22 @@ void SceneBase::cancelPushLocalNotification() {
 float SceneBase::getScreenScaleX() { return Utility::sharedUtility()->getScaleX(); }
 
 float SceneBase::getScreenScaleY() { return Utility::sharedUtility()->getScaleY(); }
+
+void SceneBase::createLayoutWebView() {
+    LayoutWebView* web = LayoutWebView::create();
+    if (web == nullptr) return;
+    web->setPosition(visibleSize.width / 2.0f, visibleSize.height / 2.0f);
+    addChild(web, kZOrderDialog);
+    layoutWebView = web;
+}
+
+void SceneBase::visibleWebView(std::string url) {
+    if (layoutWebView != nullptr) layoutWebView->visible(url);
+}
+
+void SceneBase::inviWebView() {
+    if (layoutWebView != nullptr) layoutWebView->invi();
+}
 
 void SceneBase::onLoadSound() {}
 

@@ -9,7 +9,9 @@
 #include "engine/Layer.h"
 #include "social/FacebookListener.h"
 #include "ui/ConfirmBuyLotteryDelegate.h"
+#include "ui/GiftCodeDelegate.h"
 #include "ui/NewDialogDelegate.h"
+#include "ui/NoticeDelegate.h"
 #include "ui/PanelReconnectDelegate.h"
 #include "ui/SendMoneyDelegate.h"
 #include "ui/UIDialogCustomDelegate.h"
@@ -40,6 +42,8 @@ using TypeScene = int;
 //
 // Engine's thread only.
 class SceneBase : public engine::Layer,
+                  public NoticeDelegate,
+                  public GiftCodeDelegate,
                   public PanelReconnectDelegate,
                   public SendMoneyDelegate,
                   public ConfirmBuyLotteryDelegate,
@@ -119,13 +123,13 @@ public:
     virtual void notification(int code, engine::Ref* payload);
     virtual void removeTexture();
     void afterTouchDialogCustomeButton(int errorCode, int dialogTag, int button) override;
-    virtual void afterGiftCodeYes(std::string code);
+    void afterGiftCodeYes(std::string code) override;
     virtual void afterTouchConfirmInviteOk();
     void afterDialogError(std::string text) override;
     void afterConfirmBuyLottery(std::string number, long long amount) override;
     virtual void onUpdateUserMoney(long long amount, std::string text, int first, int second);
-    virtual void afterTouchYesNoticeDialog(int tag);
-    virtual void afterTouchCLoseNoticeDialog(int tag);
+    void afterTouchYesNoticeDialog(int tag) override;
+    void afterTouchCLoseNoticeDialog(int tag) override;
     void afterCancleReconnect() override;
     virtual void onLoadSound();
     virtual void onUnloadSound();
@@ -219,7 +223,7 @@ public:
     void pushLocalNotification(std::string message, long long delay);
     void cancelPushLocalNotification();
     void createLayoutWebView();
-    // Only http and https pages open; any other address is refused and logged.
+    // The web view refuses any address that is not http or https.
     void visibleWebView(std::string url);
     void inviWebView();
 
