@@ -221,9 +221,13 @@ TEST_F(PlayerControllerTest, FriendCheckMarksThePlayerAtTheTableAndPostsTheSeat)
     record.set_username("tuan");
     PlayerInfoObj* seated = PlayerInfoObj::create(&record);
     seated->setSeatDisplay(2);
+    record.set_userid(33);
+    PlayerInfoObj* unseated = PlayerInfoObj::create(&record);  // no display seat yet
     engine::RefVector<PlayerInfoObj> players;
     players.pushBack(seated);
+    players.pushBack(unseated);
     seated->release();
+    unseated->release();
     room->setListPlayers(players);
 
     receive(answer("command: CHECK_FRIEND checkFriendMsg { friendId: 31 isFriend: true }"));
@@ -234,6 +238,9 @@ TEST_F(PlayerControllerTest, FriendCheckMarksThePlayerAtTheTableAndPostsTheSeat)
     spy->clear();
     receive(answer("command: CHECK_FRIEND checkFriendMsg { friendId: 32 isFriend: true }"));
     receive(CHECK_FRIEND);
+    // A player without a seat on screen is marked, but there is no seat to open a dialog on.
+    receive(answer("command: CHECK_FRIEND checkFriendMsg { friendId: 33 isFriend: true }"));
+    EXPECT_TRUE(unseated->getIsFriend());
     EXPECT_TRUE(spy->codes().empty());
 }
 

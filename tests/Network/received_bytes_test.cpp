@@ -63,6 +63,18 @@ TEST_F(ReceivedBytesTest, BytesThatAreNotOneWholeEnvelopeAreDroppedAndLogged) {
     EXPECT_EQ(recorder.seen(), std::vector<int>{CAORUA_CMD});
 }
 
+TEST_F(ReceivedBytesTest, AnEnvelopeKeepsNothingOfTheOneReceivedBeforeIt) {
+    // Delivered envelopes are parsed into again; a later one must not inherit an area message.
+    LogCapture log;
+    client.host().deliverEnvelope(ServerMessages::envelope(CAORUA_CMD, ServerMessages::cao(CAO_START, 7)));
+    client.step();
+    client.host().deliverEnvelope(ServerMessages::typeOnly(CAORUA_CMD));
+    client.step();
+
+    EXPECT_EQ(recorder.seen(), std::vector<int>{CAORUA_CMD});
+    EXPECT_TRUE(log.anyContains("envelope of type 12 without its area message; dropped"));
+}
+
 TEST(NoDelegateTest, EnvelopesAreDroppedBeforeTheFirstLogIn) {
     ClientHarness client;
     EnvelopeRecorder recorder;

@@ -5,7 +5,7 @@
 #include "engine/Ref.h"
 
 // The kind of a free-coin tab: it chooses the tab's panel and icon.
-enum TypeTabFreeCoin {
+enum TypeTabFreeCoin : int {
     kTabFreeCoin_RollCall = 1,
     kTabFreeCoin_Online = 2,
     kTabFreeCoin_DailyQuest = 3,
@@ -20,8 +20,7 @@ enum TypeTabFreeCoin {
 class TabFreeCoinModel : public engine::Ref {
 public:
     // One reference, held by the caller (not autoreleased).
-    static TabFreeCoinModel* create(int id, const std::string& title, bool showTab, bool notify,
-                                    TypeTabFreeCoin type);
+    static TabFreeCoinModel* create(int id, const std::string& title, bool showTab, bool notify, TypeTabFreeCoin type);
 
     virtual int getId() const { return id_; }
     virtual void setId(int id) { id_ = id; }

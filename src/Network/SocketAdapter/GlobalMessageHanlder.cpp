@@ -1,8 +1,10 @@
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "Network/SocketAdapter/MessageHandler.h"
+#include "Network/SocketAdapter/NetworkController.h"
 #include "dravo.pb.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -54,7 +56,7 @@ std::vector<MessageDelegate*> GlobalMessageHanlder::getListeners() const {
 
 void GlobalMessageHanlder::onMessage(google::protobuf::Message* message) {
     if (message == nullptr) return;
-    if (message->GetDescriptor() != DravoMessage::descriptor()) {
+    if (typeid(*message) != typeid(DravoMessage)) {
         engine::Log::format("GlobalMessageHanlder::onMessage: %s is not an envelope; dropped",
                             message->GetDescriptor()->full_name().c_str());
         delete message;
@@ -89,10 +91,8 @@ void GlobalMessageHanlder::update(float /*dt*/) {
         std::lock_guard<std::mutex> lock(messageLock_);
         delivering_.swap(messageQueue_);
     }
-    for (std::unique_ptr<DravoMessage>& envelope : delivering_) {
-        deliverEnvelope(envelope.get());
-        envelope.reset();
-    }
+    for (std::unique_ptr<DravoMessage>& envelope : delivering_) deliverEnvelope(envelope.get());
+    NetworkController::sharedNetworkController()->recycle(delivering_);
     delivering_.clear();
     if (removeAllPending_) {
         dropListenersNow();

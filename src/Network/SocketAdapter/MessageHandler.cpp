@@ -1,61 +1,64 @@
 #include "Network/SocketAdapter/MessageHandler.h"
 
+#include <typeinfo>
+
 #include "Network/SocketAdapter/GlobalService.h"
 #include "dravo.pb.h"
 
 void MessageHandler::onMessage(google::protobuf::Message* message) {
-    if (message == nullptr || message->GetDescriptor() != DravoMessage::descriptor()) return;
+    // typeid, not the descriptor: this runs once per envelope and listener.
+    if (message == nullptr || typeid(*message) != typeid(DravoMessage)) return;
     auto* envelope = static_cast<DravoMessage*>(message);
-    if (lacksAreaMessage(*envelope)) return;
+    // An area message that is absent is never made up (see lacksAreaMessage).
     switch (envelope->msgtype()) {
         case LOGIN_CMD:
-            onLoginMessage(envelope->mutable_loginmsg());
+            if (envelope->has_loginmsg()) onLoginMessage(envelope->mutable_loginmsg());
             break;
         case SYSTEM_CMD:
-            onSystemMessage_1(envelope->mutable_systemmsg());
+            if (envelope->has_systemmsg()) onSystemMessage_1(envelope->mutable_systemmsg());
             break;
         case PLAYER_CMD:
-            onPlayerMessage(envelope->mutable_playermsg());
+            if (envelope->has_playermsg()) onPlayerMessage(envelope->mutable_playermsg());
             break;
         case PAYMENT_CMD:
-            onPaymentMessage(envelope->mutable_paymentmsg());
+            if (envelope->has_paymentmsg()) onPaymentMessage(envelope->mutable_paymentmsg());
             break;
         case TL_DL_CMD:
         case TL_CMD:
         case TL_NAT_CMD:
         case TL_DL_AT_CMD:
-            onTienLenMessage(envelope->mutable_tlmsg());
+            if (envelope->has_tlmsg()) onTienLenMessage(envelope->mutable_tlmsg());
             break;
         case MB_CMD:
-            onMauBinhMessage(envelope->mutable_mbmsg());
+            if (envelope->has_mbmsg()) onMauBinhMessage(envelope->mutable_mbmsg());
             break;
         case CATTE_CMD:
-            onCatteMessage(envelope->mutable_cattemsg());
+            if (envelope->has_cattemsg()) onCatteMessage(envelope->mutable_cattemsg());
             break;
         case CAORUA_CMD:
         case CAOCAI_CMD:
-            onCaoMessage(envelope->mutable_caomsg());
+            if (envelope->has_caomsg()) onCaoMessage(envelope->mutable_caomsg());
             break;
         case SLOT_MACHINE_CMD:
-            onSlotMachineMessage(envelope->mutable_slotmachinemsg());
+            if (envelope->has_slotmachinemsg()) onSlotMachineMessage(envelope->mutable_slotmachinemsg());
             break;
         case EVENT_CMD:
-            onEventMessage(envelope->mutable_eventmsg());
+            if (envelope->has_eventmsg()) onEventMessage(envelope->mutable_eventmsg());
             break;
         case MINI_POKER_CMD:
-            onMiniPokerMessage(envelope->mutable_minipokermsg());
+            if (envelope->has_minipokermsg()) onMiniPokerMessage(envelope->mutable_minipokermsg());
             break;
         case THREE_PAIR_CMD:
-            onThreePairMessage(envelope->mutable_threepairmsg());
+            if (envelope->has_threepairmsg()) onThreePairMessage(envelope->mutable_threepairmsg());
             break;
         case MINI_GAME_CMD:
-            onTaiXiuMessage(envelope->mutable_minigamemsg());
+            if (envelope->has_minigamemsg()) onTaiXiuMessage(envelope->mutable_minigamemsg());
             break;
         case CHAT_CMD:
-            onChatMessage(envelope->mutable_chatmsg());
+            if (envelope->has_chatmsg()) onChatMessage(envelope->mutable_chatmsg());
             break;
         case FREE_COIN_CMD:
-            onFreeCoinMessage(envelope->mutable_freecoinmsg());
+            if (envelope->has_freecoinmsg()) onFreeCoinMessage(envelope->mutable_freecoinmsg());
             break;
         default:
             // The ping answer, TAI_XIU_CMD (the Tài Xỉu area travels under MINI_GAME_CMD) and

@@ -139,7 +139,7 @@ void NetworkController::onReceivedByte(const unsigned char* bytes, int length) {
         engine::Log::format("NetworkController::onReceivedByte: no bytes (length %d); dropped", length);
         return;
     }
-    auto envelope = std::make_unique<DravoMessage>();
+    std::unique_ptr<DravoMessage> envelope = takeSpare();
     // Partial parse and our own completeness check, so a bad frame is logged on the engine's log
     // instead of the protocol library's.
     if (!envelope->ParsePartialFromArray(bytes, length) || !envelope->IsInitialized()) {
@@ -150,4 +150,24 @@ void NetworkController::onReceivedByte(const unsigned char* bytes, int length) {
     MessageDelegate* delegate = delegate_.load();
     if (delegate == nullptr) return;
     delegate->onMessage(envelope.release());
+}
+
+std::unique_ptr<DravoMessage> NetworkController::takeSpare() {
+    {
+        std::lock_guard<std::mutex> lock(spareLock_);
+        if (!spare_.empty()) {
+            std::unique_ptr<DravoMessage> envelope = std::move(spare_.back());
+            spare_.pop_back();
+            return envelope;
+        }
+    }
+    return std::make_unique<DravoMessage>();
+}
+
+void NetworkController::recycle(std::vector<std::unique_ptr<DravoMessage>>& delivered) {
+    std::lock_guard<std::mutex> lock(spareLock_);
+    for (std::unique_ptr<DravoMessage>& envelope : delivered) {
+        if (spare_.size() == kSpareLimit) break;
+        spare_.push_back(std::move(envelope));
+    }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "Network/SocketAdapter/SocketListener.h"
 #include "dravo.pb.h"
@@ -47,13 +50,22 @@ public:
     void onDisconnect() override;
     void onReceivedByte(const unsigned char* bytes, int length) override;
 
+    // Engine's thread: delivered envelopes (up to a limit) are kept to parse into again, so the
+    // host's thread does not allocate what the engine's thread would free.
+    void recycle(std::vector<std::unique_ptr<DravoMessage>>& delivered);
+
 private:
+    static constexpr size_t kSpareLimit = 128;
+
     NetworkController() = default;
+    std::unique_ptr<DravoMessage> takeSpare();
 
     std::atomic<MessageDelegate*> delegate_{nullptr};
     std::atomic<bool> connected_{false};
     std::atomic<bool> networkDevice_{true};
     std::atomic<bool> connecting_{false};
+    std::mutex spareLock_;
+    std::vector<std::unique_ptr<DravoMessage>> spare_;
     std::string serverHost_;
     int serverPort_ = 0;
 };
