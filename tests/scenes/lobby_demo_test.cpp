@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ struct AnswerCase {
     std::string body;
     const char* leadsTo;  // "quiz", "splash" or "" (stays)
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 
 class DemoSplashAnswerTest : public DemoSplashTest, public ::testing::WithParamInterface<AnswerCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ struct CheckCase {
     std::string outcome;
     bool dismissed;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
 class RegisterCheckTest : public RegisterFormTest, public ::testing::WithParamInterface<CheckCase> {};
 
