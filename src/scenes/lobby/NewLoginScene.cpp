@@ -41,6 +41,7 @@
 #include "scenes/lobby/NewSplashScene.h"
 #include "social/FacebookPlugin.h"
 #include "ui/DialogFrameParts.h"
+#include "ui/PanelReconnect.h"
 #include "ui/ParticleManager.h"
 
 namespace {
@@ -124,7 +125,7 @@ NewLoginScene* NewLoginScene::create() {
 NewLoginScene::NewLoginScene() {
     sceneType = kSceneLogin;
     NewLoginController::getInstance()->addNotification(this);
-    engine::Settings::getInstance()->setBool("isDisconnect", false);
+    engine::Settings::getInstance()->setBool(PanelReconnect::kIsDisconnectKey, false);
     TexturePacker::Login_res::addSpriteFramesToCache();
     for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     cancelPushLocalNotification();
