@@ -77,6 +77,8 @@ protected:
         frame("khungsogiay.png", 40.0f, 24.0f);
         frame("icon_gold_new.png", 24.0f, 24.0f);
         frame("icon_chip_new.png", 22.0f, 22.0f);
+        frame("topbar_feedback.png", 200.0f, 80.0f);
+        frame("topbar_feedback_icon1.png", 40.0f, 40.0f);
     }
 
     static engine::Vec2 centre() { return engine::Vec2(kWidth / 2.0f, kHeight / 2.0f); }
