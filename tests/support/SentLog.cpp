@@ -4,23 +4,7 @@
 
 #include "support/TestHost.h"
 
-void SentLog::checkEnvelopes(TestHost& host) {
-    host.setEnvelopeDecoder([](const std::string& envelope) -> std::string {
-        DravoMessage message;
-        if (!message.ParsePartialFromString(envelope)) return "malformed";
-        if (!message.IsInitialized()) return "missing " + message.InitializationErrorString();
-        return std::string();
-    });
-}
-
-std::vector<DravoMessage> SentLog::envelopes() const {
-    std::vector<DravoMessage> decoded;
-    for (const std::string& bytes : host_.envelopes()) {
-        decoded.emplace_back();
-        decoded.back().ParseFromString(bytes);
-    }
-    return decoded;
-}
+std::vector<DravoMessage> SentLog::envelopes() const { return host_.sentMessages(); }
 
 std::vector<int> SentLog::types() const {
     std::vector<int> types;
@@ -28,7 +12,7 @@ std::vector<int> SentLog::types() const {
     return types;
 }
 
-size_t SentLog::size() const { return host_.envelopes().size(); }
+size_t SentLog::size() const { return host_.frames().size(); }
 
 DravoMessage SentLog::last() const {
     std::vector<DravoMessage> all = envelopes();
