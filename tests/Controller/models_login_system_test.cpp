@@ -6,6 +6,7 @@
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/DailyRewardInfoObj.h"
 #include "login.pb.h"
+#include "support/EngineScope.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ template <class Model>
 using Held = std::unique_ptr<Model, Released<Model>>;
 
 TEST(LoginModelsTest, TheRewardLadderKeepsItsOrderAndTodayDefaultsToTheFirstDay) {
+    EngineScope engine;
     DailyRewardInfo ladder;
     for (int gold : {500, 1000, 2000}) ladder.add_freemoneyreward(gold);
     ladder.set_freemoneyreceive(500);
