@@ -19,6 +19,7 @@
 #include "engine/ui/ControlButton.h"
 #include "ui/DialogFrameParts.h"
 #include "ui/InviteDelegate.h"
+#include "ui/New_icon_money_res.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
 
@@ -113,8 +114,10 @@ void PanelInvite::buildContent(const InviteGameObj& invitation) {
         addLabel(bg_, language->getString("Mức cược"), 18.0f, engine::Color3B::WHITE, engine::Vec2::ZERO);
     caption->setPosition(15.0f, second->getPositionY() - 10.0f * ratio - contentHeight);
 
-    engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(
-        room->getMoneyType() == FREE_MONEY ? "icon_gold_new.png" : "icon_chip_new.png");
+    engine::Sprite* icon = room->getMoneyType() == FREE_MONEY
+                               ? TexturePacker::New_icon_money_res::createIcon_gold_newSprite()
+                               : TexturePacker::New_icon_money_res::createIcon_chip_newSprite();
+    if (!icon) icon = engine::Sprite::create();
     icon->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
     icon->setPosition(15.0f, caption->getPositionY());
     bg_->addChild(icon, 100);

@@ -8,8 +8,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "support/ImageFixtures.h"
+#include "support/TempFolder.h"
+#include "ui/DialogFeedBack.h"
 #include "ui/FeedBackModel.h"
 #include "ui/PopupFeedBack.h"
+#include "ui/UISpriteUrl.h"
 
 using engine::TouchInjector;
 
@@ -94,4 +102,63 @@ TEST_F(FeedbackPopupTest, ALongTextIsCutToTheRoomBeforeTheDeclineButton) {
     EXPECT_EQ(text->getContentSize(), engine::Size(declineX - textX - 70.0f, kBarHeight));
     EXPECT_EQ(text->getTextVerticalAlignment(), engine::TextVAlignment::Center);
     EXPECT_EQ(buttonOf(popup, 2)->getPositionX(), declineX);
+}
+
+class FeedbackDialogTest : public DialogsTestScene {
+protected:
+    void SetUp() override {
+        DialogsTestScene::SetUp();
+        folder.write(DialogFeedBack::kDefaultImage, ImageFixtures::png(300, 200));
+        engine::FileUtils::getInstance()->setResourceRoot(folder.path());
+    }
+
+    DialogFeedBack* open() {
+        DialogFeedBack* dialog = DialogFeedBack::create(FeedBackModel::create("", ""));
+        EXPECT_NE(dialog, nullptr);
+        addCentred(dialog, 1000, 922);
+        frames.advance(0.6f);
+        return dialog;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(FeedbackDialogTest, ImageSetsTheHeightAndTheButtonsFlankTheCentre) {
+    DialogFeedBack* dialog = open();
+    EXPECT_EQ(dialog->getContentSize(), engine::Size(750.0f, 200.0f + 64.0f + 70.0f));
+    engine::Node* frame = dialog->getBtnYes()->getParent();
+    auto* image = engine::NodeQuery::findByType<UISpriteUrl>(frame);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getPosition(), engine::Vec2(375.0f, 100.0f + 70.0f));
+    EXPECT_EQ(image->getLocalZOrder(), 101);
+    EXPECT_EQ(dialog->getBtnYes()->getPosition(), engine::Vec2(375.0f + 70.0f + 30.0f, 25.0f + 10.0f));
+    EXPECT_EQ(dialog->getBtnCancle()->getPosition(), engine::Vec2(375.0f - 70.0f - 30.0f, 25.0f + 10.0f));
+    EXPECT_EQ(dialog->getYesTitle()->getString(), "Có");
+
+    std::vector<engine::Label*> titles;
+    for (engine::Node* child : frame->getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child);
+        if (label && label->getString() == "Phản hồi") titles.push_back(label);
+    }
+    ASSERT_EQ(titles.size(), 2u);
+    for (engine::Label* title : titles) {
+        EXPECT_EQ(title->isVisible(), title->getKind() == engine::Label::Kind::BitmapFont);
+    }
+    EXPECT_EQ(titles[0]->getPosition(), titles[1]->getPosition());
+}
+
+TEST_F(FeedbackDialogTest, EveryButtonJustClosesItWithTheTapSoundTwice) {
+    for (int tag : {1, 2, 0}) {
+        DialogFeedBack* dialog = open();
+        engine::AudioEngine::getInstance()->clearRecord();
+        engine::ui::ControlButton* button = tag == 1   ? dialog->getBtnYes()
+                                            : tag == 2 ? dialog->getBtnCancle()
+                                                       : dialog->getBtnClose();
+        button->setVisible(true);
+        TouchInjector::tap(button);
+        EXPECT_EQ(taps(), 2u) << tag;
+        frames.advance(0.25f);
+        EXPECT_FALSE(dialog->isVisible()) << tag;
+        dialog->removeFromParent();
+    }
 }
