@@ -161,6 +161,8 @@ void BaseDialog::setup_OK_Button(std::string okText) {
 }
 
 void BaseDialog::showDialog() {
+    // A dismissed dialog has been emptied and is not shown again.
+    if (!frame) return;
     setTouchEnabled(true);
     frame->setPositionY(engine::Director::getInstance()->getVisibleSize().height + frame->getContentSize().height / 2.0f);
     frame->setOpacity(0);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "ui/DialogFrameParts.h"
 #include "ui/FeedBackModel.h"
 #include "Utils/LanguageHelper.h"
 
@@ -110,7 +111,9 @@ void PopupFeedBack::createTextFeebBack(const std::string& content) {
 }
 
 void PopupFeedBack::touchEvent(engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::Ended) dismiss();
+    if (type != engine::ui::Widget::TouchEventType::Ended) return;
+    DialogFrameParts::playTapSound();
+    dismiss();
 }
 
 void PopupFeedBack::show() {

@@ -72,7 +72,9 @@ TEST_F(FeedbackPopupTest, AgreeAndDeclineBothSlideItUpAndRemoveItASecondLater) {
     for (int tag : {1, 2}) {
         PopupFeedBack* popup = open("Tell us");
         frames.advance(0.7f);
+        engine::AudioEngine::getInstance()->clearRecord();
         TouchInjector::tap(buttonOf(popup, tag));
+        EXPECT_EQ(taps(), 1u) << tag;
         frames.advance(0.3f);
         EXPECT_EQ(barOf(popup)->getPositionY(), kBarHeight / 2.0f + kBarHeight) << tag;
         frames.advance(0.6f);

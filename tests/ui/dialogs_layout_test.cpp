@@ -192,4 +192,6 @@ TEST_F(LayoutDialogTest, DismissClearsTheBackdropAtOnceAndEmptiesTheDialogAfterT
     frames.advance(0.1f);
     EXPECT_EQ(dialog->getChildrenCount(), 0u);
     EXPECT_EQ(dialog->getParent(), scene);
+    dialog->showDialog();
+    EXPECT_EQ(dialog->getChildrenCount(), 0u) << "an emptied dialog stays empty";
 }
