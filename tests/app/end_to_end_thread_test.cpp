@@ -59,7 +59,8 @@ protected:
         engine::Director::getInstance()->setFrameSize(engine::Size(1280, 720));
         app.onLaunched();
         spy->listenTo(NewLoginController::getInstance());
-        spy->setReaction([this](NotificationSpy&, int, engine::Ref*) { deliveryThreads.push_back(std::this_thread::get_id()); });
+        spy->setReaction(
+            [this](NotificationSpy&, int, engine::Ref*) { deliveryThreads.push_back(std::this_thread::get_id()); });
     }
     ~EndToEndTest() override {
         host::HostLink::setBridge(nullptr);
@@ -87,7 +88,8 @@ protected:
     EngineScope scope;
     TempFolder folder;
     LoopbackTestServer server;
-    std::unique_ptr<host::DesktopHost> desktop = std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"1.0.0", "dravo.test"});
+    std::unique_ptr<host::DesktopHost> desktop =
+        std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"1.0.0", "dravo.test"});
     std::unique_ptr<ForwardingEntryPoints> forwarder;
     AppDelegate app;
     FrameStepper frames;
