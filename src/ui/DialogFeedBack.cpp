@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 #include "ui/FeedBackModel.h"
 #include "ui/UISpriteUrl.h"
 
@@ -56,5 +56,5 @@ bool DialogFeedBack::init(FeedBackModel* feedback) {
 void DialogFeedBack::touchUpButton(engine::Ref* sender, engine::ui::Control::EventType event) {
     UIEmptyDialog::touchUpButton(sender, event);
     autoRemove();
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
 }

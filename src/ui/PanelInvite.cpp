@@ -17,7 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/ui/ControlButton.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 #include "ui/InviteDelegate.h"
 #include "ui/New_icon_money_res.h"
 #include "Utils/LanguageHelper.h"
@@ -204,7 +204,7 @@ void PanelInvite::dismiss() {
 void PanelInvite::callbackAction() { removeFromParent(); }
 
 void PanelInvite::onTouchButton(engine::Ref* sender, engine::ui::Control::EventType) {
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
     if (static_cast<engine::Node*>(sender)->getTag() != kTagYes) {
         dismiss();
         return;

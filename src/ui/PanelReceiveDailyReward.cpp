@@ -8,7 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 #include "ui/New_icon_money_res.h"
 #include "ui/ParticleManager.h"
 #include "Utils/LanguageHelper.h"
@@ -88,6 +88,6 @@ void PanelReceiveDailyReward::setContent(int64_t amount, const char* text) {
 }
 
 void PanelReceiveDailyReward::touchUpButton(engine::Ref*, engine::ui::Control::EventType) {
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
     autoRemove();
 }

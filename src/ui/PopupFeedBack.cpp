@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 #include "ui/FeedBackModel.h"
 #include "Utils/LanguageHelper.h"
 
@@ -112,7 +112,7 @@ void PopupFeedBack::createTextFeebBack(const std::string& content) {
 
 void PopupFeedBack::touchEvent(engine::Ref*, engine::ui::Widget::TouchEventType type) {
     if (type != engine::ui::Widget::TouchEventType::Ended) return;
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
     dismiss();
 }
 
