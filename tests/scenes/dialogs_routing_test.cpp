@@ -11,7 +11,10 @@
 #include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "Utils/GAMsg.h"
+#include "engine/Label.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/TouchInjector.h"
+#include "engine/ui/ControlButton.h"
 #include "host/HostLink.h"
 #include "player.pb.h"
 #include "scenes/SceneTestBed.h"
@@ -22,8 +25,11 @@
 #include "shop/ShopScene.h"
 #include "threepair.pb.h"
 #include "tl.pb.h"
+#include "ui/DialogFeedBack.h"
 #include "ui/DialogWaiting.h"
+#include "ui/FeedBackModel.h"
 #include "ui/NewDialogYesNo.h"
+#include "ui/PanelInvite.h"
 #include "ui/UIDialogCustom.h"
 #include "ui/kTagNewDialog_Button.h"
 
@@ -183,7 +189,11 @@ TEST_F(DialogsRoutingTest, AnErrorBoxMailsSupportOnItsRightButtonAndOnlyClosesOn
 
 TEST_F(DialogsRoutingTest, AcceptingAnInvitationMakesTheGamesRoomControllerAndJoinsTheRoom) {
     serverInvites(THREE_PAIR_CMD, 31, PAID_MONEY, 5000);
-    screen->afterTouchConfirmInviteOk();
+    auto* banner = dynamic_cast<PanelInvite*>(screen->getChildByTag(SceneBase::kTagInvite));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->getLocalZOrder(), SceneBase::kZOrderToast);
+    advance(0.5f);
+    EXPECT_TRUE(engine::TouchInjector::tap(banner->getButtonYes()));
 
     EXPECT_TRUE(screen->getWaitingDialog()->isVisible());
     NewGameCoreController* room = NewGameCoreController::getInstance();
@@ -258,6 +268,19 @@ TEST_F(DialogsRoutingTest, ConfirmationsAndRepeatedFactoriesKeepTheirTags) {
     screen->createNewDialogDailyReward();
     screen->createNewDialogDailyReward();
     EXPECT_EQ(childrenTagged(SceneBase::kTagDailyReward).size(), 2u) << "daily-reward dialogs stack";
+
+    FeedBackModel* feedback = FeedBackModel::create("Rate us", "https://example.com/f.png");
+    screen->createPopupFeedBack(feedback);
+    screen->createPopupFeedBack(feedback);
+    const std::vector<engine::Node*> strips = childrenTagged(SceneBase::kTagPopupFeedBack);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0]->getAnchorPoint(), engine::Vec2(0.0f, 1.0f));
+    EXPECT_EQ(strips[0]->getPosition(), engine::Vec2(0.0f, kHeight));
+    EXPECT_EQ(strips[0]->getContentSize(), engine::Size(kWidth, 90.0f));
+    screen->createDialogFeedBack(feedback);
+    EXPECT_NE(dynamic_cast<DialogFeedBack*>(screen->getChildByTag(SceneBase::kTagDialogFeedBack)), nullptr);
+    screen->createDialogFeedBack(feedback);
+    EXPECT_EQ(screen->getChildByTag(SceneBase::kTagDialogFeedBack), nullptr) << "the second call closes it";
 }
 
 }  // namespace
