@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/ui/Text.h"
 #include "firebase/Analytics.h"
 #include "host/ProtectedStore.h"
 #include "scenes/SceneBase.h"
@@ -144,6 +146,19 @@ protected:
         me->setIsInGame(takesPart);
         room->setMyPlayerInfoObj(me);
         me->release();
+    }
+
+    // The texts of a layout dialog (title and message).
+    static std::vector<std::string> textsOf(engine::Node* dialog) {
+        std::vector<std::string> texts;
+        for (engine::ui::Text* text : engine::NodeQuery::findAllByType<engine::ui::Text>(dialog)) {
+            texts.push_back(text->getString());
+        }
+        return texts;
+    }
+    static bool shows(engine::Node* dialog, const std::string& text) {
+        const std::vector<std::string> texts = textsOf(dialog);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
     static std::vector<std::string> analyticsEvents() {

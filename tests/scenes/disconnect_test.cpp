@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "Network/SocketAdapter/NetworkController.h"
 #include "engine/Label.h"
 #include "engine/TouchInjector.h"
-#include "engine/ui/Text.h"
 #include "host/HostLink.h"
 #include "scenes/ReconnectWatch.h"
 #include "scenes/SceneTestBed.h"
@@ -43,18 +41,6 @@ protected:
         return "Your network connection is unstable, please wait: " + std::to_string(seconds) + " seconds";
     }
 
-    // The texts of a layout dialog (title and message).
-    static std::vector<std::string> textsOf(engine::Node* dialog) {
-        std::vector<std::string> texts;
-        for (engine::ui::Text* text : engine::NodeQuery::findAllByType<engine::ui::Text>(dialog)) {
-            texts.push_back(text->getString());
-        }
-        return texts;
-    }
-    static bool shows(engine::Node* dialog, const std::string& text) {
-        const std::vector<std::string> texts = textsOf(dialog);
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
     engine::Node* loginNotice() const { return screen->getChildByTag(SceneBase::kTagNoticeToLogin); }
 
     static bool isReconnecting() { return ReconnectManager::gI()->isReconnected(); }

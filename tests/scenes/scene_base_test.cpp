@@ -25,6 +25,7 @@
 #include "ui/NewDialogYesNo.h"
 #include "ui/PanelAccountActive.h"
 #include "ui/PanelOTP.h"
+#include "ui/PanelReceiveDailyReward.h"
 #include "ui/PanelReconnect.h"
 #include "ui/UIPanelPushMessage.h"
 
@@ -199,6 +200,16 @@ TEST_F(ScreenBaseTest, MoneyAnswersRefreshTheBalance) {
     info->set_username("Lan");
     serverSends(PLAYER_CMD, money);
     EXPECT_EQ(screen->goldUpdates, 2);
+
+    update.mutable_moneyresponse()->set_isshowdialog(true);
+    update.mutable_moneyresponse()->set_money(5000000000LL);
+    for (int i = 0; i < 2; ++i) serverSends(SYSTEM_CMD, update);
+    EXPECT_EQ(screen->goldUpdates, 4);
+    const std::vector<engine::Node*> rewards = childrenTagged(SceneBase::kTagGoldReward);
+    ASSERT_EQ(rewards.size(), 1u) << "a new reward pop-up replaces the one shown";
+    EXPECT_NE(dynamic_cast<PanelReceiveDailyReward*>(rewards[0]), nullptr);
+    EXPECT_EQ(rewards[0]->getLocalZOrder(), SceneBase::kZOrderPanel);
+    EXPECT_TRUE(engine::NodeQuery::findByType<engine::Label>(rewards[0]) != nullptr);
 }
 
 TEST_F(ScreenBaseTest, AccountActivationOpensThePanelTheAnswerAsksFor) {
