@@ -40,7 +40,7 @@
 #include "scenes/lobby/NewRegisterLayout.h"
 #include "scenes/lobby/NewSplashScene.h"
 #include "social/FacebookPlugin.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 #include "ui/PanelReconnect.h"
 #include "ui/ParticleManager.h"
 
@@ -424,7 +424,7 @@ void NewLoginScene::removeTexture() {
 // ---- buttons ----
 
 void NewLoginScene::touchUpButton(engine::Ref* sender, engine::ui::Control::EventType) {
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
     switch (static_cast<engine::Node*>(sender)->getTag()) {
         case kTagButtonFacebook:
             loginFacebook();
