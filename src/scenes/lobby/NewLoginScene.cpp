@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <ctime>
-#include <utility>
+#include <vector>
 
 #include "Controller/NewLoginController/ClientInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
