@@ -1,5 +1,7 @@
 #include "scenes/SceneBase.h"
 
+#include <cstdint>
+
 #include "Controller/InfoMessageObj.h"
 #include "Controller/LanguageObj.h"
 #include "Controller/NewChatController/ChatBoxInfoObj.h"
@@ -48,7 +50,6 @@
 #include "engine/Log.h"
 #include "engine/MoveTo.h"
 #include "engine/Scale9Sprite.h"
-#include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Settings.h"
 #include "engine/TextureCache.h"

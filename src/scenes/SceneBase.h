@@ -106,7 +106,7 @@ public:
     // The host's named messages a screen takes on entry.
     static constexpr const char* kPurchaseGroup = "InAppPurchase";
     static constexpr const char* kConnectionGroup = "HelloSelector";
-    // Where the last purchase receipt waits for the server's verification answer (protected store).
+    // The receipt's entry in the host's purchase message.
     static constexpr const char* kReceiptKey = "transactionReceipt";
     // Settings of the maker's pages and the Facebook invitation and share images.
     static constexpr const char* kSocialPageKey = "SocialPageUrl";

@@ -163,7 +163,9 @@ protected:
 
     static std::vector<std::string> analyticsEvents() {
         std::vector<std::string> names;
-        for (const firebase::Analytics::Event& event : firebase::Analytics::shared().events()) names.push_back(event.name);
+        for (const firebase::Analytics::Event& event : firebase::Analytics::shared().events()) {
+            names.push_back(event.name);
+        }
         return names;
     }
 

@@ -44,7 +44,9 @@ protected:
     engine::Node* loginNotice() const { return screen->getChildByTag(SceneBase::kTagNoticeToLogin); }
 
     static bool isReconnecting() { return ReconnectManager::gI()->isReconnected(); }
-    static bool isDisconnectMark() { return engine::Settings::getInstance()->getBool(PanelReconnect::kIsDisconnectKey); }
+    static bool isDisconnectMark() {
+        return engine::Settings::getInstance()->getBool(PanelReconnect::kIsDisconnectKey);
+    }
 };
 
 TEST_F(DisconnectTest, OutsideAGameTheNoticesOfEveryControllerLeaveOneWhoseOkLeadsToTheLogIn) {

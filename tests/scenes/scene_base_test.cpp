@@ -90,7 +90,8 @@ TEST_F(ScreenBaseTest, ScreensJoinTheFiveControllersInOrderAndLeaveThemWhenDestr
         EXPECT_EQ(controller->getScreens(), std::vector<SceneBase*>{screen});
     }
     EXPECT_EQ(social::FacebookPlugin::shared().getListener(), nullptr);
-    EXPECT_EQ(Utility::sharedUtility()->getCurrentScene(), nullptr) << "the Tài Xỉu ticker must not find a gone screen";
+    EXPECT_EQ(Utility::sharedUtility()->getCurrentScene(), nullptr)
+        << "the Tài Xỉu ticker must not find a gone screen";
 }
 
 TEST_F(ScreenBaseTest, InitialisationBuildsTheHiddenChildrenEveryScreenHas) {
@@ -220,7 +221,8 @@ TEST_F(ScreenBaseTest, AccountActivationOpensThePanelTheAnswerAsksFor) {
         bool expectActive;
     };
     client.connect();
-    for (const Case& c : {Case{true, true, true, false}, Case{false, true, false, true}, Case{false, false, false, false}}) {
+    for (const Case& c :
+         {Case{true, true, true, false}, Case{false, true, false, true}, Case{false, false, false, false}}) {
         screen->removeChildByTag(SceneBase::kTagAccountActive);
         PlayerMessage answer;
         answer.set_command(ACTIVE_ACCOUNT);

@@ -61,7 +61,9 @@ protected:
         if (payload != nullptr) payload->release();
         return TaiXiuDialog::getInstance()->getRequests();
     }
-    Journal postTaiXiu(int code, engine::Ref* payload) { return post(NewTaiXiuController::getInstance(), code, payload); }
+    Journal postTaiXiu(int code, engine::Ref* payload) {
+        return post(NewTaiXiuController::getInstance(), code, payload);
+    }
 
     std::vector<int> moneyRequests() const {
         std::vector<int> users;
@@ -88,10 +90,18 @@ TEST_F(TaiXiuRoutingTest, TheRoundStateDrivesTheDialogByStage) {
     };
     const std::vector<Case> cases = {
         {"betting", 0, {}, {"setCurTaiXiuState 0", "startTimer 41"}, counted},
-        {"result with dice", 1, {2, 5, 6}, {"setCurTaiXiuState 1", "setFinalResult 2 5 6", "startResultTimer 12"}, counted},
+        {"result with dice",
+         1,
+         {2, 5, 6},
+         {"setCurTaiXiuState 1", "setFinalResult 2 5 6", "startResultTimer 12"},
+         counted},
         {"result without dice", 1, {}, {"setCurTaiXiuState 1", "stateWaitingResult"}, counted},
-        {"next round", 2, {}, {"setCurTaiXiuState 2", "setNextRoundTime 7", "setWaitingTime 7", "startNextTime 7"},
-         {"setNumberUser_TaiXiu 0 0", "updatTotalBettingMoneyWithNoEffect 0 0", "updateMyBettingMoneyWithNoEffect 0 0"}},
+        {"next round",
+         2,
+         {},
+         {"setCurTaiXiuState 2", "setNextRoundTime 7", "setWaitingTime 7", "startNextTime 7"},
+         {"setNumberUser_TaiXiu 0 0", "updatTotalBettingMoneyWithNoEffect 0 0",
+          "updateMyBettingMoneyWithNoEffect 0 0"}},
     };
     for (const Case& c : cases) {
         Journal expected = common;
@@ -146,7 +156,8 @@ TEST_F(TaiXiuRoutingTest, TheChatCodesFillTheDialogsChatBox) {
     }
     NewChatController* chat = NewChatController::getInstance();
     EXPECT_EQ(post(chat, kNewNotify_Chat_Open, opened), Journal{"addListChatHistory An:hi Binh:hi"});
-    EXPECT_EQ(post(chat, kNewNotify_Chat_Info, ChatBoxInfoObj::create("Chi", "tai!")), Journal{"addChatContent Chi:tai!"});
+    EXPECT_EQ(post(chat, kNewNotify_Chat_Info, ChatBoxInfoObj::create("Chi", "tai!")),
+              Journal{"addChatContent Chi:tai!"});
     EXPECT_EQ(post(chat, kNewNotify_Chat_Close, ChatBoxCloseObj::create()), Journal{});
 }
 
