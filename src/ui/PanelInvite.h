@@ -1,17 +1,15 @@
 #pragma once
 
+#include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
 
 namespace engine {
 class Event;
 class EventListenerTouchOneByOne;
-class Label;
-class Scale9Sprite;
 class Touch;
-namespace ui {
-class ControlButton;
-}  // namespace ui
 }  // namespace engine
 
 class InviteDelegate;

@@ -5,7 +5,7 @@
 #include "Controller/MyObj.h"
 #include "engine/RefVector.h"
 
-class ChatBoxInfoObj;
+#include "Controller/NewChatController/ChatBoxInfoObj.h"
 
 // Placeholder of the chat box's opening record: the lines written so far. Filled through the
 // setters until the chat controller builds it from the wire.
