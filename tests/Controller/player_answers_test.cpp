@@ -14,7 +14,7 @@
 #include "Controller/NotificationCodes.h"
 #include "Controller/PlayerControllerFixture.h"
 #include "minigame.pb.h"
-#include "minigames/TaiXiu/Clock.h"
+#include "minigames/taixiu/Clock.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -4,14 +4,8 @@
 
 #include "support/TestHost.h"
 
-void SentLog::checkEnvelopes(TestHost& host) {
-    host.setEnvelopeDecoder([](const std::string& envelope) -> std::string {
-        DravoMessage message;
-        if (!message.ParsePartialFromString(envelope)) return "malformed";
-        if (!message.IsInitialized()) return "missing " + message.InitializationErrorString();
-        return std::string();
-    });
-}
+// The test host itself now decodes every sent envelope as one whole DravoMessage.
+void SentLog::checkEnvelopes(TestHost&) {}
 
 std::vector<DravoMessage> SentLog::envelopes() const {
     std::vector<DravoMessage> decoded;

@@ -24,7 +24,7 @@
 #include "engine/BoxedInt.h"
 #include "engine/BoxedString.h"
 #include "engine/Log.h"
-#include "minigames/TaiXiu/Clock.h"
+#include "minigames/taixiu/Clock.h"
 #include "dravo.pb.h"
 #include "player.pb.h"
 

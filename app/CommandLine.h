@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the client executable is told on its command line.
+struct CommandLine {
+    struct Server {
+        std::string host;
+        int port = 0;
+    };
+
+    // The settings folder (--settings DIR); empty for the default under the home folder.
+    std::string settingsFolder;
+    // The game server (--server HOST:PORT); none to take it from the settings.
+    std::optional<Server> server;
+    // Stop after this many seconds (--run-for SECONDS); none to run until a signal.
+    std::optional<double> runForSeconds;
+    bool help = false;
+
+    // False, with the reason in `error`, for an unknown option or a malformed value.
+    static bool parse(int argc, const char* const* argv, CommandLine* out, std::string* error);
+    static const char* usage();
+};

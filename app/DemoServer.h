@@ -1,0 +1,45 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace host {
+class FrameSplitter;
+}
+
+class DravoMessage;
+
+// A scripted game server on 127.0.0.1 for running the client without a real one: it accepts one
+// client at a time (a new one replaces the old), answers every log-in request with a successful
+// log-in of a demo player and logs the requests it has no answer for. Its socket work happens on
+// its own thread.
+class DemoServer {
+public:
+    DemoServer();
+    ~DemoServer();
+    DemoServer(const DemoServer&) = delete;
+    DemoServer& operator=(const DemoServer&) = delete;
+
+    // False (logged) when the listening socket cannot be made.
+    bool start();
+    // The listening port; 0 before start.
+    int port() const { return port_; }
+
+private:
+    void run();
+    void acceptClient();
+    void readClient();
+    void closeClient();
+    void answer(const std::string& envelope);
+    void send(const DravoMessage& message);
+
+    int listener_ = -1;
+    int wakeRead_ = -1;
+    int wakeWrite_ = -1;
+    int client_ = -1;
+    int port_ = 0;
+    std::unique_ptr<host::FrameSplitter> splitter_;
+    std::thread thread_;
+};
