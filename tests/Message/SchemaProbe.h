@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <google/protobuf/descriptor.h>
-#include <google/protobuf/unknown_field_set.h>
-#include <utility>
 #include <google/protobuf/message.h>
 #include <google/protobuf/unknown_field_set.h>
 #include <memory>

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Event;
+class EventListenerTouchOneByOne;
+class LayerColor;
+class Node;
+class Touch;
+}  // namespace engine
+
+// The pieces the two framed dialog classes (UIEmptyDialog, UIDialogCustom) build alike: the dim
+// layer behind the frame, the frame's entrance and exit, the swallowing touch listener and the tap
+// sound every dialog button plays.
+class DialogFrameParts {
+public:
+    static constexpr const char* kTapSound = "Sound/general/button_tap.mp3";
+    static constexpr float kDimOpacity = 175.0f;
+    // Where a closed frame stands; the entrance brings it back to full size.
+    static constexpr float kClosedScale = 0.7f;
+
+    DialogFrameParts() = delete;
+
+    // A (20, 20, 20) colour layer of the visible size, centred on its position, fading in to 175.
+    static engine::LayerColor* createDimLayer();
+    static void fadeDimIn(engine::Node* dim);
+    // Opacity 0, then a fade to 255 in 0.6 s beside a scale to 1 in 0.25 s.
+    static void runFrameEntrance(engine::Node* frame);
+    // The dim layer fades out in 0.15 s while the frame fades out (and, with `shrink`, scales to
+    // 0.7) in 0.2 s; then `done` runs.
+    static void runFrameExit(engine::Node* dim, engine::Node* frame, bool shrink, std::function<void()> done);
+    // A swallowing one-by-one listener on `owner` whose began handler is `began`; added disabled,
+    // the dialog switches it on while it is shown.
+    static engine::EventListenerTouchOneByOne* createSwallowingListener(
+        engine::Node* owner, std::function<bool(engine::Touch*, engine::Event*)> began);
+    static void playTapSound();
+};
