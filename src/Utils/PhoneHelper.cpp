@@ -93,10 +93,9 @@ void PhoneHelper::registerSelectors() {
     host::MessageChannel& channel = host::MessageChannel::shared();
     for (const Selector& selector : kSelectors) {
         const Answer answer = selector.answer;
-        channel.addSelector(kChannelGroup, selector.name, this,
-                            [this, answer](engine::Node* target, const engine::Value& value) {
-                                (this->*answer)(target, value);
-                            });
+        channel.addSelector(
+            kChannelGroup, selector.name, this,
+            [this, answer](engine::Node* target, const engine::Value& value) { (this->*answer)(target, value); });
     }
 }
 
@@ -113,8 +112,8 @@ void PhoneHelper::smsTo(const std::string& number, const std::string& text) {
 
 void PhoneHelper::showMailHelper() {
     const std::string supportAddress = engine::Settings::getInstance()->getString(kSupportEmailKey, "");
-    host::HostLink::sendChannelMessage("MailHelper",
-                                       host::ChannelParams().add("_to", supportAddress).add("_sub", "").add("_content", ""));
+    host::HostLink::sendChannelMessage(
+        "MailHelper", host::ChannelParams().add("_to", supportAddress).add("_sub", "").add("_content", ""));
 }
 
 void PhoneHelper::showMailError(int /*code*/) { showMailHelper(); }
@@ -171,7 +170,8 @@ void PhoneHelper::receiveCMDFormJNI(int command, const std::string& text) {
 void PhoneHelper::receiveWebLogin(engine::Node* /*target*/, const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveWebLogin", params)) return;
-    engine::Log::format("PhoneHelper::receiveWebLogin: code %s", params.text("code").c_str());
+    // Nothing uses the code and token; being credentials, they are not logged either.
+    engine::Log::write("PhoneHelper::receiveWebLogin");
 }
 
 void PhoneHelper::receiveClientInfor(engine::Node* /*target*/, const engine::Value& value) {
@@ -205,14 +205,15 @@ void PhoneHelper::receiveClientInfor(engine::Node* /*target*/, const engine::Val
 void PhoneHelper::receiveInfoGameCenter(engine::Node* /*target*/, const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveInfoGameCenter", params)) return;
-    engine::Log::format("PhoneHelper::receiveInfoGameCenter: %s", params.text("GC_displayName").c_str());
+    // No log-in is made with the account's facts; they are neither kept nor logged.
+    engine::Log::write("PhoneHelper::receiveInfoGameCenter");
     sendEventToGA("Login Flow", "Game Center", "receive info form GameCenter");
 }
 
 void PhoneHelper::receiveGooglePlusInfo(engine::Node* /*target*/, const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveGooglePlusInfo", params)) return;
-    engine::Log::format("PhoneHelper::receiveGooglePlusInfo: %s", params.text("displayName").c_str());
+    engine::Log::write("PhoneHelper::receiveGooglePlusInfo");
     sendEventToGA("Login Flow", "Goolge Plus", "receive info form G+");
 }
 
@@ -239,6 +240,6 @@ void PhoneHelper::passErrorToDelegate(const char* source, const engine::Value& v
 void PhoneHelper::receiveAppsFlyer(engine::Node* /*target*/, const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveAppsFlyer", params)) return;
-    engine::Log::format("PhoneHelper::receiveAppsFlyer: media source %s, campaign %s", params.text("mediaSource").c_str(),
-                        params.text("campaign").c_str());
+    engine::Log::format("PhoneHelper::receiveAppsFlyer: media source %s, campaign %s",
+                        params.text("mediaSource").c_str(), params.text("campaign").c_str());
 }

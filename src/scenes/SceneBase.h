@@ -1,24 +1,275 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "data.pb.h"
+#include "engine/EventKeyboard.h"
+#include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "social/FacebookListener.h"
+#include "ui/ConfirmBuyLotteryDelegate.h"
+#include "ui/GiftCodeDelegate.h"
+#include "ui/NewDialogDelegate.h"
+#include "ui/NoticeDelegate.h"
+#include "ui/PanelReconnectDelegate.h"
+#include "ui/SendMoneyDelegate.h"
+#include "ui/UIDialogCustomDelegate.h"
+
+namespace engine {
+class Event;
+class Value;
+}  // namespace engine
+
+class DialogWaiting;
+class LanguageObj;
+class LayerPushMess;
+class LayoutWebView;
+
+// Which kind of screen this is; only the disconnect handling reads it.
+using TypeScene = int;
 
 // The base of every screen and the receiver of the controllers' notifications. Constructing a
-// screen registers it with the controllers every screen listens to; destroying it unregisters it.
-class SceneBase : public engine::Layer {
+// screen registers it with the controllers every screen listens to (Tài Xỉu, chat, game-wide,
+// payment, player) and makes it the Facebook plugin's listener; destroying it undoes both.
+// Initialising it builds the children every screen has: the hidden web view, the hidden waiting
+// spinner, the toast stack and the hidden reconnect panel. Entering it hands it the host's purchase
+// and connection messages.
+//
+// A screen is also used as a layer over another screen (the shop, free coins): when such a layer
+// leaves a screen that stays, the screen beneath takes back the host's messages and the Facebook
+// listener.
+//
+// Engine's thread only.
+class SceneBase : public engine::Layer,
+                  public NoticeDelegate,
+                  public GiftCodeDelegate,
+                  public PanelReconnectDelegate,
+                  public SendMoneyDelegate,
+                  public ConfirmBuyLotteryDelegate,
+                  public social::FacebookListener,
+                  public UIDialogCustomDelegate,
+                  public NewDialogDelegate {
 public:
+    // Screen kinds (sceneType). 2 and 7 exist in the enumeration, but no screen sets them.
+    static constexpr TypeScene kSceneNone = 0;
+    static constexpr TypeScene kSceneLogin = 1;
+    static constexpr TypeScene kSceneMainMenu = 2;
+    static constexpr TypeScene kSceneInfo = 3;
+    static constexpr TypeScene kSceneShop = 4;
+    static constexpr TypeScene kSceneFriend = 6;
+    static constexpr TypeScene kSceneBoardList = 7;
+    static constexpr TypeScene kSceneGameBoard = 8;
+    static constexpr TypeScene kSceneSlotMachine = 10;
+    static constexpr TypeScene kSceneMiniPoker = 11;
+
+    // Dialog tags and z-orders.
+    static constexpr int kTagNotice = 888;
+    static constexpr int kTagNoticeToLogin = 889;
+    static constexpr int kTagInvite = 894;
+    static constexpr int kTagGiftCode = 895;
+    static constexpr int kTagGoldReward = 896;
+    static constexpr int kTagPushMessage = 897;
+    static constexpr int kTagPanelReconnect = 898;
+    static constexpr int kTagAutoPostFB = 901;
+    static constexpr int kTagReloadLogin = 907;
+    static constexpr int kTagConfirmLottery = 908;
+    static constexpr int kTagConfirmSendMoney = 913;
+    static constexpr int kTagOpenShop = 917;
+    static constexpr int kTagShopFromQuestion = 919;
+    static constexpr int kTagPopupFeedBack = 921;
+    static constexpr int kTagDialogFeedBack = 922;
+    static constexpr int kTagFreeCoin = 923;
+    static constexpr int kTagRestartSplash = 924;
+    static constexpr int kTagChangeMxu = 925;
+    static constexpr int kTagDailyReward = 926;
+    static constexpr int kTagAccountActive = 927;
+    static constexpr int kTagWaiting = 999;
+    static constexpr int kTagError = 9999;
+    static constexpr int kTagServerQuestion = 11228;
+    static constexpr int kTagShop = 12341;
+    static constexpr int kTagChartTaiXiu = 911111;
+    static constexpr int kTagQrCode = 921111;
+
+    static constexpr int kZOrderFeedBackDialog = 1000;
+    static constexpr int kZOrderFeedBackPopup = 1002;
+    static constexpr int kZOrderToast = 1003;
+    static constexpr int kZOrderShop = 1004;
+    static constexpr int kZOrderPanel = 1009;
+    static constexpr int kZOrderDialog = 1010;
+    static constexpr int kZOrderBanner = 1011;
+
+    // The host's named messages a screen takes on entry.
+    static constexpr const char* kPurchaseGroup = "InAppPurchase";
+    static constexpr const char* kConnectionGroup = "HelloSelector";
+    // Where the last purchase receipt waits for the server's verification answer (protected store).
+    static constexpr const char* kReceiptKey = "transactionReceipt";
+    // Settings of the maker's pages and the Facebook invitation and share images.
+    static constexpr const char* kSocialPageKey = "SocialPageUrl";
+    static constexpr const char* kFacebookInviteLinkKey = "FacebookInviteLink";
+    static constexpr const char* kFacebookInviteImageKey = "FacebookInviteImage";
+    static constexpr const char* kFacebookShareImageKey = "FacebookShareImage";
+    // The seconds of the room-list slide.
+    static constexpr float kBoardListSlideSeconds = 0.3f;
+    static constexpr float kShopSlideSeconds = 0.3f;
+
     ~SceneBase() override;
 
-    // A screen's reaction to a notification code; the payload is only lent for the call. The
-    // base ignores every code.
-    virtual void notification(int code, engine::Ref* payload);
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
 
-    // True when the screen asks to be dropped from the controllers' lists after a broadcast.
-    virtual bool getAllowRemoveNotification() const { return allowRemoveNotification_; }
-    virtual void setAllowRemoveNotification(bool allow) { allowRemoveNotification_ = allow; }
+    // The screen's reaction to a notification code; the payload is only lent for the call.
+    virtual void notification(int code, engine::Ref* payload);
+    virtual void removeTexture();
+    void afterTouchDialogCustomeButton(int errorCode, int dialogTag, int button) override;
+    void afterGiftCodeYes(std::string code) override;
+    virtual void afterTouchConfirmInviteOk();
+    void afterDialogError(std::string text) override;
+    void afterConfirmBuyLottery(std::string number, long long amount) override;
+    virtual void onUpdateUserMoney(long long amount, std::string text, int first, int second);
+    void afterTouchYesNoticeDialog(int tag) override;
+    void afterTouchCLoseNoticeDialog(int tag) override;
+    void afterCancleReconnect() override;
+    virtual void onLoadSound();
+    virtual void onUnloadSound();
+    virtual void onConnectOK(engine::Node* node, const engine::Value& value);
+    virtual void onConnectionFail(engine::Node* node, const engine::Value& value);
+    virtual void onDisconnect(engine::Node* node, const engine::Value& value);
+    virtual float getScreenScaleX();
+    virtual float getScreenScaleY();
+    void afterSendMoneyYes(std::string receiver, long long amount) override;
+    void onLogin(bool isLogin, const std::string& error) override;
+    void onSharedSuccess(const std::string& message) override;
+    void onSharedFailed(const std::string& message) override;
+    void onSharedCancel() override;
+    void onAPI(const std::string& tag, const std::string& json) override;
+    void onPermission(bool isLogin, const std::string& error) override;
+    void onFetchFriends(bool ok, const std::string& message) override;
+    void onRequestInvitableFriends(const std::vector<social::InvitableFriend>& friends) override;
+    void onInviteFriendsWithInviteIdsResult(bool ok, const std::string& message) override;
+    void onInviteFriendsResult(bool ok, const std::string& message) override;
+    void onGetUserInfo(const social::FacebookUser& user) override;
+    void onOkBtnAction(int tag) override;
+    void onYesBtnAction(int tag) override;
+    virtual void onUpdateGold();
+    virtual void eventShop();
+    virtual bool getAllowRemoveNotification() const { return allowRemoveNotification; }
+    virtual void setAllowRemoveNotification(bool allow) { allowRemoveNotification = allow; }
+    // The device's back key and the other keys; nothing in the base.
+    virtual void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
+
+    // Common notifications and texts.
+    void showToast(LanguageObj* text);
+    std::string getTextWithLanguageKey(const char* key) const;
+    void receiveInfo_WhatNews();
+    void receivePushLocal(engine::Ref* payload);
+    void receiveInfoLuckyMoney();
+    void receiveAutoPostMSS();
+    void receiveListBadReport();
+    void createReportPanel();
+    void createPushWarp();
+
+    // Disconnect and reconnect.
+    void executeDisconnect(const std::string& text);
+    void createPanelReconnect(int unused);
+    void enablePanelReconnect();
+    void disablePanelReconnect();
+    void receiveReloadLogin();
+
+    // Dialog factories.
+    void createNewDialogOK(std::string text, int tag);
+    void createNewDialogYesNo(std::string text, int tag);
+    void createNoticeDialog(std::string text, int tag);
+    void createYesNoDialog(std::string text, int tag);
+    void createVideoNoticeDialog(std::string text, int tag);
+    void createDialogError(std::string text);
+    void createDialogError(std::string text, int code);
+    void createDialogRetry(std::string text, int code);
+    void showDialogSupport();
+    void createWaitingDialog();
+    void enableWaitingDialog(int seconds);
+    void disableWaitingDialog();
+    void createLayerMessage();
+    void createLayerPushMSS(std::string text);
+    void disablePushMMS();
+    void createGoldReward(long long gold, const char* desc, MoneyType type);
+    void disableGoldReward();
+    void createGiftCodePanel();
+    void createAccountActivePanel();
+    void createOtpPanel();
+    void createDialogInvite(int tag);
+    void createDialogChartTaiXiu();
+    void createDialogQrCode(std::string text);
+    void createNewDialogDailyReward();
+    void showDialogFreeCoin();
+
+    // Platform hooks.
+    void onLoginClick();
+    void onGetMyInfo();
+    void onGetMyFriends();
+    void onInviteFriends();
+    void onDialogLink(std::string link, std::string title, std::string third, std::string fourth, std::string text,
+                      std::string image);
+    void onCheckStatus();
+    void onCaptureScreen();
+    void onShareLink();
+    void onSharePhoto();
+    void onDialogPhoto();
+    void onRequestReadPermission();
+    void onRequestPublishPermission();
+    void receivetransaction(engine::Node* node, const engine::Value& value);
+    void pushLocalNotification(std::string message, long long delay, int tag);
+    void pushLocalNotification(std::string message, long long delay);
+    void cancelPushLocalNotification();
+    void createLayoutWebView();
+    // The web view refuses any address that is not http or https.
+    void visibleWebView(std::string url);
+    void inviWebView();
+
+    TypeScene getSceneType() const { return sceneType; }
+    LayerPushMess* getLayerMessage() const { return layerMessage; }
+    DialogWaiting* getWaitingDialog() const { return waitingDialog; }
+    LayoutWebView* getLayoutWebView() const { return layoutWebView; }
+    // The screen that holds the host's purchase and connection messages now, or null.
+    static SceneBase* getHostMessageHolder() { return hostMessageHolder; }
 
 protected:
     SceneBase();
 
+    LayerPushMess* layerMessage = nullptr;
+    DialogWaiting* waitingDialog = nullptr;
+    LayoutWebView* layoutWebView = nullptr;
+    TypeScene sceneType = kSceneNone;
+    std::string sendMoneyReceiver;
+    long long sendMoneyAmount = 0;
+    std::string lotteryNumber;
+    long long lotteryAmount = 0;
+    bool allowRemoveNotification = false;
+    engine::Size visibleSize;
+
 private:
-    bool allowRemoveNotification_ = false;
+    void registerHostMessages();
+    // A layer leaving a screen that stays hands back what it had taken from that screen.
+    void handBackToScreenBeneath();
+    void showBoardList(bool slideFromRight);
+    void returnToBoardListAfterLeave();
+    void showServerMessage(engine::Ref* payload);
+    void showMoneyUpdate(engine::Ref* payload);
+    void showAccountActivation(engine::Ref* payload);
+    void showTaiXiuRound(engine::Ref* payload);
+    void showTaiXiuResult(engine::Ref* payload);
+    void showTaiXiuBet(engine::Ref* payload);
+    void showTaiXiuUpdate(engine::Ref* payload);
+    void showTaiXiuCanCua(engine::Ref* payload);
+    void showChatHistory(engine::Ref* payload);
+    void showChatLine(engine::Ref* payload);
+    // The Yes routing shared by the layout dialogs and the notice dialog (the shop question aside).
+    void routeYes(int tag);
+    void openShop(int tag);
+    void goToLogin();
+    void sendSupportEvent();
+    void sendShopEvent();
+
+    static SceneBase* hostMessageHolder;
 };

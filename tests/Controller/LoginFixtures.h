@@ -41,8 +41,7 @@ struct DeviceFacts {
 // The host's client information as the log-in controller keeps it.
 inline void giveClientInfo(const DeviceFacts& facts = DeviceFacts()) {
     ClientInfoObj* info = ClientInfoObj::create(facts.deviceID, facts.version, facts.model, "android", "14",
-                                                facts.bundleID, "pixel8", "sw-1", "organic", "spring",
-                                                OSTYPE_ANDROID);
+                                                facts.bundleID, "pixel8", "sw-1", "organic", "spring", OSTYPE_ANDROID);
     NewLoginController::getInstance()->setClientInfoObj(info);
     info->release();
 }

@@ -4,9 +4,11 @@
 
 #include "Controller/NewChatController/NewChatController.h"
 #include "Controller/NewEventController/NewEventController.h"
+#include "Controller/NewGameController/NewGameController.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewMiniPokerController/NewMiniPokerController.h"
 #include "Controller/NewPaymentController/NewPaymentController.h"
+#include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "Controller/NotificationCodes.h"
@@ -44,7 +46,8 @@ protected:
     NotificationSpy::Holder listeningOnlyTo(Controller* controller) {
         NotificationSpy::Holder spy = NotificationSpy::make();
         for (Controller* joined : std::initializer_list<Controller*>{
-                 NewTaiXiuController::getInstance(), NewChatController::getInstance(), NewPaymentController::getInstance()}) {
+                 NewTaiXiuController::getInstance(), NewChatController::getInstance(), NewGameController::getInstance(),
+                 NewPaymentController::getInstance(), NewPlayerController::getInstance()}) {
             joined->removeNotification(spy.get());
         }
         spy->listenTo(controller);
@@ -84,8 +87,8 @@ TEST_F(ConnectionNoticesTest, AScreenOfSeveralControllersHearsTheNoticeOnceFromE
     client.host().deliverDisconnected();
     client.step();
 
-    // Tài Xỉu, chat and events report the loss; payment does not.
-    EXPECT_EQ(spy->count(kNewNotify_Disconnected), 3u);
+    // Tài Xỉu, chat, game-wide and events report the loss; payment and player do not.
+    EXPECT_EQ(spy->count(kNewNotify_Disconnected), 4u);
 }
 
 }  // namespace

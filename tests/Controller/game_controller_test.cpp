@@ -82,8 +82,8 @@ protected:
             if (code != kNewNotify_DialogUpdateMoney) return;
             auto* change = dynamic_cast<UpdateMoneyModel*>(payload);
             ASSERT_NE(change, nullptr);
-            seenChanges.push_back({change->getGold(), change->getDest(), change->getMoneyType(),
-                                   change->getIsShowDialog()});
+            seenChanges.push_back(
+                {change->getGold(), change->getDest(), change->getMoneyType(), change->getIsShowDialog()});
         });
     }
 
@@ -312,8 +312,7 @@ TEST_F(GameControllerTest, ConnectionEventsPostTheConnectionNotices) {
     client.host().deliverConnectionFailed();
     client.host().deliverDisconnected();
     client.step();
-    ASSERT_EQ(spy->codes(), (std::vector<int>{kNewNotify_HideWaiting, kNewNotify_ShowError,
-                                              kNewNotify_Disconnected}));
+    ASSERT_EQ(spy->codes(), (std::vector<int>{kNewNotify_HideWaiting, kNewNotify_ShowError, kNewNotify_Disconnected}));
     EXPECT_EQ(spy->received()[1].text, "Could not connect to the server");
     EXPECT_EQ(spy->received()[2].text, "No network signal, press OK to log in again.");
 }

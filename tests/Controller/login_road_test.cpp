@@ -79,8 +79,8 @@ TEST_F(LoginRoadTest, GuestLogsInEndToEnd) {
 
     serverSends(client, loginAnswer(0, {1000, 2000, 3000}));
 
-    EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_Login_Success, kNewNotify_DailyReward,
-                                              kNewNotify_HideWaiting}));
+    EXPECT_EQ(spy->codes(),
+              (std::vector<int>{kNewNotify_Login_Success, kNewNotify_DailyReward, kNewNotify_HideWaiting}));
     ASSERT_NE(login()->getMyPlayerInfoObj(), nullptr);
     EXPECT_EQ(login()->getMyPlayerInfoObj()->getUserID(), 4242);
     EXPECT_EQ(login()->getMyPlayerInfoObj()->getUserName(), "Lan");
@@ -332,9 +332,7 @@ TEST_F(LoginRoadTest, ReconnectPreparesTheRoomControllerOfTheGameAndPostsNothing
     };
     const auto cao = [](NewGameCoreController* c) { return dynamic_cast<NewGameCaoController*>(c) != nullptr; };
     const auto tienLen = [](NewGameCoreController* c) { return dynamic_cast<NewTienLenController*>(c) != nullptr; };
-    const auto threePair = [](NewGameCoreController* c) {
-        return dynamic_cast<NewThreePairController*>(c) != nullptr;
-    };
+    const auto threePair = [](NewGameCoreController* c) { return dynamic_cast<NewThreePairController*>(c) != nullptr; };
     const GameCase cases[] = {{13, cao, 13}, {9, tienLen, 9}, {17, threePair, 17}};
     for (const GameCase& c : cases) {
         // The bare room controller the lobby makes outside games.
@@ -443,8 +441,8 @@ TEST_F(LoginRoadTest, AfterLogOutTheNextLogInHearsEveryLiveController) {
     const std::vector<MessageDelegate*> listeners = GlobalMessageHanlder::shareInstance()->getListeners();
     for (MessageDelegate* live : std::initializer_list<MessageDelegate*>{
              NewTaiXiuController::getInstance(), NewChatController::getInstance(),
-             NewMiniPokerController::getInstance(), NewLoginController::getInstance(),
-             NewGameController::getInstance(), NewPlayerController::getInstance()}) {
+             NewMiniPokerController::getInstance(), NewLoginController::getInstance(), NewGameController::getInstance(),
+             NewPlayerController::getInstance()}) {
         EXPECT_NE(std::find(listeners.begin(), listeners.end(), live), listeners.end());
     }
     EXPECT_EQ(lastSentLogin().command(), LOGIN_REQUEST);
@@ -457,8 +455,7 @@ TEST_F(LoginRoadTest, ConnectionEventsPostTheConnectionNotices) {
     client.host().deliverDisconnected();
     client.step();
 
-    ASSERT_EQ(spy->codes(), (std::vector<int>{kNewNotify_HideWaiting, kNewNotify_ShowError,
-                                              kNewNotify_Disconnected}));
+    ASSERT_EQ(spy->codes(), (std::vector<int>{kNewNotify_HideWaiting, kNewNotify_ShowError, kNewNotify_Disconnected}));
     EXPECT_EQ(spy->received()[1].text, "Could not connect to the server");
     EXPECT_EQ(spy->received()[2].text, "No network signal, press OK to log in again.");
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Controller/NewChatController/NewChatController.h"
+#include "Controller/NewGameController/NewGameController.h"
 #include "Controller/NewPaymentController/NewPaymentController.h"
+#include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "support/NotificationSpy.h"
@@ -9,7 +11,8 @@
 namespace {
 
 std::vector<Controller*> everyScreensControllers() {
-    return {NewTaiXiuController::getInstance(), NewChatController::getInstance(), NewPaymentController::getInstance()};
+    return {NewTaiXiuController::getInstance(), NewChatController::getInstance(), NewGameController::getInstance(),
+            NewPaymentController::getInstance(), NewPlayerController::getInstance()};
 }
 
 TEST(SceneBaseTest, TheFirstScreenCreatesTheControllersEveryScreenJoinsInOrder) {
@@ -18,9 +21,10 @@ TEST(SceneBaseTest, TheFirstScreenCreatesTheControllersEveryScreenJoinsInOrder) 
 
     NotificationSpy::Holder first = NotificationSpy::make();
     const std::vector<MessageDelegate*> created = queues->getListeners();
-    EXPECT_EQ(created, (std::vector<MessageDelegate*>{NewTaiXiuController::getInstance(),
-                                                      NewChatController::getInstance(),
-                                                      NewPaymentController::getInstance()}));
+    EXPECT_EQ(created, (std::vector<MessageDelegate*>{
+                           NewTaiXiuController::getInstance(), NewChatController::getInstance(),
+                           NewGameController::getInstance(), NewPaymentController::getInstance(),
+                           NewPlayerController::getInstance()}));
 
     NotificationSpy::Holder second = NotificationSpy::make();
     EXPECT_EQ(queues->getListeners(), created);

@@ -2,8 +2,11 @@
 
 #include "Controller/NewChatController/NewChatController.h"
 #include "Controller/NewEventController/NewEventController.h"
+#include "Controller/NewGameController/NewGameController.h"
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewMiniPokerController/NewMiniPokerController.h"
 #include "Controller/NewPaymentController/NewPaymentController.h"
+#include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
@@ -30,8 +33,9 @@ void logOut() {
 
 // The log-in roster, in the order ConnectServer leaves it at the end of the list.
 std::vector<MessageDelegate*> logInRoster() {
-    return {NewPaymentController::getInstance(), NewEventController::getInstance(),
-            NewSlotMachineController::getInstance()};
+    return {NewPaymentController::getInstance(), NewLoginController::getInstance(),
+            NewGameController::getInstance(),    NewPlayerController::getInstance(),
+            NewEventController::getInstance(),   NewSlotMachineController::getInstance()};
 }
 
 TEST(ConnectionTest, ConnectAsksTheHostAndLeavesTheFlagsToItsAnswer) {

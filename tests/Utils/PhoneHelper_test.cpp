@@ -1,3 +1,5 @@
+#include "Utils/PhoneHelper.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Utils/Configure.h"
-#include "Utils/PhoneHelper.h"
 #include "Utils/loginNativeDelegate.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -103,7 +104,8 @@ TEST_F(PhoneHelperTest, NamedMessagesCarryTheirKeysWithTheirValueTypes) {
          host::ChannelParams().add("url", "https://example.com/privacy")},
         {"inviteFriendFb", [this] { phone()->inviteFacebook(); },
          host::ChannelParams().add("inviteFacebook", "inviteFacebook")},
-        {"openVideoAds", [this] { phone()->openVideoAds(); }, host::ChannelParams().add("openVideoAds", "openVideoAds")},
+        {"openVideoAds", [this] { phone()->openVideoAds(); },
+         host::ChannelParams().add("openVideoAds", "openVideoAds")},
         {"getClientInfor", [this] { phone()->getClientInfor(); },
          host::ChannelParams().add("getClientInfor", "getClientInfor")},
         {"requestLoginGooglePlus", [this] { phone()->requestLoginGooglePlus(); },
@@ -195,7 +197,8 @@ TEST_F(PhoneHelperTest, SignInAnswersReportToAnalyticsOrToTheLogInScreen) {
     hostAnswers("receiveErrorGooglePlus", host::ChannelParams().add("err_description", "lost"));
     RecordingLoginScreen screen;
     phone()->setLoginNativeDelegate(&screen);
-    hostAnswers("receiveErrorGooglePlus", host::ChannelParams().add("err_description", "SERVICE_VERSION_UPDATE_REQUIRED"));
+    hostAnswers("receiveErrorGooglePlus",
+                host::ChannelParams().add("err_description", "SERVICE_VERSION_UPDATE_REQUIRED"));
     hostAnswers("receiveErrorGameCenter", host::ChannelParams());
     phone()->setLoginNativeDelegate(nullptr);
     EXPECT_EQ(screen.descriptions, (std::vector<std::string>{"SERVICE_VERSION_UPDATE_REQUIRED", ""}));

@@ -58,6 +58,8 @@ protected:
         forwarder = std::make_unique<ForwardingEntryPoints>();
         engine::Director::getInstance()->setFrameSize(engine::Size(1280, 720));
         app.onLaunched();
+        // A screen reads the language table when it is built, so it comes after the assets.
+        spy = NotificationSpy::make("screen");
         spy->listenTo(NewLoginController::getInstance());
         spy->setReaction([this](NotificationSpy&, int, engine::Ref*) { deliveryThreads.push_back(std::this_thread::get_id()); });
     }
@@ -91,7 +93,7 @@ protected:
     std::unique_ptr<ForwardingEntryPoints> forwarder;
     AppDelegate app;
     FrameStepper frames;
-    NotificationSpy::Holder spy = NotificationSpy::make("screen");
+    NotificationSpy::Holder spy;
     std::vector<std::thread::id> deliveryThreads;
 };
 

@@ -3,10 +3,7 @@
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Network/SocketAdapter/NativeEntryPoints.h"
 
-ClientHarness::ClientHarness() : sent_(host_) {
-    SentLog::checkEnvelopes(host_);
-    NativeEntryPoints::install();
-}
+ClientHarness::ClientHarness() : sent_(host_) { NativeEntryPoints::install(); }
 
 ClientHarness::~ClientHarness() { NativeEntryPoints::uninstall(); }
 

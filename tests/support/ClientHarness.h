@@ -7,8 +7,8 @@
 #include "support/SentLog.h"
 #include "support/TestHost.h"
 
-// The client wired to a test host: the host is the installed bridge and checks every sent
-// envelope strictly, the client's entry points are installed, frames are stepped on the engine's
+// The client wired to a test host: the host is the installed bridge and checks and decodes every
+// sent envelope, the client's entry points are installed, frames are stepped on the engine's
 // virtual clock and sent envelopes read back decoded.
 class ClientHarness {
 public:

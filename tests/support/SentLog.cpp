@@ -4,17 +4,7 @@
 
 #include "support/TestHost.h"
 
-// The test host itself now decodes every sent envelope as one whole DravoMessage.
-void SentLog::checkEnvelopes(TestHost&) {}
-
-std::vector<DravoMessage> SentLog::envelopes() const {
-    std::vector<DravoMessage> decoded;
-    for (const std::string& bytes : host_.envelopes()) {
-        decoded.emplace_back();
-        decoded.back().ParseFromString(bytes);
-    }
-    return decoded;
-}
+std::vector<DravoMessage> SentLog::envelopes() const { return host_.sentMessages(); }
 
 std::vector<int> SentLog::types() const {
     std::vector<int> types;
@@ -22,7 +12,7 @@ std::vector<int> SentLog::types() const {
     return types;
 }
 
-size_t SentLog::size() const { return host_.envelopes().size(); }
+size_t SentLog::size() const { return host_.frames().size(); }
 
 DravoMessage SentLog::last() const {
     std::vector<DravoMessage> all = envelopes();

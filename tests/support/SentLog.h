@@ -7,13 +7,10 @@
 
 class TestHost;
 
-// The envelopes the client has sent, decoded from the test host's record of sent frames.
+// The envelopes the client has sent, as the test host decoded them.
 class SentLog {
 public:
     explicit SentLog(const TestHost& host) : host_(host) {}
-
-    // Makes the host refuse (fail the test on) any sent envelope that is not one whole DravoMessage.
-    static void checkEnvelopes(TestHost& host);
 
     std::vector<DravoMessage> envelopes() const;
     std::vector<int> types() const;

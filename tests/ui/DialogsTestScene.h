@@ -69,6 +69,7 @@ protected:
         frame("button_circle_redtap.png", 50.0f, 44.0f);
         frame("button_icon_cross.png", 30.0f, 30.0f);
         frame("dautruong_dialog_inframe.png", 100.0f, 100.0f);
+        frame("dialog_textbox_nhapcuoc.png", 200.0f, 40.0f);
     }
 
     static engine::Vec2 centre() { return engine::Vec2(kWidth / 2.0f, kHeight / 2.0f); }

@@ -106,6 +106,7 @@ TEST_F(UIDropDownListTest, ADragOverTheRowsScrollsWithoutChoosingAndTheScrolledI
 TEST_F(UIDropDownListTest, ATapOutsideTheFrameClosesTheListAndReachesNothingBelow) {
     int pressed = 0;
     engine::ui::Button* below = engine::ui::Button::create();
+    below->ignoreContentAdaptWithSize(false);
     below->setContentSize(Size(100, 100));
     below->setTouchEnabled(true);
     below->addClickEventListener([&pressed](engine::Ref*) { ++pressed; });

@@ -20,8 +20,7 @@ enum TypeTabFreeCoin : int {
 class TabFreeCoinModel : public engine::Ref {
 public:
     // One reference, held by the caller (not autoreleased).
-    static TabFreeCoinModel* create(int id, const std::string& title, bool showTab, bool notify,
-                                    TypeTabFreeCoin type);
+    static TabFreeCoinModel* create(int id, const std::string& title, bool showTab, bool notify, TypeTabFreeCoin type);
 
     virtual int getId() const { return id_; }
     virtual void setId(int id) { id_ = id; }

@@ -28,7 +28,8 @@ void CreateProfileResponeObj::printClassName() {
 
 void CreateProfileResponeObj::parse(google::protobuf::Message* message) {
     auto* answer = dynamic_cast<CreateProfileResponse*>(message);
-    if (!answer) engine::Log::write("CreateProfileResponeObj::parse: not a CreateProfileResponse, read as an empty one");
+    if (!answer)
+        engine::Log::write("CreateProfileResponeObj::parse: not a CreateProfileResponse, read as an empty one");
     if (answer) setUserID(answer->userid());
     Language info = answer ? answer->info() : Language();
     LanguageObj* text = LanguageObj::create(&info);

@@ -42,7 +42,9 @@ void LoginResponeObj::setError(LanguageObj* error) { replaceRetained(error_, err
 
 void LoginResponeObj::setPlayerInfoObj(PlayerInfoObj* player) { replaceRetained(playerInfoObj_, player); }
 
-void LoginResponeObj::setDailyRewardInfoObj(DailyRewardInfoObj* reward) { replaceRetained(dailyRewardInfoObj_, reward); }
+void LoginResponeObj::setDailyRewardInfoObj(DailyRewardInfoObj* reward) {
+    replaceRetained(dailyRewardInfoObj_, reward);
+}
 
 void LoginResponeObj::printClassName() {
     setClassName("LoginResponeObj");

@@ -159,8 +159,9 @@ DeviceInfo* NewLoginController::createDeviceInfo(DeviceOSType osType) const {
 void NewLoginController::request_LoginDravo() {
     openID_ = getMyOpenID();
     if (!hasHostClientInfo_) {
-        engine::Log::write("NewLoginController::request_LoginDravo: the host's client information has not arrived; "
-                           "sending the defaults");
+        engine::Log::write(
+            "NewLoginController::request_LoginDravo: the host's client information has not arrived; "
+            "sending the defaults");
     }
     auto* request = new LoginRequest();
     request->set_accounttype(accountType_);

@@ -4,9 +4,12 @@
 
 #include "Controller/NewChatController/NewChatController.h"
 #include "Controller/NewEventController/NewEventController.h"
+#include "Controller/NewGameController/NewGameController.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewMiniPokerController/NewMiniPokerController.h"
 #include "Controller/NewPaymentController/NewPaymentController.h"
+#include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
@@ -45,6 +48,9 @@ void GlobalService::ConnectServer(const std::string& host, int port) {
     listenAgain(NewTaiXiuController::getInstance());
     listenAgain(NewChatController::getInstance());
     NewPaymentController::getInstance()->RegisterListener();
+    NewLoginController::getInstance()->RegisterListener();
+    NewGameController::getInstance()->RegisterListener();
+    NewPlayerController::getInstance()->RegisterListener();
     NewEventController::getInstance()->RegisterListener();
     NewSlotMachineController::getInstance()->RegisterListener();
     if (NewMiniPokerController::hasInstance()) listenAgain(NewMiniPokerController::getInstance());

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "Network/SocketAdapter/NetworkController.h"
+#include "Utils/PhoneHelper.h"
 #include "engine/Log.h"
 #include "host/HostLink.h"
 #include "host/MessageChannel.h"
@@ -30,7 +31,8 @@ void NativeEntryPoints::receiveEnvelope(const unsigned char* bytes, size_t lengt
 }
 
 void NativeEntryPoints::receiveCommand(int command, const std::string& text) {
-    engine::Log::format("NativeEntryPoints: host command %d", command);
+    // Without creating the PhoneHelper singleton, which belongs to the engine's thread.
+    PhoneHelper::receiveCMDFormJNI(command, text);
 }
 
 void NativeEntryPoints::connected() { NetworkController::sharedNetworkController()->onConnectOk(); }

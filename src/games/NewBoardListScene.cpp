@@ -1,0 +1,19 @@
+#include "games/NewBoardListScene.h"
+
+#include "engine/Scene.h"
+
+engine::Scene* NewBoardListScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (NewBoardListScene* list = create()) scene->addChild(list);
+    return scene;
+}
+
+NewBoardListScene* NewBoardListScene::create() {
+    auto* list = new NewBoardListScene();
+    if (!list->init()) {
+        list->release();
+        return nullptr;
+    }
+    list->autorelease();
+    return list;
+}
