@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Layout.h"
-#include "scenes/Main/RollingCount.h"
+#include "scenes/lobby/RollingCount.h"
 
 namespace engine {
 class Sprite;

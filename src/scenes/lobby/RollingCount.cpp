@@ -1,4 +1,4 @@
-#include "scenes/Main/RollingCount.h"
+#include "scenes/lobby/RollingCount.h"
 
 namespace {
 

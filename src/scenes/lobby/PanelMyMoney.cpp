@@ -1,4 +1,4 @@
-#include "scenes/Main/PanelMyMoney.h"
+#include "scenes/lobby/PanelMyMoney.h"
 
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"

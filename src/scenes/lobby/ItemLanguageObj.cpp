@@ -1,4 +1,4 @@
-#include "scenes/Main/ItemLanguageObj.h"
+#include "scenes/lobby/ItemLanguageObj.h"
 
 #include "Utils/LanguageHelper.h"
 #include "engine/Settings.h"

@@ -1,4 +1,4 @@
-#include "scenes/Main/PanelSettingGame.h"
+#include "scenes/lobby/PanelSettingGame.h"
 
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Utils/Configure.h"
@@ -20,7 +20,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "scenes/Main/PanelMultipleLanguage.h"
+#include "scenes/lobby/PanelMultipleLanguage.h"
 #include "ui/Main_scene_res.h"
 
 using TexturePacker::Main_scene_res;
