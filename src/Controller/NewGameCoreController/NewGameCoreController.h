@@ -50,6 +50,9 @@ public:
     virtual void setMoneyType(MoneyType type) { moneyType_ = type; }
     virtual kStatusGame getStatusGame() const { return statusGame_; }
     virtual void setStatusGame(kStatusGame status) { statusGame_ = status; }
+    // The room's turn time in seconds.
+    virtual float getTimeRoom() const { return timeRoom_; }
+    virtual void setTimeRoom(float seconds) { timeRoom_ = seconds; }
     // The player's own record at the table; the setter retains it and releases the one before.
     virtual PlayerInfoObj* getMyPlayerInfoObj() const { return myPlayerInfoObj_; }
     virtual void setMyPlayerInfoObj(PlayerInfoObj* player);
@@ -78,6 +81,7 @@ private:
     int64_t roomMoney_ = 0;
     MoneyType moneyType_ = FREE_MONEY;
     kStatusGame statusGame_ = 0;
+    float timeRoom_ = 0.0f;
     PlayerInfoObj* myPlayerInfoObj_ = nullptr;
     engine::RefVector<PlayerInfoObj> listPlayers_;
     PlayerLeaveRoomObj* playerLeaveRoomObj_ = nullptr;
