@@ -112,15 +112,14 @@ void PanelMultipleLanguage::dismiss() {
 void PanelMultipleLanguage::onTouchItemLanguage(engine::Ref* sender, TouchEventType type) {
     auto* row = dynamic_cast<UIItemLanguage*>(sender);
     if (row == nullptr) return;
-    if (type == TouchEventType::Began) {
-        if (UIItemLanguage* marked = rowOfLanguage(currentLanguage_)) marked->setFocus(false);
-        row->setFocus(true);
-        currentLanguage_ = row->getTag();
-        engine::Settings::getInstance()->setInteger(LanguageHelper::kLanguageIndexKey, currentLanguage_);
-    } else if (type == TouchEventType::Ended) {
-        if (onReload_) onReload_();
-        dismiss();
-    }
+    // Only a touch that ends on the row chooses: a finger that slides away changes nothing.
+    if (type != TouchEventType::Ended) return;
+    if (UIItemLanguage* marked = rowOfLanguage(currentLanguage_)) marked->setFocus(false);
+    row->setFocus(true);
+    currentLanguage_ = row->getTag();
+    engine::Settings::getInstance()->setInteger(LanguageHelper::kLanguageIndexKey, currentLanguage_);
+    if (onReload_) onReload_();
+    dismiss();
 }
 
 bool PanelMultipleLanguage::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

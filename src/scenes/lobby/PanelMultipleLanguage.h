@@ -16,9 +16,9 @@ class ItemLanguageObj;
 class UIItemLanguage;
 
 // The language picker the settings panel drops from its language row: Khmer, English and Tiếng
-// Việt, the current one marked. Putting a finger on a row stores that language under
-// "index_focus_language" at once; lifting it runs the owner's reload and closes the list. A touch
-// outside the open list only closes it. The closed picker stays where it is, hidden.
+// Việt, the current one marked. A touch that ends on a row marks it, stores its language under
+// "index_focus_language", runs the owner's reload and closes the list; a cancelled touch changes
+// nothing. A touch outside the open list only closes it. The closed picker stays, hidden.
 class PanelMultipleLanguage : public engine::ui::Layout {
 public:
     static constexpr int kTagClipping = 1010;
