@@ -21,7 +21,7 @@
 #include "host/ProtectedStore.h"
 #include "login.pb.h"
 #include "player.pb.h"
-#include "scenes/lobby/NewMainScene.h"
+#include "scenes/Main/NewMainScene.h"
 #include "support/ClientHarness.h"
 #include "support/EngineScope.h"
 #include "support/FrameStepper.h"

@@ -23,7 +23,7 @@
 #include "freemoney.pb.h"
 #include "scenes/MainTestBed.h"
 #include "scenes/lobby/NewLoginScene.h"
-#include "scenes/lobby/PanelMyMoney.h"
+#include "scenes/Main/PanelMyMoney.h"
 #include "scenes/rewards/FreeCoinScene.h"
 #include "system.pb.h"
 

@@ -30,7 +30,7 @@
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 #include "minipoker.pb.h"
 #include "scenes/MainTestBed.h"
-#include "scenes/lobby/PanelSettingGame.h"
+#include "scenes/Main/PanelSettingGame.h"
 #include "scenes/rewards/NewGameEventScene.h"
 #include "scenes/social/MyFriendScene.h"
 #include "scenes/social/NewInfoScene.h"

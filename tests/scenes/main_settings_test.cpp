@@ -17,9 +17,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "scenes/MainTestBed.h"
-#include "scenes/lobby/PanelMultipleLanguage.h"
-#include "scenes/lobby/PanelSettingGame.h"
-#include "scenes/lobby/UIItemLanguage.h"
+#include "scenes/Main/PanelMultipleLanguage.h"
+#include "scenes/Main/PanelSettingGame.h"
+#include "scenes/Main/UIItemLanguage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/lobby/PanelMultipleLanguage.h"
+#include "scenes/Main/PanelMultipleLanguage.h"
 
 #include <vector>
 
@@ -15,8 +15,8 @@
 #include "engine/Settings.h"
 #include "engine/Spawn.h"
 #include "engine/Touch.h"
-#include "scenes/lobby/ItemLanguageObj.h"
-#include "scenes/lobby/UIItemLanguage.h"
+#include "scenes/Main/ItemLanguageObj.h"
+#include "scenes/Main/UIItemLanguage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/lobby/PanelMyMoney.h"
+#include "scenes/Main/PanelMyMoney.h"
 
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"

@@ -1,4 +1,4 @@
-#include "scenes/lobby/PanelUserOnline.h"
+#include "scenes/Main/PanelUserOnline.h"
 
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"

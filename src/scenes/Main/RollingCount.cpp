@@ -1,4 +1,4 @@
-#include "scenes/lobby/RollingCount.h"
+#include "scenes/Main/RollingCount.h"
 
 namespace {
 

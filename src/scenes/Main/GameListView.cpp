@@ -1,4 +1,4 @@
-#include "scenes/lobby/GameListView.h"
+#include "scenes/Main/GameListView.h"
 
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Utils/LanguageHelper.h"
@@ -10,8 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Sequence.h"
 #include "engine/ui/TableViewCell.h"
-#include "scenes/lobby/GameCellDelegate.h"
-#include "scenes/lobby/GameModel.h"
+#include "scenes/Main/GameCellDelegate.h"
+#include "scenes/Main/GameModel.h"
 #include "ui/NewUIGirdViewCell.h"
 #include "ui/NewUIGridView.h"
 #include "ui/UIEditTableView.h"

@@ -1,4 +1,4 @@
-#include "scenes/lobby/PanelSettingGame.h"
+#include "scenes/Main/PanelSettingGame.h"
 
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Utils/Configure.h"
@@ -20,7 +20,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "scenes/lobby/PanelMultipleLanguage.h"
+#include "scenes/Main/PanelMultipleLanguage.h"
 #include "ui/Main_scene_res.h"
 
 using TexturePacker::Main_scene_res;

@@ -1,4 +1,4 @@
-#include "scenes/lobby/GameModel.h"
+#include "scenes/Main/GameModel.h"
 
 GameModel* GameModel::create(int id, std::string name, int kind) {
     auto* model = new GameModel(id, std::move(name), kind);

@@ -1,4 +1,4 @@
-#include "scenes/lobby/NewMainScene.h"
+#include "scenes/Main/NewMainScene.h"
 
 #include <algorithm>
 #include <vector>
@@ -53,11 +53,11 @@
 #include "engine/ui/Text.h"
 #include "minigames/minipoker/NewMiniPokerScene.h"
 #include "minigames/slotmachine/NewSlotMachineScene.h"
-#include "scenes/lobby/GameListView.h"
+#include "scenes/Main/GameListView.h"
 #include "scenes/lobby/NewLoginScene.h"
-#include "scenes/lobby/PanelMyMoney.h"
-#include "scenes/lobby/PanelSettingGame.h"
-#include "scenes/lobby/PanelUserOnline.h"
+#include "scenes/Main/PanelMyMoney.h"
+#include "scenes/Main/PanelSettingGame.h"
+#include "scenes/Main/PanelUserOnline.h"
 #include "scenes/rewards/FreeCoinScene.h"
 #include "scenes/rewards/NewGameEventScene.h"
 #include "scenes/social/MyFriendScene.h"

@@ -1,4 +1,4 @@
-#include "scenes/lobby/ItemLanguageObj.h"
+#include "scenes/Main/ItemLanguageObj.h"
 
 #include "Utils/LanguageHelper.h"
 #include "engine/Settings.h"

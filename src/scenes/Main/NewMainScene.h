@@ -5,7 +5,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Widget.h"
 #include "scenes/SceneBase.h"
-#include "scenes/lobby/GameCellDelegate.h"
+#include "scenes/Main/GameCellDelegate.h"
 
 namespace engine {
 class Scene;

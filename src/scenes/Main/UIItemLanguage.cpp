@@ -1,4 +1,4 @@
-#include "scenes/lobby/UIItemLanguage.h"
+#include "scenes/Main/UIItemLanguage.h"
 
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Layout.h"
-#include "scenes/lobby/RollingCount.h"
+#include "scenes/Main/RollingCount.h"
 
 namespace engine {
 class Sprite;

@@ -4,7 +4,7 @@
 
 #include "data.pb.h"
 #include "engine/ui/Layout.h"
-#include "scenes/lobby/RollingCount.h"
+#include "scenes/Main/RollingCount.h"
 
 namespace engine {
 class Scale9Sprite;
