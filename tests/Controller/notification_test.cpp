@@ -2,6 +2,7 @@
 
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "dravo.pb.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/BoxedString.h"
 #include "support/ClientHarness.h"
 #include "support/LogCapture.h"
@@ -15,6 +16,9 @@ constexpr int kOtherCode = 11201;
 
 class NotificationTest : public ::testing::Test {
 protected:
+    // Boxed payloads are autoreleased; the frame's end releases them.
+    void TearDown() override { engine::AutoreleasePool::getInstance().drain(); }
+
     NotificationSpy::Holder listed(const std::string& name) {
         NotificationSpy::Holder spy = NotificationSpy::make(name);
         spy->setReaction([this](NotificationSpy& self, int code, engine::Ref*) {

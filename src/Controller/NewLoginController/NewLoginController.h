@@ -55,6 +55,8 @@ public:
     // texts, version "1.0.0" and OS type Android, so every request can be built; never null.
     virtual ClientInfoObj* getClientInfoObj() const { return clientInfoObj_; }
     virtual void setClientInfoObj(ClientInfoObj* info);
+    // Whether the host has reported the client information (the stand-in is held until then).
+    bool hasClientInfoFromHost() const { return hasHostClientInfo_; }
     virtual AccountType getAccountType() const { return accountType_; }
     // Choosing another account type forgets the password held for the previous one.
     virtual void setAccountType(AccountType type);
