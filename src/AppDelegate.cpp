@@ -126,8 +126,8 @@ void AppDelegate::setTextureArchiveKey() {
 
 void loadSpriteFrame() {
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet :
-         {"Buttons/Buttton.plist", "Image/General.plist", "BaiCao/BaiCao.plist", "TLMN/tlmn.plist", "Image/dialog.plist"}) {
+    for (const char* sheet : {"Buttons/Buttton.plist", "Image/General.plist", "BaiCao/BaiCao.plist", "TLMN/tlmn.plist",
+                              "Image/dialog.plist"}) {
         cache->addSpriteFramesWithFile(sheet);
     }
     AnimatedCoin::loadResource();
@@ -141,9 +141,10 @@ void loadSpriteFrame() {
 
 void loadSound() {
     engine::Settings* settings = engine::Settings::getInstance();
-    float musicVolume = static_cast<float>(settings->getInteger(Configure::kMusicPercentKey, kFullPercent)) / kFullPercent;
-    float effectsVolume =
-        static_cast<float>(settings->getInteger(Configure::kEffectPercentKey, kFullPercent)) / kFullPercent;
+    const int musicPercent = settings->getInteger(Configure::kMusicPercentKey, kFullPercent);
+    const int effectPercent = settings->getInteger(Configure::kEffectPercentKey, kFullPercent);
+    float musicVolume = static_cast<float>(musicPercent) / kFullPercent;
+    float effectsVolume = static_cast<float>(effectPercent) / kFullPercent;
     if (!Configure::shareInstance()->getSound()) {
         musicVolume = 0.0f;
         effectsVolume = 0.0f;

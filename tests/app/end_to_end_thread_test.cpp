@@ -61,7 +61,8 @@ protected:
         // A screen reads the language table when it is built, so it comes after the assets.
         spy = NotificationSpy::make("screen");
         spy->listenTo(NewLoginController::getInstance());
-        spy->setReaction([this](NotificationSpy&, int, engine::Ref*) { deliveryThreads.push_back(std::this_thread::get_id()); });
+        spy->setReaction(
+            [this](NotificationSpy&, int, engine::Ref*) { deliveryThreads.push_back(std::this_thread::get_id()); });
     }
     ~EndToEndTest() override {
         host::HostLink::setBridge(nullptr);
@@ -89,7 +90,8 @@ protected:
     EngineScope scope;
     TempFolder folder;
     LoopbackTestServer server;
-    std::unique_ptr<host::DesktopHost> desktop = std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"1.0.0", "dravo.test"});
+    std::unique_ptr<host::DesktopHost> desktop =
+        std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"1.0.0", "dravo.test"});
     std::unique_ptr<ForwardingEntryPoints> forwarder;
     AppDelegate app;
     FrameStepper frames;

@@ -42,8 +42,9 @@ void PrintTo(const Geometry& g, std::ostream* out) { *out << frameName(g); }
 class StartUpGeometryTest : public StartUpFixture, public ::testing::WithParamInterface<Geometry> {};
 
 // The sheets start-up loads itself, in its order; the Tài Xỉu sheets come between the last two.
-const std::vector<std::string> kCommonSheets = {"Buttons/Buttton.plist", "Image/General.plist", "BaiCao/BaiCao.plist",
-                                                "TLMN/tlmn.plist",       "Image/dialog.plist",  "New_Dialog/dialog.plist"};
+const std::vector<std::string> kCommonSheets = {"Buttons/Buttton.plist", "Image/General.plist",
+                                                "BaiCao/BaiCao.plist",   "TLMN/tlmn.plist",
+                                                "Image/dialog.plist",    "New_Dialog/dialog.plist"};
 const std::vector<std::string> kTaiXiuSheets = {"LuckyWheel/LuckyWheel_small.plist", "TaiXiu/tai_xiu.plist",
                                                 "New_Icon_Money/new_icon_money.plist"};
 

@@ -1,7 +1,8 @@
 #include "support/SpriteSheetFile.h"
 
 std::string spriteSheetPlist(const std::vector<std::pair<std::string, engine::Size>>& frames) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";
     int x = 0;
     for (const auto& [name, size] : frames) {
         const int width = static_cast<int>(size.width);
