@@ -96,6 +96,7 @@ PlayerInfoObj* ownPlayer() { return NewLoginController::getInstance()->getMyPlay
 engine::ui::Text* countText(engine::Node* parent, const engine::Node* icon) {
     engine::ui::Text* text = engine::ui::Text::create(NewMainScene::kCountPlaceholder,
                                                       LanguageHelper::getInstance()->getFontBold(), kCountFontSize);
+    LanguageHelper::getInstance()->convertUITextKhmer(text);
     text->setTextColor(engine::Color4B::WHITE);
     text->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
     text->setPosition(icon->getPositionX() + icon->getContentSize().width, icon->getPositionY());
@@ -342,6 +343,7 @@ void NewMainScene::createAvatarPanel() {
     engine::Label* nameLabel = engine::Label::createWithTTF(name, LanguageHelper::getInstance()->getFontBold(),
                                                             kNameFontSize, engine::Size::ZERO,
                                                             engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+    LanguageHelper::getInstance()->convertLabelKhmer(nameLabel);
     nameLabel->enableOutline(engine::Color4B::BLUE, 1);
     nameLabel->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
     nameLabel->setPosition(border->getPositionX() + border->getBoundingBox().size.width * 5 / 8, avatar_->getPositionY());
@@ -413,6 +415,7 @@ void NewMainScene::reloadListIconGame() {
             engine::ui::Button* icon =
                 engine::ui::Button::create(frame, frame, frame, engine::ui::Widget::TextureResType::Plist);
             icon->setTitleText("Index " + std::to_string(i));
+            language->convertButtonKhmer(icon);
             icon->setAnchorPoint(engine::Vec2::ZERO);
             icon->setName("button " + std::to_string(i));
             icon->setZoomScale(kIconZoomScale);

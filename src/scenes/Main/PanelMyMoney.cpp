@@ -71,6 +71,7 @@ bool PanelMyMoney::init(long long amount, MoneyType type) {
 
     amountText_ = engine::ui::Text::create(Utility::convertGold(amount, true),
                                            LanguageHelper::getInstance()->getFontNumberBold(), kAmountFontSize);
+    LanguageHelper::getInstance()->convertUITextKhmer(amountText_);
     amountText_->enableShadow(engine::Color4B::BLACK, engine::Size(2.0f, -2.0f), 0);
     amountText_->enableGlow(engine::Color4B(0, 255, 0, 255));
     amountText_->setPosition(getContentSize().width / 2, getContentSize().height / 2);

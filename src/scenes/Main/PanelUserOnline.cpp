@@ -56,6 +56,7 @@ engine::ui::Text* PanelUserOnline::addLine(const char* iconFrame, int value, boo
 
     engine::ui::Text* text =
         engine::ui::Text::create(countText(value), LanguageHelper::getInstance()->getFontBold(), kCountFontSize);
+    LanguageHelper::getInstance()->convertUITextKhmer(text);
     text->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
     text->setPosition(getContentSize().width * 2 / 5, y);
     background_->addChild(text);

@@ -1,5 +1,6 @@
 #include "scenes/Main/UIItemLanguage.h"
 
+#include "Utils/LanguageHelper.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -29,6 +30,7 @@ bool UIItemLanguage::init(int index, std::string name, float width, float height
     setContentSize(engine::Size(width, height));
     setTouchEnabled(true);
     label_ = engine::ui::Text::create(textTypeLanguage_, kRowFont, kRowFontSize);
+    LanguageHelper::getInstance()->convertUITextKhmer(label_);
     label_->setPosition(width / 2, height / 2);
     addChild(label_);
     return true;
