@@ -115,9 +115,10 @@ TEST_F(MainSelectionTest, ACardGameGetsItsRoomControllerWithTheScreenOnItAndTheG
         EXPECT_TRUE(choice.isItsController(room));
         EXPECT_TRUE(lists(room, main));
         EXPECT_EQ(room->getGameID(), choice.gameId);
-        ASSERT_EQ(sent().size(), 1u);
-        EXPECT_EQ(sent()[0].msgtype(), choice.gameId);
-        const CommonMessage* request = commonMessageIn(sent()[0]);
+        const std::vector<DravoMessage> requests = sent();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].msgtype(), choice.gameId);
+        const CommonMessage* request = commonMessageIn(requests[0]);
         ASSERT_NE(request, nullptr);
         EXPECT_EQ(request->command(), GET_LIST_ROOM);
         EXPECT_EQ(request->getlistroom().roomtype(), FREE_MONEY);
