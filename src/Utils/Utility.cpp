@@ -11,12 +11,14 @@
 #include "engine/Log.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlButton.h"
 #include "mb.pb.h"
+#include "ui/ParticleManager.h"
 
 namespace {
 
@@ -78,6 +80,8 @@ constexpr TextById kGameIcons[] = {
 };
 constexpr const char* kDefaultGameIcon = "ic_game_catte.png";
 
+constexpr int kSparkleZOrder = 100;
+
 constexpr TextById kRowCaptions[] = {
     {MAU_THAU, "text_mau_thau.png"},  {ZACH_DOI, "text_doi.png"},     {THU_2DOI, "text_thu.png"},
     {SAM_CO_3CAY, "text_xam_chi.png"}, {SANH, "text_sanh.png"},        {THUNG, "text_thung.png"},
@@ -94,8 +98,17 @@ constexpr TextById kSpecialCaptions[] = {
     {MB_BINH_LUNG, "text_binh_lung.png"},
 };
 
-engine::Sprite* captionSprite(const char* frame) {
-    return frame ? engine::Sprite::createWithSpriteFrameName(frame) : nullptr;
+// Null when there is no frame; a sparkling caption carries the sparkle centred on it.
+engine::Sprite* captionSprite(const char* frame, bool sparkles) {
+    if (frame == nullptr) return nullptr;
+    engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName(frame);
+    if (sparkles) {
+        engine::ParticleSystem* sparkle = ParticleManager::getInstance()->createSpacePort();
+        const engine::Size size = caption->getContentSize();
+        sparkle->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+        caption->addChild(sparkle, kSparkleZOrder);
+    }
+    return caption;
 }
 
 }  // namespace
@@ -214,10 +227,12 @@ std::string Utility::getGamePath(int gameId) {
     return frame ? frame : kDefaultGameIcon;
 }
 
-engine::Sprite* Utility::createTextTypeChi_NEW(int type) { return captionSprite(findText(kRowCaptions, type)); }
+engine::Sprite* Utility::createTextTypeChi_NEW(int type) {
+    return captionSprite(findText(kRowCaptions, type), type == TU_QUY || type == THUNG_PHA_SANH);
+}
 
 engine::Sprite* Utility::createTextTypeMauBinh_NEW(int type) {
-    return captionSprite(findText(kSpecialCaptions, type));
+    return captionSprite(findText(kSpecialCaptions, type), type >= SANH_RONG && type <= _4_XAM);
 }
 
 engine::ui::ControlButton* Utility::createButton(engine::Label* title, engine::Scale9Sprite* background,

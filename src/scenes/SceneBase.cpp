@@ -1,5 +1,7 @@
 #include "scenes/SceneBase.h"
 
+#include <cstdint>
+
 #include "Controller/InfoMessageObj.h"
 #include "Controller/LanguageObj.h"
 #include "Controller/NewChatController/ChatBoxInfoObj.h"
@@ -44,13 +46,15 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/MoveTo.h"
-#include "engine/Scene.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sequence.h"
 #include "engine/Settings.h"
 #include "engine/TextureCache.h"
 #include "engine/Value.h"
+#include "engine/ui/ControlButton.h"
 #include "games/NewBoardListScene.h"
 #include "host/MessageChannel.h"
 #include "host/ProtectedStore.h"
@@ -63,6 +67,7 @@
 #include "shop/DialogQrCode.h"
 #include "shop/ShopScene.h"
 #include "social/FacebookPlugin.h"
+#include "ui/DialogFeedBack.h"
 #include "ui/DialogWaiting.h"
 #include "ui/LayerPushMess.h"
 #include "ui/LayoutWebView.h"
@@ -70,8 +75,11 @@
 #include "ui/NewDialogYesNo.h"
 #include "ui/PanelAccountActive.h"
 #include "ui/PanelGiftCode.h"
+#include "ui/PanelInvite.h"
 #include "ui/PanelOTP.h"
+#include "ui/PanelReceiveDailyReward.h"
 #include "ui/PanelReconnect.h"
+#include "ui/PopupFeedBack.h"
 #include "ui/UIDialogCustom.h"
 #include "ui/UIPanelPushMessage.h"
 
@@ -656,15 +664,51 @@ void SceneBase::createLayerPushMSS(std::string text) {
 
 void SceneBase::disablePushMMS() { removeChildByTag(kTagPushMessage); }
 
-// INTERIM until the reward and invitation pop-ups land.
 void SceneBase::createGoldReward(long long gold, const char* desc, MoneyType type) {
     engine::Log::format("SceneBase::createGoldReward , gold : %lld , desc : %s ", gold, desc);
-    (void)type;
+    removeChildByTag(kTagGoldReward);
+    auto* reward = new PanelReceiveDailyReward(desc, type);
+    reward->init();
+    reward->setPosition(visibleCentre());
+    reward->setContent(gold, desc);
+    addChild(reward, kZOrderPanel, kTagGoldReward);
+    reward->release();
 }
 
 void SceneBase::disableGoldReward() { removeChildByTag(kTagGoldReward); }
 
-void SceneBase::createDialogInvite(int tag) { removeChildByTag(tag); }
+void SceneBase::createDialogInvite(int tag) {
+    removeChildByTag(tag);
+    auto* banner = new PanelInvite();
+    if (!banner->init()) {
+        banner->release();
+        return;
+    }
+    banner->show();
+    banner->setDelegate(this);
+    addChild(banner, kZOrderToast, tag);
+    banner->release();
+}
+
+void SceneBase::createPopupFeedBack(FeedBackModel* model) {
+    removeChildByTag(kTagPopupFeedBack);
+    PopupFeedBack* popup = PopupFeedBack::create(engine::Size(visibleSize.width, 90.0f), model);
+    if (popup == nullptr) return;
+    popup->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
+    popup->setPosition(0.0f, visibleSize.height);
+    addChild(popup, kZOrderFeedBackPopup, kTagPopupFeedBack);
+}
+
+void SceneBase::createDialogFeedBack(FeedBackModel* model) {
+    if (getChildByTag(kTagDialogFeedBack) != nullptr) {
+        removeChildByTag(kTagDialogFeedBack);
+        return;
+    }
+    DialogFeedBack* dialog = DialogFeedBack::create(model);
+    if (dialog == nullptr) return;
+    dialog->setPosition(visibleCentre());
+    addChild(dialog, kZOrderFeedBackDialog, kTagDialogFeedBack);
+}
 
 void SceneBase::createGiftCodePanel() {
     removeChildByTag(kTagGiftCode);
@@ -672,7 +716,7 @@ void SceneBase::createGiftCodePanel() {
     panel->init("Gift Code");
     panel->setDelegate(this);
     panel->setPosition(visibleCentre());
-    addChild(panel, 1, kTagGiftCode);
+    addChild(panel, kZOrderGiftCode, kTagGiftCode);
     panel->release();
 }
 

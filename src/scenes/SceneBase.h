@@ -10,6 +10,7 @@
 #include "social/FacebookListener.h"
 #include "ui/ConfirmBuyLotteryDelegate.h"
 #include "ui/GiftCodeDelegate.h"
+#include "ui/InviteDelegate.h"
 #include "ui/NewDialogDelegate.h"
 #include "ui/NoticeDelegate.h"
 #include "ui/PanelReconnectDelegate.h"
@@ -22,6 +23,7 @@ class Value;
 }  // namespace engine
 
 class DialogWaiting;
+class FeedBackModel;
 class LanguageObj;
 class LayerPushMess;
 class LayoutWebView;
@@ -46,6 +48,7 @@ class SceneBase : public engine::Layer,
                   public GiftCodeDelegate,
                   public PanelReconnectDelegate,
                   public SendMoneyDelegate,
+                  public InviteDelegate,
                   public ConfirmBuyLotteryDelegate,
                   public social::FacebookListener,
                   public UIDialogCustomDelegate,
@@ -91,6 +94,7 @@ public:
     static constexpr int kTagChartTaiXiu = 911111;
     static constexpr int kTagQrCode = 921111;
 
+    static constexpr int kZOrderGiftCode = 1;
     static constexpr int kZOrderFeedBackDialog = 1000;
     static constexpr int kZOrderFeedBackPopup = 1002;
     static constexpr int kZOrderToast = 1003;
@@ -102,7 +106,7 @@ public:
     // The host's named messages a screen takes on entry.
     static constexpr const char* kPurchaseGroup = "InAppPurchase";
     static constexpr const char* kConnectionGroup = "HelloSelector";
-    // Where the last purchase receipt waits for the server's verification answer (protected store).
+    // The receipt's entry in the host's purchase message.
     static constexpr const char* kReceiptKey = "transactionReceipt";
     // Settings of the maker's pages and the Facebook invitation and share images.
     static constexpr const char* kSocialPageKey = "SocialPageUrl";
@@ -124,7 +128,7 @@ public:
     virtual void removeTexture();
     void afterTouchDialogCustomeButton(int errorCode, int dialogTag, int button) override;
     void afterGiftCodeYes(std::string code) override;
-    virtual void afterTouchConfirmInviteOk();
+    void afterTouchConfirmInviteOk() override;
     void afterDialogError(std::string text) override;
     void afterConfirmBuyLottery(std::string number, long long amount) override;
     virtual void onUpdateUserMoney(long long amount, std::string text, int first, int second);
@@ -201,6 +205,9 @@ public:
     void createDialogInvite(int tag);
     void createDialogChartTaiXiu();
     void createDialogQrCode(std::string text);
+    void createPopupFeedBack(FeedBackModel* model);
+    // Opens the feedback dialog, or closes it when it is open.
+    void createDialogFeedBack(FeedBackModel* model);
     void createNewDialogDailyReward();
     void showDialogFreeCoin();
 

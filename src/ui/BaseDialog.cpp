@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 #include "ui/NewDialogDelegate.h"
 #include "ui/kTagNewDialog_Button.h"
 #include "Utils/LanguageHelper.h"
@@ -161,6 +161,8 @@ void BaseDialog::setup_OK_Button(std::string okText) {
 }
 
 void BaseDialog::showDialog() {
+    // A dismissed dialog has been emptied and is not shown again.
+    if (!frame) return;
     setTouchEnabled(true);
     frame->setPositionY(engine::Director::getInstance()->getVisibleSize().height + frame->getContentSize().height / 2.0f);
     frame->setOpacity(0);
@@ -196,7 +198,7 @@ void BaseDialog::touchEvent(engine::Ref* sender, engine::ui::Widget::TouchEventT
     const int dialogTag = dialog ? dialog->getTag() : engine::Node::INVALID_TAG;
     if (type != TouchEventType::Ended) return;
 
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
     // The delegate may take the dialog off its scene; it stays alive until it has dismissed itself.
     retain();
     if (buttonTag == tagOf(kTagNewDialog_Button::No)) {

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
 
@@ -93,6 +93,6 @@ void BaseWarningDialog::removeAll() { removeAllChildrenWithCleanup(true); }
 
 void BaseWarningDialog::touchEvent(engine::Ref*, engine::ui::Widget::TouchEventType type) {
     if (type != engine::ui::Widget::TouchEventType::Ended) return;
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
     dismissDialog();
 }

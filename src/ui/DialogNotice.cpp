@@ -3,7 +3,7 @@
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 #include "ui/NoticeDelegate.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
@@ -67,7 +67,7 @@ void DialogNotice::touchUpButton(engine::Ref* sender, engine::ui::Control::Event
     auto* button = static_cast<engine::Node*>(sender);
     engine::Node* dialog = button->getParent() ? button->getParent()->getParent() : nullptr;
     const int dialogTag = dialog ? dialog->getTag() : engine::Node::INVALID_TAG;
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
     if (button->getTag() == kTagButtonYes && !delegate_) return;
     // The delegate may take the dialog off its screen; it stays alive until it has closed itself.
     retain();

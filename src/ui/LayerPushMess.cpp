@@ -5,7 +5,7 @@
 #include "engine/CallFuncN.h"
 #include "engine/DelayTime.h"
 #include "engine/Label.h"
-#include "engine/MoveTo.h"
+#include "engine/MoveBy.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sequence.h"
 
@@ -62,8 +62,9 @@ void LayerPushMess::raiseBubbles(int step) {
     for (int tag = 0; tag < nextTag_; ++tag) {
         engine::Node* bubble = getChildByTag(tag);
         if (bubble == nullptr) continue;
-        const engine::Vec2 from = bubble->getPosition();
-        bubble->runAction(engine::MoveTo::create(kRiseSeconds, engine::Vec2(from.x, from.y + static_cast<float>(step))));
+        // A rise by the step, added to any rise still running, so older bubbles end up above the
+        // newer ones by the height of each newer one plus the gap.
+        bubble->runAction(engine::MoveBy::create(kRiseSeconds, engine::Vec2(0.0f, static_cast<float>(step))));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Settings.h"
 #include "engine/ui/ControlButton.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
 
@@ -78,5 +78,5 @@ void RatingDialog::onTouchButtonRating(engine::Ref* sender, engine::ui::Control:
             break;
     }
     autoRemove();
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
 }

@@ -9,7 +9,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 #include "ui/UIDialogCustomDelegate.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/PhoneHelper.h"
@@ -72,16 +72,16 @@ void UIDialogCustom::createDialogCustom(int tag, std::string title, std::string 
 bool UIDialogCustom::init(std::string title, std::string cancelText, std::string yesText, bool hasClose) {
     if (!engine::Layer::init()) return false;
 
-    touchListener = DialogFrameParts::createSwallowingListener(
+    touchListener = DialogFrameSupport::createSwallowingListener(
         this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); });
-    layerDim = DialogFrameParts::createDimLayer();
+    layerDim = DialogFrameSupport::createDimLayer();
     addChild(layerDim);
     setEventTouchEnable(true);
 
     bgDialog = engine::Scale9Sprite::createWithSpriteFrameName("bg_dialog.png");
     bgDialog->setPreferredSize(sizeDialog);
     bgDialog->setCascadeOpacityEnabled(true);
-    DialogFrameParts::runFrameEntrance(bgDialog);
+    DialogFrameSupport::runFrameEntrance(bgDialog);
     addChild(bgDialog);
     setContentSize(bgDialog->getPreferredSize());
 
@@ -168,7 +168,7 @@ void UIDialogCustom::reportError(const char* action) const {
 
 void UIDialogCustom::touchUpButton(engine::Ref* sender, engine::ui::Control::EventType) {
     const int button = static_cast<engine::Node*>(sender)->getTag();
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
     // The delegate may take the box off its scene; it stays alive until it has closed itself.
     retain();
     reportPress(button);
@@ -211,18 +211,18 @@ void UIDialogCustom::setEventTouchEnable(bool enabled) {
 
 void UIDialogCustom::autoRemove() {
     if (!bgDialog) return;
-    DialogFrameParts::runFrameExit(layerDim, bgDialog, true, [this] { disableDialog(); });
+    DialogFrameSupport::runFrameExit(layerDim, bgDialog, true, [this] { disableDialog(); });
 }
 
 void UIDialogCustom::autoDisable() {
     if (!bgDialog) return;
-    DialogFrameParts::runFrameExit(layerDim, bgDialog, false, [this] { disableDialog(); });
+    DialogFrameSupport::runFrameExit(layerDim, bgDialog, false, [this] { disableDialog(); });
 }
 
 void UIDialogCustom::showDialog() {
     if (!bgDialog) return;
-    DialogFrameParts::fadeDimIn(layerDim);
-    DialogFrameParts::runFrameEntrance(bgDialog);
+    DialogFrameSupport::fadeDimIn(layerDim);
+    DialogFrameSupport::runFrameEntrance(bgDialog);
     enableDialog();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
 
@@ -25,9 +25,9 @@ UIEmptyDialog::UIEmptyDialog() : sizeDialog(400.0f, 130.0f * Utility::getHeightR
 bool UIEmptyDialog::init(std::string title) {
     if (!engine::Layer::init()) return false;
 
-    touchListener = DialogFrameParts::createSwallowingListener(
+    touchListener = DialogFrameSupport::createSwallowingListener(
         this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); });
-    layerDim = DialogFrameParts::createDimLayer();
+    layerDim = DialogFrameSupport::createDimLayer();
     addChild(layerDim);
     setEventTouchEnable(true);
 
@@ -35,7 +35,7 @@ bool UIEmptyDialog::init(std::string title) {
     bgDialog->setPreferredSize(sizeDialog);
     // The title and buttons fade with the frame.
     bgDialog->setCascadeOpacityEnabled(true);
-    DialogFrameParts::runFrameEntrance(bgDialog);
+    DialogFrameSupport::runFrameEntrance(bgDialog);
     addChild(bgDialog);
     setContentSize(bgDialog->getPreferredSize());
 
@@ -106,7 +106,7 @@ bool UIEmptyDialog::onTouchBegan(engine::Touch*, engine::Event*) { return true; 
 void UIEmptyDialog::touchUpButton(engine::Ref* sender, engine::ui::Control::EventType) {
     const int tag = static_cast<engine::Node*>(sender)->getTag();
     if (tag == kTagButtonCancel || tag == kTagButtonClose) autoRemove();
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
 }
 
 void UIEmptyDialog::disableDialog() {
@@ -125,18 +125,18 @@ void UIEmptyDialog::setEventTouchEnable(bool enabled) {
 
 void UIEmptyDialog::autoRemove() {
     if (!bgDialog) return;
-    DialogFrameParts::runFrameExit(layerDim, bgDialog, true, [this] { disableDialog(); });
+    DialogFrameSupport::runFrameExit(layerDim, bgDialog, true, [this] { disableDialog(); });
 }
 
 void UIEmptyDialog::autoDisable() {
     if (!bgDialog) return;
-    DialogFrameParts::runFrameExit(layerDim, bgDialog, false, [this] { disableDialog(); });
+    DialogFrameSupport::runFrameExit(layerDim, bgDialog, false, [this] { disableDialog(); });
 }
 
 void UIEmptyDialog::showDialog() {
     if (!bgDialog) return;
-    DialogFrameParts::fadeDimIn(layerDim);
-    DialogFrameParts::runFrameEntrance(bgDialog);
+    DialogFrameSupport::fadeDimIn(layerDim);
+    DialogFrameSupport::runFrameEntrance(bgDialog);
     enableDialog();
 }
 

@@ -21,6 +21,7 @@
 #include "host/ProtectedStore.h"
 #include "social/FacebookPlugin.h"
 #include "support/LanguageTables.h"
+#include "support/EngineScope.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -48,6 +49,7 @@ protected:
         return sent.back();
     }
 
+    EngineScope scope;  // drains the pool that a screen's children wait in
     TempFolder folder;
     ClientHarness client;
     NotificationSpy::Holder spy = spyOn(NewLoginController::getInstance());

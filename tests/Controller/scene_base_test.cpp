@@ -6,6 +6,7 @@
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
+#include "support/EngineScope.h"
 #include "support/NotificationSpy.h"
 
 namespace {
@@ -16,6 +17,7 @@ std::vector<Controller*> everyScreensControllers() {
 }
 
 TEST(SceneBaseTest, TheFirstScreenCreatesTheControllersEveryScreenJoinsInOrder) {
+    EngineScope scope;  // a screen's children wait in the pool; the scope drains it
     GlobalMessageHanlder* queues = GlobalMessageHanlder::shareInstance();
     ASSERT_TRUE(queues->getListeners().empty());
 
@@ -34,6 +36,7 @@ TEST(SceneBaseTest, TheFirstScreenCreatesTheControllersEveryScreenJoinsInOrder) 
 }
 
 TEST(SceneBaseTest, ADestroyedScreenLeavesEveryController) {
+    EngineScope scope;
     NotificationSpy::Holder staying = NotificationSpy::make();
     NotificationSpy::Holder leaving = NotificationSpy::make();
     leaving.reset();

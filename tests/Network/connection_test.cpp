@@ -14,6 +14,7 @@
 #include "Network/SocketAdapter/NetworkController.h"
 #include "dravo.pb.h"
 #include "support/ClientHarness.h"
+#include "support/EngineScope.h"
 #include "support/EnvelopeRecorder.h"
 #include "support/NotificationSpy.h"
 #include "support/WrappingController.h"
@@ -85,6 +86,7 @@ TEST(ConnectionTest, NetworkStatusEntryPointSetsTheDeviceFlag) {
 }
 
 TEST(ConnectionTest, ConnectServerTwiceListsTheRosterOnceAtTheEndInOrder) {
+    EngineScope scope;  // the screen's children wait in the pool; the scope drains it
     ClientHarness client;
     NotificationSpy::Holder screen = NotificationSpy::make();
     EnvelopeRecorder earlier;

@@ -107,6 +107,12 @@ TEST(LanguageHelperTest, OnlyTheCurrentLanguageAnswersByLanguage) {
 
 // The tables are assets: every language must hold every key, with the same specifiers in the same
 // order, since callers fill them with their own arguments.
+// The version label fills the text of "Phiên bản" with the client version.
+const std::set<std::string>& formatKeys() {
+    static const std::set<std::string> keys = {"Phiên bản"};
+    return keys;
+}
+
 TEST(LanguageHelperTest, TheShippedTablesAgreeOnKeysAndSpecifiers) {
     const engine::ValueMap vn = shippedDictionary("vn");
     ASSERT_FALSE(vn.empty());
@@ -114,11 +120,17 @@ TEST(LanguageHelperTest, TheShippedTablesAgreeOnKeysAndSpecifiers) {
         const engine::ValueMap other = shippedDictionary(code);
         EXPECT_EQ(other.size(), vn.size()) << code;
         for (const auto& [key, value] : vn) {
-            EXPECT_EQ(value.asString(), key) << "vn maps each key to itself";
+            // A key that the screens fill as a format although it names no argument itself.
+            const bool formatOfItsOwn = formatKeys().count(key) > 0;
+            if (formatOfItsOwn) {
+                EXPECT_EQ(value.asString(), key + " %s");
+            } else {
+                EXPECT_EQ(value.asString(), key) << "vn maps each key to itself";
+            }
             auto translated = other.find(key);
             ASSERT_NE(translated, other.end()) << code << " lacks " << key;
             EXPECT_FALSE(translated->second.asString().empty()) << code << " " << key;
-            EXPECT_EQ(specifiers(translated->second.asString()), specifiers(key)) << code << " " << key;
+            EXPECT_EQ(specifiers(translated->second.asString()), specifiers(value.asString())) << code << " " << key;
         }
     }
     const std::string gameCenterKey =

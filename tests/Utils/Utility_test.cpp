@@ -6,6 +6,7 @@
 #include "Utils/Utility.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/WallClock.h"
@@ -163,6 +164,36 @@ TEST(UtilityGameTest, MauBinhCaptionsExistOnlyForTheirHandTypes) {
     EXPECT_EQ(Utility::createTextTypeChi_NEW(9), nullptr);   // a whole-hand special has no row caption
     EXPECT_EQ(Utility::createTextTypeMauBinh_NEW(7), nullptr);
     EXPECT_EQ(Utility::createTextTypeMauBinh_NEW(19), nullptr);
+}
+
+TEST(UtilityGameTest, OnlyTheStrongestHandsCaptionsSparkle) {
+    EngineScope scope;
+    engine::SpriteFrameCache::getInstance()->registerFrame("text_tu_quy.png", engine::Size(80, 30));
+    // Caption kind ("row" or "hand"), hand type, whether it sparkles.
+    const struct {
+        const char* kind;
+        int type;
+        bool sparkles;
+    } cases[] = {
+        {"row", 6, false},   {"row", 7, true},    {"row", 8, true},    {"row", 18, false},  {"row", 21, false},
+        {"hand", 9, false},  {"hand", 10, true},  {"hand", 13, true},  {"hand", 17, true},  {"hand", 20, false},
+        {"hand", 21, false},
+    };
+    for (const auto& c : cases) {
+        engine::Sprite* caption = c.kind == std::string("row") ? Utility::createTextTypeChi_NEW(c.type)
+                                                               : Utility::createTextTypeMauBinh_NEW(c.type);
+        ASSERT_NE(caption, nullptr) << c.kind << " " << c.type;
+        std::vector<engine::ParticleSystem*> sparkles;
+        for (engine::Node* child : caption->getChildren()) {
+            if (auto* system = dynamic_cast<engine::ParticleSystem*>(child)) sparkles.push_back(system);
+        }
+        ASSERT_EQ(sparkles.size(), c.sparkles ? 1u : 0u) << c.kind << " " << c.type;
+        if (!c.sparkles) continue;
+        EXPECT_EQ(sparkles[0]->getSourceFile(), "Particle/SpacePort.plist");
+        EXPECT_EQ(sparkles[0]->getLocalZOrder(), 100);
+        const engine::Vec2 centre(caption->getContentSize().width / 2, caption->getContentSize().height / 2);
+        EXPECT_EQ(sparkles[0]->getPosition(), centre) << c.kind << " " << c.type;
+    }
 }
 
 TEST(UtilityScaleTest, ScalesNodesAgainstTheBaseScreen) {

@@ -128,10 +128,12 @@ TEST_F(LobbyEndToEndTest, FromStartUpThroughAGuestLogInToTheMainScreen) {
 
     ASSERT_TRUE(forwarder->waitFor(Kind::Envelope));
     frames.step();
-    ASSERT_TRUE(server.waitForRequests(2));
-    const std::vector<DravoMessage> requests = server.requestMessages();
+    // The answer's frame sends several requests; the server's thread reads them as they come.
     size_t gameListRequests = 0;
-    for (const DravoMessage& sent : requests) gameListRequests += isGameListRequest(sent) ? 1 : 0;
+    for (size_t seen = 2; gameListRequests == 0 && server.waitForRequests(seen); ++seen) {
+        gameListRequests = 0;
+        for (const DravoMessage& sent : server.requestMessages()) gameListRequests += isGameListRequest(sent) ? 1 : 0;
+    }
     EXPECT_EQ(gameListRequests, 1u);
     EXPECT_TRUE(NewLoginController::getInstance()->getIsLoginged());
 

@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <jpeglib.h>
-#include <png.h>
-
-#include <cstring>
 
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
@@ -10,6 +6,7 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "support/EngineScope.h"
+#include "support/ImageFixtures.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -17,47 +14,6 @@ using namespace engine;
 
 namespace {
 
-std::string pngBytes(int width, int height) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0x7f);
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-    std::string out(size, '\0');
-    png_image_write_to_memory(&image, &out[0], &size, 0, pixels.data(), 0, nullptr);
-    out.resize(size);
-    return out;
-}
-
-std::string jpegBytes(int width, int height) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(width) * 3, 200);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string out(reinterpret_cast<char*>(buffer), size);
-    jpeg_destroy_compress(&info);
-    free(buffer);
-    return out;
-}
 
 bool decodes(const std::string& bytes, Image& image) {
     return image.initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
@@ -79,14 +35,14 @@ protected:
 
 TEST_F(TextureTest, PngAndJpegDecodeToTheirSize) {
     Image png;
-    ASSERT_TRUE(decodes(pngBytes(3, 2), png));
+    ASSERT_TRUE(decodes(ImageFixtures::png(3, 2), png));
     EXPECT_EQ(png.getFormat(), Image::Format::Png);
     EXPECT_EQ(png.getWidth(), 3);
     EXPECT_EQ(png.getHeight(), 2);
     EXPECT_EQ(png.getPixels().size(), 3u * 2u * 4u);
 
     Image jpeg;
-    ASSERT_TRUE(decodes(jpegBytes(5, 4), jpeg));
+    ASSERT_TRUE(decodes(ImageFixtures::jpeg(5, 4), jpeg));
     EXPECT_EQ(jpeg.getFormat(), Image::Format::Jpeg);
     EXPECT_EQ(jpeg.getWidth(), 5);
     EXPECT_EQ(jpeg.getHeight(), 4);
@@ -94,16 +50,16 @@ TEST_F(TextureTest, PngAndJpegDecodeToTheirSize) {
 }
 
 TEST_F(TextureTest, OtherOrDamagedDataIsRefused) {
-    std::string png = pngBytes(4, 4);
-    std::string jpeg = jpegBytes(4, 4);
+    std::string png = ImageFixtures::png(4, 4);
+    std::string jpeg = ImageFixtures::jpeg(4, 4);
     const std::string cases[] = {
         "",
         "GIF89a....",
         "<html>not found</html>",
         png.substr(0, png.size() / 2),
         jpeg.substr(0, 20),
-        pngBytes(Image::MAX_SIDE + 1, 1),
-        pngBytes(4097, 4097),  // within the side limit, beyond the pixel limit
+        ImageFixtures::png(Image::MAX_SIDE + 1, 1),
+        ImageFixtures::png(4097, 4097),  // within the side limit, beyond the pixel limit
     };
     for (const std::string& bytes : cases) {
         Image image;
@@ -113,7 +69,7 @@ TEST_F(TextureTest, OtherOrDamagedDataIsRefused) {
 }
 
 TEST_F(TextureTest, FilesAreCachedByTheirNameWithTheirSize) {
-    folder.write("Chat/Chat.png", pngBytes(64, 32));
+    folder.write("Chat/Chat.png", ImageFixtures::png(64, 32));
     Texture2D* first = cache->addImage("Chat/Chat.png");
     EXPECT_EQ(first->getContentSize(), Size(64, 32));
     EXPECT_FALSE(first->isPlaceholder());
@@ -146,8 +102,8 @@ TEST_F(TextureTest, MissingOrUndecodableFilesBecomePlaceholdersLoggedOnce) {
 TEST_F(TextureTest, ADecodedImageIsCachedOnceUnderItsKey) {
     Image* first = Image::create();
     Image* second = Image::create();
-    ASSERT_TRUE(decodes(pngBytes(8, 8), *first));
-    ASSERT_TRUE(decodes(pngBytes(16, 16), *second));
+    ASSERT_TRUE(decodes(ImageFixtures::png(8, 8), *first));
+    ASSERT_TRUE(decodes(ImageFixtures::png(16, 16), *second));
     Texture2D* kept = cache->addImage(first, "md5-of-url");
     EXPECT_EQ(cache->addImage(second, "md5-of-url"), kept);  // the first fetch stays
     EXPECT_EQ(kept->getContentSize(), Size(8, 8));

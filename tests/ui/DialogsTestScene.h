@@ -70,6 +70,15 @@ protected:
         frame("button_icon_cross.png", 30.0f, 30.0f);
         frame("dautruong_dialog_inframe.png", 100.0f, 100.0f);
         frame("dialog_textbox_nhapcuoc.png", 200.0f, 40.0f);
+        frame("khungloimoi.png", 280.0f, 130.0f);
+        frame("separated_line.png", 250.0f, 2.0f);
+        frame("button_dongy.png", 70.0f, 30.0f);
+        frame("button_tuchoi.png", 70.0f, 30.0f);
+        frame("khungsogiay.png", 40.0f, 24.0f);
+        frame("icon_gold_new.png", 24.0f, 24.0f);
+        frame("icon_chip_new.png", 22.0f, 22.0f);
+        frame("topbar_feedback.png", 200.0f, 80.0f);
+        frame("topbar_feedback_icon1.png", 40.0f, 40.0f);
     }
 
     static engine::Vec2 centre() { return engine::Vec2(kWidth / 2.0f, kHeight / 2.0f); }

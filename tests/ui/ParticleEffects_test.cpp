@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ const Vec2 kBottomRight(52, -26);
 
 TEST_F(ParticleEffectsTest, EachFactoryLoadsItsFileWithItsSettings) {
     struct Case {
-        ParticleSystem* (ParticleManager::*factory)();
+        std::function<ParticleSystem*(ParticleManager*)> factory;
         std::string file;
         bool removesItself;
     };
@@ -66,7 +67,7 @@ TEST_F(ParticleEffectsTest, EachFactoryLoadsItsFileWithItsSettings) {
         {&ParticleManager::createSlotMachineRotateLightEffect, "Particle/slot_rotate_light.plist", false},
     };
     for (const Case& c : cases) {
-        ParticleSystem* system = (manager->*c.factory)();
+        ParticleSystem* system = c.factory(manager);
         ASSERT_NE(system, nullptr) << c.file;
         EXPECT_EQ(system->getSourceFile(), c.file);
         EXPECT_EQ(system->isAutoRemoveOnFinish(), c.removesItself) << c.file;

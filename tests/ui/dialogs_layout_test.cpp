@@ -192,4 +192,14 @@ TEST_F(LayoutDialogTest, DismissClearsTheBackdropAtOnceAndEmptiesTheDialogAfterT
     frames.advance(0.1f);
     EXPECT_EQ(dialog->getChildrenCount(), 0u);
     EXPECT_EQ(dialog->getParent(), scene);
+    dialog->showDialog();
+    EXPECT_EQ(dialog->getChildrenCount(), 0u) << "an emptied dialog stays empty";
+}
+
+TEST_F(LayoutDialogTest, KhmerSwitchesTitleMessageAndButtonsToTheSystemFont) {
+    useLanguage(1);
+    NewDialogYesNo* dialog = open<NewDialogYesNo>("text", 155);
+    EXPECT_EQ(static_cast<engine::ui::Text*>(frameOf(dialog)->getChildren().at(0))->getFontName(), "Arial");
+    EXPECT_EQ(messageOf(dialog)->getFontName(), "Arial");
+    for (int tag : {kYes, kNo, kOk}) EXPECT_EQ(button(dialog, tag)->getTitleFontName(), "arial") << tag;
 }

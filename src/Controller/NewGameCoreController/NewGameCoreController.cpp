@@ -63,7 +63,8 @@ void NewGameCoreController::onDisconnected() {
 
 void NewGameCoreController::onConnectOK() { engine::Log::write("NewGameCoreController::onConnectOK"); }
 
-google::protobuf::Message* NewGameCoreController::createMessage(int /*subCommand*/, google::protobuf::Message* payload) {
+google::protobuf::Message* NewGameCoreController::createMessage(int /*subCommand*/,
+                                                                google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> owned(payload);
     auto* common = dynamic_cast<CommonMessage*>(payload);
     if (common == nullptr) return nullptr;

@@ -48,11 +48,11 @@ public:
     virtual void setRoomMoney(int64_t money) { roomMoney_ = money; }
     virtual MoneyType getMoneyType() const { return moneyType_; }
     virtual void setMoneyType(MoneyType type) { moneyType_ = type; }
-    virtual kStatusGame getStatusGame() const { return statusGame_; }
-    virtual void setStatusGame(kStatusGame status) { statusGame_ = status; }
     // The room's turn time in seconds.
     virtual float getTimeRoom() const { return timeRoom_; }
     virtual void setTimeRoom(float seconds) { timeRoom_ = seconds; }
+    virtual kStatusGame getStatusGame() const { return statusGame_; }
+    virtual void setStatusGame(kStatusGame status) { statusGame_ = status; }
     // The player's own record at the table; the setter retains it and releases the one before.
     virtual PlayerInfoObj* getMyPlayerInfoObj() const { return myPlayerInfoObj_; }
     virtual void setMyPlayerInfoObj(PlayerInfoObj* player);
@@ -83,8 +83,8 @@ private:
     int roomID_ = -1;
     int64_t roomMoney_ = 0;
     MoneyType moneyType_ = FREE_MONEY;
-    kStatusGame statusGame_ = 0;
     float timeRoom_ = 0.0f;
+    kStatusGame statusGame_ = 0;
     PlayerInfoObj* myPlayerInfoObj_ = nullptr;
     engine::RefVector<PlayerInfoObj> listPlayers_;
     PlayerLeaveRoomObj* playerLeaveRoomObj_ = nullptr;

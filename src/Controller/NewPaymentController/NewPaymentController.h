@@ -32,7 +32,7 @@ private:
     NewPaymentController();
     ~NewPaymentController() override;
 
-    // Set by an accepted log-in answer; the resend waits for the next frame, when the log-in
-    // controller has taken the player's record from that answer.
+    // Set by an accepted log-in answer; the resend waits for the controllers' update, when the
+    // log-in controller (delivered after this one) has taken the player's record from the answer.
     bool resendAfterLogin_ = false;
 };

@@ -17,6 +17,7 @@ void TaiXiuCanCuaObj::printClassName() {
 void TaiXiuCanCuaObj::parse(google::protobuf::Message* /*message*/) {}
 
 void TaiXiuCanCuaObj::print() {
-    engine::Log::format("TaiXiuCanCuaObj total tai %lld xiu %lld, refund %lld", static_cast<long long>(totalBetGoldTai_),
-                        static_cast<long long>(totalBetGoldXiu_), static_cast<long long>(myBettingMoney_));
+    engine::Log::format("TaiXiuCanCuaObj total tai %lld xiu %lld, refund %lld",
+                        static_cast<long long>(totalBetGoldTai_), static_cast<long long>(totalBetGoldXiu_),
+                        static_cast<long long>(myBettingMoney_));
 }

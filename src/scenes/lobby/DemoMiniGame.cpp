@@ -16,7 +16,7 @@
 #include "engine/Touch.h"
 #include "engine/ui/Button.h"
 #include "scenes/lobby/Login_res.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 
 namespace {
 constexpr const char* kTitleFont = "fonts/Roboto_Title.fnt";
@@ -209,7 +209,7 @@ void DemoMiniGame::callBack_TimeOut() {
 
 void DemoMiniGame::touchEvent(engine::Ref* button, Widget::TouchEventType type) {
     if (type != Widget::TouchEventType::Ended) return;
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
     switch (static_cast<engine::Node*>(button)->getTag()) {
         case kTagTrueButton:
             engine::Log::write("BaseDialog::touchEvent , kTagNewDialog_Button::Yes");

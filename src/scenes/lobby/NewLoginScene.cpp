@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <ctime>
-#include <utility>
+#include <vector>
 
 #include "Controller/NewLoginController/ClientInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
@@ -40,7 +40,8 @@
 #include "scenes/lobby/NewRegisterLayout.h"
 #include "scenes/lobby/NewSplashScene.h"
 #include "social/FacebookPlugin.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
+#include "ui/PanelReconnect.h"
 #include "ui/ParticleManager.h"
 
 namespace {
@@ -124,7 +125,7 @@ NewLoginScene* NewLoginScene::create() {
 NewLoginScene::NewLoginScene() {
     sceneType = kSceneLogin;
     NewLoginController::getInstance()->addNotification(this);
-    engine::Settings::getInstance()->setBool("isDisconnect", false);
+    engine::Settings::getInstance()->setBool(PanelReconnect::kIsDisconnectKey, false);
     TexturePacker::Login_res::addSpriteFramesToCache();
     for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     cancelPushLocalNotification();
@@ -423,7 +424,7 @@ void NewLoginScene::removeTexture() {
 // ---- buttons ----
 
 void NewLoginScene::touchUpButton(engine::Ref* sender, engine::ui::Control::EventType) {
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
     switch (static_cast<engine::Node*>(sender)->getTag()) {
         case kTagButtonFacebook:
             loginFacebook();

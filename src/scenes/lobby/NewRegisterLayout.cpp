@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "scenes/lobby/NewDialogRegisterDelegate.h"
 #include "scenes/lobby/New_resgister_res.h"
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 
 namespace {
 constexpr uint8_t kShownOpacity = 225;
@@ -110,7 +110,7 @@ void NewRegisterLayout::removeAll() {
 
 void NewRegisterLayout::touchEvent(engine::Ref* sender, Widget::TouchEventType type) {
     if (type != Widget::TouchEventType::Ended) return;
-    DialogFrameParts::playTapSound();
+    DialogFrameSupport::playTapSound();
     switch (static_cast<engine::Node*>(sender)->getTag()) {
         case Btn_Register:
             checkAndReport();

@@ -1,4 +1,4 @@
-#include "ui/DialogFrameParts.h"
+#include "ui/DialogFrameSupport.h"
 
 #include <utility>
 
@@ -17,7 +17,7 @@ constexpr float kFrameGrowSeconds = 0.25f;
 constexpr float kFrameExitSeconds = 0.2f;
 }  // namespace
 
-engine::LayerColor* DialogFrameParts::createDimLayer() {
+engine::LayerColor* DialogFrameSupport::createDimLayer() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     engine::LayerColor* dim =
         engine::LayerColor::create(engine::Color4B(20, 20, 20, 0), visible.width, visible.height);
@@ -27,17 +27,17 @@ engine::LayerColor* DialogFrameParts::createDimLayer() {
     return dim;
 }
 
-void DialogFrameParts::fadeDimIn(engine::Node* dim) {
+void DialogFrameSupport::fadeDimIn(engine::Node* dim) {
     dim->runAction(engine::FadeTo::create(kDimFadeInSeconds, static_cast<uint8_t>(kDimOpacity)));
 }
 
-void DialogFrameParts::runFrameEntrance(engine::Node* frame) {
+void DialogFrameSupport::runFrameEntrance(engine::Node* frame) {
     frame->setOpacity(0);
     frame->runAction(engine::Spawn::create(engine::FadeTo::create(kFrameFadeInSeconds, 255),
                                            engine::ScaleTo::create(kFrameGrowSeconds, 1.0f)));
 }
 
-void DialogFrameParts::runFrameExit(engine::Node* dim, engine::Node* frame, bool shrink, std::function<void()> done) {
+void DialogFrameSupport::runFrameExit(engine::Node* dim, engine::Node* frame, bool shrink, std::function<void()> done) {
     dim->runAction(engine::FadeTo::create(kDimFadeOutSeconds, 0));
     engine::FiniteTimeAction* leave = engine::FadeTo::create(kFrameExitSeconds, 0);
     if (shrink) {
@@ -46,7 +46,7 @@ void DialogFrameParts::runFrameExit(engine::Node* dim, engine::Node* frame, bool
     frame->runAction(engine::Sequence::create(leave, engine::CallFunc::create(std::move(done))));
 }
 
-engine::EventListenerTouchOneByOne* DialogFrameParts::createSwallowingListener(
+engine::EventListenerTouchOneByOne* DialogFrameSupport::createSwallowingListener(
     engine::Node* owner, std::function<bool(engine::Touch*, engine::Event*)> began) {
     engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -56,6 +56,6 @@ engine::EventListenerTouchOneByOne* DialogFrameParts::createSwallowingListener(
     return listener;
 }
 
-void DialogFrameParts::playTapSound() {
+void DialogFrameSupport::playTapSound() {
     engine::AudioEngine::getInstance()->playEffect(kTapSound, false, 1.0f, 0.0f, 1.0f);
 }

@@ -10,17 +10,17 @@ class Node;
 class Touch;
 }  // namespace engine
 
-// The pieces the two framed dialog classes (UIEmptyDialog, UIDialogCustom) build alike: the dim
+// What the two framed dialog classes (UIEmptyDialog, UIDialogCustom) build alike: the dim
 // layer behind the frame, the frame's entrance and exit, the swallowing touch listener and the tap
 // sound every dialog button plays.
-class DialogFrameParts {
+class DialogFrameSupport {
 public:
     static constexpr const char* kTapSound = "Sound/general/button_tap.mp3";
     static constexpr float kDimOpacity = 175.0f;
     // Where a closed frame stands; the entrance brings it back to full size.
     static constexpr float kClosedScale = 0.7f;
 
-    DialogFrameParts() = delete;
+    DialogFrameSupport() = delete;
 
     // A (20, 20, 20) colour layer of the visible size, centred on its position, fading in to 175.
     static engine::LayerColor* createDimLayer();

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "login.pb.h"
+#include "system.pb.h"
+#include "Utils/LanguageHelper.h"
+#include "Utils/ReconnectManager.h"
+#include "Utils/Utility.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/Layer.h"
+#include "engine/NodeQuery.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/ui/Text.h"
+#include "firebase/Analytics.h"
+#include "host/ProtectedStore.h"
+#include "scenes/SceneBase.h"
+#include "social/FacebookPlugin.h"
+#include "support/ClientHarness.h"
+#include "support/EngineScope.h"
+#include "support/FrameStepper.h"
+#include "support/LanguageTables.h"
+#include "support/ServerMessages.h"
+#include "support/TempFolder.h"
+
+// A plain screen, as most screens are: it passes every code to the screen base and counts the
+// balance refreshes the base asks of it.
+class ProbeScreen : public SceneBase {
+public:
+    static ProbeScreen* create(TypeScene kind = kSceneNone) {
+        auto* screen = new ProbeScreen(kind);
+        screen->init();
+        screen->autorelease();
+        return screen;
+    }
+    void onUpdateGold() override { ++goldUpdates; }
+
+    int goldUpdates = 0;
+
+private:
+    explicit ProbeScreen(TypeScene kind) { sceneType = kind; }
+};
+
+// The client wired to a test host on a running 960 x 640 screen (height ratio 1) with the shipped
+// English tables, the pictures the screen base builds with registered at known sizes, settings
+// and protected store in a temporary folder, and a full-screen catcher beneath the screen that
+// counts the touches reaching it.
+class SceneTestBed : public ::testing::Test {
+protected:
+    static constexpr float kWidth = 960.0f;
+    static constexpr float kHeight = 640.0f;
+    // The natural height of the toast bubble's picture.
+    static constexpr float kBubbleFrameHeight = 60.0f;
+    static constexpr int kMyUserId = 4242;
+
+    SceneTestBed() {
+        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
+        host::ProtectedStore::shared().setPath(folder.path() + "protected");
+        engine::Director* director = engine::Director::getInstance();
+        director->setFrameSize(engine::Size(kWidth, kHeight));
+        director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::NoBorder);
+        Utility::setHeightRatio(1.0f);
+        LanguageTables::useShipped(2);
+        registerPictures();
+        scene = engine::Scene::create();
+        addTouchCatcher();
+        screen = ProbeScreen::create();
+        scene->addChild(screen);
+        director->runWithScene(scene);
+        social::FacebookPlugin::shared().clearCalls();
+    }
+
+    // Puts the screen of the test in place of the default one (same scene).
+    template <class Screen>
+    Screen* replaceScreen(Screen* replacement) {
+        screen->removeFromParent();
+        scene->addChild(replacement);
+        return replacement;
+    }
+
+    void step(int frames = 1) { client.step(frames); }
+
+    // The log-in connection and an accepted log-in of user 4242, "Lan".
+    void logIn() {
+        client.connect();
+        LoginMessage answer;
+        answer.set_command(LOGIN_RESPONSE);
+        answer.mutable_msgloginresponse()->set_result(0);
+        PlayerInfo* player = answer.mutable_msgloginresponse()->mutable_playerinfo();
+        player->set_userid(kMyUserId);
+        player->set_username("Lan");
+        serverSends(LOGIN_CMD, answer);
+    }
+    // The server's message reaches the client through the host and one frame passes.
+    void serverSends(int msgType, const google::protobuf::Message& area) {
+        client.host().deliverEnvelope(ServerMessages::envelope(msgType, area));
+        step();
+    }
+    static SystemMessage serverNotice(int type, const std::string& english) {
+        SystemMessage message;
+        message.set_command(SERVER_MESSAGE);
+        InfoMessage* info = message.mutable_infomsg();
+        info->set_type(type);
+        for (const char* language : {"vn", "kh"}) info->mutable_info()->add_lang(language);
+        info->mutable_info()->add_lang(english);
+        return message;
+    }
+    void advance(float seconds) { stepper.advance(seconds); }
+
+    static std::string text(const char* key) { return LanguageHelper::getInstance()->getString(key); }
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    static const std::vector<engine::SceneChangeRecord>& sceneChanges() { return director()->getSceneChanges(); }
+
+    // The running scene holds a screen of this class.
+    template <class Screen>
+    static bool runningSceneShows() {
+        engine::Scene* running = director()->getRunningScene();
+        return running != nullptr && engine::NodeQuery::findByType<Screen>(running) != nullptr;
+    }
+
+    // The screen's children with this tag, in drawing order.
+    std::vector<engine::Node*> childrenTagged(int tag) const {
+        std::vector<engine::Node*> found;
+        for (engine::Node* child : screen->getChildren()) {
+            if (child->getTag() == tag) found.push_back(child);
+        }
+        return found;
+    }
+
+    // The player sits at a running game of the room controller (taking part or watching).
+    static void seatPlayer(bool takesPart) {
+        NewGameCoreController* room = NewGameCoreController::getInstance();
+        room->setStatusGame(NewGameCoreController::kStatusPlaying);
+        PlayerInfoObj* me = PlayerInfoObj::create(nullptr);
+        me->setIsInGame(takesPart);
+        room->setMyPlayerInfoObj(me);
+        me->release();
+    }
+
+    // The texts of a layout dialog (title and message).
+    static std::vector<std::string> textsOf(engine::Node* dialog) {
+        std::vector<std::string> texts;
+        for (engine::ui::Text* text : engine::NodeQuery::findAllByType<engine::ui::Text>(dialog)) {
+            texts.push_back(text->getString());
+        }
+        return texts;
+    }
+    static bool shows(engine::Node* dialog, const std::string& text) {
+        const std::vector<std::string> texts = textsOf(dialog);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    static std::vector<std::string> analyticsEvents() {
+        std::vector<std::string> names;
+        for (const firebase::Analytics::Event& event : firebase::Analytics::shared().events()) {
+            names.push_back(event.name);
+        }
+        return names;
+    }
+
+    EngineScope scope;
+    TempFolder folder;
+    ClientHarness client;
+    FrameStepper stepper;
+    engine::Scene* scene = nullptr;
+    ProbeScreen* screen = nullptr;
+    int touchesBeneath = 0;
+
+private:
+    static void frame(const std::string& name, float width, float height) {
+        engine::SpriteFrameCache::getInstance()->registerFrame(name, engine::Size(width, height));
+    }
+
+    static void registerPictures() {
+        frame("bg_dialog.png", 600.0f, 300.0f);
+        for (const char* name : {"bg_btn_yes_normal.png", "bg_btn_yes_press.png", "bg_btn_no_normal.png",
+                                 "bg_btn_no_press.png", "bg_btn_xanh_normal.png", "bg_btn_xanh_press.png",
+                                 "button_square_blue_disabled.png"}) {
+            frame(name, 160.0f, 60.0f);
+        }
+        frame("button_icon_cross.png", 30.0f, 30.0f);
+        frame("Reload.png", 64.0f, 64.0f);
+        frame("dialog_thongbao.png", 300.0f, kBubbleFrameHeight);
+        frame("topbar.png", kWidth, 60.0f);
+        frame("topbar_close.png", 40.0f, 40.0f);
+        frame("topbar_close_tap.png", 40.0f, 40.0f);
+    }
+
+    void addTouchCatcher() {
+        engine::Layer* catcher = engine::Layer::create();
+        scene->addChild(catcher, -1);
+        engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+            ++touchesBeneath;
+            return true;
+        };
+        engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, catcher);
+    }
+};
