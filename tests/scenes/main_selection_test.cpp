@@ -30,11 +30,13 @@
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 #include "minipoker.pb.h"
 #include "scenes/MainTestBed.h"
+#include "scenes/Main/PanelMyMoney.h"
 #include "scenes/Main/PanelSettingGame.h"
 #include "scenes/rewards/NewGameEventScene.h"
 #include "scenes/social/MyFriendScene.h"
 #include "scenes/social/NewInfoScene.h"
 #include "scenes/social/NewRankingScene.h"
+#include "shop/ShopScene.h"
 #include "slotmachine.pb.h"
 #include "ui/DialogWaiting.h"
 #include "ui/LayerPushMess.h"
@@ -222,6 +224,17 @@ TEST_F(MainSelectionTest, TheFreeCoinButtonAsksForTheTabsWithoutASpinner) {
     ASSERT_TRUE(sent()[0].has_freecoinmsg());
     EXPECT_EQ(sent()[0].freecoinmsg().command(), GET_LIST_FREE_MONEY_INFO);
     EXPECT_FALSE(spinnerShown());
+}
+
+TEST_F(MainSelectionTest, EitherBalanceOpensTheShopOverTheScreen) {
+    for (PanelMyMoney* balance : {main->getGoldPanel(), main->getChipPanel()}) {
+        EXPECT_TRUE(engine::TouchInjector::tap(balance));
+
+        std::vector<ShopScene*> shops = engine::NodeQuery::findAllByType<ShopScene>(main);
+        ASSERT_EQ(shops.size(), 1u);
+        EXPECT_EQ(shops[0]->getParent(), main);
+        EXPECT_EQ(runningScreen<NewMainScene>(), main);
+    }
 }
 
 TEST_F(MainSelectionTest, HeaderShortcutsOpenTheSettingsPanelTheRankingAndTheFriends) {
