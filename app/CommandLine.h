@@ -16,6 +16,10 @@ struct CommandLine {
     std::optional<Server> server;
     // Stop after this many seconds (--run-for SECONDS); none to run until a signal.
     std::optional<double> runForSeconds;
+    // The guided demo (--demo): a fresh settings folder unless one is given, the demo server unless
+    // a server is given, a guest log-in tapped on the log-in screen, each screen described on
+    // standard output, and a stop once the lobby has been shown (or after the bound).
+    bool demo = false;
     bool help = false;
 
     // False, with the reason in `error`, for an unknown option or a malformed value.

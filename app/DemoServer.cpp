@@ -20,6 +20,10 @@ namespace {
 constexpr int kDemoUserId = 1;
 constexpr const char* kDemoUserName = "demo";
 constexpr int64_t kDemoGold = 1000000;
+// Tiến Lên in four kinds, Mậu Binh, Catte, both Cào, Ba Đôi, the slot machine and Mini Poker.
+constexpr int kDemoGames[] = {7, 6, 8, 9, 10, 11, 12, 13, 17, 14, 16};
+constexpr int kDemoUsersOnline = 1234;
+constexpr int kDemoRooms = 56;
 
 void closeQuietly(int* fd) {
     if (*fd >= 0) ::close(*fd);
@@ -43,6 +47,43 @@ DravoMessage loginAnswer() {
 
 bool isLoginRequest(const DravoMessage& message) {
     return message.msgtype() == LOGIN_CMD && message.has_loginmsg() && message.loginmsg().command() == LOGIN_REQUEST;
+}
+
+DravoMessage playerAnswer(PlayerCommand command) {
+    DravoMessage message;
+    message.set_msgtype(PLAYER_CMD);
+    message.mutable_playermsg()->set_command(command);
+    return message;
+}
+
+// The lobby's three questions: the game list, the server's figures and the player's balances.
+bool answerPlayerRequest(const DravoMessage& request, DravoMessage* answer) {
+    if (request.msgtype() != PLAYER_CMD || !request.has_playermsg()) return false;
+    switch (request.playermsg().command()) {
+        case GET_LIST_GAME: {
+            *answer = playerAnswer(GET_LIST_GAME);
+            for (int game : kDemoGames) answer->mutable_playermsg()->mutable_listgame()->add_gameids(game);
+            return true;
+        }
+        case GET_SERVER_INFO: {
+            *answer = playerAnswer(GET_SERVER_INFO);
+            GetServerInfo* figures = answer->mutable_playermsg()->mutable_getserverinfo();
+            figures->set_totaluser(kDemoUsersOnline);
+            figures->set_totalroom(kDemoRooms);
+            return true;
+        }
+        case GET_MONEY_PLAYER: {
+            *answer = playerAnswer(GET_MONEY_PLAYER);
+            PlayerInfo* player = answer->mutable_playermsg()->mutable_playerprofileresponse()->mutable_playerinfo();
+            player->set_userid(kDemoUserId);
+            player->set_username(kDemoUserName);
+            player->set_free_money(kDemoGold);
+            player->set_paid_money(0);
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -145,6 +186,12 @@ void DemoServer::answer(const std::string& envelope) {
     if (isLoginRequest(request)) {
         engine::Log::write("DemoServer: log-in request; answering with the demo player");
         send(loginAnswer());
+        return;
+    }
+    DravoMessage reply;
+    if (answerPlayerRequest(request, &reply)) {
+        engine::Log::format("DemoServer: player request %d; answering", static_cast<int>(request.playermsg().command()));
+        send(reply);
         return;
     }
     engine::Log::format("DemoServer: no scripted answer for a request of type %d", static_cast<int>(request.msgtype()));

@@ -1,13 +1,18 @@
 // The client on the desktop: the desktop host, the engine loop and the application object.
 
+#include <stdlib.h>
+
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "AppDelegate.h"
 #include "CommandLine.h"
 #include "DemoServer.h"
+#include "DemoTour.h"
 #include "EngineLoop.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Network/SocketAdapter/NativeEntryPoints.h"
@@ -27,6 +32,7 @@ constexpr float kFrameWidth = 1280.0f;
 constexpr float kFrameHeight = 720.0f;
 constexpr const char* kClientVersion = "1.0.0";
 constexpr const char* kPackageId = "dravo.desktop";
+constexpr double kDemoLimitSeconds = 60.0;
 
 volatile std::sig_atomic_t stopSignal = 0;
 
@@ -66,6 +72,18 @@ bool chooseServer(const CommandLine& options, std::unique_ptr<DemoServer>* demo,
     return true;
 }
 
+// A new owner-only folder under the system's temporary folder, for a demo that starts afresh.
+bool makeDemoFolder(std::string* folder, std::string* error) {
+    std::error_code failure;
+    std::string pattern = (std::filesystem::temp_directory_path(failure) / "dravo-demo-XXXXXX").string();
+    if (failure || ::mkdtemp(pattern.data()) == nullptr) {
+        *error = "cannot make a folder for the demo's settings";
+        return false;
+    }
+    *folder = pattern;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +97,15 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage(), stdout);
         return 0;
     }
+    std::string demoFolder;
+    if (options.demo && options.settingsFolder.empty()) {
+        if (!makeDemoFolder(&demoFolder, &error)) {
+            std::fprintf(stderr, "dravo: %s\n", error.c_str());
+            return 1;
+        }
+        options.settingsFolder = demoFolder;
+    }
+    if (options.demo && !options.runForSeconds) options.runForSeconds = kDemoLimitSeconds;
     SettingsFolder folder;
     if (!SettingsFolder::open(options.settingsFolder, &folder, &error)) {
         std::fprintf(stderr, "dravo: %s\n", error.c_str());
@@ -99,13 +126,18 @@ int main(int argc, char** argv) {
     NativeEntryPoints::install();
     engine::Director::getInstance()->setFrameSize(engine::Size(kFrameWidth, kFrameHeight));
 
+    DemoTour tour(stdout);
+    if (options.demo) {
+        DemoTour::giveLogInPicturesTheirSizes();
+        tour.start();
+    }
     AppDelegate app;
     app.onLaunched();
     if (overridesSplash) {
         GlobalService::setIP(server.host);
         GlobalService::setPort(server.port);
     }
-    EngineLoop::run([] { return stopSignal != 0; }, options.runForSeconds);
+    EngineLoop::run([&tour] { return stopSignal != 0 || tour.isOver(); }, options.runForSeconds);
     engine::Log::format("dravo: stopping after %lu frames%s", engine::Director::getInstance()->getTotalFrames(),
                         stopSignal != 0 ? " on a signal" : "");
 
@@ -114,5 +146,14 @@ int main(int argc, char** argv) {
     desktop.reset();
     NativeEntryPoints::uninstall();
     engine::Director::getInstance()->end();
+    if (!demoFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(demoFolder, ignored);
+    }
+    // A demo that ran out of time before the lobby failed; one stopped by the user did not.
+    if (options.demo && !tour.reachedLobby() && stopSignal == 0) {
+        std::fputs("dravo: the demo did not reach the lobby in time\n", stderr);
+        return 1;
+    }
     return 0;
 }

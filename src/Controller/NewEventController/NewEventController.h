@@ -12,6 +12,11 @@ public:
     void onConnectionFail() override;
     void onDisconnected() override;
 
+    // The area message with the command alone (payloads are not placed yet).
+    google::protobuf::Message* createMessage(int subCommand, google::protobuf::Message* payload) override;
+    // Asks for the list of events (GET_LIST_EVENT, no payload).
+    void request_GetListEvents();
+
 private:
     NewEventController();
     ~NewEventController() override;

@@ -118,6 +118,25 @@ int NewGameCoreController::getSeatWithID(int userId) const {
     return player ? player->getSeatDisplay() : -1;
 }
 
+void NewGameCoreController::request_GetListRoom(MoneyType moneyType, long long money) {
+    auto* common = new CommonMessage();
+    common->set_command(GET_LIST_ROOM);
+    GetListRoomMessage* list = common->mutable_getlistroom();
+    list->set_roomtype(moneyType);
+    if (moneyType == FREE_MONEY) {
+        list->set_userfreemoney(money);
+    } else {
+        list->set_userpaidmoney(money);
+    }
+    google::protobuf::Message* message = createMessage(GET_LIST_ROOM, common);
+    if (message == nullptr) {
+        engine::Log::format("NewGameCoreController::request_GetListRoom: no game message for game %d; dropped",
+                            getGameID());
+        return;
+    }
+    sendMessage(message, getGameID());
+}
+
 void NewGameCoreController::request_JoinRoom(MoneyType moneyType, int bet) {
     auto* common = new CommonMessage();
     common->set_command(JOIN_ROOM);

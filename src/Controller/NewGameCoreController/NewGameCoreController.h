@@ -66,6 +66,9 @@ public:
     // That player's display seat; -1 when none sits at the table.
     int getSeatWithID(int userId) const;
 
+    // Asks for the room list of that money type for a player holding `money` of it; the answer
+    // is the room list's (the table screens' part).
+    void request_GetListRoom(MoneyType moneyType, long long money);
     // Joins the stored room with that money type and bet.
     void request_JoinRoom(MoneyType moneyType, int bet);
 

@@ -14,6 +14,11 @@ public:
     void onConnectionFail() override;
     void onDisconnected() override;
 
+    // The area message with the command alone (payloads are not placed yet).
+    google::protobuf::Message* createMessage(int subCommand, google::protobuf::Message* payload) override;
+    // Asks for the Mini Poker data (GET_DATA, no payload).
+    void request_GetData();
+
 private:
     NewMiniPokerController();
     ~NewMiniPokerController() override;

@@ -12,6 +12,11 @@ public:
     void onConnectionFail() override;
     void onDisconnected() override;
 
+    // The area message with the command alone (payloads are not placed yet).
+    google::protobuf::Message* createMessage(int subCommand, google::protobuf::Message* payload) override;
+    // Asks for the slot data (GET_DATA, no payload).
+    void request_GetData();
+
 private:
     NewSlotMachineController();
     ~NewSlotMachineController() override;

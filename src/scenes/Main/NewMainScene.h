@@ -1,19 +1,132 @@
 #pragma once
 
+#include <string>
+
+#include "engine/ui/Control.h"
+#include "engine/ui/Widget.h"
 #include "scenes/SceneBase.h"
+#include "scenes/Main/GameCellDelegate.h"
 
 namespace engine {
 class Scene;
+class Sprite;
+namespace ui {
+class Button;
+class Layout;
+class PageView;
+class Text;
+}  // namespace ui
 }  // namespace engine
 
-// Placeholder of the main screen: an empty screen the log-in screen can move to, until the lobby's
-// main screen replaces it.
-class NewMainScene : public SceneBase {
+class GameListView;
+class NewGameCoreController;
+class PanelMyMoney;
+class PanelSettingGame;
+class PanelUserOnline;
+class UIAvatar;
+
+// The lobby: the screen after log-in, to which the other areas return. Two header bars with the
+// server's room and user counts and the shortcut buttons, the player's avatar, name and balances, a
+// free-coin button, the settings panel, and the server's game list as pages of icons (3 columns and
+// 2 rows a page). Every number it shows comes from a controller and changes when that controller's
+// notification arrives. A chosen card game gets its room controller and the gold room list is asked
+// for; the slot machine, Mini Poker and the events screen open when their data arrives.
+class NewMainScene : public SceneBase, public GameCellDelegate {
 public:
-    // A new scene with a main screen as its only child.
-    static engine::Scene* scene();
+    static constexpr int kTagMainScene_BtnSetting = 1;
+    static constexpr int kTagMainScene_BtnRank = 2;
+    static constexpr int kTagMainScene_BtnFriend = 3;
+    static constexpr int kTagMainScene_BtnFreeCoin = 4;
+    static constexpr int kTagMainScene_Avatar = 5;
+    static constexpr int kTagMainScene_BtnPrevious = 7;
+    static constexpr int kTagMainScene_BtnNext = 8;
+    static constexpr int kTagMainScene_BtnEvent = 9;
+    static constexpr int kTagMainScene_PanelSetting = 113;
+    static constexpr int kTagMainScene_FreeCoin = 111111;
+    static constexpr int kZOrderFreeCoin = 1004;
+    static constexpr int kIconsPerPage = 6;
+    static constexpr float kSlideSeconds = 0.3f;
+    static constexpr float kHeaderEntrySeconds = 0.7f;
+    // The placeholder the count texts show until the server's figures arrive.
+    static constexpr const char* kCountPlaceholder = "12345";
+
+    // Null when initialisation fails.
     static NewMainScene* create();
+    static engine::Scene* scene();
+    ~NewMainScene() override;
+
+    bool init() override;
+    void notification(int code, engine::Ref* payload) override;
+    // The textures the scene base would release stay for the screens that follow.
+    void removeTexture() override;
+    void onUpdateGold() override;
+    void afterTouchGameCell(int gameId) override;
+    void afterTouchGroupGame(int groupId) override;
+
+    void reloadListIconGame();
+    void onButtonClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void touchEvent(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void touchUpButton(engine::Ref* sender, engine::ui::Control::EventType event);
+    void eventMainSetting();
+    void eventSupport();
+    void onReload();
+    void showDialogFreeCoin();
+    void onChangeToGameEventScene();
+    void onChangeToSlotMachinetScene();
+    void onChangeToMiniPokerScene();
+
+    // Builders; the last five are not part of this screen's layout and nothing calls them.
+    void createHeaderLeftPanel();
+    void createHeaderRightPanel();
+    void createMainSetting();
+    void createIconGameListPage();
+    void createMoneyPanel();
+    void createAvatarPanel();
+    void createBtnFreeCoin();
+    engine::ui::Button* createButton(std::string normal, std::string pressed);
+    void createAllButtons();
+    void createPanelMyInfo();
+    void createPanelUserOnline();
+    void createLogoGame();
+    void createGameListView();
+
+    engine::Sprite* getBackground() const { return background_; }
+    engine::ui::PageView* getPageView() const { return pageView_; }
+    PanelSettingGame* getPanelSetting() const { return panelSetting_; }
+    PanelMyMoney* getGoldPanel() const { return goldPanel_; }
+    PanelMyMoney* getChipPanel() const { return chipPanel_; }
+    engine::ui::Text* getRoomCountText() const { return roomCountText_; }
+    engine::ui::Text* getOnlineCountText() const { return onlineCountText_; }
+    engine::ui::Button* getEventButton() const { return eventButton_; }
+    engine::Sprite* getAvatar() const { return avatar_; }
+
+protected:
+    NewMainScene();
 
 private:
-    NewMainScene() = default;
+    void createBackground();
+    void enterFromAbove(engine::Node* header);
+    void receiveServerInfo(engine::Ref* payload);
+    void receiveBalances();
+    void refreshEventButton();
+    void logOut();
+    void replaceWith(engine::Scene* scene);
+    void turnPage(int step);
+    // The room controller of the chosen card game, made current; null for other ids.
+    static NewGameCoreController* createRoomController(int gameId);
+
+    engine::Sprite* background_ = nullptr;
+    engine::Sprite* headerLeft_ = nullptr;
+    engine::Sprite* headerRight_ = nullptr;
+    engine::ui::Text* roomCountText_ = nullptr;
+    engine::ui::Text* onlineCountText_ = nullptr;
+    engine::ui::Button* eventButton_ = nullptr;
+    engine::ui::PageView* pageView_ = nullptr;
+    PanelSettingGame* panelSetting_ = nullptr;
+    PanelMyMoney* goldPanel_ = nullptr;
+    PanelMyMoney* chipPanel_ = nullptr;
+    engine::Sprite* avatar_ = nullptr;
+    GameListView* gameListView_ = nullptr;
+    PanelUserOnline* panelUserOnline_ = nullptr;
+    engine::ui::Layout* panelMyInfo_ = nullptr;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// The guided run of the desktop client: it follows the screens from the splash through the log-in
+// screen to the lobby, writing each change of screen and a text dump of what is on the screen to
+// `out`, and taps the guest log-in button the way a player's finger would. Once the lobby has shown
+// its games for a moment the tour is over. Engine's thread only.
+class DemoTour {
+public:
+    // How long a screen stands before the tour describes it, and the lobby before the tour ends.
+    static constexpr float kSettleSeconds = 1.0f;
+    static constexpr float kLobbySeconds = 2.0f;
+
+    explicit DemoTour(std::FILE* out) : out_(out) {}
+    ~DemoTour();
+    DemoTour(const DemoTour&) = delete;
+    DemoTour& operator=(const DemoTour&) = delete;
+
+    // The project ships no art: the log-in screen's pictures get the sizes of the real ones, so the
+    // buttons lie side by side and a tap lands on the one it aims at. Before the first screen.
+    static void giveLogInPicturesTheirSizes();
+    // Follows every frame from now on.
+    void start();
+    bool isOver() const { return over_; }
+    bool reachedLobby() const { return lobbyDescribed_; }
+
+private:
+    void onFrame(float dt);
+    void noteScreen(const std::string& screen);
+    void describeScreen();
+    void tapGuestButton();
+    void say(const std::string& line);
+
+    std::FILE* out_;
+    float clock_ = 0.0f;
+    std::string screen_;
+    float screenSince_ = 0.0f;
+    bool described_ = false;
+    bool guestTapped_ = false;
+    bool lobbyDescribed_ = false;
+    bool over_ = false;
+};

@@ -1,0 +1,19 @@
+#include "scenes/social/NewRankingScene.h"
+
+#include "engine/Scene.h"
+
+engine::Scene* NewRankingScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (NewRankingScene* screen = create()) scene->addChild(screen);
+    return scene;
+}
+
+NewRankingScene* NewRankingScene::create() {
+    auto* screen = new NewRankingScene();
+    if (!screen->init()) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
