@@ -52,6 +52,9 @@ public:
     int getLocalZOrder() const { return localZOrder_; }
     // Arrival counter that breaks z-order ties (later arrivals are drawn above).
     uint64_t getOrderOfArrival() const { return orderOfArrival_; }
+    // Recorded only: nothing is drawn, so it orders neither drawing nor touches.
+    void setGlobalZOrder(float z) { globalZOrder_ = z; }
+    float getGlobalZOrder() const { return globalZOrder_; }
 
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
@@ -178,6 +181,7 @@ private:
     RefVector<Node> children_;
     int localZOrder_ = 0;
     uint64_t orderOfArrival_ = 0;
+    float globalZOrder_ = 0.0f;
     int tag_ = INVALID_TAG;
     std::string name_;
     Vec2 position_;
