@@ -9,8 +9,6 @@ namespace {
 
 const char* const kBurstFile = "Catte/gucTungEffect.plist";
 const char* const kSound = "Sound/catte/Rescue.wav";
-// The engine draws every node at global z order 0; the burst goes just beneath it.
-constexpr float kGlobalZOrder = 0.0f;
 
 }  // namespace
 
@@ -45,7 +43,7 @@ void SpriteEffect::gucTungEffectCallBack() {
         burst->setPosVar(engine::Vec2(getContentSize().width, 10));
         burst->setAutoRemoveOnFinish(true);
         burst->setPosition(getPosition());
-        getParent()->addChild(burst, static_cast<int>(kGlobalZOrder - 1));
+        getParent()->addChild(burst, static_cast<int>(getGlobalZOrder() - 1));
     }
     engine::AudioEngine::getInstance()->playEffect(kSound, false, 1.0f, 0.0f, 1.0f);
 }

@@ -198,6 +198,7 @@ TEST_F(ParticleEffectsTest, ABadgeZoomsInThenBurstsBesideItWithItsSound) {
     engine::Node* hand = engine::Node::create();
     scene->addChild(hand);
     SpriteEffect* badge = SpriteEffect::createWithPathAtPos("status_win.png", Vec2(200, 100));
+    badge->setGlobalZOrder(3.7f);
     hand->addChild(badge);
     EXPECT_FLOAT_EQ(badge->getScale(), 2.0f);
     EXPECT_EQ(badge->getOpacity(), 0);
@@ -212,7 +213,7 @@ TEST_F(ParticleEffectsTest, ABadgeZoomsInThenBurstsBesideItWithItsSound) {
     EXPECT_EQ(burst->getParent(), hand);
     EXPECT_EQ(burst->getSourceFile(), "Catte/gucTungEffect.plist");
     EXPECT_EQ(burst->getPosition(), Vec2(200, 100));
-    EXPECT_EQ(burst->getLocalZOrder(), -1);
+    EXPECT_EQ(burst->getLocalZOrder(), 2) << "the badge's global z-order less one, truncated";
     EXPECT_FLOAT_EQ(burst->getScale(), 0.5f);
     EXPECT_FLOAT_EQ(burst->getSpeed(), 250);
     EXPECT_FLOAT_EQ(burst->getLife(), 0.5f);
