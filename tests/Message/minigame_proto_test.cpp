@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Message/AreaEnvelope.h"
+#include "Message/ParseHex.h"
 #include "Message/SchemaProbe.h"
 #include "minigame.pb.h"
 #include "support/HexBytes.h"
@@ -12,12 +13,6 @@ constexpr int kMiniGameCmd = 19;
 constexpr int kMiniGameMsgField = 16;
 
 using WC = WireConformance;
-
-MiniGameMessage parseMiniGame(const std::string& hex) {
-    MiniGameMessage m;
-    EXPECT_TRUE(m.ParseFromString(HexBytes::parse(hex))) << hex;
-    return m;
-}
 
 TEST(MiniGameProto, EncodesEveryMessageToItsWireBytes) {
     WC::runWireCases({
@@ -197,7 +192,7 @@ TEST(MiniGameProto, NumberListsArriveUnpackedOrPackedAndLeaveUnpacked) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        MiniGameMessage m = parseMiniGame(row.received);
+        MiniGameMessage m = parseHex<MiniGameMessage>(row.received);
         EXPECT_EQ(WC::encodeHex(m), row.rewritten);
     }
 }

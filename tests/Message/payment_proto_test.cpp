@@ -1,20 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "Message/ParseHex.h"
 #include "Message/SchemaProbe.h"
 #include "payment.pb.h"
-#include "support/HexBytes.h"
 #include "support/WireConformance.h"
 
 namespace {
 
 using WC = WireConformance;
-
-template <typename M>
-M parseHex(const std::string& hex) {
-    M m;
-    EXPECT_TRUE(m.ParseFromString(HexBytes::parse(hex))) << hex;
-    return m;
-}
 
 // A verification request as the client sends it: every request sets type, username, code and version.
 PaymentMessage verifyRequest(PurchaseType type, const char* code, const char* serial, Telco* telco) {

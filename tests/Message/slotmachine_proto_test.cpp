@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Message/AreaEnvelope.h"
+#include "Message/ParseHex.h"
 #include "Message/SchemaProbe.h"
 #include "slotmachine.pb.h"
-#include "support/HexBytes.h"
 #include "support/WireConformance.h"
 
 namespace {
@@ -12,13 +12,6 @@ constexpr int kSlotMachineCmd = 14;
 constexpr int kSlotMachineMsgField = 11;
 
 using WC = WireConformance;
-
-template <typename M>
-M parseHex(const std::string& hex) {
-    M m;
-    EXPECT_TRUE(m.ParseFromString(HexBytes::parse(hex))) << hex;
-    return m;
-}
 
 SlotMachineMessage spinInGold() {
     SlotMachineMessage m;
