@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "Message/SchemaProbe.h"
+#include "Message/SetAsideCases.h"
 #include "catte.pb.h"
 #include "support/HexBytes.h"
 #include "support/WireConformance.h"
@@ -168,14 +169,7 @@ TEST(CatteProto, DropsIncompleteGameMessagesWhole) {
 }
 
 TEST(CatteProto, SetsAsideWhatTheSchemaDoesNotKnowAndWritesItBackLast) {
-    struct Row {
-        const char* name;
-        const google::protobuf::Message* prototype;
-        const char* hex;
-        const char* reads;
-        const char* reencoded;
-    };
-    const Row rows[] = {
+    SetAsideCases::run({
         {"status 2", &CatteStatusMessage::default_instance(), "10 02 08 03", "userId: 3 2: 2", "08 03 10 02"},
         {"status 0", &CatteStatusMessage::default_instance(), "10 00", "2: 0", "10 00"},
         {"early-finish reason 4", &CatteForceFinishMessage::default_instance(), "10 04", "2: 4", "10 04"},
@@ -183,14 +177,7 @@ TEST(CatteProto, SetsAsideWhatTheSchemaDoesNotKnowAndWritesItBackLast) {
          "lastUserId: 5 cardDisId: 12 1: 9", "10 05 18 0C 08 09"},
         {"reload with a field 1", &CatteReloadMessage::default_instance(), "08 01 18 03", "timeoutRemaining: 3 1: 1",
          "18 03 08 01"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(SchemaProbe::decoded(*row.prototype, row.hex), row.reads);
-        auto msg = WireConformance::decode(*row.prototype, row.hex);
-        ASSERT_TRUE(msg);
-        EXPECT_EQ(WireConformance::encodeHex(*msg), HexBytes::toHex(HexBytes::parse(row.reencoded)));
-    }
+    });
     // The status that an unknown number leaves behind is the first declared one, not 0.
     CatteStatusMessage status;
     ASSERT_TRUE(status.ParseFromString(HexBytes::parse("10 02")));

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Message/SchemaProbe.h"
+#include "Message/SetAsideCases.h"
 #include "mb.pb.h"
-#include "support/HexBytes.h"
 #include "support/WireConformance.h"
 
 using ::testing::ElementsAre;
@@ -152,28 +152,14 @@ TEST(MbProto, DropsIncompleteGameMessagesWhole) {
 }
 
 TEST(MbProto, OutOfRangeKindsAreSetAsideAndWrittenBackLast) {
-    struct Row {
-        const char* name;
-        const google::protobuf::Message* prototype;
-        const char* hex;
-        const char* reads;
-        const char* reencoded;
-    };
-    const Row rows[] = {
+    SetAsideCases::run({
         {"first-chi kind 22", &MBGetTypeAllChi::default_instance(), "08 16 10 05", "chiGiua: THUNG 1: 22",
          "10 05 08 16"},
         {"last-chi kind 22", &MBGetTypeAllChi::default_instance(), "18 16", "3: 22", "18 16"},
         {"deal kind 22", &MBStartMessage::default_instance(), "10 16", "2: 22", "10 16"},
         {"result kind 22", &MBInfo::default_instance(), "18 16 20 01", "winChiDau: 1 3: 22", "20 01 18 16"},
         {"money type 2", &MBEndMessage::default_instance(), "18 02", "3: 2", "18 02"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(SchemaProbe::decoded(*row.prototype, row.hex), row.reads);
-        auto msg = WireConformance::decode(*row.prototype, row.hex);
-        ASSERT_TRUE(msg);
-        EXPECT_EQ(WireConformance::encodeHex(*msg), HexBytes::toHex(HexBytes::parse(row.reencoded)));
-    }
+    });
 }
 
 TEST(MbProto, AnOutOfRangeChiKindShortensTheListPackedOrNot) {
