@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/Animate.h"
 #include "engine/Animation.h"
-#include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
-#include "support/EngineScope.h"
-#include "support/SpriteSheetFile.h"
-#include "support/TempFolder.h"
+#include "support/SpriteSheetTestBase.h"
 #include "ui/Main_scene_res.h"
 #include "ui/New_main_scene_res.h"
 
@@ -20,15 +16,6 @@ using TexturePacker::Main_scene_res;
 using TexturePacker::New_main_scene_res;
 
 namespace {
-
-struct FrameCase {
-    const std::string* member;
-    std::string key;
-    engine::Sprite* (*factory)();
-};
-
-// Every frame a distinct size, so a factory that shows another frame is caught.
-engine::Size sizeOf(size_t index) { return engine::Size(10.0f + static_cast<float>(index), 20.0f); }
 
 const std::vector<FrameCase> kMainFrames = {
     {&Main_scene_res::bg_bottom, "bg_bottom.png", &Main_scene_res::createBg_bottomSprite},
@@ -99,22 +86,7 @@ const std::vector<FrameCase> kLayoutFrames = {
     {&New_main_scene_res::panel_avatar, "panel_avatar.png", &New_main_scene_res::createPanel_avatarSprite},
 };
 
-class LobbySheetTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::FileUtils::getInstance()->setResourceRoot(folder.path());
-        engine::FileUtils::getInstance()->setSearchPaths({});
-    }
-    void writeSheet(const std::string& plist, const std::vector<FrameCase>& cases) {
-        std::vector<std::pair<std::string, engine::Size>> frames;
-        for (size_t i = 0; i < cases.size(); ++i) frames.emplace_back(cases[i].key, sizeOf(i));
-        folder.write(plist, spriteSheetPlist(frames));
-    }
-
-    EngineScope scope;
-    TempFolder folder;
-    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-};
+using LobbySheetTest = SpriteSheetTestBase;
 
 }  // namespace
 

@@ -6,13 +6,11 @@
 
 #include "engine/Animate.h"
 #include "engine/Animation.h"
-#include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
-#include "support/EngineScope.h"
 #include "support/SpriteSheetFile.h"
-#include "support/TempFolder.h"
+#include "support/SpriteSheetTestBase.h"
 #include "ui/Dialog_res.h"
 #include "ui/New_icon_money_res.h"
 #include "ui/SpriteSheet.h"
@@ -22,27 +20,9 @@ using TexturePacker::New_icon_money_res;
 
 namespace {
 
-struct FrameCase {
-    const std::string* member;
-    std::string key;
-    engine::Sprite* (*factory)();
-};
-
-// Every frame a distinct size, so a factory that shows another frame is caught.
-engine::Size sizeOf(size_t index) { return engine::Size(10.0f + static_cast<float>(index), 20.0f); }
-
-class SpriteSheetTest : public ::testing::Test {
+class SpriteSheetTest : public SpriteSheetTestBase {
 protected:
-    void SetUp() override {
-        engine::FileUtils::getInstance()->setResourceRoot(folder.path());
-        engine::FileUtils::getInstance()->setSearchPaths({});
-    }
     void TearDown() override { cache->removeSpriteFrames(); }
-    void writeSheet(const std::string& plist, const std::vector<FrameCase>& cases) {
-        std::vector<std::pair<std::string, engine::Size>> frames;
-        for (size_t i = 0; i < cases.size(); ++i) frames.emplace_back(cases[i].key, sizeOf(i));
-        folder.write(plist, spriteSheetPlist(frames));
-    }
     void expectFactoriesShowTheirFrames(const std::vector<FrameCase>& cases) {
         for (size_t i = 0; i < cases.size(); ++i) {
             SCOPED_TRACE(cases[i].key);
@@ -54,10 +34,6 @@ protected:
             EXPECT_EQ(sprite->getParent(), nullptr);
         }
     }
-
-    EngineScope scope;
-    TempFolder folder;
-    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
 };
 
 const std::vector<FrameCase> kDialogFrames = {
