@@ -4,13 +4,12 @@
 
 #include "Controller/NewChatController/NewChatController.h"
 #include "Controller/NewEventController/NewEventController.h"
-#include "Controller/NewGameController/NewGameController.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewMiniPokerController/NewMiniPokerController.h"
 #include "Controller/NewPaymentController/NewPaymentController.h"
-#include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
+#include "Controller/LoginFixtures.h"
 #include "Controller/NotificationCodes.h"
 #include "support/ClientHarness.h"
 #include "support/LanguageTables.h"
@@ -42,24 +41,12 @@ class ConnectionNoticesTest : public ::testing::Test {
 protected:
     void SetUp() override { LanguageTables::useShipped(2); }
 
-    // A screen that listens to `controller` alone.
-    NotificationSpy::Holder listeningOnlyTo(Controller* controller) {
-        NotificationSpy::Holder spy = NotificationSpy::make();
-        for (Controller* joined : std::initializer_list<Controller*>{
-                 NewTaiXiuController::getInstance(), NewChatController::getInstance(), NewGameController::getInstance(),
-                 NewPaymentController::getInstance(), NewPlayerController::getInstance()}) {
-            joined->removeNotification(spy.get());
-        }
-        spy->listenTo(controller);
-        return spy;
-    }
-
     ClientHarness client;
 };
 
 TEST_F(ConnectionNoticesTest, EachControllerReportsALostConnectionAndAFailedOneByTheConvention) {
     for (const ControllerCase& c : kControllers) {
-        NotificationSpy::Holder spy = listeningOnlyTo(c.instance());
+        NotificationSpy::Holder spy = login_fixtures::spyOn(c.instance());
         client.connect();
         client.host().deliverDisconnected();
         client.host().deliverConnectionFailed();
