@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "Controller/NewPlayerController/NewPlayerController.h"
-#include "DialogsTestScene.h"
-#include "Network/SocketAdapter/GlobalMessageHanlder.h"
-#include "Network/SocketAdapter/GlobalService.h"
+#include "PlayerDialogsTestScene.h"
 #include "dravo.pb.h"
 #include "engine/Label.h"
 #include "engine/TouchInjector.h"
@@ -63,19 +59,8 @@ void enter(engine::ui::EditBox* box, const std::string& text) {
 }
 }  // namespace
 
-class ActivationPanelTest : public DialogsTestScene {
+class ActivationPanelTest : public PlayerDialogsTestScene {
 protected:
-    void SetUp() override {
-        DialogsTestScene::SetUp();
-        client.connect();
-        // The player controller keeps the server's activation answers.
-        NewPlayerController* player = NewPlayerController::getInstance();
-        const std::vector<MessageDelegate*> listeners = GlobalMessageHanlder::shareInstance()->getListeners();
-        if (std::find(listeners.begin(), listeners.end(), player) == listeners.end()) {
-            GlobalService::AddMessageListener(player);
-        }
-    }
-
     template <class Panel>
     Panel* open() {
         auto* panel = new Panel();
@@ -97,8 +82,6 @@ protected:
         client.host().deliverEnvelope(ServerMessages::envelope(PLAYER_CMD, answer));
         client.step();
     }
-
-    ClientHarness client;
 };
 
 TEST_F(ActivationPanelTest, BoxesAndWarningSitUnderTheTitle) {

@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Controller/NewPlayerController/NewPlayerController.h"
-#include "DialogsTestScene.h"
-#include "Network/SocketAdapter/GlobalMessageHanlder.h"
-#include "Network/SocketAdapter/GlobalService.h"
+#include "PlayerDialogsTestScene.h"
 #include "engine/Label.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scale9Sprite.h"
@@ -48,18 +45,8 @@ bool has(const std::vector<std::string>& texts, const std::string& text) {
 }
 }  // namespace
 
-class InviteBannerTest : public DialogsTestScene {
+class InviteBannerTest : public PlayerDialogsTestScene {
 protected:
-    void SetUp() override {
-        DialogsTestScene::SetUp();
-        client.connect();
-        NewPlayerController* player = NewPlayerController::getInstance();
-        const std::vector<MessageDelegate*> listeners = GlobalMessageHanlder::shareInstance()->getListeners();
-        if (std::find(listeners.begin(), listeners.end(), player) == listeners.end()) {
-            GlobalService::AddMessageListener(player);
-        }
-    }
-
     void invite(const std::string& friendName, int gameId, MoneyType type, int64_t bet) {
         PlayerMessage message;
         message.set_command(INVITE_PLAY_GAME);
@@ -92,8 +79,6 @@ protected:
         banner->release();
         return banner;
     }
-
-    ClientHarness client;
 };
 
 TEST_F(InviteBannerTest, WithoutAnInvitationNoBannerIsBuilt) { EXPECT_EQ(openBanner(), nullptr); }
