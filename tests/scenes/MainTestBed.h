@@ -7,38 +7,26 @@
 #include <vector>
 
 #include "Controller/NewLoginController/NewLoginController.h"
-#include "Utils/LanguageHelper.h"
-#include "Utils/Utility.h"
 #include "data.pb.h"
 #include "dravo.pb.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scene.h"
-#include "engine/Settings.h"
 #include "engine/TextureCache.h"
 #include "engine/TouchInjector.h"
-#include "host/ProtectedStore.h"
 #include "login.pb.h"
 #include "player.pb.h"
 #include "scenes/Main/NewMainScene.h"
-#include "support/ClientHarness.h"
-#include "support/EngineScope.h"
-#include "support/FrameStepper.h"
-#include "support/LanguageTables.h"
-#include "support/ServerMessages.h"
+#include "scenes/ScreenTestBed.h"
 #include "support/SpriteSheetFile.h"
-#include "support/TempFolder.h"
 
 // The lobby against a test host on a 960 x 640 screen in English, with the lobby's sheets written
 // as files (every frame a known size) and the pictures it loads by file name in the texture cache.
 // logIn() plays an accepted log-in of user 4242 "Lan"; openMainScreen() runs the main screen's own
 // scene, as the log-in screen does.
-class MainTestBed : public ::testing::Test {
+class MainTestBed : public ScreenTestBed {
 protected:
-    static constexpr float kWidth = 960.0f;
-    static constexpr float kHeight = 640.0f;
-    static constexpr int kMyUserId = 4242;
     static constexpr const char* kMainSheet = "New_Main_Scene/main_scene.plist";
     static constexpr const char* kLayoutSheet = "new_main_scene_res.plist";
     // The English and Vietnamese icon sheets draw the same icons at different sizes, so a test
@@ -47,23 +35,13 @@ protected:
     static constexpr float kVietnameseIconSize = 180.0f;
 
     MainTestBed() {
-        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
-        host::ProtectedStore::shared().setPath(folder.path() + "protected");
-        engine::Director* director = engine::Director::getInstance();
-        director->setFrameSize(engine::Size(kWidth, kHeight));
-        director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::NoBorder);
-        Utility::setHeightRatio(1.0f);
-        LanguageTables::useShipped(2);
         engine::FileUtils::getInstance()->addSearchPath(folder.path(), true);
         writeSheets();
         for (const char* picture : {"Image/Avatar.png", "Image/maskAvatar.png"}) image(picture, 100.0f, 100.0f);
         image("New_Main_Scene/border_avatar.png", 120.0f, 120.0f);
         engine::Scene* start = engine::Scene::create();
-        director->runWithScene(start);
+        director()->runWithScene(start);
     }
-
-    void step(int frames = 1) { client.step(frames); }
-    void advance(float seconds) { stepper.advance(seconds); }
 
     // The log-in connection and an accepted log-in with these balances.
     void logIn(long long gold = 5000, long long chips = 70) {
@@ -87,10 +65,6 @@ protected:
         return main;
     }
 
-    void serverSends(int msgType, const google::protobuf::Message& area) {
-        client.host().deliverEnvelope(ServerMessages::envelope(msgType, area));
-        step();
-    }
     void sendGameList(const std::vector<int>& ids) {
         PlayerMessage answer;
         answer.set_command(GET_LIST_GAME);
@@ -119,8 +93,6 @@ protected:
         return found;
     }
 
-    static engine::Director* director() { return engine::Director::getInstance(); }
-    static const std::vector<engine::SceneChangeRecord>& sceneChanges() { return director()->getSceneChanges(); }
     template <class Screen>
     static Screen* runningScreen() {
         engine::Scene* running = director()->getRunningScene();
@@ -129,12 +101,6 @@ protected:
     static void image(const std::string& file, float width, float height) {
         engine::TextureCache::getInstance()->addTexture(file, engine::Size(width, height));
     }
-    static std::string text(const char* key) { return LanguageHelper::getInstance()->getString(key); }
-
-    EngineScope scope;
-    TempFolder folder;
-    ClientHarness client;
-    FrameStepper stepper;
     NewMainScene* main = nullptr;
 
 private:

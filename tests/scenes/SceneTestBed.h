@@ -11,28 +11,19 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "login.pb.h"
 #include "system.pb.h"
-#include "Utils/LanguageHelper.h"
 #include "Utils/ReconnectManager.h"
-#include "Utils/Utility.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Layer.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scene.h"
-#include "engine/Settings.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 #include "firebase/Analytics.h"
-#include "host/ProtectedStore.h"
 #include "scenes/SceneBase.h"
+#include "scenes/ScreenTestBed.h"
 #include "social/FacebookPlugin.h"
-#include "support/ClientHarness.h"
-#include "support/EngineScope.h"
-#include "support/FrameStepper.h"
-#include "support/LanguageTables.h"
-#include "support/ServerMessages.h"
-#include "support/TempFolder.h"
 
 // A plain screen, as most screens are: it passes every code to the screen base and counts the
 // balance refreshes the base asks of it.
@@ -56,28 +47,18 @@ private:
 // English tables, the pictures the screen base builds with registered at known sizes, settings
 // and protected store in a temporary folder, and a full-screen catcher beneath the screen that
 // counts the touches reaching it.
-class SceneTestBed : public ::testing::Test {
+class SceneTestBed : public ScreenTestBed {
 protected:
-    static constexpr float kWidth = 960.0f;
-    static constexpr float kHeight = 640.0f;
     // The natural height of the toast bubble's picture.
     static constexpr float kBubbleFrameHeight = 60.0f;
-    static constexpr int kMyUserId = 4242;
 
     SceneTestBed() {
-        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
-        host::ProtectedStore::shared().setPath(folder.path() + "protected");
-        engine::Director* director = engine::Director::getInstance();
-        director->setFrameSize(engine::Size(kWidth, kHeight));
-        director->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::NoBorder);
-        Utility::setHeightRatio(1.0f);
-        LanguageTables::useShipped(2);
         registerPictures();
         scene = engine::Scene::create();
         addTouchCatcher();
         screen = ProbeScreen::create();
         scene->addChild(screen);
-        director->runWithScene(scene);
+        director()->runWithScene(scene);
         social::FacebookPlugin::shared().clearCalls();
     }
 
@@ -88,8 +69,6 @@ protected:
         scene->addChild(replacement);
         return replacement;
     }
-
-    void step(int frames = 1) { client.step(frames); }
 
     // The log-in connection and an accepted log-in of user 4242, "Lan".
     void logIn() {
@@ -102,11 +81,6 @@ protected:
         player->set_username("Lan");
         serverSends(LOGIN_CMD, answer);
     }
-    // The server's message reaches the client through the host and one frame passes.
-    void serverSends(int msgType, const google::protobuf::Message& area) {
-        client.host().deliverEnvelope(ServerMessages::envelope(msgType, area));
-        step();
-    }
     static SystemMessage serverNotice(int type, const std::string& english) {
         SystemMessage message;
         message.set_command(SERVER_MESSAGE);
@@ -116,12 +90,6 @@ protected:
         info->mutable_info()->add_lang(english);
         return message;
     }
-    void advance(float seconds) { stepper.advance(seconds); }
-
-    static std::string text(const char* key) { return LanguageHelper::getInstance()->getString(key); }
-    static engine::Director* director() { return engine::Director::getInstance(); }
-    static const std::vector<engine::SceneChangeRecord>& sceneChanges() { return director()->getSceneChanges(); }
-
     // The running scene holds a screen of this class.
     template <class Screen>
     static bool runningSceneShows() {
@@ -169,10 +137,6 @@ protected:
         return names;
     }
 
-    EngineScope scope;
-    TempFolder folder;
-    ClientHarness client;
-    FrameStepper stepper;
     engine::Scene* scene = nullptr;
     ProbeScreen* screen = nullptr;
     int touchesBeneath = 0;
