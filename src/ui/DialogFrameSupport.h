@@ -10,7 +10,7 @@ class Node;
 class Touch;
 }  // namespace engine
 
-// What the two framed dialog classes (UIEmptyDialog, UIDialogCustom) build alike: the dim
+// What the framed dialogs (FramedDialog and the other panels) build alike: the dim
 // layer behind the frame, the frame's entrance and exit, the swallowing touch listener and the tap
 // sound every dialog button plays.
 class DialogFrameSupport {
