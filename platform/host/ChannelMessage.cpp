@@ -6,18 +6,11 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "host/JsonDeleter.h"
 
 namespace host {
 
 namespace {
-
-constexpr const char* kNameKey = "calling_method_name";
-constexpr const char* kParamsKey = "calling_method_params";
-
-struct JsonDeleter {
-    void operator()(json_t* json) const { json_decref(json); }
-};
-using JsonPtr = std::unique_ptr<json_t, JsonDeleter>;
 
 json_t* toJsonValue(const ChannelParams::Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return json_stringn(text->data(), text->size());

@@ -10,6 +10,9 @@ namespace host {
 // JSON text {"calling_method_name": name, "calling_method_params": {...}}.
 class ChannelMessage {
 public:
+    static constexpr const char* kNameKey = "calling_method_name";
+    static constexpr const char* kParamsKey = "calling_method_params";
+
     ChannelMessage() = default;
     ChannelMessage(std::string name, ChannelParams params);
 

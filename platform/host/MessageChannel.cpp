@@ -10,17 +10,12 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
+#include "host/ChannelMessage.h"
+#include "host/JsonDeleter.h"
 
 namespace host {
 
 namespace {
-
-constexpr const char* kNameKey = "calling_method_name";
-constexpr const char* kParamsKey = "calling_method_params";
-
-struct JsonDeleter {
-    void operator()(json_t* json) const { json_decref(json); }
-};
 
 engine::Value toValue(const json_t* json) {
     switch (json_typeof(json)) {
@@ -85,14 +80,14 @@ bool MessageChannel::hasSelector(const std::string& selector) const {
 
 void MessageChannel::deliver(const std::string& json) {
     json_error_t error;
-    std::unique_ptr<json_t, JsonDeleter> root(json_loadb(json.data(), json.size(), 0, &error));
-    const json_t* name = root ? json_object_get(root.get(), kNameKey) : nullptr;
+    JsonPtr root(json_loadb(json.data(), json.size(), 0, &error));
+    const json_t* name = root ? json_object_get(root.get(), ChannelMessage::kNameKey) : nullptr;
     if (!json_is_string(name)) {
         engine::Log::write("MessageChannel::deliver: not a channel message; dropped");
         return;
     }
     std::string selector(json_string_value(name), json_string_length(name));
-    const json_t* params = json_object_get(root.get(), kParamsKey);
+    const json_t* params = json_object_get(root.get(), ChannelMessage::kParamsKey);
     engine::Value value = params != nullptr ? toValue(params) : engine::Value();
     engine::Director::getInstance()->getScheduler()->runOnEngineThread(
         [this, selector = std::move(selector), value = std::move(value)]() { dispatch(selector, value); });

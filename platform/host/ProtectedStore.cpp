@@ -11,15 +11,11 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "host/JsonDeleter.h"
 
 namespace host {
 
 namespace {
-
-struct JsonDeleter {
-    void operator()(json_t* json) const { json_decref(json); }
-};
-using JsonPtr = std::unique_ptr<json_t, JsonDeleter>;
 
 bool writeAll(int fd, const char* data, size_t length) {
     while (length > 0) {

@@ -13,7 +13,7 @@ class EditBoxDelegate;
 }  // namespace ui
 }  // namespace engine
 
-// The parts the two account-activation panels (PanelAccountActive, PanelOTP) build alike: an entry
+// The parts the account-activation panels (ActivationPanel and its two steps) build alike: an entry
 // box that always looks empty, the label over it that shows its placeholder in grey or the entered
 // value in white, and the warning below the boxes.
 class ActivationEntry {

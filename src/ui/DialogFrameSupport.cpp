@@ -8,6 +8,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/LayerColor.h"
+#include "engine/Touch.h"
 
 namespace {
 constexpr float kDimFadeInSeconds = 0.1f;
@@ -58,4 +59,12 @@ engine::EventListenerTouchOneByOne* DialogFrameSupport::createSwallowingListener
 
 void DialogFrameSupport::playTapSound() {
     engine::AudioEngine::getInstance()->playEffect(kTapSound, false, 1.0f, 0.0f, 1.0f);
+}
+
+bool DialogFrameSupport::touchFallsOn(const engine::Node* node, const engine::Touch* touch) {
+    const engine::Rect area(node->getPosition().x, node->getPosition().y, node->getContentSize().width,
+                            node->getContentSize().height);
+    const engine::Node* parent = node->getParent();
+    const engine::Vec2 point = parent != nullptr ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+    return area.containsPoint(point);
 }

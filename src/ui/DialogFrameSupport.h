@@ -10,9 +10,9 @@ class Node;
 class Touch;
 }  // namespace engine
 
-// What the two framed dialog classes (UIEmptyDialog, UIDialogCustom) build alike: the dim
-// layer behind the frame, the frame's entrance and exit, the swallowing touch listener and the tap
-// sound every dialog button plays.
+// What the framed dialogs and overlay panels build alike: the dim layer behind the frame, the
+// frame's entrance and exit, the swallowing touch listener, the test whether a touch falls on the
+// panel and the tap sound every dialog button plays.
 class DialogFrameSupport {
 public:
     static constexpr const char* kTapSound = "Sound/general/button_tap.mp3";
@@ -35,4 +35,7 @@ public:
     static engine::EventListenerTouchOneByOne* createSwallowingListener(
         engine::Node* owner, std::function<bool(engine::Touch*, engine::Event*)> began);
     static void playTapSound();
+    // Whether the touch lands on `node`'s box in its parent's space, the node's position being the
+    // box's lower-left corner (without a parent, in world space).
+    static bool touchFallsOn(const engine::Node* node, const engine::Touch* touch);
 };

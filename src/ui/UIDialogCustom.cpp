@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/Director.h"
-#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -43,8 +41,6 @@ engine::Label* addButtonTitle(engine::ui::ControlButton* button, const std::stri
 }
 }  // namespace
 
-UIDialogCustom::UIDialogCustom() : sizeDialog(400.0f, 130.0f * Utility::getHeightRatio() + 64.0f) {}
-
 void UIDialogCustom::createDialogCustom(int tag, std::string title, std::string cancelText, std::string yesText,
                                         std::string content, bool hasClose, int errorCode) {
     std::string message = content;
@@ -70,20 +66,7 @@ void UIDialogCustom::createDialogCustom(int tag, std::string title, std::string 
 }
 
 bool UIDialogCustom::init(std::string title, std::string cancelText, std::string yesText, bool hasClose) {
-    if (!engine::Layer::init()) return false;
-
-    touchListener = DialogFrameSupport::createSwallowingListener(
-        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); });
-    layerDim = DialogFrameSupport::createDimLayer();
-    addChild(layerDim);
-    setEventTouchEnable(true);
-
-    bgDialog = engine::Scale9Sprite::createWithSpriteFrameName("bg_dialog.png");
-    bgDialog->setPreferredSize(sizeDialog);
-    bgDialog->setCascadeOpacityEnabled(true);
-    DialogFrameSupport::runFrameEntrance(bgDialog);
-    addChild(bgDialog);
-    setContentSize(bgDialog->getPreferredSize());
+    if (!buildFrame()) return false;
 
     LanguageHelper* language = LanguageHelper::getInstance();
     lbTitle = engine::Label::createWithTTF(title, language->getFontBold(), kTitleFontSize);
@@ -160,8 +143,6 @@ void UIDialogCustom::setContent(std::string text) {
     btnCancle->setPosition(frame.width / 2.0f - 20.0f - yes.width / 2.0f, btnYes->getPositionY());
 }
 
-bool UIDialogCustom::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
-
 void UIDialogCustom::reportError(const char* action) const {
     PhoneHelper::sharedInstace()->sendEventToGA("ERROR", action, "Error Code : " + std::to_string(errorCode_));
 }
@@ -194,36 +175,3 @@ void UIDialogCustom::reportPress(int button) {
     }
     autoRemove();
 }
-
-void UIDialogCustom::disableDialog() {
-    setVisible(false);
-    setEventTouchEnable(false);
-}
-
-void UIDialogCustom::enableDialog() {
-    setVisible(true);
-    setEventTouchEnable(true);
-}
-
-void UIDialogCustom::setEventTouchEnable(bool enabled) {
-    if (touchListener) touchListener->setEnabled(enabled);
-}
-
-void UIDialogCustom::autoRemove() {
-    if (!bgDialog) return;
-    DialogFrameSupport::runFrameExit(layerDim, bgDialog, true, [this] { disableDialog(); });
-}
-
-void UIDialogCustom::autoDisable() {
-    if (!bgDialog) return;
-    DialogFrameSupport::runFrameExit(layerDim, bgDialog, false, [this] { disableDialog(); });
-}
-
-void UIDialogCustom::showDialog() {
-    if (!bgDialog) return;
-    DialogFrameSupport::fadeDimIn(layerDim);
-    DialogFrameSupport::runFrameEntrance(bgDialog);
-    enableDialog();
-}
-
-void UIDialogCustom::afterFadeRemove() { removeFromParentAndCleanup(true); }

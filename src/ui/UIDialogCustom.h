@@ -2,21 +2,8 @@
 
 #include <string>
 
-#include "engine/Geometry.h"
-#include "engine/Layer.h"
 #include "engine/ui/Control.h"
-
-namespace engine {
-class Event;
-class EventListenerTouchOneByOne;
-class Label;
-class LayerColor;
-class Scale9Sprite;
-class Touch;
-namespace ui {
-class ControlButton;
-}  // namespace ui
-}  // namespace engine
+#include "ui/FramedDialog.h"
 
 class UIDialogCustomDelegate;
 
@@ -24,12 +11,11 @@ class UIDialogCustomDelegate;
 // code is attached), a Yes and a Cancel button with the caller's texts and an optional close
 // button. A press reports the box's kind (its tag member), the error code and the pressed button to
 // the delegate and closes the box; boxes with an error code report their showing and presses to
-// analytics. Framed, dimmed and animated like UIEmptyDialog.
+// analytics. Framed, dimmed and animated as every FramedDialog.
 //
 // Made with `new`, then createDialogCustom; the creator adds it and drops its reference.
-class UIDialogCustom : public engine::Layer {
+class UIDialogCustom : public FramedDialog {
 public:
-    UIDialogCustom();
     using engine::Layer::init;
 
     // The whole build; the texts arrive translated. An error code below 1 attaches none.
@@ -41,43 +27,16 @@ public:
     // The message; the box grows with it. Nothing happens before the content label exists.
     void setContent(std::string text);
 
-    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-
     virtual int get_errorcode() const { return errorCode_; }
     virtual void set_errorcode(int code) { errorCode_ = code; }
-    virtual engine::ui::ControlButton* getBtnYes() const { return btnYes; }
-    virtual void setBtnYes(engine::ui::ControlButton* button) { btnYes = button; }
-    virtual engine::Label* getYesTitle() const { return yesTitle; }
-    virtual void setYesTitle(engine::Label* label) { yesTitle = label; }
-    virtual engine::ui::ControlButton* getBtnCancle() const { return btnCancle; }
-    virtual void setBtnCancle(engine::ui::ControlButton* button) { btnCancle = button; }
-    virtual engine::ui::ControlButton* getBtnClose() const { return btnClose; }
-    virtual void setBtnClose(engine::ui::ControlButton* button) { btnClose = button; }
     virtual engine::Label* getLbContent() const { return lbContent; }
     virtual void setLbContent(engine::Label* label) { lbContent = label; }
     virtual int get_tag() const { return tag_; }
     virtual void set_tag(int tag) { tag_ = tag; }
     virtual void touchUpButton(engine::Ref* sender, engine::ui::Control::EventType event);
-    virtual void disableDialog();
-    virtual void autoRemove();
-    virtual void autoDisable();
-    virtual void showDialog();
-
-    void enableDialog();
-    void setEventTouchEnable(bool enabled);
-    void afterFadeRemove();
 
 protected:
-    engine::ui::ControlButton* btnYes = nullptr;
-    engine::Label* yesTitle = nullptr;
-    engine::ui::ControlButton* btnCancle = nullptr;
-    engine::ui::ControlButton* btnClose = nullptr;
     engine::Label* lbContent = nullptr;
-    engine::LayerColor* layerDim = nullptr;
-    engine::Size sizeDialog;
-    engine::Scale9Sprite* bgDialog = nullptr;
-    engine::Label* lbTitle = nullptr;
-    engine::EventListenerTouchOneByOne* touchListener = nullptr;
 
 private:
     void createButtons(const std::string& cancelText, const std::string& yesText);

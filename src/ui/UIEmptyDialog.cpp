@@ -1,9 +1,6 @@
 #include "ui/UIEmptyDialog.h"
 
-#include "engine/Director.h"
-#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "ui/DialogFrameSupport.h"
@@ -20,25 +17,8 @@ constexpr float kKhmerTitleLift = 7.0f;
 const engine::Color3B kTitleColour(255, 192, 0);
 }  // namespace
 
-UIEmptyDialog::UIEmptyDialog() : sizeDialog(400.0f, 130.0f * Utility::getHeightRatio() + 64.0f) {}
-
 bool UIEmptyDialog::init(std::string title) {
-    if (!engine::Layer::init()) return false;
-
-    touchListener = DialogFrameSupport::createSwallowingListener(
-        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); });
-    layerDim = DialogFrameSupport::createDimLayer();
-    addChild(layerDim);
-    setEventTouchEnable(true);
-
-    bgDialog = engine::Scale9Sprite::createWithSpriteFrameName("bg_dialog.png");
-    bgDialog->setPreferredSize(sizeDialog);
-    // The title and buttons fade with the frame.
-    bgDialog->setCascadeOpacityEnabled(true);
-    DialogFrameSupport::runFrameEntrance(bgDialog);
-    addChild(bgDialog);
-    setContentSize(bgDialog->getPreferredSize());
-
+    if (!buildFrame()) return false;
     createTitle(title);
     createButtons();
     return true;
@@ -101,43 +81,8 @@ void UIEmptyDialog::createButtons() {
     bgDialog->addChild(btnClose, 100, kTagButtonClose);
 }
 
-bool UIEmptyDialog::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
-
 void UIEmptyDialog::touchUpButton(engine::Ref* sender, engine::ui::Control::EventType) {
     const int tag = static_cast<engine::Node*>(sender)->getTag();
     if (tag == kTagButtonCancel || tag == kTagButtonClose) autoRemove();
     DialogFrameSupport::playTapSound();
 }
-
-void UIEmptyDialog::disableDialog() {
-    setVisible(false);
-    setEventTouchEnable(false);
-}
-
-void UIEmptyDialog::enableDialog() {
-    setVisible(true);
-    setEventTouchEnable(true);
-}
-
-void UIEmptyDialog::setEventTouchEnable(bool enabled) {
-    if (touchListener) touchListener->setEnabled(enabled);
-}
-
-void UIEmptyDialog::autoRemove() {
-    if (!bgDialog) return;
-    DialogFrameSupport::runFrameExit(layerDim, bgDialog, true, [this] { disableDialog(); });
-}
-
-void UIEmptyDialog::autoDisable() {
-    if (!bgDialog) return;
-    DialogFrameSupport::runFrameExit(layerDim, bgDialog, false, [this] { disableDialog(); });
-}
-
-void UIEmptyDialog::showDialog() {
-    if (!bgDialog) return;
-    DialogFrameSupport::fadeDimIn(layerDim);
-    DialogFrameSupport::runFrameEntrance(bgDialog);
-    enableDialog();
-}
-
-void UIEmptyDialog::afterFadeRemove() { removeFromParentAndCleanup(true); }

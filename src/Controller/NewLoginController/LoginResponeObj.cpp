@@ -3,18 +3,11 @@
 #include "Controller/LanguageObj.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/DailyRewardInfoObj.h"
+#include "Controller/ReplaceRetained.h"
 #include "engine/Log.h"
 #include "login.pb.h"
 
 namespace {
-
-template <class T>
-void replaceRetained(T*& member, T* value) {
-    if (value == member) return;
-    if (value) value->retain();
-    if (member) member->release();
-    member = value;
-}
 
 // Makes a model from a copy of the message, so an absent part reads as an empty one without
 // being marked present in the answer.

@@ -15,6 +15,7 @@
 #include "Controller/NewLoginController/LoginResponeObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
+#include "Controller/ReplaceRetained.h"
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/PhoneHelper.h"
@@ -33,14 +34,6 @@ namespace {
 // The screen-log level of the log-in road's lines.
 constexpr int kLoginLogLevel = 8;
 constexpr const char* kDefaultVersion = "1.0.0";
-
-template <class T>
-void replaceRetained(T*& member, T* value) {
-    if (value == member) return;
-    if (value) value->retain();
-    if (member) member->release();
-    member = value;
-}
 
 // Makes the running room controller one of class Game (keeping it when it already is) and sets the
 // game id it plays.

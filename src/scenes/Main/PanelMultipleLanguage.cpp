@@ -6,7 +6,6 @@
 #include "data.pb.h"
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
-#include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FadeTo.h"
 #include "engine/LayerColor.h"
@@ -17,6 +16,7 @@
 #include "engine/Touch.h"
 #include "scenes/Main/ItemLanguageObj.h"
 #include "scenes/Main/UIItemLanguage.h"
+#include "ui/DialogFrameSupport.h"
 
 namespace {
 
@@ -45,13 +45,8 @@ bool PanelMultipleLanguage::init(float rowWidth, float rowHeight, bool opensDown
     items_.pushBack(ItemLanguageObj::create("Tiếng Việt", VN, true));
     buildList();
 
-    touchListener_ = engine::EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    touchListener_->setEnabled(false);
-    engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touchListener_, this);
+    touchListener_ = DialogFrameSupport::createSwallowingListener(
+        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); });
     return true;
 }
 
@@ -123,10 +118,7 @@ void PanelMultipleLanguage::onTouchItemLanguage(engine::Ref* sender, TouchEventT
 }
 
 bool PanelMultipleLanguage::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
-    const engine::Rect area(getPosition().x, getPosition().y, getContentSize().width, getContentSize().height);
-    const engine::Vec2 point =
-        getParent() != nullptr ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
-    if (area.containsPoint(point)) {
+    if (DialogFrameSupport::touchFallsOn(this, touch)) {
         engine::Log::write("PanelMultipleLanguage::onTouchBegan , touch panel multiple language");
     } else {
         dismiss();

@@ -6,7 +6,6 @@
 #include "Utils/PhoneHelper.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FadeTo.h"
 #include "engine/Label.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "scenes/Main/PanelMultipleLanguage.h"
+#include "ui/DialogFrameSupport.h"
 #include "ui/Main_scene_res.h"
 
 using TexturePacker::Main_scene_res;
@@ -93,13 +93,8 @@ PanelSettingGame::PanelSettingGame() {
 bool PanelSettingGame::init() {
     if (!Layout::init()) return false;
     createUI();
-    touchListener_ = engine::EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    touchListener_->setEnabled(false);
-    engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touchListener_, this);
+    touchListener_ = DialogFrameSupport::createSwallowingListener(
+        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); });
     return true;
 }
 
@@ -271,10 +266,7 @@ void PanelSettingGame::onReload() {
 }
 
 bool PanelSettingGame::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
-    const engine::Rect area(getPosition().x, getPosition().y, getContentSize().width, getContentSize().height);
-    const engine::Vec2 point =
-        getParent() != nullptr ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
-    if (area.containsPoint(point)) {
+    if (DialogFrameSupport::touchFallsOn(this, touch)) {
         engine::Log::write("PanelSettingGame::onTouchBegan , disable panel setting game");
     } else {
         dismiss();
