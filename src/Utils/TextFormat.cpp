@@ -23,7 +23,7 @@ size_t skipDigits(const std::string& text, size_t pos, bool& tooLong) {
 }
 
 // Reads the specifier that starts with the '%' at `pos`; false when there is none.
-bool readSpecifier(const std::string& text, size_t pos, Specifier& spec) {
+bool readSpecifier(const std::string& text, size_t pos, Specifier& found) {
     size_t p = pos + 1;
     while (p < text.size() && std::strchr("-+ 0#", text[p]) && text[p] != '\0') ++p;
     bool tooLong = false;
@@ -33,9 +33,9 @@ bool readSpecifier(const std::string& text, size_t pos, Specifier& spec) {
     size_t lengthStart = p;
     while (p < text.size() && std::strchr("hlzjtL", text[p]) && text[p] != '\0' && p - lengthStart < 2) ++p;
     if (p >= text.size() || !std::strchr("diuoxXeEfgGs", text[p]) || text[p] == '\0') return false;
-    spec.end = p + 1;
-    spec.flagsAndWidth = text.substr(pos + 1, lengthStart - pos - 1);
-    spec.conversion = text[p];
+    found.end = p + 1;
+    found.flagsAndWidth = text.substr(pos + 1, lengthStart - pos - 1);
+    found.conversion = text[p];
     return true;
 }
 
@@ -50,9 +50,9 @@ std::string printed(const std::string& format, T value) {
 
 bool isIntegerConversion(char c) { return std::strchr("diuoxX", c) != nullptr; }
 
-std::string render(const Specifier& spec, const TextFormat::Arg& arg) {
-    const std::string head = "%" + spec.flagsAndWidth;
-    const char c = spec.conversion;
+std::string render(const Specifier& specifier, const TextFormat::Arg& arg) {
+    const std::string head = "%" + specifier.flagsAndWidth;
+    const char c = specifier.conversion;
     switch (arg.kind()) {
         case TextFormat::Arg::Kind::Integer:
             if (c == 'd' || c == 'i') return printed(head + "ll" + c, arg.integer());
@@ -88,13 +88,13 @@ std::string TextFormat::format(const std::string& text, std::initializer_list<Ar
             pos += 2;
             continue;
         }
-        Specifier spec;
-        if (next == args.end() || !readSpecifier(text, pos, spec)) {
+        Specifier found;
+        if (next == args.end() || !readSpecifier(text, pos, found)) {
             out += text[pos++];
             continue;
         }
-        out += render(spec, *next++);
-        pos = spec.end;
+        out += render(found, *next++);
+        pos = found.end;
     }
     return out;
 }
