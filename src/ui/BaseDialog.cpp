@@ -172,13 +172,7 @@ void BaseDialog::showDialog() {
 }
 
 void BaseDialog::dismissDialog() {
-    setTouchEnabled(false);
-    if (frame) {
-        frame->runAction(engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, 0),
-                                                  engine::CallFunc::create([this] { removeAll(); })));
-    }
-    setBackGroundColor(engine::Color3B::BLACK);
-    setBackGroundColorOpacity(0);
+    DialogFrameSupport::dismissLayoutDialog(this, frame, kFadeSeconds, [this] { removeAll(); });
 }
 
 void BaseDialog::removeAll() {

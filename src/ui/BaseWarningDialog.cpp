@@ -80,13 +80,7 @@ void BaseWarningDialog::addComponent(engine::ui::Layout* layout) {
 void BaseWarningDialog::showDialog() { setTouchEnabled(true); }
 
 void BaseWarningDialog::dismissDialog() {
-    setTouchEnabled(false);
-    if (frame) {
-        frame->runAction(engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, 0),
-                                                  engine::CallFunc::create([this] { removeAll(); })));
-    }
-    setBackGroundColor(engine::Color3B::BLACK);
-    setBackGroundColorOpacity(0);
+    DialogFrameSupport::dismissLayoutDialog(this, frame, kFadeSeconds, [this] { removeAll(); });
 }
 
 void BaseWarningDialog::removeAll() { removeAllChildrenWithCleanup(true); }

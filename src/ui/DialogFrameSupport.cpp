@@ -9,6 +9,7 @@
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/LayerColor.h"
 #include "engine/Touch.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 constexpr float kDimFadeInSeconds = 0.1f;
@@ -67,4 +68,15 @@ bool DialogFrameSupport::touchFallsOn(const engine::Node* node, const engine::To
     const engine::Node* parent = node->getParent();
     const engine::Vec2 point = parent != nullptr ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
     return area.containsPoint(point);
+}
+
+void DialogFrameSupport::dismissLayoutDialog(engine::ui::Layout* dialog, engine::Node* frame, float seconds,
+                                             std::function<void()> removeAll) {
+    dialog->setTouchEnabled(false);
+    if (frame) {
+        frame->runAction(engine::Sequence::create(engine::FadeTo::create(seconds, 0),
+                                                  engine::CallFunc::create(std::move(removeAll))));
+    }
+    dialog->setBackGroundColor(engine::Color3B::BLACK);
+    dialog->setBackGroundColorOpacity(0);
 }

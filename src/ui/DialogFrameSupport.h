@@ -8,6 +8,9 @@ class EventListenerTouchOneByOne;
 class LayerColor;
 class Node;
 class Touch;
+namespace ui {
+class Layout;
+}  // namespace ui
 }  // namespace engine
 
 // What the framed dialogs and overlay panels build alike: the dim layer behind the frame, the
@@ -35,6 +38,10 @@ public:
     static engine::EventListenerTouchOneByOne* createSwallowingListener(
         engine::Node* owner, std::function<bool(engine::Touch*, engine::Event*)> began);
     static void playTapSound();
+    // A layout dialog going away: it stops taking touches and its dim background clears at once,
+    // while its frame (when it has one) fades out in `seconds`; then `removeAll` runs.
+    static void dismissLayoutDialog(engine::ui::Layout* dialog, engine::Node* frame, float seconds,
+                                    std::function<void()> removeAll);
     // Whether the touch lands on `node`'s box in its parent's space, the node's position being the
     // box's lower-left corner (without a parent, in world space).
     static bool touchFallsOn(const engine::Node* node, const engine::Touch* touch);
