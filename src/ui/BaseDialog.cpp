@@ -172,6 +172,7 @@ void BaseDialog::showDialog() {
 }
 
 void BaseDialog::dismissDialog() {
+    closing_ = true;
     DialogFrameSupport::dismissLayoutDialog(this, frame, kFadeSeconds, [this] { removeAll(); });
 }
 
@@ -190,7 +191,9 @@ void BaseDialog::touchEvent(engine::Ref* sender, engine::ui::Widget::TouchEventT
     const int buttonTag = button->getTag();
     engine::Node* dialog = button->getParent() ? button->getParent()->getParent() : nullptr;
     const int dialogTag = dialog ? dialog->getTag() : engine::Node::INVALID_TAG;
-    if (type != TouchEventType::Ended) return;
+    if (type != TouchEventType::Ended || closing_) return;
+    // Set before the delegate runs, and whether or not a subclass's dismissDialog calls the base's.
+    closing_ = true;
 
     DialogFrameSupport::playTapSound();
     // The delegate may take the dialog off its scene; it stays alive until it has dismissed itself.

@@ -15,7 +15,8 @@ class NewDialogDelegate;
 
 // The newer dialog frame: a full-screen layout that darkens what lies beneath and shows a framed
 // panel with a title, a body and a footer of Yes, No and Ok buttons. It slides the panel in, fades
-// it out and empties itself, and reports Yes and Ok to its delegate with its own node tag.
+// it out and empties itself, and reports Yes and Ok to its delegate with its own node tag. Once it
+// is dismissed its buttons do nothing, so one press makes one request.
 //
 // init calls the builders through their virtual slots, in the order createBackground,
 // createHeader_UI, createFooter_UI, createBody_UI. A subclass stores what its body needs, calls
@@ -71,4 +72,6 @@ private:
     void placeTitle();
 
     NewDialogDelegate* delegate_ = nullptr;
+    // From the first press of a button, or dismissDialog, on.
+    bool closing_ = false;
 };

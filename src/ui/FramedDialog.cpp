@@ -35,6 +35,7 @@ void FramedDialog::disableDialog() {
 }
 
 void FramedDialog::enableDialog() {
+    closing = false;
     setVisible(true);
     setEventTouchEnable(true);
 }
@@ -45,11 +46,13 @@ void FramedDialog::setEventTouchEnable(bool enabled) {
 
 void FramedDialog::autoRemove() {
     if (!bgDialog) return;
+    closing = true;
     DialogFrameSupport::runFrameExit(layerDim, bgDialog, true, [this] { disableDialog(); });
 }
 
 void FramedDialog::autoDisable() {
     if (!bgDialog) return;
+    closing = true;
     DialogFrameSupport::runFrameExit(layerDim, bgDialog, false, [this] { disableDialog(); });
 }
 

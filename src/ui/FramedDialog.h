@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "engine/ui/Control.h"
 
 namespace engine {
 class Event;
@@ -18,6 +19,10 @@ class ControlButton;
 // What the framed dialogs (UIEmptyDialog, UIDialogCustom) share: a dim layer that takes every
 // touch, a nine-slice frame of `sizeDialog` and its showing and hiding. The dialog, its dim layer and
 // its frame share one centre, the dialog's position. Each subclass adds its title and buttons.
+//
+// Once the closing animation has started, the buttons built with whileOpen do nothing, so one press
+// sends one request; showing the dialog again makes them live again. An override of autoRemove or
+// autoDisable calls the base's.
 class FramedDialog : public engine::Layer {
 public:
     FramedDialog();
@@ -47,6 +52,16 @@ public:
     void afterFadeRemove();
 
 protected:
+    // From autoRemove or autoDisable until the dialog is shown again.
+    bool isClosing() const { return closing; }
+    // A button handler of this dialog (of subclass T) that runs only while the dialog is not closing.
+    template <class T>
+    engine::ui::Control::Handler whileOpen(void (T::*handler)(engine::Ref*, engine::ui::Control::EventType)) {
+        T* self = static_cast<T*>(this);
+        return [self, handler](engine::Ref* sender, engine::ui::Control::EventType event) {
+            if (!self->isClosing()) (self->*handler)(sender, event);
+        };
+    }
     // The layer, its touch listener, the dim layer and the frame (entering); false only when the
     // layer fails to initialise.
     bool buildFrame();
@@ -60,4 +75,7 @@ protected:
     engine::Scale9Sprite* bgDialog = nullptr;
     engine::Label* lbTitle = nullptr;
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
+
+private:
+    bool closing = false;
 };

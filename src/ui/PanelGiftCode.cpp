@@ -48,6 +48,8 @@ void PanelGiftCode::touchUpButton(engine::Ref* sender, engine::ui::Control::Even
 void PanelGiftCode::editBoxReturn(engine::ui::EditBox*) { sendGiftCode(); }
 
 void PanelGiftCode::sendGiftCode() {
+    // The keyboard closing after OK or Cancel reports a return too; it must not send again.
+    if (isClosing()) return;
     autoRemove();
     if (delegate_) delegate_->afterGiftCodeYes(codeBox->getText());
 }

@@ -27,7 +27,7 @@ public:
     void editBoxTextChanged(engine::ui::EditBox* box, const std::string& text) override {}
     void editBoxReturn(engine::ui::EditBox* box) override;
     void touchUpButton(engine::Ref* sender, engine::ui::Control::EventType event) override;
-    // Closes the panel, then passes the box's text to the delegate.
+    // Closes the panel, then passes the box's text to the delegate; nothing once the panel is closing.
     void sendGiftCode();
 
 protected:

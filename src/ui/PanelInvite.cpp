@@ -165,6 +165,7 @@ void PanelInvite::buildTimer() {
 }
 
 void PanelInvite::show() {
+    closing_ = false;
     stopAllActions();
     if (!bg_) return;
     bg_->setOpacity(0);
@@ -188,6 +189,7 @@ void PanelInvite::update(float dt) {
 }
 
 void PanelInvite::dismiss() {
+    closing_ = true;
     unscheduleUpdate();
     stopAllActions();
     if (bg_) {
@@ -204,6 +206,8 @@ void PanelInvite::dismiss() {
 void PanelInvite::callbackAction() { removeFromParent(); }
 
 void PanelInvite::onTouchButton(engine::Ref* sender, engine::ui::Control::EventType) {
+    // A tap during the slide-out would join the room a second time.
+    if (closing_) return;
     DialogFrameSupport::playTapSound();
     if (static_cast<engine::Node*>(sender)->getTag() != kTagYes) {
         dismiss();

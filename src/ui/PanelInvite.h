@@ -18,6 +18,7 @@ class InviteGameObj;
 // The banner of a friend's invitation to a table: it slides down at the top right of the screen,
 // names the friend, the game and the stake, counts 15 seconds down and offers accept and decline.
 // Accept hands over to the delegate; decline and the end of the count only close the banner.
+// Once the banner slides out its buttons do nothing.
 //
 // Made with `new`, then init, which reads the player controller's current invitation. The banner
 // holds a reference on each node it keeps, from init (or its setter) to its destruction.
@@ -85,4 +86,5 @@ private:
     InviteDelegate* delegate_ = nullptr;
     engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
     float elapsed_ = 0.0f;
+    bool closing_ = false;
 };

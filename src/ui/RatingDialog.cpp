@@ -47,7 +47,8 @@ bool RatingDialog::init() {
         const Answer& answer = kAnswers[i];
         engine::ui::ControlButton* button = Utility::createButton(
             nullptr, engine::Scale9Sprite::createWithSpriteFrameName(answer.normal),
-            engine::Scale9Sprite::createWithSpriteFrameName(answer.pressed), this, &RatingDialog::onTouchButtonRating);
+            engine::Scale9Sprite::createWithSpriteFrameName(answer.pressed), this,
+            whileOpen(&RatingDialog::onTouchButtonRating));
         button->setPreferredSize(kAnswerSize);
         const float width = kAnswerSize.width;
         button->setPosition(width / 2.0f + 30.0f + i * (width + 15.0f), btnYes->getPositionY());

@@ -86,7 +86,7 @@ void UIDialogCustom::createButtons(const std::string& cancelText, const std::str
 
     btnYes = Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_square_blue.png"),
                                    engine::Scale9Sprite::createWithSpriteFrameName("button_square_blue_tap.png"),
-                                   this, &UIDialogCustom::touchUpButton);
+                                   this, whileOpen(&UIDialogCustom::touchUpButton));
     btnYes->setBackgroundSpriteForState(engine::Scale9Sprite::createWithSpriteFrameName("dialog_button_ok_disable.png"),
                                         engine::ui::Control::State::Disabled);
     btnYes->setPreferredSize(kButtonSize);
@@ -98,7 +98,7 @@ void UIDialogCustom::createButtons(const std::string& cancelText, const std::str
     btnCancle = Utility::createButton(nullptr,
                                       engine::Scale9Sprite::createWithSpriteFrameName("button_square_green.png"),
                                       engine::Scale9Sprite::createWithSpriteFrameName("button_square_green_tap.png"),
-                                      this, &UIDialogCustom::touchUpButton);
+                                      this, whileOpen(&UIDialogCustom::touchUpButton));
     btnCancle->setPreferredSize(kButtonSize);
     const engine::Size cancel = btnCancle->getContentSize();
     btnCancle->setPosition(frame.width / 2.0f - cancel.width / 2.0f - 8.0f, btnYes->getPositionY());
@@ -109,7 +109,7 @@ void UIDialogCustom::createButtons(const std::string& cancelText, const std::str
 void UIDialogCustom::createCloseButton() {
     btnClose = Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_circle_red.png"),
                                      engine::Scale9Sprite::createWithSpriteFrameName("button_circle_redtap.png"),
-                                     this, &UIDialogCustom::touchUpButton);
+                                     this, whileOpen(&UIDialogCustom::touchUpButton));
     const float side = btnClose->getContentSize().height;
     btnClose->setPreferredSize(engine::Size(side, side));
     // Placed by the size before the message grows the frame.

@@ -53,7 +53,7 @@ void UIEmptyDialog::createButtons() {
 
     btnYes = Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("bg_btn_yes_normal.png"),
                                    engine::Scale9Sprite::createWithSpriteFrameName("bg_btn_yes_press.png"), this,
-                                   &UIEmptyDialog::touchUpButton);
+                                   whileOpen(&UIEmptyDialog::touchUpButton));
     btnYes->setBackgroundSpriteForState(
         engine::Scale9Sprite::createWithSpriteFrameName("button_square_blue_disabled.png"),
         engine::ui::Control::State::Disabled);
@@ -66,7 +66,7 @@ void UIEmptyDialog::createButtons() {
     btnCancle = Utility::createButton(nullptr,
                                       engine::Scale9Sprite::createWithSpriteFrameName("bg_btn_xanh_normal.png"),
                                       engine::Scale9Sprite::createWithSpriteFrameName("bg_btn_xanh_press.png"), this,
-                                      &UIEmptyDialog::touchUpButton);
+                                      whileOpen(&UIEmptyDialog::touchUpButton));
     btnCancle->setPreferredSize(yes);
     const engine::Size cancel = btnCancle->getContentSize();
     btnCancle->setPosition(frame.width / 2.0f - cancel.width / 2.0f - kButtonGap, btnYes->getPositionY());
@@ -75,7 +75,7 @@ void UIEmptyDialog::createButtons() {
 
     btnClose = Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_icon_cross.png"),
                                      engine::Scale9Sprite::createWithSpriteFrameName("button_icon_cross.png"), this,
-                                     &UIEmptyDialog::touchUpButton);
+                                     whileOpen(&UIEmptyDialog::touchUpButton));
     btnClose->setPosition(frame.width, frame.height);
     btnClose->setVisible(false);
     bgDialog->addChild(btnClose, 100, kTagButtonClose);

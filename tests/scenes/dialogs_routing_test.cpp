@@ -246,6 +246,31 @@ TEST_F(DialogsRoutingTest, ABetBeyondTheJoinRequestsRangeIsRefused) {
     EXPECT_EQ(client.sent().size(), sent);
 }
 
+TEST_F(DialogsRoutingTest, ASecondTapWhileALayoutDialogFadesOutDoesNothing) {
+    screen->createNewDialogDailyReward();
+    engine::Node* reward = screen->getChildByTag(SceneBase::kTagDailyReward);
+    press(SceneBase::kTagDailyReward, kTagNewDialog_Button::Ok);
+    advance(0.1f);  // the frame still fades
+    engine::Node* ok = engine::NodeQuery::findByTag(reward, static_cast<int>(kTagNewDialog_Button::Ok));
+    ASSERT_NE(ok, nullptr);
+    engine::TouchInjector::tap(ok);
+    step();
+    EXPECT_EQ(sentPlayerCommands(GET_DAILY_REWARD), 1u) << "one press, one claim";
+
+    // The notice back to the log-in, tapped twice before the frame ends.
+    screen->createNoticeDialog("lost", SceneBase::kTagNoticeToLogin);
+    engine::Node* notice = screen->getChildByTag(SceneBase::kTagNoticeToLogin);
+    notice->retain();  // the screen goes with the scene it leaves
+    advance(0.5f);
+    engine::Node* toLogin = engine::NodeQuery::findByTag(notice, static_cast<int>(kTagNewDialog_Button::Ok));
+    ASSERT_NE(toLogin, nullptr);
+    engine::TouchInjector::tap(toLogin);
+    engine::TouchInjector::tap(toLogin);
+    step();
+    EXPECT_EQ(sceneChanges().size(), 2u) << "the log-in screen replaces the scene once";
+    notice->release();
+}
+
 TEST_F(DialogsRoutingTest, ConfirmationsAndRepeatedFactoriesKeepTheirTags) {
     screen->afterSendMoneyYes("Lan", 1500000);
     ASSERT_NE(screen->getChildByTag(SceneBase::kTagConfirmSendMoney), nullptr);

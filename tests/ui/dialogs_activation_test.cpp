@@ -72,6 +72,15 @@ protected:
         return panel;
     }
 
+    // A panel whose boxes hold what OK sends.
+    template <class Panel>
+    UIEmptyDialog* openFilled() {
+        Panel* panel = open<Panel>();
+        enter(box(panel->getBtnYes(), 1), kCode);
+        if (box(panel->getBtnYes(), 2)->isVisible()) enter(box(panel->getBtnYes(), 2), kPhone);
+        return panel;
+    }
+
     // The server's answer that opens the one-time-password panel.
     void serverAsksForCode() {
         PlayerMessage answer;
@@ -196,4 +205,27 @@ TEST_F(ActivationPanelTest, OneTimePasswordTravelsWithTheAccountOfTheLastAnswer)
     EXPECT_EQ(sent[0].phone(), kPhone);
     EXPECT_FALSE(panel->isVisible());
     for (const char* secret : {kCode, kWing, kPhone}) EXPECT_FALSE(log.anyContains(secret)) << secret;
+}
+
+TEST_F(ActivationPanelTest, ASecondOkWhileEitherPanelClosesSendsNothingMore) {
+    serverAsksForCode();
+    struct Case {
+        const char* panel;
+        UIEmptyDialog* (ActivationPanelTest::*open)();
+    };
+    const std::vector<Case> cases = {
+        {"activation", &ActivationPanelTest::openFilled<PanelAccountActive>},
+        {"one-time password", &ActivationPanelTest::openFilled<PanelOTP>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        const size_t before = sentActivations(client).size();
+        UIEmptyDialog* panel = (this->*c.open)();
+        TouchInjector::tap(panel->getBtnYes());
+        frames.advance(0.1f);  // within the 0.2 s close
+        EXPECT_TRUE(TouchInjector::tap(panel->getBtnYes()));
+        frames.advance(0.2f);
+        EXPECT_EQ(sentActivations(client).size(), before + 1);
+        EXPECT_FALSE(panel->isVisible());
+    }
 }

@@ -75,3 +75,17 @@ TEST_F(GiftCodePanelTest, OkSendsEvenAnEmptyCodeAndCancelClearsWithoutSending) {
     EXPECT_FALSE(second->isVisible());
     EXPECT_EQ(taps(), 2u);
 }
+
+TEST_F(GiftCodePanelTest, OnceClosingNeitherOkNorTheKeyboardSendsAgain) {
+    PanelGiftCode* panel = open();
+    engine::ui::EditBox* box = boxOf(panel);
+    TouchInjector::tap(box);
+    box->typeText("GOLD");
+    TouchInjector::tap(panel->getBtnYes());
+    box->pressReturn();  // the keyboard closes after the tap
+    frames.advance(0.1f);
+    TouchInjector::tap(panel->getBtnYes());
+    frames.advance(0.2f);
+    EXPECT_EQ(delegate.codes, std::vector<std::string>{"GOLD"});
+    EXPECT_FALSE(panel->isVisible());
+}

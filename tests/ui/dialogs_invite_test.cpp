@@ -190,6 +190,21 @@ TEST_F(InviteBannerTest, AcceptHandsOverOnceAfterTheSlideOutHasStarted) {
     EXPECT_EQ(scene->getChildByTag(kTag), nullptr);
 }
 
+TEST_F(InviteBannerTest, WhileTheBannerSlidesOutItsButtonsDoNothing) {
+    invite("Lan", 10, FREE_MONEY, 5000);
+    CountingInviteDelegate delegate;
+    PanelInvite* banner = openBanner(&delegate);
+    frames.advance(0.7f);
+    TouchInjector::tap(banner->getButtonYes());
+    frames.advance(0.1f);
+    EXPECT_TRUE(TouchInjector::tap(banner->getButtonYes()));
+    TouchInjector::tap(banner->getButtonNo());
+    EXPECT_EQ(delegate.calls, 1) << "one accept, one join";
+    EXPECT_EQ(taps(), 1u);
+    frames.advance(0.95f);
+    EXPECT_EQ(scene->getChildByTag(kTag), nullptr) << "the slide-out was not restarted";
+}
+
 TEST_F(InviteBannerTest, DeclineOnlyClosesAndAcceptWithoutADelegateDoesNothing) {
     invite("Lan", 10, FREE_MONEY, 5000);
     PanelInvite* lone = openBanner();
