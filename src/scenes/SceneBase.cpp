@@ -129,6 +129,33 @@ int myUserID() {
 
 void requestMyMoney() { NewPlayerController::getInstance()->request_GetMoneyUser(myUserID()); }
 
+// Installs the room controller of a card game; false, creating none, for any other game.
+bool createRoomControllerFor(int game) {
+    switch (game) {
+        case TL_DL_CMD:
+        case TL_CMD:
+        case TL_NAT_CMD:
+        case TL_DL_AT_CMD:
+            NewTienLenController::create();
+            return true;
+        case MB_CMD:
+            NewMauBinhController::create();
+            return true;
+        case CATTE_CMD:
+            NewCatteController::create();
+            return true;
+        case CAORUA_CMD:
+        case CAOCAI_CMD:
+            NewGameCaoController::create();
+            return true;
+        case THREE_PAIR_CMD:
+            NewThreePairController::create();
+            return true;
+        default:
+            return false;
+    }
+}
+
 // The Tài Xỉu models come from the controllers; a payload of another kind is the poster's fault
 // and is dropped with a line in the log.
 template <class Model>
@@ -874,46 +901,25 @@ void SceneBase::afterTouchDialogCustomeButton(int errorCode, int dialogTag, int 
 }
 
 void SceneBase::afterTouchConfirmInviteOk() {
-    enableWaitingDialog(15);
     const InviteGameObj* invitation = NewPlayerController::getInstance()->getInviteGameObj();
     const RoomInfoObj* room = invitation != nullptr ? invitation->getRoomInfoObj() : nullptr;
     if (room == nullptr) {
         engine::Log::write("SceneBase::afterTouchConfirmInviteOk: no invitation kept; nothing to join");
         return;
     }
-    const int game = room->getGameID();
-    switch (game) {
-        case TL_DL_CMD:
-        case TL_CMD:
-        case TL_NAT_CMD:
-        case TL_DL_AT_CMD:
-            NewTienLenController::create();
-            break;
-        case MB_CMD:
-            NewMauBinhController::create();
-            break;
-        case CATTE_CMD:
-            NewCatteController::create();
-            break;
-        case CAORUA_CMD:
-        case CAOCAI_CMD:
-            NewGameCaoController::create();
-            break;
-        case THREE_PAIR_CMD:
-            NewThreePairController::create();
-            break;
-        default:
-            break;
-    }
-    NewGameCoreController* controller = NewGameCoreController::getInstance();
-    controller->setGameType(game);
-    controller->setRoomID(room->getRoomID());
     const long long bet = room->getMoney();
     if (bet < INT32_MIN || bet > INT32_MAX) {
         engine::Log::format("SceneBase::afterTouchConfirmInviteOk: bet %lld does not fit the join request; refused",
                             bet);
         return;
     }
+    const int game = room->getGameID();
+    const bool hasRoomController = createRoomControllerFor(game);
+    NewGameCoreController* controller = NewGameCoreController::getInstance();
+    controller->setGameType(game);
+    controller->setRoomID(room->getRoomID());
+    // Only a card game's join goes out; for any other game no answer would end the wait.
+    if (hasRoomController) enableWaitingDialog(15);
     controller->request_JoinRoom(room->getMoneyType(), static_cast<int>(bet));
 }
 

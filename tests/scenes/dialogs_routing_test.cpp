@@ -271,6 +271,28 @@ TEST_F(DialogsRoutingTest, ASecondTapWhileALayoutDialogFadesOutDoesNothing) {
     notice->release();
 }
 
+TEST_F(DialogsRoutingTest, AnInvitationThatCannotBeJoinedShowsNoSpinner) {
+    struct Case {
+        const char* what;
+        int game;
+        long long bet;
+    };
+    // The first case runs before any invitation has come.
+    const std::vector<Case> cases = {
+        {"no invitation held", 0, 0},
+        {"a bet beyond the join request's range", TL_CMD, 3000000000LL},
+        {"a game without a room controller", SLOT_MACHINE_CMD, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.game != 0) serverInvites(c.game, 9, FREE_MONEY, c.bet);
+        const size_t sent = client.sent().size();
+        screen->afterTouchConfirmInviteOk();
+        EXPECT_FALSE(screen->getWaitingDialog()->isVisible());
+        EXPECT_EQ(client.sent().size(), sent);
+    }
+}
+
 TEST_F(DialogsRoutingTest, ConfirmationsAndRepeatedFactoriesKeepTheirTags) {
     screen->afterSendMoneyYes("Lan", 1500000);
     ASSERT_NE(screen->getChildByTag(SceneBase::kTagConfirmSendMoney), nullptr);
