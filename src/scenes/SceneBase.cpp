@@ -1,5 +1,6 @@
 #include "scenes/SceneBase.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Controller/InfoMessageObj.h"
@@ -112,6 +113,8 @@ constexpr const char* kDefaultShareTitle = "Mavru";
 constexpr const char* kDefaultShareText =
     "Mavru là trò chơi đánh bài trực tuyến và cài đặt hoàn toàn MIỄN PHÍ trên thiết bị di động.";
 
+constexpr const char* kStopHearingLoginKey = "SceneBase::stopHearingLogin";
+
 const char* const kScreenTextures[] = {"Image/General.png", "BaiCao/BaiCao.png", "TLMN/tlmn.png",
                                        "Invite/Invite.png"};
 
@@ -222,6 +225,7 @@ SceneBase::~SceneBase() {
     NewGameController::getInstance()->removeNotification(this);
     NewPaymentController::getInstance()->removeNotification(this);
     NewPlayerController::getInstance()->removeNotification(this);
+    stopHearingLogin();
     host::MessageChannel::shared().removeTarget(this);
     if (hostMessageHolder == this) hostMessageHolder = nullptr;
     social::FacebookPlugin& facebook = social::FacebookPlugin::shared();
@@ -272,6 +276,7 @@ void SceneBase::notification(int code, engine::Ref* payload) {
         }
         case kNewNotify_HideWaiting:
             disableWaitingDialog();
+            stopHearingLoginNextFrame();
             ReconnectWatch::onWaitingEnded();
             break;
         case kNewNotify_ShowError: {
@@ -540,6 +545,7 @@ void SceneBase::executeDisconnect(const std::string& text) {
     if (reconnect->isReconnected()) return;
     if (reconnect->isAppInActive() && sceneType != kSceneSlotMachine) {
         enableWaitingDialog(15);
+        hearLoginUntilWaitEnds();
         GlobalService::ReconnectServer();
         reconnect->setReconnected(true);
         ReconnectWatch::start();
@@ -566,6 +572,28 @@ void SceneBase::enablePanelReconnect() {
 
 void SceneBase::disablePanelReconnect() {
     if (auto* panel = dynamic_cast<PanelReconnect*>(getChildByTag(kTagPanelReconnect))) panel->disableDialog();
+}
+
+void SceneBase::hearLoginUntilWaitEnds() {
+    unschedule(kStopHearingLoginKey);
+    if (hearsLoginForReconnect) return;
+    NewLoginController* login = NewLoginController::getInstance();
+    const std::vector<SceneBase*> listening = login->getScreens();
+    // The log-in and main screens listen already.
+    if (std::find(listening.begin(), listening.end(), this) != listening.end()) return;
+    login->addNotification(this);
+    hearsLoginForReconnect = true;
+}
+
+void SceneBase::stopHearingLoginNextFrame() {
+    // A refused log-in or a failed connection posts its error text right after 11115.
+    if (hearsLoginForReconnect) scheduleOnce([this](float) { stopHearingLogin(); }, 0.0f, kStopHearingLoginKey);
+}
+
+void SceneBase::stopHearingLogin() {
+    if (!hearsLoginForReconnect) return;
+    hearsLoginForReconnect = false;
+    NewLoginController::getInstance()->removeNotification(this);
 }
 
 void SceneBase::afterCancleReconnect() { goToLogin(); }

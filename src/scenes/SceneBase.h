@@ -257,6 +257,12 @@ protected:
 
 private:
     void registerHostMessages();
+    // Only the log-in and main screens listen to the log-in controller. Any other screen that starts
+    // a silent reconnect listens until its wait ends, so the log-in's 11115 hides its spinner and a
+    // refusal shows its text.
+    void hearLoginUntilWaitEnds();
+    void stopHearingLoginNextFrame();
+    void stopHearingLogin();
     // A layer leaving a screen that stays hands back what it had taken from that screen.
     void handBackToScreenBeneath();
     void showBoardList(bool slideFromRight);
@@ -277,6 +283,8 @@ private:
     void goToLogin();
     void sendSupportEvent();
     void sendShopEvent();
+
+    bool hearsLoginForReconnect = false;
 
     static SceneBase* hostMessageHolder;
 };

@@ -73,12 +73,21 @@ protected:
     // The log-in connection and an accepted log-in of user 4242, "Lan".
     void logIn() {
         client.connect();
+        serverAnswersLogIn(true);
+    }
+    // The server's answer to a log-in request: user 4242, "Lan", or a refusal with `refusal`'s text.
+    void serverAnswersLogIn(bool accepted, const std::string& refusal = "Wrong password") {
         LoginMessage answer;
         answer.set_command(LOGIN_RESPONSE);
-        answer.mutable_msgloginresponse()->set_result(0);
-        PlayerInfo* player = answer.mutable_msgloginresponse()->mutable_playerinfo();
-        player->set_userid(kMyUserId);
-        player->set_username("Lan");
+        LoginResponse* response = answer.mutable_msgloginresponse();
+        response->set_result(accepted ? 0 : -1);
+        if (accepted) {
+            response->mutable_playerinfo()->set_userid(kMyUserId);
+            response->mutable_playerinfo()->set_username("Lan");
+        } else {
+            for (const char* language : {"vn", "kh"}) response->mutable_error()->add_lang(language);
+            response->mutable_error()->add_lang(refusal);
+        }
         serverSends(LOGIN_CMD, answer);
     }
     static SystemMessage serverNotice(int type, const std::string& english) {

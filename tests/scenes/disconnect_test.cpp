@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,56 @@ TEST_F(DisconnectTest, ASilentReconnectThatFailsHidesTheSpinnerAndEnds) {
 
     hostReportsDisconnect();
     EXPECT_NE(loginNotice(), nullptr) << "the next disconnect is handled again";
+}
+
+TEST_F(DisconnectTest, OnAPlainScreenTheLogInAnswerOfASilentReconnectEndsItsWait) {
+    for (bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        screen = replaceScreen(ProbeScreen::create());
+        ReconnectManager::gI()->setAppInActive(true);
+        hostReportsDisconnect();
+        ASSERT_TRUE(screen->getWaitingDialog()->isVisible());
+        const int touchesBefore = touchesBeneath;
+        engine::TouchInjector::tap(engine::Vec2(50.0f, 50.0f));
+        EXPECT_EQ(touchesBeneath, touchesBefore) << "the spinner covers the screen";
+
+        client.host().deliverConnected();
+        step();
+        ASSERT_EQ(client.sent().last().msgtype(), LOGIN_CMD);
+        serverAnswersLogIn(accepted, "Wrong password");
+
+        EXPECT_FALSE(screen->getWaitingDialog()->isVisible());
+        if (accepted) {
+            engine::TouchInjector::tap(engine::Vec2(50.0f, 50.0f));
+            EXPECT_EQ(touchesBeneath, touchesBefore + 1) << "touches reach the screen again";
+            EXPECT_EQ(screen->getChildByTag(SceneBase::kTagError), nullptr);
+        } else {
+            ASSERT_NE(screen->getChildByTag(SceneBase::kTagError), nullptr);
+            EXPECT_TRUE(shows(screen->getChildByTag(SceneBase::kTagError), "Wrong password"));
+        }
+        step();
+        const std::vector<SceneBase*> hearing = NewLoginController::getInstance()->getScreens();
+        EXPECT_EQ(std::count(hearing.begin(), hearing.end(), screen), 0) << "the screen hears the log-in no longer";
+        hostReportsDisconnect();
+        EXPECT_NE(loginNotice(), nullptr) << "the next disconnect is handled again";
+        client.connect();
+    }
+}
+
+TEST_F(DisconnectTest, AScreenThatListensToTheLogInKeepsItsOneRegistrationThroughASilentReconnect) {
+    NewLoginController* login = NewLoginController::getInstance();
+    login->addNotification(screen);
+    ReconnectManager::gI()->setAppInActive(true);
+    hostReportsDisconnect();
+    EXPECT_EQ(login->getScreens(), std::vector<SceneBase*>{screen});
+
+    client.host().deliverConnected();
+    step();
+    serverAnswersLogIn(true);
+    step();
+    EXPECT_FALSE(screen->getWaitingDialog()->isVisible());
+    EXPECT_EQ(login->getScreens(), std::vector<SceneBase*>{screen});
+    login->removeNotification(screen);
 }
 
 TEST_F(DisconnectTest, WithoutNetworkTheNoticeAsksForOne) {
