@@ -263,6 +263,8 @@ void SceneBase::handBackToScreenBeneath() {
     }
     social::FacebookPlugin& facebook = social::FacebookPlugin::shared();
     if (facebook.getListener() == static_cast<social::FacebookListener*>(this)) facebook.setListener(beneath);
+    Utility* utility = Utility::sharedUtility();
+    if (utility->getCurrentScene() == this) utility->setCurrentScene(beneath);
 }
 
 // ---- notifications ----

@@ -39,8 +39,8 @@ using TypeScene = int;
 // and connection messages.
 //
 // A screen is also used as a layer over another screen (the shop, free coins): when such a layer
-// leaves a screen that stays, the screen beneath takes back the host's messages and the Facebook
-// listener.
+// leaves a screen that stays, the screen beneath takes back the host's messages, the Facebook
+// listener and its place as Utility's current screen.
 //
 // Engine's thread only.
 class SceneBase : public engine::Layer,

@@ -17,6 +17,7 @@
 #include "host/MessageChannel.h"
 #include "player.pb.h"
 #include "scenes/SceneTestBed.h"
+#include "scenes/rewards/FreeCoinScene.h"
 #include "shop/ShopScene.h"
 #include "ui/DialogWaiting.h"
 #include "ui/LayerPushMess.h"
@@ -146,6 +147,26 @@ TEST_F(ScreenBaseTest, TheLastEnteredScreenHoldsTheHostMessagesAndALayerHandsThe
     client.host().deliverChannelMessage("onConnectionFail", host::ChannelParams());
     step();
     EXPECT_FALSE(screen->getWaitingDialog()->isVisible());
+}
+
+TEST_F(ScreenBaseTest, ALayeredScreenThatGoesHandsTheCurrentScreenBack) {
+    struct Case {
+        const char* layer;
+        SceneBase* (*create)();
+    };
+    const std::vector<Case> cases = {
+        {"shop", []() -> SceneBase* { return ShopScene::create(); }},
+        {"free coins", []() -> SceneBase* { return FreeCoinScene::create(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layer);
+        SceneBase* layer = c.create();
+        screen->addChild(layer, SceneBase::kZOrderShop);
+        EXPECT_EQ(Utility::sharedUtility()->getCurrentScene(), layer);
+        layer->removeFromParent();
+        step();
+        EXPECT_EQ(Utility::sharedUtility()->getCurrentScene(), screen) << "the Tài Xỉu clock finds the screen beneath";
+    }
 }
 
 TEST_F(ScreenBaseTest, ServerNoticesShowByTheirKind) {
