@@ -89,9 +89,12 @@ TEST_F(PlaceholderArtTest, TheEngineLoadsEachSheetAsArtWithEveryFramePackedApart
         float width, height;
         const char* colour;
     };
+    const Expected frames[] = {{"bg.png", 96, 64, "#102030"},
+                               {"button.png", 30, 20, "#A0B0C0"},
+                               {"shared.png", 10, 10, "#FF0000"},
+                               {"seat.png", 40, 50, "#0000FF"}};
     std::vector<engine::Rect> placed;
-    for (const Expected& expected : {Expected{"bg.png", 96, 64, "#102030"}, Expected{"button.png", 30, 20, "#A0B0C0"},
-                                     Expected{"shared.png", 10, 10, "#FF0000"}, Expected{"seat.png", 40, 50, "#0000FF"}}) {
+    for (const Expected& expected : frames) {
         SCOPED_TRACE(expected.frame);
         engine::SpriteFrame* frame = cache->getSpriteFrameByName(expected.frame);
         ASSERT_NE(frame, nullptr);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "SheetPacker.h"
 
@@ -10,7 +11,6 @@ namespace placeholder_art {
 
 namespace {
 
-constexpr int kMaxSide = kMaxTextureSide;
 constexpr const char* kNone = "-";
 
 std::vector<std::string> splitTabs(const std::string& line) {
@@ -46,15 +46,15 @@ bool parseSide(const std::string& text, int* side) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
     errno = 0;
     const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (errno != 0 || value < 1 || value > kMaxSide) return false;
+    if (errno != 0 || value < 1 || value > kMaxTextureSide) return false;
     *side = static_cast<int>(value);
     return true;
 }
 
 bool parseColour(const std::string& text, Colour* colour) {
-    if (text.size() != 7 || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
-        return false;
-    }
+    const bool hex = text.size() == 7 && text[0] == '#' &&
+                     text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!hex) return false;
     const unsigned long value = std::strtoul(text.c_str() + 1, nullptr, 16);
     colour->red = static_cast<uint8_t>(value >> 16);
     colour->green = static_cast<uint8_t>(value >> 8);
@@ -67,19 +67,61 @@ bool samePicture(const Picture& a, const Picture& b) {
            a.colour.green == b.colour.green && a.colour.blue == b.colour.blue;
 }
 
-struct RowReader {
-    std::string source;
-    std::vector<std::string>* errors;
-    int line = 0;
+}  // namespace
 
+std::string ArtTable::textureOf(const std::string& sheet) { return sheet.substr(0, sheet.size() - 6) + ".png"; }
+
+// Reads the rows one by one into the table, reporting each bad row with its line.
+class ArtTable::Parser {
+public:
+    Parser(ArtTable* table, std::string source, std::vector<std::string>* errors)
+        : table_(table), source_(std::move(source)), errors_(errors) {}
+
+    void readLine(const std::string& line) {
+        ++line_;
+        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') return;
+        const std::vector<std::string> fields = splitTabs(line);
+        if (fields.size() != 5) {
+            fail("a row has 5 tab-separated columns (sheet, frame, width, height, colour), this one has " +
+                 std::to_string(fields.size()));
+            return;
+        }
+        const std::string& sheet = fields[0];
+        const bool loose = sheet == kNone;
+        if (!loose && (!isSafeRelativePath(sheet) || !endsWith(sheet, ".plist") || sheet.size() == 6)) {
+            fail("the sheet \"" + sheet + "\" must be a relative file name ending in .plist, or \"-\"");
+            return;
+        }
+        ++table_->rows_;
+        // A sheet the client loads before any of its own screens names a frame from it.
+        if (!loose && fields[1] == kNone && fields[2] == kNone && fields[3] == kNone && fields[4] == kNone) {
+            table_->sheets_[sheet];
+            return;
+        }
+        Picture picture;
+        if (readPicture(fields, loose, &picture)) add(loose ? "" : sheet, picture);
+    }
+
+    // A loose picture may not stand where a sheet's texture goes.
+    void checkTextures() {
+        for (const Picture& picture : table_->loose_) {
+            for (const auto& [sheet, frames] : table_->sheets_) {
+                if (textureOf(sheet) != picture.name) continue;
+                line_ = picture.line;
+                fail("the loose picture \"" + picture.name + "\" is the texture of the sheet " + sheet);
+            }
+        }
+    }
+
+private:
     void fail(const std::string& message) const {
-        errors->push_back(source + ":" + std::to_string(line) + ": " + message);
+        errors_->push_back(source_ + ":" + std::to_string(line_) + ": " + message);
     }
 
     // The row's picture, or false (reported) when a field is bad.
     bool readPicture(const std::vector<std::string>& fields, bool loose, Picture* picture) const {
         picture->name = fields[1];
-        picture->line = line;
+        picture->line = line_;
         bool good = true;
         if (loose && (!isSafeRelativePath(fields[1]) || !endsWith(fields[1], ".png"))) {
             fail("the loose picture \"" + fields[1] + "\" must be a relative file name ending in .png");
@@ -90,7 +132,7 @@ struct RowReader {
             good = false;
         }
         if (!parseSide(fields[2], &picture->width) || !parseSide(fields[3], &picture->height)) {
-            fail("width and height must be whole numbers from 1 to " + std::to_string(kMaxSide) + ", not \"" +
+            fail("width and height must be whole numbers from 1 to " + std::to_string(kMaxTextureSide) + ", not \"" +
                  fields[2] + "\" and \"" + fields[3] + "\"");
             good = false;
         }
@@ -100,69 +142,44 @@ struct RowReader {
         }
         return good;
     }
-};
 
-}  // namespace
-
-std::string ArtTable::textureOf(const std::string& sheet) { return sheet.substr(0, sheet.size() - 6) + ".png"; }
-
-ArtTable ArtTable::parse(const std::string& text, const std::string& source, std::vector<std::string>* errors) {
-    ArtTable table;
-    RowReader reader{source, errors};
-    std::map<std::string, std::map<std::string, Picture>> framesBySheet;
-    std::map<std::string, Picture> looseByName;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        ++reader.line;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
-        const std::vector<std::string> fields = splitTabs(line);
-        if (fields.size() != 5) {
-            reader.fail("a row has 5 tab-separated columns (sheet, frame, width, height, colour), this one has " +
-                        std::to_string(fields.size()));
-            continue;
-        }
-        const std::string& sheet = fields[0];
-        const bool loose = sheet == kNone;
-        if (!loose && (!isSafeRelativePath(sheet) || !endsWith(sheet, ".plist") || sheet.size() == 6)) {
-            reader.fail("the sheet \"" + sheet + "\" must be a relative file name ending in .plist, or \"-\"");
-            continue;
-        }
-        // A sheet the client loads before any of its own screens names a frame from it.
-        if (!loose && fields[1] == kNone && fields[2] == kNone && fields[3] == kNone && fields[4] == kNone) {
-            ++table.rows_;
-            table.sheets_[sheet];
-            continue;
-        }
-        Picture picture;
-        if (!reader.readPicture(fields, loose, &picture)) continue;
-        std::map<std::string, Picture>& known = loose ? looseByName : framesBySheet[sheet];
+    // `sheet` is "" for a loose picture. The same row twice (from two sections) is one picture.
+    void add(const std::string& sheet, const Picture& picture) {
+        std::map<std::string, Picture>& known = known_[sheet];
         auto found = known.find(picture.name);
         if (found != known.end()) {
             if (!samePicture(found->second, picture)) {
-                reader.fail("\"" + picture.name + "\"" + (loose ? "" : " of " + sheet) + " is already given on line " +
-                            std::to_string(found->second.line) + " with another size or colour");
+                fail("\"" + picture.name + "\"" + (sheet.empty() ? "" : " of " + sheet) + " is already given on line " +
+                     std::to_string(found->second.line) + " with another size or colour");
             }
-            ++table.rows_;
-            continue;  // the same row twice (from two sections) is one picture
+            return;
         }
         known.emplace(picture.name, picture);
-        ++table.rows_;
-        if (loose) {
-            table.loose_.push_back(picture);
+        if (sheet.empty()) {
+            table_->loose_.push_back(picture);
         } else {
-            table.sheets_[sheet].push_back(picture);
+            table_->sheets_[sheet].push_back(picture);
         }
     }
-    for (const Picture& picture : table.loose_) {
-        for (const auto& [sheet, frames] : table.sheets_) {
-            if (textureOf(sheet) == picture.name) {
-                reader.line = picture.line;
-                reader.fail("the loose picture \"" + picture.name + "\" is the texture of the sheet " + sheet);
-            }
-        }
+
+    ArtTable* table_;
+    std::string source_;
+    std::vector<std::string>* errors_;
+    int line_ = 0;
+    // Sheet ("" for the loose pictures) -> the pictures by name.
+    std::map<std::string, std::map<std::string, Picture>> known_;
+};
+
+ArtTable ArtTable::parse(const std::string& text, const std::string& source, std::vector<std::string>* errors) {
+    ArtTable table;
+    Parser parser(&table, source, errors);
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        parser.readLine(line);
     }
+    parser.checkTextures();
     return table;
 }
 

@@ -39,6 +39,8 @@ public:
     static std::string textureOf(const std::string& sheet);
 
 private:
+    class Parser;
+
     std::map<std::string, std::vector<Picture>> sheets_;
     std::vector<Picture> loose_;
     size_t rows_ = 0;

@@ -14,7 +14,8 @@ PackedSheet packSheet(const std::vector<Picture>& frames) {
     PackedSheet sheet;
     if (frames.empty()) return sheet;
     std::vector<Picture> order = frames;
-    std::stable_sort(order.begin(), order.end(), [](const Picture& a, const Picture& b) { return a.height > b.height; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Picture& a, const Picture& b) { return a.height > b.height; });
     double area = 0;
     int widest = 0;
     for (const Picture& frame : order) {
