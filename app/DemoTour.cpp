@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <sstream>
-#include <utility>
 
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -11,7 +10,6 @@
 #include "engine/SceneDump.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/PageView.h"
 #include "scenes/Main/NewMainScene.h"
@@ -78,15 +76,6 @@ SceneBase* runningScreen() {
 }  // namespace
 
 DemoTour::~DemoTour() { engine::Director::getInstance()->getScheduler()->unschedule(kScheduleKey, this); }
-
-void DemoTour::giveLogInPicturesTheirSizes() {
-    const std::pair<const char*, engine::Size> pictures[] = {
-        {"bg_login.png", {960, 540}},      {"title.png", {300, 60}},         {"et_username.png", {360, 60}},
-        {"et_pass.png", {240, 50}},        {"btn_login.png", {100, 50}},     {"btn_guest_normal.png", {200, 70}},
-        {"btn_fb_normal.png", {200, 70}},  {"btn_help_normal.png", {60, 60}}, {"logo_login.png", {300, 200}}};
-    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-    for (const auto& [name, size] : pictures) cache->registerFrame(name, size);
-}
 
 void DemoTour::start() {
     say("the demo tour: splash screen, guest log-in, lobby");

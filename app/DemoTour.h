@@ -18,9 +18,6 @@ public:
     DemoTour(const DemoTour&) = delete;
     DemoTour& operator=(const DemoTour&) = delete;
 
-    // The project ships no art: the log-in screen's pictures get the sizes of the real ones, so the
-    // buttons lie side by side and a tap lands on the one it aims at. Before the first screen.
-    static void giveLogInPicturesTheirSizes();
     // Follows every frame from now on.
     void start();
     bool isOver() const { return over_; }

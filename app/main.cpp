@@ -51,6 +51,7 @@ void useSettingsFolder(const SettingsFolder& folder) {
     host::ProtectedStore::shared().setPath(folder.protectedStoreFile());
     engine::FileUtils::getInstance()->setWritablePath(folder.path());
     engine::FileUtils::getInstance()->setResourceRoot(DRAVO_RESOURCE_ROOT);
+    engine::FileUtils::getInstance()->addSearchPath(DRAVO_ART_FOLDER);
 }
 
 // The server from the command line, else the host in the settings (which the splash screen applies
@@ -127,10 +128,7 @@ int main(int argc, char** argv) {
     engine::Director::getInstance()->setFrameSize(engine::Size(kFrameWidth, kFrameHeight));
 
     DemoTour tour(stdout);
-    if (options.demo) {
-        DemoTour::giveLogInPicturesTheirSizes();
-        tour.start();
-    }
+    if (options.demo) tour.start();
     AppDelegate app;
     app.onLaunched();
     if (overridesSplash) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,15 +21,18 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
+#include "engine/ui/PageView.h"
 #include "host/DesktopHost.h"
 #include "host/HostLink.h"
 #include "host/ProtectedStore.h"
 #include "scenes/Main/NewMainScene.h"
+#include "scenes/Main/PanelMyMoney.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "scenes/lobby/NewSplashScene.h"
 #include "support/EngineScope.h"
 #include "support/ForwardingEntryPoints.h"
 #include "support/FrameStepper.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackTestServer.h"
 #include "support/ServerMessages.h"
 #include "support/TempFolder.h"
@@ -48,14 +53,30 @@ std::string acceptedLogIn() {
     return ServerMessages::envelope(LOGIN_CMD, message);
 }
 
+std::string gameList(const std::vector<int>& ids) {
+    PlayerMessage message;
+    message.set_command(GET_LIST_GAME);
+    for (int id : ids) message.mutable_listgame()->add_gameids(id);
+    return ServerMessages::envelope(PLAYER_CMD, message);
+}
+
+// The node's area in world coordinates, from the corners of its content.
+engine::Rect worldArea(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    return engine::Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                        std::abs(high.y - low.y));
+}
+
 bool isGameListRequest(const DravoMessage& request) {
     return request.msgtype() == PLAYER_CMD && request.playermsg().command() == GET_LIST_GAME;
 }
 
 // The executable's pieces on the virtual clock against a game server on loopback: the desktop
 // host as the installed bridge, the client's entry points behind a forwarder the test waits on,
-// and the application launched on a 1280 x 720 frame with the shipped language tables. The log-in
-// sheet's buttons are given sizes, so a player can tap them.
+// and the application launched on a 1280 x 720 frame with the shipped language tables and the
+// build's placeholder art.
 class LobbyEndToEndTest : public ::testing::Test {
 protected:
     LobbyEndToEndTest() {
@@ -63,13 +84,7 @@ protected:
         engine::Settings::getInstance()->setString(NewSplashScene::kGameServerHostKey, "127.0.0.1");
         host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
         engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/");
-        engine::FileUtils::getInstance()->setSearchPaths({});
-        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        const std::pair<const char*, engine::Size> frameSizes[] = {
-            {"bg_login.png", {960, 540}},   {"title.png", {300, 60}},        {"et_username.png", {360, 60}},
-            {"et_pass.png", {240, 50}},     {"btn_login.png", {100, 50}},    {"btn_guest_normal.png", {200, 70}},
-            {"btn_fb_normal.png", {200, 70}}, {"btn_help_normal.png", {60, 60}}, {"logo_login.png", {300, 200}}};
-        for (const auto& [name, size] : frameSizes) cache->registerFrame(name, size);
+        engine::FileUtils::getInstance()->setSearchPaths({DRAVO_ART_FOLDER});
         host::HostLink::setBridge(desktop.get());
         NativeEntryPoints::install();
         forwarder = std::make_unique<ForwardingEntryPoints>();
@@ -140,4 +155,57 @@ TEST_F(LobbyEndToEndTest, FromStartUpThroughAGuestLogInToTheMainScreen) {
     frames.advance(0.6f);
     EXPECT_NE(engine::NodeQuery::findByType<NewMainScene>(running()), nullptr);
     EXPECT_EQ(engine::NodeQuery::findByType<NewLoginScene>(running()), nullptr);
+}
+
+// Every sheet and picture the start-up, the log-in screen and the main screen ask for is in the
+// build's art, and the lobby lays out on the screen with it.
+TEST_F(LobbyEndToEndTest, ThePlaceholderArtLeavesNoPictureMissingAndTheLobbyOnTheScreen) {
+    LogCapture log;
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {acceptedLogIn()});
+    server.answer(LoopbackTestServer::request(isGameListRequest), {gameList({7, 6, 8, 9, 10, 11, 14, 16, 17})});
+    ASSERT_TRUE(app.onLaunched());
+    GlobalService::setPort(server.port());
+    frames.advance(3.6f);
+    NewLoginScene* login = engine::NodeQuery::findByType<NewLoginScene>(running());
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(engine::TouchInjector::tap(login->getBackground()->getChildByTag(NewLoginScene::kTagButtonGuest)));
+    ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
+    frames.step();
+    ASSERT_TRUE(forwarder->waitFor(Kind::Envelope));  // the log-in answer
+    frames.step();
+    ASSERT_TRUE(forwarder->waitFor(Kind::Envelope, 2));  // the game list
+    frames.advance(1.5f);  // the main screen is in and its headers have come down
+    NewMainScene* lobby = engine::NodeQuery::findByType<NewMainScene>(running());
+    ASSERT_NE(lobby, nullptr);
+
+    for (const char* missing : {"sprite frame not found", "sprite sheet not found", "no frames in sprite sheet",
+                                "image not found", "not a PNG or JPEG picture"}) {
+        EXPECT_EQ(log.countContaining(missing), 0u) << missing;
+    }
+    std::vector<std::pair<std::string, engine::Node*>> shown = {{"gold panel", lobby->getGoldPanel()},
+                                                                {"chip panel", lobby->getChipPanel()}};
+    for (engine::Sprite* sprite : engine::NodeQuery::findAllByType<engine::Sprite>(lobby)) {
+        const std::string& frame = sprite->getSpriteFrameName();
+        if (frame == "header_left.png" || frame == "header_right.png") shown.emplace_back(frame, sprite);
+    }
+    ASSERT_FALSE(lobby->getPageView()->getPages().empty());
+    for (engine::Node* icon : lobby->getPageView()->getPages().front()->getChildren()) {
+        shown.emplace_back(icon->getName(), icon);
+    }
+    EXPECT_EQ(shown.size(), 2u + 2u + 6u) << "both balances, both headers and a first page of six games";
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Rect screen(director->getVisibleOrigin().x, director->getVisibleOrigin().y,
+                              director->getVisibleSize().width, director->getVisibleSize().height);
+    for (const auto& [what, node] : shown) {
+        const engine::Rect area = worldArea(node);
+        EXPECT_GT(area.size.width, 0.0f) << what;
+        EXPECT_GT(area.size.height, 0.0f) << what;
+        EXPECT_GE(area.getMinX(), screen.getMinX() - 0.5f) << what;
+        EXPECT_GE(area.getMinY(), screen.getMinY() - 0.5f) << what;
+        EXPECT_LE(area.getMaxX(), screen.getMaxX() + 0.5f) << what;
+        EXPECT_LE(area.getMaxY(), screen.getMaxY() + 0.5f) << what;
+    }
+    const engine::Rect gold = worldArea(lobby->getGoldPanel());
+    const engine::Rect chips = worldArea(lobby->getChipPanel());
+    EXPECT_FALSE(gold.intersectsRect(chips)) << "the chip panel stands above the gold one";
 }

@@ -29,6 +29,14 @@ ClientRun runClient(const std::string& options, const TempFolder& folder) {
     return run;
 }
 
+// The first line of `text` that holds `fragment`, or "".
+std::string lineWith(const std::string& text, const std::string& fragment) {
+    const size_t at = text.find(fragment);
+    if (at == std::string::npos) return "";
+    const size_t start = text.rfind('\n', at) + 1;  // npos + 1 is 0
+    return text.substr(start, text.find('\n', at) - start);
+}
+
 }  // namespace
 
 TEST(RunCommandTest, TheDemoGoesFromTheSplashThroughAGuestLogInToTheLobbyAndStopsByItself) {
@@ -47,7 +55,12 @@ TEST(RunCommandTest, TheDemoGoesFromTheSplashThroughAGuestLogInToTheLobbyAndStop
         from = at;
     }
     EXPECT_NE(run.out.find("text=\"1.000.000\""), std::string::npos) << "the lobby's dump shows the balance";
-    EXPECT_NE(run.out.find("picture=\"ic_game_tlmn.png\""), std::string::npos) << "and the game icons";
+    // The build's placeholder art gives the lobby's pictures their sizes.
+    for (const char* picture : {"picture=\"ic_game_tlmn.png\"", "frame=\"header_left.png\"", "frame=\"bg_gold.png\""}) {
+        const std::string line = lineWith(run.out, picture);
+        EXPECT_FALSE(line.empty()) << picture << " is not on the screen";
+        EXPECT_EQ(line.find("size=(0,0)"), std::string::npos) << line;
+    }
     EXPECT_EQ(run.out.find("Layer_Settings"), std::string::npos) << "the closed settings panel is off the screen";
     EXPECT_EQ(run.out.find("the tap reached no button"), std::string::npos);
 }
