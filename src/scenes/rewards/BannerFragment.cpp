@@ -73,14 +73,14 @@ BannerFragment* BannerFragment::create(const engine::Size& size) {
     return panel;
 }
 
-bool BannerFragment::init(const engine::Size& size) { return BaseEventFragment::init(size, true); }
+bool BannerFragment::init(const engine::Size& size) { return LoadingPanel::init(size, true); }
 
 void BannerFragment::notification(int code, engine::Ref* payload) {
-    if (code == kNewNotify_Event_Tab) BaseEventFragment::notification(code, payload);
+    if (code == kNewNotify_Event_Tab) LoadingPanel::notification(code, payload);
 }
 
 void BannerFragment::showContentView(bool show) {
-    BaseEventFragment::showContentView(show);
+    LoadingPanel::showContentView(show);
     if (!show) return;
     // The content was emptied: what pointed into it is gone.
     button_ = nullptr;

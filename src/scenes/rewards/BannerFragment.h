@@ -41,7 +41,7 @@ public:
     // Autoreleased; null when the layout fails to initialise.
     static BannerFragment* create(const engine::Size& size);
 
-    using BaseEventFragment::init;
+    using LoadingPanel::init;
     virtual bool init(const engine::Size& size);
     // Builds the picture and the button after the base has emptied the content.
     void showContentView(bool show) override;

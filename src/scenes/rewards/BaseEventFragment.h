@@ -2,48 +2,16 @@
 
 #include <string>
 
-#include "engine/ui/Layout.h"
+#include "scenes/rewards/LoadingPanel.h"
 
-namespace engine::ui {
-class ImageView;
-}  // namespace engine::ui
-
-// A content panel of the events screen: a rotating load icon until the panel is told to show its
-// content, then a content layout that a subclass fills from scratch. Positioned by its lower left
-// corner.
-class BaseEventFragment : public engine::ui::Layout {
+// A content panel of the events screen.
+class BaseEventFragment : public LoadingPanel {
 public:
-    static constexpr const char* kLoadIcon = "Reload.png";
-    static constexpr const char* kBackground = "event_background.png";
-
     // A panel with the solid background; null when the layout fails to initialise.
     static BaseEventFragment* create(const engine::Size& size);
-
-    virtual bool get_isclickRecevie() const { return isclickRecevie_; }
-    virtual void set_isclickRecevie(bool used) { isclickRecevie_ = used; }
-    using engine::ui::Layout::init;
-    // With a background: the nine-slice picture "event_background.png"; without: a solid colour.
-    virtual bool init(const engine::Size& size, bool withBackground);
-    // True: the icon stops and hides, the content shows and is emptied; false: the icon shows and
-    // turns, the content hides.
-    virtual void showContentView(bool show);
-    // Shows the content whatever the code.
-    virtual void notification(int code, engine::Ref* payload);
-
-    void requestDetailTab(int id, int type);
-
-    engine::ui::ImageView* getLoadIcon() const { return loadIcon_; }
-    engine::ui::Layout* getContent() const { return content_; }
 
     std::string getTypeName() const override { return "BaseEventFragment"; }
 
 protected:
     BaseEventFragment() = default;
-
-private:
-    void turnLoadIcon();
-
-    engine::ui::ImageView* loadIcon_ = nullptr;
-    engine::ui::Layout* content_ = nullptr;
-    bool isclickRecevie_ = false;
 };
