@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Controller/NewEventController/GetEventObj.h"
+#include "Controller/NotificationCodes.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
 #include "event.pb.h"
@@ -13,7 +15,12 @@ NewEventController* NewEventController::getInstance() {
 
 NewEventController::NewEventController() { RegisterListener(); }
 
-NewEventController::~NewEventController() { RemoveListener(); }
+NewEventController::~NewEventController() {
+    RemoveListener();
+    setEventsObj(nullptr);
+}
+
+void NewEventController::onConnectOK() { engine::Log::write("NewEventController::onConnectOK"); }
 
 void NewEventController::onConnectionFail() {
     engine::Log::write("NewEventController::onConnectionFail");
@@ -25,6 +32,25 @@ void NewEventController::onDisconnected() {
     postDisconnected();
 }
 
+void NewEventController::onEventMessage(EventMessage* message) {
+    if (message == nullptr || message->command() != GET_LIST_EVENT) {
+        engine::Log::write("NewEventController::onEventMessage: not a list of events; ignored");
+        return;
+    }
+    // An answer without a list is an empty list.
+    GetEventObj* events = GetEventObj::create(message->mutable_getevents());
+    setEventsObj(events);
+    events->release();
+    notification(kNewNotify_Event_List, nullptr);
+}
+
+void NewEventController::setEventsObj(GetEventObj* events) {
+    if (events == events_) return;
+    if (events != nullptr) events->retain();
+    if (events_ != nullptr) events_->release();
+    events_ = events;
+}
+
 google::protobuf::Message* NewEventController::createMessage(int subCommand, google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> owned(payload);
     if (!EventCommand_IsValid(subCommand)) {
@@ -33,6 +59,10 @@ google::protobuf::Message* NewEventController::createMessage(int subCommand, goo
     }
     auto* message = new EventMessage();
     message->set_command(static_cast<EventCommand>(subCommand));
+    if (auto* list = dynamic_cast<GetEventMessage*>(owned.get())) {
+        owned.release();
+        message->set_allocated_getevents(list);
+    }
     return message;
 }
 

@@ -4,14 +4,16 @@
 
 #include "ui/BaseDialog.h"
 
-// Placeholder of the daily-reward dialog: a layout dialog with its title and an Ok button that
-// reports to its delegate; the reward ladder comes with the rewards work.
+// The daily log-in reward: one cell per day of the schedule that came with the log-in answer,
+// today's highlighted, and one Receive button, which asks the delegate's onOkBtnAction with the
+// dialog's tag (the screen base then asks the server for the reward) and closes the dialog.
 class NewDialogDailyReward : public BaseDialog {
 public:
     // Autoreleased; null when init fails.
     static NewDialogDailyReward* create(std::string title);
     using BaseDialog::init;
     bool init(std::string title);
+    // The row of day cells, read from the log-in controller's record (none before a log-in).
     void createBody_UI() override;
 
 protected:
