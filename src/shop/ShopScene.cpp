@@ -20,7 +20,6 @@
 #include "Utils/TextFormat.h"
 #include "Utils/Utility.h"
 #include "engine/Actions.h"
-#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
@@ -655,6 +654,7 @@ void ShopScene::addNewShopRow(PackageInfoObj* package, const Size& rowSize) {
     const std::string productID = package->getPackageID();
     buy->addTouchEventListener([productID](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type != engine::ui::Widget::TouchEventType::Ended) return;
+        playTapSound();
         PhoneHelper* phone = PhoneHelper::sharedInstace();
         phone->sendEventToGA(GAMsg::Category_ShopScene_PurchaseInApp(), GAMsg::Action_ShopScene_PurchaseInApp(),
                              productID);

@@ -13,6 +13,7 @@
 #include "shop/DialogListPurchase.h"
 #include "shop/DialogQrCode.h"
 #include "shop/ShopTestBed.h"
+#include "support/LanguageTables.h"
 #include "ui/NewUIGirdViewCell.h"
 #include "ui/NewUIGridView.h"
 #include "ui/UISpriteUrl.h"
@@ -170,6 +171,25 @@ TEST_F(PackageDialogsTest, BuyGoldTilesShowTheChipPriceLeftOfItsIconAndTheGoldAm
     engine::TouchInjector::tap(tile);
     EXPECT_EQ(taps, std::vector<int>{0});
     EXPECT_TRUE(sentVerifications().empty()) << "the dialog itself sends nothing";
+}
+
+TEST_F(PackageDialogsTest, InKhmerOnlyTheListsBadgeAndTheBuyGoldWarningTurnIntoSystemFontLabels) {
+    LanguageTables::useShipped(1);
+    const auto promoted = packages({packageInfo("p", INAPP_CONSUMABLE, "1 $", 50000, 20)});
+    NewUIGirdViewCell* listTile = tiles(showList(INAPP_CONSUMABLE, promoted)).front();
+    DialogBuyChips* gold = show(DialogBuyChips::create(BUY_CHIPS, "", promoted));
+    NewUIGirdViewCell* goldTile = tiles(gold).front();
+    auto kindOf = [](engine::Node* tile, const std::string& text) {
+        for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(tile)) {
+            if (label->getString() == text) return label->getKind();
+        }
+        return engine::Label::Kind::BitmapFont;  // not found
+    };
+    EXPECT_EQ(kindOf(listTile, "+20%"), engine::Label::Kind::SystemFont);
+    EXPECT_EQ(kindOf(listTile, "1 $"), engine::Label::Kind::TrueType);
+    EXPECT_EQ(kindOf(listTile, "50.000"), engine::Label::Kind::TrueType);
+    EXPECT_EQ(kindOf(goldTile, "+20%"), engine::Label::Kind::TrueType);
+    EXPECT_EQ(gold->getWarning()->getKind(), engine::Label::Kind::SystemFont);
 }
 
 TEST_F(PackageDialogsTest, TheQrDialogShowsItsDefaultPictureForAnEmptyLinkAndItsCloseButtonDismissesIt) {
