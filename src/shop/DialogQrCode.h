@@ -1,24 +1,28 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
-#include "engine/Layer.h"
+#include "ui/BaseDialog.h"
 
-// Placeholder of the QR-code dialog: it keeps its title and text and becomes visible when shown;
-// the code itself comes with the shop work.
-class DialogQrCode : public engine::Layer {
+// The MoMo dialog: the wallet's QR picture, loaded from a link beside three paragraphs of top-up
+// instructions, and a round close button. It only shows; nothing is sent from it. The screen
+// behind it is not dimmed.
+class DialogQrCode : public BaseDialog {
 public:
-    // Autoreleased; null when the layer cannot be initialised.
-    static DialogQrCode* create(std::string title, std::string text);
+    // Autoreleased; null when the dialog cannot be initialised.
+    static DialogQrCode* create(std::string title, std::string link);
+    bool init(std::string title, std::string link);
 
-    virtual void showDialog();
-    const std::string& getTitle() const { return title_; }
-    const std::string& getText() const { return text_; }
+    void createBody_UI() override;
+
+    const std::string& getLink() const { return link_; }
 
 private:
-    DialogQrCode() = default;
+    DialogQrCode();
 
-    std::string title_;
-    std::string text_;
+    void turnOkIntoCloseButton();
+    void addQrPicture();
+    void addInstructions();
+
+    std::string link_;
 };

@@ -310,7 +310,7 @@ TEST_F(DialogsRoutingTest, ConfirmationsAndRepeatedFactoriesKeepTheirTags) {
     screen->createDialogQrCode("code two");
     const std::vector<engine::Node*> codes = childrenTagged(SceneBase::kTagQrCode);
     ASSERT_EQ(codes.size(), 1u);
-    EXPECT_EQ(static_cast<DialogQrCode*>(codes[0])->getText(), "code two");
+    EXPECT_EQ(static_cast<DialogQrCode*>(codes[0])->getLink(), "code two");
     screen->createNewDialogDailyReward();
     screen->createNewDialogDailyReward();
     EXPECT_EQ(childrenTagged(SceneBase::kTagDailyReward).size(), 2u) << "daily-reward dialogs stack";

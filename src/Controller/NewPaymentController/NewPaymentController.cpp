@@ -1,25 +1,56 @@
 #include "Controller/NewPaymentController/NewPaymentController.h"
 
-#include <memory>
-
+#include "Controller/LanguageObj.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/ClientInfoObj.h"
 #include "Controller/NewLoginController/LoginResponeObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
+#include "Controller/NewPaymentController/GetPackageInfoResponseObj.h"
+#include "Controller/NewPaymentController/UpdateMoneyModel.h"
+#include "Controller/NewPaymentController/VerifyPurchaseResponseObj.h"
+#include "Controller/NotificationCodes.h"
+#include "Controller/ReplaceRetained.h"
+#include "Network/SocketAdapter/NetworkController.h"
 #include "dravo.pb.h"
+#include "engine/BoxedString.h"
 #include "engine/Log.h"
 #include "host/ProtectedStore.h"
 #include "login.pb.h"
-#include "payment.pb.h"
+
+namespace {
+
+std::string clientVersion() { return NewLoginController::getInstance()->getClientInfoObj()->getVersion(); }
+
+}  // namespace
 
 NewPaymentController* NewPaymentController::getInstance() {
     static NewPaymentController* instance = new NewPaymentController();
     return instance;
 }
 
-NewPaymentController::NewPaymentController() { RegisterListener(); }
+NewPaymentController::NewPaymentController() {
+    engine::Log::write("NewPaymentController::NewPaymentController");
+    RegisterListener();
+}
 
-NewPaymentController::~NewPaymentController() { RemoveListener(); }
+NewPaymentController::~NewPaymentController() {
+    engine::Log::write("NewPaymentController::~NewPaymentController");
+    RemoveListener();
+    setPaymentInfo(nullptr);
+}
+
+void NewPaymentController::setPaymentInfo(GetPackageInfoResponseObj* info) { replaceRetained(paymentInfo_, info); }
+
+void NewPaymentController::onConnectOK() {
+    engine::Log::write("NewPaymentController::onConnectOK");
+    awaitedVerifications_.clear();
+}
+
+void NewPaymentController::onDisconnected() {
+    engine::Log::write("NewPaymentController::onDisconnected");
+    // The answers of a lost connection never come.
+    awaitedVerifications_.clear();
+}
 
 void NewPaymentController::onLoginMessage(LoginMessage* message) {
     const bool isLogin = message->command() == LOGIN_RESPONSE || message->command() == RECONNECT_GAME;
@@ -38,32 +69,139 @@ void NewPaymentController::update(float dt) {
     requestVerifyPurchase_InApp(receipt);
 }
 
-void NewPaymentController::onPaymentMessage(PaymentMessage* message) {
-    if (message->command() != VERIFY_PURCHASED) return;
-    // The server has the receipt now, whatever it decided; it is not sent again.
-    host::ProtectedStore::shared().remove(kReceiptKey);
-    engine::Log::format("NewPaymentController: purchase verification answered (%s)",
-                        message->verifypurchaseresponse().issuccess() ? "accepted" : "refused");
-}
+// ---- requests ----
 
 google::protobuf::Message* NewPaymentController::createMessage(int subCommand, google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> owned(payload);
-    auto* verify = dynamic_cast<VerifyPurchaseRequest*>(payload);
-    if (verify == nullptr || !PaymentCommand_IsValid(subCommand)) return nullptr;
+    if (!PaymentCommand_IsValid(subCommand)) {
+        engine::Log::format("NewPaymentController::createMessage: %d is no payment command; nothing sent", subCommand);
+        return nullptr;
+    }
     auto* message = new PaymentMessage();
+    message->set_ostype(OSTYPE_ANDROID);
     message->set_command(static_cast<PaymentCommand>(subCommand));
-    owned.release();
-    message->set_allocated_verifypurchaserequest(verify);
+    if (auto* shopData = dynamic_cast<GetPackageInfoRequest*>(payload)) {
+        owned.release();
+        message->set_allocated_getpackagerequest(shopData);
+    } else if (auto* verification = dynamic_cast<VerifyPurchaseRequest*>(payload)) {
+        owned.release();
+        message->set_allocated_verifypurchaserequest(verification);
+    }
     return message;
 }
 
+void NewPaymentController::requestShopData() {
+    auto* request = new GetPackageInfoRequest();
+    request->set_version(clientVersion());
+    requestMessage(PAYMENT_CMD, GET_PACKAGE_INFO, request);
+}
+
+void NewPaymentController::sendVerification(VerifyPurchaseRequest* request) {
+    const PlayerInfoObj* player = NewLoginController::getInstance()->getMyPlayerInfoObj();
+    if (player == nullptr) {
+        engine::Log::format("NewPaymentController: verification of type %d before any log-in; not sent",
+                            static_cast<int>(request->type()));
+        delete request;
+        return;
+    }
+    request->set_username(player->getUserName());
+    request->set_version(clientVersion());
+    // A request made while disconnected is dropped on the way out; no answer will come for it.
+    if (NetworkController::sharedNetworkController()->isConnected()) awaitedVerifications_.push_back(request->type());
+    requestMessage(PAYMENT_CMD, VERIFY_PURCHASED, request);
+}
+
 void NewPaymentController::requestVerifyPurchase_InApp(std::string receipt) {
-    NewLoginController* login = NewLoginController::getInstance();
     auto* request = new VerifyPurchaseRequest();
     request->set_type(INAPP_CONSUMABLE);
-    const PlayerInfoObj* player = login->getMyPlayerInfoObj();
-    request->set_username(player != nullptr ? player->getUserName() : std::string());
     request->set_code(receipt);
-    request->set_version(login->getClientInfoObj()->getVersion());
-    requestMessage(PAYMENT_CMD, VERIFY_PURCHASED, request);
+    sendVerification(request);
+}
+
+void NewPaymentController::requestVerifyPurchase_Card(std::string code, std::string serial, Telco telco) {
+    auto* request = new VerifyPurchaseRequest();
+    request->set_type(CARD);
+    request->set_code(code);
+    request->set_serial(serial);
+    request->set_telco(telco);
+    sendVerification(request);
+}
+
+void NewPaymentController::requestVerifyPurchase_BuyChip(std::string packageID) {
+    auto* request = new VerifyPurchaseRequest();
+    request->set_type(BUY_CHIPS);
+    request->set_code(packageID);
+    sendVerification(request);
+}
+
+void NewPaymentController::requestVerifyPurchase_CashOut(std::string code, std::string serial) {
+    auto* request = new VerifyPurchaseRequest();
+    request->set_type(CASH_OUT);
+    request->set_code(code);
+    request->set_serial(serial);
+    sendVerification(request);
+}
+
+// ---- answers ----
+
+void NewPaymentController::onPaymentMessage(PaymentMessage* message) {
+    engine::Log::write("NewPaymentController::onPaymentMessage");
+    switch (message->command()) {
+        case GET_PACKAGE_INFO:
+            onShopData(message);
+            break;
+        case VERIFY_PURCHASED:
+            onVerification(message);
+            break;
+        default:
+            break;
+    }
+}
+
+void NewPaymentController::onShopData(PaymentMessage* message) {
+    if (!message->has_packageinforesponse()) {
+        engine::Log::write("NewPaymentController: shop-data answer without its data; dropped");
+        return;
+    }
+    GetPackageInfoResponseObj* data = GetPackageInfoResponseObj::create(message->mutable_packageinforesponse());
+    setPaymentInfo(data);
+    data->release();
+    notification(kNewNotify_Shop_PackageInfo, paymentInfo_);
+}
+
+void NewPaymentController::onVerification(PaymentMessage* message) {
+    if (!message->has_verifypurchaseresponse()) {
+        engine::Log::write("NewPaymentController: verification answer without its verdict; dropped");
+        return;
+    }
+    forgetAnsweredReceipt();
+    VerifyPurchaseResponseObj* verdict = VerifyPurchaseResponseObj::create(message->mutable_verifypurchaseresponse());
+    const std::string text = verdict->getMsg()->getString();
+    if (!verdict->getHasSuccess()) {
+        verdict->release();
+        notification(kNewNotify_ShowError, engine::BoxedString::create(text));
+        return;
+    }
+    PlayerInfoObj* player = NewLoginController::getInstance()->getMyPlayerInfoObj();
+    if (player == nullptr) {
+        engine::Log::write("NewPaymentController: verified purchase before any log-in; no balance to change");
+        verdict->release();
+        return;
+    }
+    player->setMoneyType(verdict->getMoneyType());
+    player->setMoney(verdict->getTotalMoney());
+    UpdateMoneyModel* change = UpdateMoneyModel::create(verdict->getDeltaMoney(), text, verdict->getMoneyType(), true);
+    verdict->release();
+    notification(kNewNotify_DialogUpdateMoney, change);
+    change->release();
+}
+
+void NewPaymentController::forgetAnsweredReceipt() {
+    if (awaitedVerifications_.empty()) {
+        engine::Log::write("NewPaymentController: a verification answer nothing on this connection asked for");
+        return;
+    }
+    const PurchaseType answered = awaitedVerifications_.front();
+    awaitedVerifications_.pop_front();
+    if (answered == INAPP_CONSUMABLE) host::ProtectedStore::shared().remove(kReceiptKey);
 }

@@ -1,0 +1,8 @@
+#include "Controller/NewPaymentController/PaymentWapInfo.h"
+
+PaymentWapInfo* PaymentWapInfo::create() { return new PaymentWapInfo(); }
+
+void PaymentWapInfo::printClassName() {
+    setClassName("PaymentWapInfo");
+    MyObj::printClassName();
+}

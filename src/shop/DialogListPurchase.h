@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shop/PackageTileDialog.h"
+
+// The packages of one purchase type as a row of tiles: the store's in-app packages, the SMS
+// packages of one network, or the MoMo packages. A tap on an in-app tile starts the store purchase
+// at once (a second tap within the next two seconds does nothing, so one press buys once); a tap
+// on an SMS or MoMo tile hands its index to the shop.
+class DialogListPurchase : public PackageTileDialog {
+public:
+    static constexpr float kPurchaseGuardSeconds = 2.0f;
+
+    // Autoreleased; null when the layer cannot be initialised.
+    static DialogListPurchase* create(PurchaseType type, std::string description, const Packages& packages);
+
+    void onTouchUpInApp(engine::Node* tile) override;
+    void update(float dt) override;
+
+    bool isPurchasePending() const { return purchasePending_; }
+
+    // Set by the shop; called with the type and the tile's index for SMS and MoMo taps.
+    std::function<void(PurchaseType, int)> callbackItem;
+
+protected:
+    std::string tileNormalFrame() const override;
+    std::string tilePressedFrame() const override;
+    void fillTile(NewUIGirdViewCell* tile, PackageInfoObj* package, int index) override;
+
+private:
+    DialogListPurchase() = default;
+    void buyInApp(PackageInfoObj* package);
+
+    bool purchasePending_ = false;
+};

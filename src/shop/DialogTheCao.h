@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Controller/NewPaymentController/NetworkProviderObj.h"
+#include "data.pb.h"
+#include "shop/PaymentPanelDialog.h"
+
+class PaymentCardInfo;
+
+// The scratch-card panel: on the left what each card value is worth in chips, on the right the
+// card's network, code and serial, sent for verification by the send button. The verdict reaches
+// the screens through the payment controller, not this panel. Without any network nothing is
+// sent, and a send within two seconds of the last one is ignored, so a double tap sends once.
+class DialogTheCao : public PaymentPanelDialog {
+public:
+    static constexpr float kSendGuardSeconds = 2.0f;
+
+    // Autoreleased; null when the layer cannot be initialised. The card data stays the shop data's.
+    static DialogTheCao* create(PaymentCardInfo* cardInfo);
+    bool init(PaymentCardInfo* cardInfo);
+
+    void eventNapBtn() override;
+
+    engine::ui::EditBox* getCodeBox() const { return codeBox_; }
+    engine::ui::EditBox* getSerialBox() const { return serialBox_; }
+    const engine::RefVector<NetworkProviderObj>& getProviders() const { return providers_; }
+    Telco getChosenTelco() const { return chosenTelco_; }
+    const std::string& getChosenName() const { return chosenName_; }
+
+    // Assigned by the shop; never called here.
+    std::function<void(std::string)> callbackLink;
+    // Called first when the player sends a card.
+    std::function<void()> callbackNap;
+
+protected:
+    engine::RefVector<NewUIGirdViewCell> createProviderDropdownList() override;
+    void onTouchUpContent(int index) override;
+
+private:
+    DialogTheCao() = default;
+    void createTextbox();
+    void createButton();
+    void createListItems();
+    void createHeaders();
+
+    PaymentCardInfo* cardInfo_ = nullptr;
+    engine::RefVector<NetworkProviderObj> providers_;
+    engine::ui::EditBox* codeBox_ = nullptr;
+    engine::ui::EditBox* serialBox_ = nullptr;
+    Telco chosenTelco_ = static_cast<Telco>(0);
+    std::string chosenName_;
+    bool sendGuarded_ = false;
+};

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Network/SocketAdapter/GlobalService.h"
+#include "Utils/Utility.h"
+#include "Network/SocketAdapter/NativeEntryPoints.h"
+#include "dravo.pb.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/NodeQuery.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TouchInjector.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Text.h"
+#include "host/DesktopHost.h"
+#include "host/HostLink.h"
+#include "host/ProtectedStore.h"
+#include "payment.pb.h"
+#include "scenes/Main/NewMainScene.h"
+#include "scenes/SceneBase.h"
+#include "shop/DialogTheCao.h"
+#include "shop/ShopScene.h"
+#include "support/EngineScope.h"
+#include "support/ForwardingEntryPoints.h"
+#include "support/FrameStepper.h"
+#include "support/LanguageTables.h"
+#include "support/LoopbackTestServer.h"
+#include "support/ServerMessages.h"
+#include "support/TempFolder.h"
+
+using Kind = ForwardingEntryPoints::Kind;
+
+namespace {
+
+std::string acceptedLogIn() {
+    LoginMessage message;
+    message.set_command(LOGIN_RESPONSE);
+    LoginResponse* response = message.mutable_msgloginresponse();
+    response->set_result(1);
+    PlayerInfo* player = response->mutable_playerinfo();
+    player->set_userid(77);
+    player->set_username("Lan");
+    return ServerMessages::envelope(LOGIN_CMD, message);
+}
+
+std::string cardShop() {
+    PaymentMessage message;
+    message.set_command(GET_PACKAGE_INFO);
+    GetPackageInfoResponse* shop = message.mutable_packageinforesponse();
+    for (bool on : {false, false, false, false, true, false, false}) shop->add_status(on);  // the card option only
+    PackageInfo* card = shop->add_packageinfo();
+    card->set_packageid("vt-50");
+    card->set_packagename("Viettel 50");
+    card->set_telco(VTT);
+    card->set_type(CARD);
+    card->set_price("50.000");
+    card->set_exchangeprice(45000);
+    return ServerMessages::envelope(PAYMENT_CMD, message);
+}
+
+std::string refusedCard() {
+    PaymentMessage message;
+    message.set_command(VERIFY_PURCHASED);
+    VerifyPurchaseResponse* verdict = message.mutable_verifypurchaseresponse();
+    verdict->set_issuccess(false);
+    for (const char* text : {"Thẻ đã được sử dụng", "kh", "The card was used already"}) verdict->mutable_msg()->add_lang(text);
+    return ServerMessages::envelope(PAYMENT_CMD, message);
+}
+
+bool isPayment(const DravoMessage& request, PaymentCommand command) {
+    return request.msgtype() == PAYMENT_CMD && request.paymentmsg().command() == command;
+}
+
+// The lobby's main screen with the desktop host against a game server on loopback, on a 960 x 640
+// frame with the English tables; the shop's pictures have sizes, so a player can tap them.
+class ShopEndToEndTest : public ::testing::Test {
+protected:
+    ShopEndToEndTest() {
+        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
+        host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
+        engine::FileUtils::getInstance()->setResourceRoot(folder.path());
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        const std::pair<const char*, engine::Size> frameSizes[] = {
+            {"back_frame.png", {960, 340}},          {"textbox_thecao.png", {342, 46}},
+            {"report_dropdownButton.png", {342, 46}}, {"button_square_blue.png", {125, 50}},
+            {"button_square_blue_tap.png", {125, 50}}, {"tab_bar.png", {800, 70}},
+            {"shop_blur_ground.png", {200, 61}},     {"bg_dialog.png", {600, 300}},
+            {"bg_btn_xanh_normal.png", {160, 60}},   {"bg_btn_yes_normal.png", {160, 60}},
+            {"bg_btn_no_normal.png", {160, 60}}};
+        for (const auto& [name, size] : frameSizes) cache->registerFrame(name, size);
+        host::HostLink::setBridge(desktop.get());
+        NativeEntryPoints::install();
+        forwarder = std::make_unique<ForwardingEntryPoints>();
+        engine::Director* director = engine::Director::getInstance();
+        director->setFrameSize(engine::Size(960, 640));
+        director->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::NoBorder);
+        Utility::setHeightRatio(1.0f);  // as the start-up sets it for this frame
+        LanguageTables::useShipped(2);
+        server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {acceptedLogIn()});
+        server.answer(LoopbackTestServer::request([](const DravoMessage& r) { return isPayment(r, GET_PACKAGE_INFO); }),
+                      {cardShop()});
+        server.answer(LoopbackTestServer::request([](const DravoMessage& r) { return isPayment(r, VERIFY_PURCHASED); }),
+                      {refusedCard()});
+    }
+    ~ShopEndToEndTest() override {
+        host::HostLink::setBridge(nullptr);
+        desktop.reset();
+        forwarder.reset();
+        NativeEntryPoints::uninstall();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    }
+
+    // Waits until the host has handed over one more envelope than `before`, then delivers it.
+    bool answered(size_t before) {
+        if (!forwarder->waitFor(Kind::Envelope, before + 1)) return false;
+        frames.step();
+        return true;
+    }
+
+    EngineScope scope;
+    TempFolder folder;
+    LoopbackTestServer server;
+    std::unique_ptr<host::DesktopHost> desktop =
+        std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"2.0.1", "dravo.test"});
+    std::unique_ptr<ForwardingEntryPoints> forwarder;
+    FrameStepper frames;
+};
+
+}  // namespace
+
+TEST_F(ShopEndToEndTest, AScratchCardSentFromTheShopIsAnsweredOnTheScreenBeneath) {
+    engine::Director::getInstance()->runWithScene(NewMainScene::scene());
+    frames.step();
+    auto* main = engine::NodeQuery::findByType<NewMainScene>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(main, nullptr);
+    GlobalService::ConnectServer("127.0.0.1", server.port());
+    ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
+    frames.step();
+    ASSERT_TRUE(forwarder->waitFor(Kind::Envelope));
+    frames.step();
+    ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
+
+    size_t envelopes = forwarder->count(Kind::Envelope);
+    main->eventShop();  // what either balance's "+" does
+    ASSERT_TRUE(answered(envelopes));
+    frames.advance(ShopScene::kSlideSeconds + 0.1f);
+    auto* shop = dynamic_cast<ShopScene*>(main->getChildByTag(SceneBase::kTagShop));
+    ASSERT_NE(shop, nullptr);
+    auto* card = dynamic_cast<DialogTheCao*>(shop->getChildByTag(ShopScene::kTagPaymentDialog));
+    ASSERT_NE(card, nullptr);
+
+    for (engine::ui::EditBox* box : {card->getCodeBox(), card->getSerialBox()}) {
+        ASSERT_TRUE(engine::TouchInjector::tap(box));
+        box->typeText(box == card->getCodeBox() ? "1234 5678 9012" : "SR0001");
+        box->pressReturn();
+    }
+    envelopes = forwarder->count(Kind::Envelope);
+    ASSERT_TRUE(engine::TouchInjector::tap(card->getFrame()->getChildByTag(PaymentPanelDialog::kTagSendButton)));
+    ASSERT_TRUE(answered(envelopes));
+
+    const DravoMessage sent = server.requestMessages().back();
+    EXPECT_EQ(sent.paymentmsg().verifypurchaserequest().code(), "1234 5678 9012");
+    EXPECT_EQ(sent.paymentmsg().verifypurchaserequest().serial(), "SR0001");
+    EXPECT_EQ(sent.paymentmsg().verifypurchaserequest().telco(), VTT);
+    EXPECT_EQ(sent.paymentmsg().verifypurchaserequest().username(), "Lan");
+    EXPECT_EQ(shop->getChildByTag(SceneBase::kTagError), nullptr);
+    engine::Node* notice = main->getChildByTag(SceneBase::kTagError);
+    ASSERT_NE(notice, nullptr);
+    bool shown = false;
+    for (engine::ui::Text* text : engine::NodeQuery::findAllByType<engine::ui::Text>(notice)) {
+        shown = shown || text->getString() == "The card was used already";
+    }
+    EXPECT_TRUE(shown);
+}

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Controller/NewPaymentController/GetPackageInfoResponseObj.h"
+#include "Controller/NewPaymentController/NewPaymentController.h"
+#include "Controller/NewPaymentController/UpdateMoneyModel.h"
+#include "Controller/NotificationCodes.h"
+#include "payment.pb.h"
+#include "scenes/SceneTestBed.h"
+#include "support/LogCapture.h"
+#include "support/NotificationSpy.h"
+
+namespace {
+
+// What a screen saw of one money update while it was posted.
+struct MoneyUpdate {
+    long long gold;
+    std::string dest;
+    int moneyType;
+    bool showDialog;
+};
+
+class PaymentControllerTest : public SceneTestBed {
+protected:
+    PaymentControllerTest() {
+        spy->setReaction([this](NotificationSpy&, int code, engine::Ref* payload) {
+            if (code == kNewNotify_DialogUpdateMoney) {
+                auto* change = dynamic_cast<UpdateMoneyModel*>(payload);
+                ASSERT_NE(change, nullptr);
+                updates.push_back({change->getGold(), change->getDest(), change->getMoneyType(),
+                                   change->getIsShowDialog()});
+            } else if (code == kNewNotify_Shop_PackageInfo) {
+                auto* data = dynamic_cast<GetPackageInfoResponseObj*>(payload);
+                ASSERT_NE(data, nullptr);
+                shopUrls.push_back(data->getUrl());
+            }
+        });
+    }
+
+    static NewPaymentController* payment() { return NewPaymentController::getInstance(); }
+    static PlayerInfoObj* me() { return NewLoginController::getInstance()->getMyPlayerInfoObj(); }
+
+    std::vector<PaymentMessage> sentPayments() const {
+        std::vector<PaymentMessage> sent;
+        for (const DravoMessage& envelope : client.sent().envelopes()) {
+            if (envelope.msgtype() == PAYMENT_CMD) sent.push_back(envelope.paymentmsg());
+        }
+        return sent;
+    }
+    std::vector<std::string> verifiedCodes() const {
+        std::vector<std::string> codes;
+        for (const PaymentMessage& sent : sentPayments()) {
+            if (sent.command() == VERIFY_PURCHASED) codes.push_back(sent.verifypurchaserequest().code());
+        }
+        return codes;
+    }
+
+    void serverAnswers(const VerifyPurchaseResponse& verdict) {
+        PaymentMessage answer;
+        answer.set_command(VERIFY_PURCHASED);
+        *answer.mutable_verifypurchaseresponse() = verdict;
+        serverSends(PAYMENT_CMD, answer);
+    }
+    void serverAnswers(bool accepted) {
+        VerifyPurchaseResponse verdict;
+        verdict.set_issuccess(accepted);
+        serverAnswers(verdict);
+    }
+    void serverSendsShopData(const std::string& url) {
+        PaymentMessage answer;
+        answer.set_command(GET_PACKAGE_INFO);
+        answer.mutable_packageinforesponse()->set_url(url);
+        serverSends(PAYMENT_CMD, answer);
+    }
+    static bool receiptWaits() {
+        std::string receipt;
+        return host::ProtectedStore::shared().get(NewPaymentController::kReceiptKey, &receipt);
+    }
+    // What the screen does with the host's receipt.
+    void hostReportsReceipt(const std::string& receipt) {
+        client.host().deliverChannelMessage("receivetransaction",
+                                            host::ChannelParams().add(SceneBase::kReceiptKey, receipt));
+        step();
+    }
+
+    NotificationSpy::Holder spy = NotificationSpy::make();
+    std::vector<MoneyUpdate> updates;
+    std::vector<std::string> shopUrls;
+};
+
+TEST_F(PaymentControllerTest, EveryRequestIsAnAndroidPaymentMessageWithTheClientVersion) {
+    logIn();
+    payment()->requestShopData();
+    payment()->requestVerifyPurchase_InApp("receipt-1");
+    payment()->requestVerifyPurchase_Card("", "", VMS);
+    payment()->requestVerifyPurchase_BuyChip("gold-9");
+    payment()->requestVerifyPurchase_CashOut("out-3", "0123");
+
+    const std::vector<PaymentMessage> sent = sentPayments();
+    ASSERT_EQ(sent.size(), 5u);
+    for (const PaymentMessage& message : sent) EXPECT_EQ(message.ostype(), OSTYPE_ANDROID);
+    EXPECT_EQ(sent[0].command(), GET_PACKAGE_INFO);
+    EXPECT_EQ(sent[0].getpackagerequest().version(), "1.0.0");
+    EXPECT_FALSE(sent[0].has_verifypurchaserequest());
+
+    struct Expected {
+        PurchaseType type;
+        const char* code;
+        bool hasSerial;
+        const char* serial;
+        bool hasTelco;
+    };
+    const Expected expected[] = {
+        {INAPP_CONSUMABLE, "receipt-1", false, "", false},
+        {CARD, "", true, "", true},  // empty texts go as typed
+        {BUY_CHIPS, "gold-9", false, "", false},
+        {CASH_OUT, "out-3", true, "0123", false},
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        const PaymentMessage& message = sent[i + 1];
+        ASSERT_EQ(message.command(), VERIFY_PURCHASED);
+        ASSERT_TRUE(message.has_verifypurchaserequest());
+        const VerifyPurchaseRequest& request = message.verifypurchaserequest();
+        EXPECT_EQ(request.type(), expected[i].type);
+        EXPECT_EQ(request.username(), "Lan");
+        EXPECT_EQ(request.code(), expected[i].code);
+        EXPECT_EQ(request.has_serial(), expected[i].hasSerial) << i;
+        EXPECT_EQ(request.serial(), expected[i].serial);
+        EXPECT_EQ(request.has_telco(), expected[i].hasTelco) << i;
+        EXPECT_EQ(request.version(), "1.0.0");
+    }
+    EXPECT_EQ(sent[2].verifypurchaserequest().telco(), VMS);
+}
+
+TEST_F(PaymentControllerTest, NothingIsVerifiedBeforeALogIn) {
+    client.connect();
+    payment()->requestVerifyPurchase_Card("1234", "5678", VTT);
+    payment()->requestVerifyPurchase_BuyChip("gold-9");
+    EXPECT_TRUE(verifiedCodes().empty());
+}
+
+TEST_F(PaymentControllerTest, AVerifiedPurchaseReplacesTheBalanceOfItsTypeAndPostsTheChange) {
+    logIn();
+    me()->setFreeMoney(100);
+    me()->setPaidMoney(200);
+
+    VerifyPurchaseResponse chips;
+    chips.set_issuccess(true);
+    chips.set_newmoney(5000000000LL);
+    chips.set_updatemoney(-300);
+    chips.set_type(PAID_MONEY);
+    for (const char* language : {"vn", "kh", "You paid"}) chips.mutable_msg()->add_lang(language);
+    serverAnswers(chips);
+    EXPECT_EQ(me()->getPaidMoney(), 5000000000LL) << "replaced, not added to";
+    EXPECT_EQ(me()->getFreeMoney(), 100);
+    EXPECT_EQ(me()->getMoneyType(), PAID_MONEY);
+
+    VerifyPurchaseResponse bare;  // no type, no amounts, no text
+    bare.set_issuccess(true);
+    serverAnswers(bare);
+    EXPECT_EQ(me()->getMoneyType(), FREE_MONEY);
+    EXPECT_EQ(me()->getFreeMoney(), 0);
+    EXPECT_EQ(me()->getPaidMoney(), 5000000000LL);
+
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_EQ(updates[0].gold, -300);
+    EXPECT_EQ(updates[0].dest, "You paid");
+    EXPECT_EQ(updates[0].moneyType, PAID_MONEY);
+    EXPECT_TRUE(updates[0].showDialog);
+    EXPECT_EQ(updates[1].gold, 0);
+    EXPECT_EQ(updates[1].dest, "");
+    EXPECT_EQ(updates[1].moneyType, FREE_MONEY);
+    EXPECT_EQ(spy->count(kNewNotify_ShowError), 0u);
+}
+
+TEST_F(PaymentControllerTest, ARefusalPostsTheServersTextAndLeavesTheBalance) {
+    logIn();
+    me()->setFreeMoney(100);
+    VerifyPurchaseResponse refused;
+    refused.set_issuccess(false);
+    refused.set_newmoney(999);
+    for (const char* language : {"vn", "kh", "Card already used"}) refused.mutable_msg()->add_lang(language);
+    serverAnswers(refused);
+    serverAnswers(false);
+
+    std::vector<std::string> errors;
+    for (const NotificationSpy::Received& received : spy->received()) {
+        if (received.code == kNewNotify_ShowError) errors.push_back(received.text);
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{"Card already used", ""}));
+    EXPECT_EQ(me()->getFreeMoney(), 100);
+    EXPECT_TRUE(updates.empty());
+}
+
+TEST_F(PaymentControllerTest, EachShopAnswerReplacesTheKeptDataAndIsPosted) {
+    logIn();
+    EXPECT_EQ(payment()->getPaymentInfo(), nullptr);
+    serverSendsShopData("https://one.example.com");
+    serverSendsShopData("https://two.example.com");
+    EXPECT_EQ(shopUrls, (std::vector<std::string>{"https://one.example.com", "https://two.example.com"}));
+    ASSERT_NE(payment()->getPaymentInfo(), nullptr);
+    EXPECT_EQ(payment()->getPaymentInfo()->getUrl(), "https://two.example.com");
+}
+
+TEST_F(PaymentControllerTest, AnAnswerWithoutItsPayloadChangesNothing) {
+    logIn();
+    serverSendsShopData("https://kept.example.com");
+    me()->setFreeMoney(100);
+    spy->clear();
+    for (PaymentCommand command : {GET_PACKAGE_INFO, VERIFY_PURCHASED}) {
+        PaymentMessage empty;
+        empty.set_command(command);
+        serverSends(PAYMENT_CMD, empty);
+    }
+    EXPECT_TRUE(spy->codes().empty());
+    EXPECT_EQ(payment()->getPaymentInfo()->getUrl(), "https://kept.example.com");
+    EXPECT_EQ(me()->getFreeMoney(), 100);
+}
+
+TEST_F(PaymentControllerTest, CreateMessageSendsNoHalfMessage) {
+    std::unique_ptr<google::protobuf::Message> bare(payment()->createMessage(GET_PACKAGE_INFO, nullptr));
+    auto* message = dynamic_cast<PaymentMessage*>(bare.get());
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(message->has_getpackagerequest());
+    EXPECT_FALSE(message->has_verifypurchaserequest());
+    EXPECT_EQ(payment()->createMessage(7, new GetPackageInfoRequest()), nullptr);
+}
+
+TEST_F(PaymentControllerTest, AReceiptThatCameBeforeTheLogInIsVerifiedAfterIt) {
+    client.connect();
+    hostReportsReceipt("R-early");
+    EXPECT_TRUE(verifiedCodes().empty());
+    EXPECT_TRUE(receiptWaits());
+
+    logIn();
+    step();
+    EXPECT_EQ(verifiedCodes(), std::vector<std::string>{"R-early"});
+}
+
+TEST_F(PaymentControllerTest, AReceiptWaitsForItsOwnAnswerNotAnotherPurchases) {
+    logIn();
+    payment()->requestVerifyPurchase_Card("1111", "2222", VTT);
+    hostReportsReceipt("R-1");
+    serverAnswers(false);  // the card's answer
+    EXPECT_TRUE(receiptWaits());
+    serverAnswers(true);  // the receipt's
+    EXPECT_FALSE(receiptWaits());
+}
+
+TEST_F(PaymentControllerTest, AReceiptSentWhileDisconnectedGoesAgainAfterTheNextLogIn) {
+    logIn();
+    client.host().deliverDisconnected();
+    step();
+    hostReportsReceipt("R-offline");
+    serverAnswers(true);  // an answer of the lost connection's kind cannot be the receipt's
+    EXPECT_TRUE(receiptWaits());
+
+    logIn();
+    step();
+    EXPECT_EQ(verifiedCodes().back(), "R-offline");
+    serverAnswers(true);
+    EXPECT_FALSE(receiptWaits());
+}
+
+TEST_F(PaymentControllerTest, CodesSerialsReceiptsAndAccountsNeverReachTheLog) {
+    LogCapture log;
+    logIn();
+    hostReportsReceipt("MIIreceipt77");
+    payment()->requestVerifyPurchase_Card("CODE-4471", "SERIAL-9902", VTT);
+    payment()->requestVerifyPurchase_CashOut("out-3", "WING-55501");
+    PaymentMessage answer;
+    answer.set_command(GET_PACKAGE_INFO);
+    answer.mutable_packageinforesponse()->set_wingid("WING-55501");
+    serverSends(PAYMENT_CMD, answer);
+    serverAnswers(true);
+    serverAnswers(false);
+    logIn();
+    step();
+
+    ASSERT_EQ(verifiedCodes().size(), 3u);
+    for (const char* secret : {"MIIreceipt77", "CODE-4471", "SERIAL-9902", "WING-55501"}) {
+        EXPECT_FALSE(log.anyContains(secret)) << secret;
+    }
+    EXPECT_TRUE(log.anyContains("NewPaymentController::onPaymentMessage"));
+}
+
+}  // namespace

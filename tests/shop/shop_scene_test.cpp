@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Controller/NewPlayerController/GameSettingObj.h"
+#include "Controller/NewPlayerController/NewPlayerController.h"
+#include "Controller/NotificationCodes.h"
+#include "engine/NodeQuery.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "shop/DialogBuyChips.h"
+#include "shop/DialogCashOut.h"
+#include "shop/DialogListPurchase.h"
+#include "shop/DialogQrCode.h"
+#include "shop/DialogTheCao.h"
+#include "shop/DialogWap.h"
+#include "shop/ShopScene.h"
+#include "shop/ShopTestBed.h"
+#include "support/LogCapture.h"
+#include "ui/NewDialogOK.h"
+#include "ui/NewDialogYesNo.h"
+#include "ui/NewUIGirdViewCell.h"
+#include "Utils/TextFormat.h"
+
+namespace {
+
+constexpr float kTabBarPictureWidth = 800.0f;
+constexpr float kTabBarPictureHeight = 70.0f;
+
+class ShopSceneTest : public ShopTestBed {
+protected:
+    ShopSceneTest() {
+        frame("main_background.png", 1136.0f, 640.0f);
+        frame("button_back.png", 80.0f, 60.0f);
+        frame("button_back_tap.png", 80.0f, 60.0f);
+        frame("tab_bar.png", kTabBarPictureWidth, kTabBarPictureHeight);
+        frame("tab_bar_separatedLine.png", 4.0f, 60.0f);
+        frame("shop_blur_ground.png", 200.0f, 61.0f);
+        for (const char* network : {"mobifone", "viettel", "vinaphone"}) {
+            for (const char* form : {"", "_selected"}) {
+                folder.write(std::string("Shop/tab_") + network + form + ".png", ImageFixtures::png(150, 50));
+            }
+        }
+        logIn();
+    }
+
+    ShopScene* openShop() {
+        screen->eventShop();
+        advance(ShopScene::kSlideSeconds + 0.1f);
+        return dynamic_cast<ShopScene*>(screen->getChildByTag(SceneBase::kTagShop));
+    }
+    static PackageInfo sms(const std::string& id, Telco telco, const std::string& name = "NAP") {
+        PackageInfo info = packageInfo(id, SMS, "10.000", 10000, 0, telco);
+        info.set_packagename(name);
+        return info;
+    }
+    // Status flags by option: SMS, card, in-app, wap, cash-out, buy gold, MoMo.
+    static GetPackageInfoResponse offering(std::initializer_list<PurchaseType> types) {
+        auto on = [&types](PurchaseType type) { return std::find(types.begin(), types.end(), type) != types.end(); };
+        GetPackageInfoResponse response;
+        for (PurchaseType type : {INAPP_CONSUMABLE, BUY_CHIPS, WAP, CASH_OUT, CARD, SMS, MOMO}) {
+            response.add_status(on(type));
+        }
+        return response;
+    }
+    static std::vector<std::string> tabCaptions(ShopScene* shop) {
+        std::vector<std::string> captions;
+        for (engine::ui::ControlButton* tab : shop->getTypeTabs()) {
+            captions.push_back(labelText(tab->getChildByTag(ShopScene::kTagTabCaption)));
+        }
+        return captions;
+    }
+    static std::vector<int> tagsOf(const engine::RefVector<engine::ui::ControlButton>& tabs) {
+        std::vector<int> tags;
+        for (engine::ui::ControlButton* tab : tabs) tags.push_back(tab->getTag());
+        return tags;
+    }
+    template <class Dialog>
+    static Dialog* paymentDialog(ShopScene* shop) {
+        return dynamic_cast<Dialog*>(shop->getChildByTag(ShopScene::kTagPaymentDialog));
+    }
+    // Taps a button of a dialog of the newer frame (1 Yes, 2 No, 3 Ok) once it has slid in.
+    void answer(engine::Node* dialog, int button) {
+        advance(0.5f);
+        for (engine::ui::Button* candidate : engine::NodeQuery::findAllByType<engine::ui::Button>(dialog)) {
+            if (candidate->getTag() == button && candidate->isVisible()) {
+                engine::TouchInjector::tap(candidate);
+                step();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << button;
+    }
+    static bool dialogSays(engine::Node* dialog, const std::string& expected) {
+        for (engine::ui::Text* text : engine::NodeQuery::findAllByType<engine::ui::Text>(dialog)) {
+            if (text->getString() == expected) return true;
+        }
+        return false;
+    }
+    std::vector<TestHost::Command> smsCommands() {
+        std::vector<TestHost::Command> sent;
+        for (const TestHost::Command& command : client.host().commands()) {
+            if (command.command == 4) sent.push_back(command);
+        }
+        return sent;
+    }
+    // Dismissed dialogs stay children with their tags: the newest is the last one.
+    static engine::Node* lastChild(engine::Node* parent, int tag) {
+        engine::Node* found = nullptr;
+        for (engine::Node* child : parent->getChildren()) {
+            if (child->getTag() == tag) found = child;
+        }
+        return found;
+    }
+    static bool inShop() { return engine::Settings::getInstance()->getBool(ShopScene::kInShopKey); }
+};
+
+TEST_F(ShopSceneTest, AnOpenedShopAsksForItsDataAndShowsOnlyItsFrameUntilItComes) {
+    ShopScene* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getSceneType(), SceneBase::kSceneShop);
+    EXPECT_TRUE(inShop());
+    EXPECT_EQ(firebase::Analytics::shared().screens().back().name, "Shop Scene");
+    const DravoMessage request = client.sent().last();
+    ASSERT_EQ(request.msgtype(), PAYMENT_CMD);
+    EXPECT_EQ(request.paymentmsg().command(), GET_PACKAGE_INFO);
+    EXPECT_EQ(shop->getTabBar(), nullptr);
+    EXPECT_EQ(shop->getNetworkPanel(), nullptr);
+    EXPECT_NE(shop->getChildByTag(ShopScene::kTagBackButton), nullptr);
+
+    engine::TouchInjector::tap(engine::Vec2(kWidth / 2.0f, kHeight / 2.0f));
+    EXPECT_EQ(touchesBeneath, 0) << "the shop keeps touches from the screen beneath";
+}
+
+TEST_F(ShopSceneTest, TheTabsFollowTheShopDataAndTheFirstOneOpens) {
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({SMS, CARD, INAPP_CONSUMABLE});
+    *response.add_packageinfo() = sms("9029", VTT);
+    *response.add_packageinfo() = sms("9030", VNP);
+    *response.add_packageinfo() = packageInfo("store-1", INAPP_CONSUMABLE, "0,99 $", 10000, 20);
+    serverSendsShopData(response);
+
+    EXPECT_EQ(tabCaptions(shop), (std::vector<std::string>{"SMS", "CARD", "IN APP"}));
+    ASSERT_NE(shop->getTabBar(), nullptr);
+    const float tabWidth = kTabBarPictureWidth * 1.15f / 3.0f;
+    EXPECT_EQ(shop->getTabBar()->getContentSize().width, kTabBarPictureWidth * 1.15f);
+    const std::vector<engine::ui::ControlButton*> tabs = shop->getTypeTabs().items();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        EXPECT_EQ(tabs[i]->getParent()->getPositionX(), tabWidth / 2.0f + tabWidth * i);
+        EXPECT_EQ(tabs[i]->isHighlighted(), i == 0);
+    }
+    EXPECT_EQ(engine::NodeQuery::findAllByType<engine::Sprite>(tabs[2]->getParent()).size(), 1u)
+        << "only the promoted in-app tab has its badge";
+
+    ASSERT_NE(shop->getNetworkPanel(), nullptr);
+    EXPECT_TRUE(shop->getNetworkPanel()->isVisible());
+    EXPECT_EQ(tagsOf(shop->getNetworkTabs()), (std::vector<int>{ShopScene::kTabViettel, ShopScene::kTabVinaphone}));
+    EXPECT_TRUE(shop->getNetworkTabs().front()->isHighlighted());
+    auto* list = paymentDialog<DialogListPurchase>(shop);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getPurchaseType(), SMS);
+    EXPECT_EQ(list->getPackages().front()->getPackageID(), "9029");
+    bool noteNamesViettel = false;
+    for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(list)) {
+        noteNamesViettel |= label->getString().find("thuê bao Viettel ,") != std::string::npos;
+    }
+    EXPECT_TRUE(noteNamesViettel);
+
+    engine::TouchInjector::tap(tabs[1]);
+    step();
+    EXPECT_NE(paymentDialog<DialogTheCao>(shop), nullptr) << "the card tab replaces the SMS list";
+    EXPECT_EQ(engine::NodeQuery::findAllByType<DialogListPurchase>(shop).size(), 0u);
+    EXPECT_FALSE(shop->getNetworkPanel()->isVisible());
+    EXPECT_TRUE(tabs[1]->isHighlighted());
+    EXPECT_FALSE(tabs[0]->isHighlighted());
+}
+
+TEST_F(ShopSceneTest, ASecondAnswerReplacesTheTabsInsteadOfAddingASecondSet) {
+    ShopScene* shop = openShop();
+    serverSendsShopData(offering({SMS, CARD}));
+    serverSendsShopData(offering({CARD, WAP, MOMO}));
+    EXPECT_EQ(tabCaptions(shop), (std::vector<std::string>{"CARD", "WING MONEY", "MOMO"}));
+    size_t bars = 0;
+    for (engine::Scale9Sprite* sprite : engine::NodeQuery::findAllByType<engine::Scale9Sprite>(shop)) {
+        if (sprite->getSpriteFrameName() == "tab_bar.png") ++bars;
+    }
+    EXPECT_EQ(bars, 1u);
+    EXPECT_EQ(engine::NodeQuery::findAllByType<DialogTheCao>(shop).size(), 1u);
+}
+
+TEST_F(ShopSceneTest, AnSmsChoiceIsConfirmedWithThePlayersNameBeforeTheHostSendsIt) {
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({SMS});
+    *response.add_packageinfo() = sms("P1", VMS, "NAP {username}");
+    *response.add_packageinfo() = sms("P2", VMS, "PLAIN");
+    serverSendsShopData(response);
+    auto* list = paymentDialog<DialogListPurchase>(shop);
+    ASSERT_NE(list, nullptr);
+
+    list->callbackItem(SMS, 0);
+    engine::Node* confirmation = lastChild(shop, ShopScene::kTagConfirmSms);
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_TRUE(dialogSays(confirmation, "Bạn có muốn tiếp tục gửi SMS không? Hoặc soạn tin NAP Lan gửi P1"));
+    EXPECT_EQ(analytics().back(), (std::pair<std::string, std::string>{"Purchase Sms", "packgeID : P1 - Money : 10.000"}));
+    answer(confirmation, 1);
+    ASSERT_EQ(smsCommands().size(), 1u);
+    EXPECT_EQ(smsCommands()[0].first, "P1");
+    EXPECT_EQ(smsCommands()[0].second, "NAP Lan");
+
+    list->callbackItem(SMS, 1);
+    answer(lastChild(shop, ShopScene::kTagConfirmSms), 2);
+    EXPECT_EQ(smsCommands().size(), 1u) << "No sends nothing";
+    list->callbackItem(SMS, 7);  // no such package
+    EXPECT_EQ(smsCommands().size(), 1u);
+}
+
+TEST_F(ShopSceneTest, BuyingGoldIsConfirmedWithTheAmountAndThePriceAndYesSendsThePackage) {
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({BUY_CHIPS});
+    *response.add_packageinfo() = packageInfo("gold-15", BUY_CHIPS, "10.000", 1500000);
+    serverSendsShopData(response);
+    auto* dialog = paymentDialog<DialogBuyChips>(shop);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getScale(), 1.0f);
+    EXPECT_EQ(dialog->getPosition(), engine::Vec2(kWidth / 2.0f, kFrameHeight / 2.0f + 60.0f));
+
+    dialog->callbackItem(0);
+    engine::Node* confirmation = lastChild(shop, ShopScene::kTagShopBuyChips);
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_TRUE(dialogSays(confirmation, TextFormat::format(text("Bạn có muốn mua '%s' gold với giá '%s' chips không ?"),
+                                                            {"1.500.000", "10.000"})));
+    answer(confirmation, 1);
+    ASSERT_EQ(sentVerifications().size(), 1u);
+    EXPECT_EQ(sentVerifications()[0].verifypurchaserequest().type(), BUY_CHIPS);
+    EXPECT_EQ(sentVerifications()[0].verifypurchaserequest().code(), "gold-15");
+}
+
+TEST_F(ShopSceneTest, ACashOutNeedsAnAccountAndIsConfirmedBeforeItIsSent) {
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({CASH_OUT});
+    *response.add_packageinfo() = packageInfo("out-50", CASH_OUT, "50.000", 2);
+    serverSendsShopData(response);
+    auto* dialog = paymentDialog<DialogCashOut>(shop);
+    ASSERT_NE(dialog, nullptr);
+    LogCapture log;
+
+    dialog->getOnCashOut()("", "50.000", "out-50");
+    engine::Node* notice = shop->getChildByTag(ShopScene::kTagNoWingAccount);
+    ASSERT_NE(dynamic_cast<NewDialogOK*>(notice), nullptr);
+    EXPECT_TRUE(dialogSays(notice, text("Bạn chưa nhập tài khoản WING !")));
+    answer(notice, 3);
+    EXPECT_TRUE(sentVerifications().empty());
+
+    dialog->getOnCashOut()("0123987", "50.000", "out-50");
+    engine::Node* confirmation = lastChild(shop, ShopScene::kTagConfirmCashOut);
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_TRUE(dialogSays(confirmation,
+                           TextFormat::format(text("Bạn có muốn rút tiền '%s' đến tài khoản '%s' WING này không ?"),
+                                              {"50.000", "0123987"})));
+    answer(confirmation, 1);
+    ASSERT_EQ(sentVerifications().size(), 1u);
+    EXPECT_EQ(sentVerifications()[0].verifypurchaserequest().code(), "out-50");
+    EXPECT_EQ(sentVerifications()[0].verifypurchaserequest().serial(), "0123987");
+    EXPECT_FALSE(log.anyContains("0123987")) << "the account stays out of the log";
+}
+
+TEST_F(ShopSceneTest, AMomoPackageOpensItsQrCodeOnTheShop) {
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({MOMO});
+    PackageInfo momo = packageInfo("qr-1", MOMO);
+    momo.set_packagename("https://pay.example.com/qr-1.png");
+    *response.add_packageinfo() = momo;
+    serverSendsShopData(response);
+    auto* list = paymentDialog<DialogListPurchase>(shop);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getPurchaseType(), MOMO);
+    list->callbackItem(MOMO, 0);
+    auto* qr = dynamic_cast<DialogQrCode*>(shop->getChildByTag(SceneBase::kTagQrCode));
+    ASSERT_NE(qr, nullptr);
+    EXPECT_EQ(qr->getLink(), "https://pay.example.com/qr-1.png");
+}
+
+TEST_F(ShopSceneTest, TheBackKeyTakesAnOpenSmsConfirmationFirstAndThenClosesTheShopOnce) {
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({SMS});
+    *response.add_packageinfo() = sms("P1", VMS);
+    serverSendsShopData(response);
+    paymentDialog<DialogListPurchase>(shop)->callbackItem(SMS, 0);
+    advance(0.5f);
+
+    engine::TouchInjector::backKey();
+    step();
+    EXPECT_EQ(shop->getChildByTag(ShopScene::kTagConfirmSms), nullptr);
+    EXPECT_EQ(screen->getChildByTag(SceneBase::kTagShop), shop);
+
+    // A confirmation answered No stays a child, emptied: the back key closes the shop at once.
+    paymentDialog<DialogListPurchase>(shop)->callbackItem(SMS, 0);
+    answer(lastChild(shop, ShopScene::kTagConfirmSms), 2);
+    engine::TouchInjector::backKey();
+    engine::TouchInjector::backKey();
+    EXPECT_TRUE(inShop());
+    advance(ShopScene::kSlideSeconds + 0.1f);
+    EXPECT_EQ(screen->getChildByTag(SceneBase::kTagShop), nullptr);
+    EXPECT_FALSE(inShop());
+    EXPECT_EQ(SceneBase::getHostMessageHolder(), screen) << "the screen beneath takes back the host's messages";
+}
+
+TEST_F(ShopSceneTest, TheBackButtonSlidesTheShopOutAndTheScreenBeneathShowsThePaymentResults) {
+    ShopScene* shop = openShop();
+    EXPECT_EQ(SceneBase::getHostMessageHolder(), shop);
+    engine::TouchInjector::tap(shop->getChildByTag(ShopScene::kTagBackButton));
+    step();
+    EXPECT_EQ(shop->getNumberOfRunningActions(), 1u);
+
+    shop = openShop();
+    PaymentMessage refused;
+    refused.set_command(VERIFY_PURCHASED);
+    refused.mutable_verifypurchaseresponse()->set_issuccess(false);
+    for (const char* language : {"vn", "kh", "Card already used"}) {
+        refused.mutable_verifypurchaseresponse()->mutable_msg()->add_lang(language);
+    }
+    serverSends(PAYMENT_CMD, refused);
+    for (int code : {kNewNotify_DialogUpdateMoney, kNewNotify_ServerMessage, kNewNotify_Player_ActiveAccount}) {
+        shop->notification(code, nullptr);
+    }
+    EXPECT_EQ(shop->getChildByTag(SceneBase::kTagError), nullptr);
+    EXPECT_NE(screen->getChildByTag(SceneBase::kTagError), nullptr);
+    EXPECT_TRUE(shows(screen->getChildByTag(SceneBase::kTagError), "Card already used"));
+}
+
+TEST_F(ShopSceneTest, TheNewShopListsTheStorePackagesWithTheirWholeAmounts) {
+    NewPlayerController::getInstance()->getGameSettingObj()->setEnableNewShop(true);
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({SMS, INAPP_CONSUMABLE});
+    for (int i = 0; i < 5; ++i) {
+        *response.add_packageinfo() = packageInfo("store-" + std::to_string(i), INAPP_CONSUMABLE, "0,99 $",
+                                                  5000000000LL + i);
+    }
+    serverSendsShopData(response);
+    EXPECT_EQ(shop->getTabBar(), nullptr);
+    EXPECT_EQ(shop->getNetworkPanel(), nullptr);
+    engine::ui::ListView* list = shop->getNewShopList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems().size(), 5u);
+    EXPECT_EQ(list->getItem(0)->getContentSize().height * 4.0f, list->getContentSize().height);
+    EXPECT_GT(list->getInnerContainerSize().height, list->getContentSize().height) << "a fifth row scrolls";
+    std::vector<std::string> texts;
+    for (engine::ui::Text* text : engine::NodeQuery::findAllByType<engine::ui::Text>(list->getItem(4))) {
+        texts.push_back(text->getString());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"0,99 $", "5000000004 chips"}));
+
+    engine::TouchInjector::tap(list->getItem(0)->getChildByTag(1));
+    EXPECT_EQ(productRequests(), std::vector<std::string>{"store-0"});
+    EXPECT_EQ(analytics().back(), (std::pair<std::string, std::string>{"Purchase InApp", "store-0"}));
+}
+
+}  // namespace
