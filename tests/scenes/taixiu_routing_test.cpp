@@ -16,6 +16,8 @@
 #include "Controller/NotificationCodes.h"
 #include "minigames/taixiu/DialogChartTaiXiu.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
+#include "chat.pb.h"
+#include "minigame.pb.h"
 #include "player.pb.h"
 #include "scenes/SceneTestBed.h"
 
@@ -23,33 +25,58 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-TaiXiuBetObj* bet(int64_t totalTai, int64_t totalXiu, int64_t mineTai, int64_t mineXiu, int64_t delta) {
-    TaiXiuBetObj* record = TaiXiuBetObj::create();
-    record->setTotalBetGold(totalTai, totalXiu);
-    record->setMyBetGold(mineTai, mineXiu);
-    record->setDeltaMoney(delta);
-    return record;
+MiniGameBetMessage betMessage(int64_t totalTai, int64_t totalXiu, int32_t mineTai, int32_t mineXiu, int64_t delta) {
+    MiniGameBetMessage message;
+    message.add_totalbetgold(totalTai);
+    message.add_totalbetgold(totalXiu);
+    message.add_betdata(mineTai);
+    message.add_betdata(mineXiu);
+    message.set_deltamoney(delta);
+    return message;
+}
+
+TaiXiuBetObj* bet(int64_t totalTai, int64_t totalXiu, int32_t mineTai, int32_t mineXiu, int64_t delta) {
+    MiniGameBetMessage message = betMessage(totalTai, totalXiu, mineTai, mineXiu, delta);
+    return TaiXiuBetObj::create(&message);
 }
 
 // A round of session "#81": five quick bets, history 3 and 17, 12 Tài players and 9 Xỉu players
 // with 5 000 000 000 on Tài and 700 on Xỉu, the player's own 30 on Tài and 40 on Xỉu.
 TaiXiuGetDetailObj* round(int stage, std::vector<int> dice) {
-    TaiXiuGetDetailObj* record = TaiXiuGetDetailObj::create();
-    record->setHistoryUrl("https://example.com/history");
-    record->setSession("#81");
-    record->setStage(stage);
-    record->setRemainBetTime(41);
-    record->setRemainResultGame(12);
-    record->setRemainNextTime(7);
-    record->setDiceValue(dice);
-    record->setListPointHistory({3, 17});
-    record->setBettingValues({1000, 5000, 10000, 50000, 100000});
-    record->setTotalPlayer(12, 9);
-    record->setTotalBetGold(5000000000LL, 700);
-    TaiXiuBetObj* mine = bet(0, 0, 30, 40, 0);
-    record->setBetObj(mine);
-    mine->release();
-    return record;
+    MiniGameData data;
+    data.set_historyurl("https://example.com/history");
+    data.set_session("#81");
+    data.set_stage(stage);
+    data.set_remainbettime(41);
+    data.set_remainresultgame(12);
+    data.set_remainnextround(7);
+    for (int die : dice) data.add_dicevalue(die);
+    for (int point : {3, 17}) data.add_history(point);
+    for (int amount : {1000, 5000, 10000, 50000, 100000}) data.add_settingdata(amount);
+    data.add_totalplayer(12);
+    data.add_totalplayer(9);
+    data.add_totalbetgold(5000000000LL);
+    data.add_totalbetgold(700);
+    *data.mutable_betmsg() = betMessage(0, 0, 30, 40, 0);
+    return TaiXiuGetDetailObj::create(&data);
+}
+
+TaiXiuCanCuaObj* balancing(int64_t totalTai, int64_t totalXiu, std::vector<int32_t> users, int32_t refund) {
+    MiniGameCanCua message;
+    message.add_totalbetgold(totalTai);
+    message.add_totalbetgold(totalXiu);
+    for (int32_t user : users) {
+        message.add_lstuseridrefund(user);
+        message.add_lstmoneyrefund(refund);
+    }
+    return TaiXiuCanCuaObj::create(&message);
+}
+
+ChatBoxInfoObj* chatLine(const std::string& user, const std::string& text) {
+    ChatBoxInfo line;
+    line.set_user(user);
+    line.set_msg(text);
+    return ChatBoxInfoObj::create(&line);
 }
 
 class TaiXiuRoutingTest : public SceneTestBed {
@@ -113,10 +140,11 @@ TEST_F(TaiXiuRoutingTest, TheRoundStateDrivesTheDialogByStage) {
 }
 
 TEST_F(TaiXiuRoutingTest, ResultUpdateAndHistoryReachTheDialog) {
-    TaiXiuGetResultObj* result = TaiXiuGetResultObj::create();
-    result->setDiceValue({1, 1, 4});
-    result->setDeltaGold(-3000000000LL);
-    result->setTimeAnimation(9);
+    MiniGameResultMessage message;
+    for (int die : {1, 1, 4}) message.add_dicevalue(die);
+    message.set_deltagold(-3000000000LL);
+    message.set_timeanimation(9);
+    TaiXiuGetResultObj* result = TaiXiuGetResultObj::create(&message);
     EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_Result, result),
               (Journal{"setFinalResult 1 1 4", "setResultCash -3000000000", "startResultTimer 9"}));
 
@@ -134,31 +162,27 @@ TEST_F(TaiXiuRoutingTest, AnAcceptedBetAndARefundAskForThePlayersMoney) {
                        "updateMyBettingMoneyWithEffect 0 100"}));
     EXPECT_EQ(moneyRequests(), std::vector<int>{kMyUserId});
 
-    TaiXiuCanCuaObj* refund = TaiXiuCanCuaObj::create();
-    refund->setTotalBetGold(6000000000LL, 900);
-    refund->setMyBettingMoney(250);
-    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_CanCua, refund),
+    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_CanCua, balancing(6000000000LL, 900, {kMyUserId}, 250)),
               (Journal{"updatTotalBettingMoneyWithEffect 900 6000000000", "updateCanCua_MyBettingMoney 250"}));
     EXPECT_EQ(moneyRequests().size(), 2u);
 
-    TaiXiuCanCuaObj* none = TaiXiuCanCuaObj::create();
-    none->setTotalBetGold(10, 20);
-    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_CanCua, none), Journal{"updatTotalBettingMoneyWithEffect 20 10"});
+    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_CanCua, balancing(10, 20, {kMyUserId + 1}, 250)), Journal{"updatTotalBettingMoneyWithEffect 20 10"});
     EXPECT_EQ(moneyRequests().size(), 2u) << "no refund for the player: no money request";
 }
 
 TEST_F(TaiXiuRoutingTest, TheChatCodesFillTheDialogsChatBox) {
-    ChatBoxOpenObj* opened = ChatBoxOpenObj::create();
+    ChatBoxOpen history;
     for (const char* user : {"An", "Binh"}) {
-        ChatBoxInfoObj* line = ChatBoxInfoObj::create(user, "hi");
-        opened->addHistory(line);
-        line->release();
+        ChatBoxInfo* line = history.add_history();
+        line->set_user(user);
+        line->set_msg("hi");
     }
+    ChatBoxOpenObj* opened = ChatBoxOpenObj::create(&history);
     NewChatController* chat = NewChatController::getInstance();
     EXPECT_EQ(post(chat, kNewNotify_Chat_Open, opened), Journal{"addListChatHistory An:hi Binh:hi"});
-    EXPECT_EQ(post(chat, kNewNotify_Chat_Info, ChatBoxInfoObj::create("Chi", "tai!")),
+    EXPECT_EQ(post(chat, kNewNotify_Chat_Info, chatLine("Chi", "tai!")),
               Journal{"addChatContent Chi:tai!"});
-    EXPECT_EQ(post(chat, kNewNotify_Chat_Close, ChatBoxCloseObj::create()), Journal{});
+    EXPECT_EQ(post(chat, kNewNotify_Chat_Close, ChatBoxCloseObj::create(nullptr)), Journal{});
 }
 
 TEST_F(TaiXiuRoutingTest, TheChartCodeOpensOneChartDialog) {
@@ -173,7 +197,7 @@ TEST_F(TaiXiuRoutingTest, TheChartCodeOpensOneChartDialog) {
 }
 
 TEST_F(TaiXiuRoutingTest, APayloadOfAnotherKindIsIgnored) {
-    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_GetData, TaiXiuBetObj::create()), Journal{});
+    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_GetData, bet(0, 0, 0, 0, 0)), Journal{});
     EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_Result, nullptr), Journal{});
 }
 

@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Controller/NewTaiXiuController/TaiXiuState.h"
 #include "engine/Layer.h"
 
 class ChatBoxInfoObj;
-
-// 0 bets open, 1 the dice result is shown, any other value the next round is awaited.
-using TaiXiuState = int;
 
 // Placeholder of the one Tài Xỉu dialog: it shows nothing yet and only keeps, in order, the
 // operations the screens asked of it (name and arguments as text), until the real dialog is built.
