@@ -202,7 +202,7 @@ void AnimatedCoin::backToPool() {
     trailParticle->stopAllActions();
     trailParticle->stopSystem();
     trailParticle->removeFromParentAndCleanup(true);
-    coinPools()[coinType].pushBack(this);
+    if (!coinPools()[coinType].contains(this)) coinPools()[coinType].pushBack(this);
     activeCoins().eraseObject(this);
     flightLayer = nullptr;
     removeFromParentAndCleanup(true);

@@ -120,7 +120,6 @@ float drawingScale() {
 }  // namespace
 
 bool TaiXiuBoard::isLoaded = false;
-constexpr int TaiXiuBoard::kQuickBetTags[8];
 
 void TaiXiuBoard::loadResource() {
     if (isLoaded) return;

@@ -512,11 +512,13 @@ void TaiXiuDialog::createResultOnCursor(TaiXiuResultType result) {
 }
 
 void TaiXiuDialog::testCallXiNgau() {
-    for (engine::Node** node : {reinterpret_cast<engine::Node**>(&dialogDice),
-                                reinterpret_cast<engine::Node**>(&cursorDice), &cursorResultMarker}) {
-        if (*node != nullptr) (*node)->removeFromParentAndCleanup(true);
-        *node = nullptr;
-    }
+    auto forget = [](auto*& node) {
+        if (node != nullptr) node->removeFromParentAndCleanup(true);
+        node = nullptr;
+    };
+    forget(dialogDice);
+    forget(cursorDice);
+    forget(cursorResultMarker);
 }
 
 // ---- betting ----
