@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dravo.pb.h"
+#include "minigame.pb.h"
 #include "engine/Log.h"
 #include "google/protobuf/io/coded_stream.h"
 #include "google/protobuf/io/zero_copy_stream_impl_lite.h"
@@ -24,6 +25,8 @@ constexpr int64_t kDemoGold = 1000000;
 constexpr int kDemoGames[] = {7, 6, 8, 9, 10, 11, 12, 13, 17, 14, 16};
 constexpr int kDemoUsersOnline = 1234;
 constexpr int kDemoRooms = 56;
+constexpr int kDemoBetSeconds = 3;
+constexpr int kDemoDice[] = {3, 4, 6};
 
 void closeQuietly(int* fd) {
     if (*fd >= 0) ::close(*fd);
@@ -63,6 +66,7 @@ bool answerPlayerRequest(const DravoMessage& request, DravoMessage* answer) {
         case GET_LIST_GAME: {
             *answer = playerAnswer(GET_LIST_GAME);
             for (int game : kDemoGames) answer->mutable_playermsg()->mutable_listgame()->add_gameids(game);
+            answer->mutable_playermsg()->mutable_listgame()->set_taixiu(true);
             return true;
         }
         case GET_SERVER_INFO: {
@@ -84,6 +88,34 @@ bool answerPlayerRequest(const DravoMessage& request, DravoMessage* answer) {
         default:
             return false;
     }
+}
+
+DravoMessage taiXiuAnswer(MiniGameCommand command) {
+    DravoMessage message;
+    message.set_msgtype(MINI_GAME_CMD);
+    message.mutable_minigamemsg()->set_command(command);
+    return message;
+}
+
+// One Tài Xỉu round, over and over: every round asked for opens a short betting phase, and the
+// update asked for during it is answered with the round's result.
+std::vector<DravoMessage> answerTaiXiuRequest(const DravoMessage& request) {
+    if (request.msgtype() != MINI_GAME_CMD || !request.has_minigamemsg()) return {};
+    if (request.minigamemsg().command() == TAIXIU_GET_DATA) {
+        DravoMessage round = taiXiuAnswer(TAIXIU_GET_DATA);
+        MiniGameData* data = round.mutable_minigamemsg()->mutable_taixiudata();
+        data->set_stage(0);
+        data->set_remainbettime(kDemoBetSeconds);
+        data->set_session("#1");
+        for (int amount : {1000, 5000, 10000, 50000, 100000}) data->add_settingdata(amount);
+        return {round};
+    }
+    if (request.minigamemsg().command() == TAIXIU_UPDATE_DATA) {
+        DravoMessage result = taiXiuAnswer(TAIXIU_RESULT);
+        for (int die : kDemoDice) result.mutable_minigamemsg()->mutable_resultmsg()->add_dicevalue(die);
+        return {result};
+    }
+    return {};
 }
 
 }  // namespace
@@ -192,6 +224,13 @@ void DemoServer::answer(const std::string& envelope) {
     if (answerPlayerRequest(request, &reply)) {
         engine::Log::format("DemoServer: player request %d; answering", static_cast<int>(request.playermsg().command()));
         send(reply);
+        return;
+    }
+    const std::vector<DravoMessage> taiXiu = answerTaiXiuRequest(request);
+    if (!taiXiu.empty()) {
+        engine::Log::format("DemoServer: Tài Xỉu request %d; answering",
+                            static_cast<int>(request.minigamemsg().command()));
+        for (const DravoMessage& reply : taiXiu) send(reply);
         return;
     }
     engine::Log::format("DemoServer: no scripted answer for a request of type %d", static_cast<int>(request.msgtype()));

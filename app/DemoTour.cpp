@@ -11,7 +11,11 @@
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/TouchInjector.h"
+#include "engine/TextureCache.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
+#include "minigames/taixiu/AnimatedCursor.h"
+#include "minigames/taixiu/TaiXiuDialog.h"
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/SceneBase.h"
 #include "scenes/lobby/NewLoginScene.h"
@@ -78,7 +82,7 @@ SceneBase* runningScreen() {
 DemoTour::~DemoTour() { engine::Director::getInstance()->getScheduler()->unschedule(kScheduleKey, this); }
 
 void DemoTour::start() {
-    say("the demo tour: splash screen, guest log-in, lobby");
+    say("the demo tour: splash screen, guest log-in, lobby, one Tài Xỉu round");
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { onFrame(dt); }, this, 0.0f, false,
                                                               kScheduleKey);
 }
@@ -91,9 +95,45 @@ void DemoTour::onFrame(float dt) {
     const float shownFor = clock_ - screenSince_;
     if (!described_ && shownFor >= kSettleSeconds) describeScreen();
     if (screen_ == "NewLoginScene" && described_ && !guestTapped_) tapGuestButton();
-    if (lobbyDescribed_ && shownFor >= kSettleSeconds + kLobbySeconds && !over_) {
+    if (lobbyDescribed_ && !over_) followTaiXiu();
+    if (roundShown_ && clock_ - taiXiuSince_ >= kLobbySeconds && !over_) {
         say("the tour is over");
         over_ = true;
+    }
+}
+
+// Opens the window from the floating button, then names each stage of the next round until its
+// result.
+void DemoTour::followTaiXiu() {
+    if (!taiXiuTapped_) {
+        taiXiuTapped_ = true;
+        taiXiuSince_ = clock_;
+        say("tapping the floating Tài Xỉu button");
+        if (!engine::TouchInjector::tap(AnimatedCursor::getInstance()->get_Cursor())) say("the tap reached no button");
+        return;
+    }
+    if (roundShown_) return;
+    TaiXiuDialog* window = TaiXiuDialog::getInstance();
+    const int state = window->getBoardState();
+    // The round under way when the window opens is let go: the tour shows one from its betting on.
+    if (state == kTXBoardState_Betting) bettingSeen_ = true;
+    if (bettingSeen_ && state != taiXiuState_) {
+        taiXiuState_ = state;
+        if (state == kTXBoardState_Betting) say("Tài Xỉu: betting, " + std::to_string(window->getCountdown()) + " s");
+        if (state == kTXBoardState_WaitingResult) say("Tài Xỉu: betting closed, waiting for the result");
+        if (state == kTXBoardState_Rolling) say("Tài Xỉu: the dice roll");
+        if (state == kTXBoardState_Result) {
+            const int* dice = window->getFinalDice();
+            const bool tai = window->getCurTaiXiuResult() == kTaiXiuResult_Tai;
+            say("Tài Xỉu: result " + std::to_string(dice[0] + dice[1] + dice[2]) + (tai ? " (Tài)" : " (Xỉu)"));
+            roundShown_ = true;
+            taiXiuSince_ = clock_;
+        }
+    }
+    if (!roundShown_ && clock_ - taiXiuSince_ >= kRoundSeconds) {
+        say("Tài Xỉu: no round reached its result");
+        roundShown_ = true;
+        taiXiuSince_ = clock_;
     }
 }
 

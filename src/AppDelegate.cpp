@@ -65,10 +65,11 @@ bool AppDelegate::onLaunched() {
     engine::Director* director = engine::Director::getInstance();
     director->setAnimationInterval(kFrameInterval);
     setDesignResolution();
+    // Before the sprite loading: the Tài Xỉu window it creates reads the language tables.
+    engine::FileUtils::getInstance()->addSearchPath("res");
     loadSpriteFrame();
     loadSound();
     storeScaleFactors();
-    engine::FileUtils::getInstance()->addSearchPath("res");
     engine::Log::write("Initializing Firebase for Android.");
     firebase::App* app = firebase::App::create();
     setTextureArchiveKey();

@@ -36,6 +36,8 @@ public:
 protected:
     MyObj();
     void setClassName(const std::string& name) { className_ = name; }
+    // A model that arrives too often to be logged clears this in its parse.
+    void setLogAfterParse(bool on) { logAfterParse_ = on; }
 
 private:
     std::string className_;

@@ -407,7 +407,7 @@ void SceneBase::showTaiXiuRound(engine::Ref* payload) {
                            round->getBettingValue_4(), round->getBettingValue_5()};
     dialog->setHistoryUrl(round->getHistoryUrl());
     dialog->updateSessionText(round->getSession());
-    const int stage = round->getStage();
+    const TaiXiuState stage = round->getStage();
     dialog->setCurTaiXiuState(stage);
     if (stage == kTaiXiuBetting) {
         dialog->startTimer(static_cast<float>(round->getRemainBetTime()));

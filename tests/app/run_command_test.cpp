@@ -47,7 +47,10 @@ TEST(RunCommandTest, TheDemoGoesFromTheSplashThroughAGuestLogInToTheLobbyAndStop
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::vector<std::string> inOrder = {"screen: NewSplashScene", "screen: NewLoginScene",
                                               "tapping the guest log-in button", "screen: NewMainScene",
-                                              "lobby reached: 11 games on 2 pages", "the tour is over"};
+                                              "lobby reached: 11 games on 2 pages",
+                                              "tapping the floating Tài Xỉu button", "Tài Xỉu: betting",
+                                              "Tài Xỉu: the dice roll", "Tài Xỉu: result 13 (Tài)",
+                                              "the tour is over"};
     size_t from = 0;
     for (const std::string& line : inOrder) {
         const size_t at = run.out.find("] " + line, from);

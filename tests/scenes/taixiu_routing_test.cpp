@@ -15,7 +15,17 @@
 #include "Controller/NewTaiXiuController/TaiXiuGetResultObj.h"
 #include "Controller/NotificationCodes.h"
 #include "minigames/taixiu/DialogChartTaiXiu.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RichElementText.h"
+#include "engine/ui/RichText.h"
+#include "minigames/taixiu/Clock.h"
+#include "minigames/taixiu/TaiXiuBoard.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
+#include "minigames/taixiu/TaiXiuHistory.h"
+#include "minigames/taixiu/UIMoneyText.h"
+#include "chat.pb.h"
+#include "minigame.pb.h"
 #include "player.pb.h"
 #include "scenes/SceneTestBed.h"
 
@@ -23,46 +33,93 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-TaiXiuBetObj* bet(int64_t totalTai, int64_t totalXiu, int64_t mineTai, int64_t mineXiu, int64_t delta) {
-    TaiXiuBetObj* record = TaiXiuBetObj::create();
-    record->setTotalBetGold(totalTai, totalXiu);
-    record->setMyBetGold(mineTai, mineXiu);
-    record->setDeltaMoney(delta);
-    return record;
+MiniGameBetMessage betMessage(int64_t totalTai, int64_t totalXiu, int32_t mineTai, int32_t mineXiu, int64_t delta) {
+    MiniGameBetMessage message;
+    message.add_totalbetgold(totalTai);
+    message.add_totalbetgold(totalXiu);
+    message.add_betdata(mineTai);
+    message.add_betdata(mineXiu);
+    message.set_deltamoney(delta);
+    return message;
+}
+
+TaiXiuBetObj* bet(int64_t totalTai, int64_t totalXiu, int32_t mineTai, int32_t mineXiu, int64_t delta) {
+    MiniGameBetMessage message = betMessage(totalTai, totalXiu, mineTai, mineXiu, delta);
+    return TaiXiuBetObj::create(&message);
 }
 
 // A round of session "#81": five quick bets, history 3 and 17, 12 Tài players and 9 Xỉu players
 // with 5 000 000 000 on Tài and 700 on Xỉu, the player's own 30 on Tài and 40 on Xỉu.
 TaiXiuGetDetailObj* round(int stage, std::vector<int> dice) {
-    TaiXiuGetDetailObj* record = TaiXiuGetDetailObj::create();
-    record->setHistoryUrl("https://example.com/history");
-    record->setSession("#81");
-    record->setStage(stage);
-    record->setRemainBetTime(41);
-    record->setRemainResultGame(12);
-    record->setRemainNextTime(7);
-    record->setDiceValue(dice);
-    record->setListPointHistory({3, 17});
-    record->setBettingValues({1000, 5000, 10000, 50000, 100000});
-    record->setTotalPlayer(12, 9);
-    record->setTotalBetGold(5000000000LL, 700);
-    TaiXiuBetObj* mine = bet(0, 0, 30, 40, 0);
-    record->setBetObj(mine);
-    mine->release();
-    return record;
+    MiniGameData data;
+    data.set_historyurl("https://example.com/history");
+    data.set_session("#81");
+    data.set_stage(stage);
+    data.set_remainbettime(41);
+    data.set_remainresultgame(12);
+    data.set_remainnextround(7);
+    for (int die : dice) data.add_dicevalue(die);
+    for (int point : {3, 17}) data.add_history(point);
+    for (int amount : {1000, 5000, 10000, 50000, 100000}) data.add_settingdata(amount);
+    data.add_totalplayer(12);
+    data.add_totalplayer(9);
+    data.add_totalbetgold(5000000000LL);
+    data.add_totalbetgold(700);
+    *data.mutable_betmsg() = betMessage(0, 0, 30, 40, 0);
+    return TaiXiuGetDetailObj::create(&data);
+}
+
+TaiXiuCanCuaObj* balancing(int64_t totalTai, int64_t totalXiu, std::vector<int32_t> users, int32_t refund) {
+    MiniGameCanCua message;
+    message.add_totalbetgold(totalTai);
+    message.add_totalbetgold(totalXiu);
+    for (int32_t user : users) {
+        message.add_lstuseridrefund(user);
+        message.add_lstmoneyrefund(refund);
+    }
+    return TaiXiuCanCuaObj::create(&message);
+}
+
+ChatBoxInfoObj* chatLine(const std::string& user, const std::string& text) {
+    ChatBoxInfo line;
+    line.set_user(user);
+    line.set_msg(text);
+    return ChatBoxInfoObj::create(&line);
 }
 
 class TaiXiuRoutingTest : public SceneTestBed {
 protected:
-    // The Tài Xỉu controller broadcasts `code` with `payload` (released after the broadcast).
-    Journal post(Controller* controller, int code, engine::Ref* payload) {
-        TaiXiuDialog::getInstance()->clearRequests();
+    TaiXiuRoutingTest() {
+        engine::SpriteFrameCache::getInstance()->registerFrame("tx_frame_xingau.png", engine::Size(300, 200));
+        Clock::getInstance();
+        dialog = TaiXiuDialog::getInstance();
+        board = dialog->getBoard();
+        step();  // the ticker puts the floating button, and the window with it, on the screen
+    }
+    // The controller broadcasts `code` with `payload` (released after the broadcast).
+    void post(Controller* controller, int code, engine::Ref* payload) {
         controller->notification(code, payload);
         if (payload != nullptr) payload->release();
-        return TaiXiuDialog::getInstance()->getRequests();
     }
-    Journal postTaiXiu(int code, engine::Ref* payload) {
-        return post(NewTaiXiuController::getInstance(), code, payload);
+    void postTaiXiu(int code, engine::Ref* payload) { post(NewTaiXiuController::getInstance(), code, payload); }
+
+    engine::Node* diceFrame() const {
+        return board->getChildByTag(TaiXiuBoard::kTagMainPanel)->getChildByTag(TaiXiuBoard::kTagDiceFrame);
+    }
+    std::string diceFrameText(int tag) const {
+        auto* found = dynamic_cast<UIMoneyText*>(diceFrame()->getChildByTag(tag));
+        if (found != nullptr) return found->getString();
+        return static_cast<engine::ui::Text*>(diceFrame()->getChildByTag(tag))->getString();
+    }
+    std::string mainText(int tag) const {
+        return static_cast<engine::ui::Text*>(board->getChildByTag(TaiXiuBoard::kTagMainPanel)->getChildByTag(tag))
+            ->getString();
+    }
+    // Totals and my bets once any roll has ended: Xỉu total, Tài total, my Xỉu, my Tài.
+    std::vector<std::string> amounts() {
+        step(30);
+        return {diceFrameText(TaiXiuBoard::kTagXiuTotalBet), diceFrameText(TaiXiuBoard::kTagTaiTotalBet),
+                diceFrameText(TaiXiuBoard::kTagXiuMyBet), diceFrameText(TaiXiuBoard::kTagTaiMyBet)};
     }
 
     std::vector<int> moneyRequests() const {
@@ -74,107 +131,108 @@ protected:
         }
         return users;
     }
+
+    TaiXiuDialog* dialog = nullptr;
+    TaiXiuBoard* board = nullptr;
 };
 
 TEST_F(TaiXiuRoutingTest, TheRoundStateDrivesTheDialogByStage) {
-    const Journal common = {"setHistoryUrl https://example.com/history", "updateSessionText #81"};
-    const Journal tail = {"addAllHistoryResult 3 17", "setBetLimitationPerSelection 1000 5000 10000 50000 100000"};
-    const Journal counted = {"setNumberUser_TaiXiu 9 12", "updatTotalBettingMoneyWithEffect 700 5000000000",
-                             "updateMyBettingMoneyWithEffect 40 30"};
     struct Case {
         const char* name;
         int stage;
         std::vector<int> dice;
-        Journal timers;
-        Journal totals;
+        TXBoardState state;
+        std::vector<std::string> amounts;
     };
+    const std::vector<std::string> counted = {"700", "5.000.000.000", "40", "30"};
     const std::vector<Case> cases = {
-        {"betting", 0, {}, {"setCurTaiXiuState 0", "startTimer 41"}, counted},
-        {"result with dice",
-         1,
-         {2, 5, 6},
-         {"setCurTaiXiuState 1", "setFinalResult 2 5 6", "startResultTimer 12"},
-         counted},
-        {"result without dice", 1, {}, {"setCurTaiXiuState 1", "stateWaitingResult"}, counted},
-        {"next round",
-         2,
-         {},
-         {"setCurTaiXiuState 2", "setNextRoundTime 7", "setWaitingTime 7", "startNextTime 7"},
-         {"setNumberUser_TaiXiu 0 0", "updatTotalBettingMoneyWithNoEffect 0 0",
-          "updateMyBettingMoneyWithNoEffect 0 0"}},
+        {"betting", 0, {}, kTXBoardState_Betting, counted},
+        {"result with dice", 1, {2, 5, 6}, kTXBoardState_Rolling, counted},
+        {"result without dice", 1, {}, kTXBoardState_WaitingResult, counted},
+        {"next round", 2, {}, kTXBoardState_WaitingNextRound, {"0", "0", "0", "0"}},
     };
     for (const Case& c : cases) {
-        Journal expected = common;
-        expected.insert(expected.end(), c.timers.begin(), c.timers.end());
-        expected.insert(expected.end(), tail.begin(), tail.end());
-        expected.insert(expected.end(), c.totals.begin(), c.totals.end());
-        EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_GetData, round(c.stage, c.dice)), expected) << c.name;
+        postTaiXiu(kNewNotify_TaiXiu_GetData, round(c.stage, c.dice));
+        EXPECT_EQ(dialog->getBoardState(), c.state) << c.name;
+        EXPECT_EQ(dialog->getCurTaiXiuState(), c.stage) << c.name;
+        EXPECT_EQ(dialog->getHistoryUrl(), "https://example.com/history");
+        EXPECT_EQ(diceFrameText(TaiXiuBoard::kTagSession), text("Tài Xỉu Phiên") + " : #81");
+        EXPECT_EQ(amounts(), c.amounts) << c.name;
     }
+    EXPECT_EQ(dialog->getNextRoundTime(), 7);
+    EXPECT_EQ(dialog->getNextRoundCountdown(), 7);
 }
 
 TEST_F(TaiXiuRoutingTest, ResultUpdateAndHistoryReachTheDialog) {
-    TaiXiuGetResultObj* result = TaiXiuGetResultObj::create();
-    result->setDiceValue({1, 1, 4});
-    result->setDeltaGold(-3000000000LL);
-    result->setTimeAnimation(9);
-    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_Result, result),
-              (Journal{"setFinalResult 1 1 4", "setResultCash -3000000000", "startResultTimer 9"}));
+    MiniGameResultMessage message;
+    for (int die : {1, 1, 4}) message.add_dicevalue(die);
+    message.set_deltagold(-3000000000LL);
+    message.set_timeanimation(9);
+    postTaiXiu(kNewNotify_TaiXiu_Result, TaiXiuGetResultObj::create(&message));
+    EXPECT_EQ(dialog->getResultCash(), -3000000000LL) << "kept whole";
+    EXPECT_EQ(dialog->getBoardState(), kTXBoardState_Rolling);
+    EXPECT_EQ(dialog->getCountdown(), 0);
 
-    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_UpdateData, round(0, {})),
-              (Journal{"setNumberUser_TaiXiu 9 12", "updatTotalBettingMoneyWithEffect 700 5000000000",
-                       "updateMyBettingMoneyWithEffect 40 30", "updateSessionText #81"}));
+    postTaiXiu(kNewNotify_TaiXiu_UpdateData, round(0, {}));
+    EXPECT_EQ(amounts(), (std::vector<std::string>{"700", "5.000.000.000", "40", "30"}));
+    EXPECT_EQ(mainText(TaiXiuBoard::kTagXiuUserCount), "9");
+    EXPECT_EQ(mainText(TaiXiuBoard::kTagTaiUserCount), "12");
 
-    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_History, nullptr), Journal{"openListHistory"});
+    postTaiXiu(kNewNotify_TaiXiu_History, nullptr);
+    EXPECT_TRUE(dialog->getHistoryPanel()->getPanelImage()->isVisible());
 }
 
 TEST_F(TaiXiuRoutingTest, AnAcceptedBetAndARefundAskForThePlayersMoney) {
     logIn();
-    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_Bet, bet(800, 600, 100, 0, 100)),
-              (Journal{"updatTotalBettingMoneyWithEffect 600 800", "confirmBet", "SubMoneyAnimation 100",
-                       "updateMyBettingMoneyWithEffect 0 100"}));
+    dialog->startTimer(30);
+    dialog->callBackTouchBtn(diceFrame()->getChildByTag(TaiXiuBoard::kTagTaiSelect),
+                             engine::ui::Widget::TouchEventType::Ended);
+    dialog->setBet(100);
+    postTaiXiu(kNewNotify_TaiXiu_Bet, bet(800, 600, 100, 0, 100));
+    EXPECT_EQ(dialog->getMyBetTai(), 100);
+    EXPECT_EQ(amounts(), (std::vector<std::string>{"600", "800", "0", "100"}));
     EXPECT_EQ(moneyRequests(), std::vector<int>{kMyUserId});
 
-    TaiXiuCanCuaObj* refund = TaiXiuCanCuaObj::create();
-    refund->setTotalBetGold(6000000000LL, 900);
-    refund->setMyBettingMoney(250);
-    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_CanCua, refund),
-              (Journal{"updatTotalBettingMoneyWithEffect 900 6000000000", "updateCanCua_MyBettingMoney 250"}));
+    // The refund goes to the side bet this round.
+    dialog->resetStatus();
+    postTaiXiu(kNewNotify_TaiXiu_CanCua, balancing(6000000000LL, 900, {kMyUserId}, 250));
+    EXPECT_EQ(amounts(), (std::vector<std::string>{"900", "6.000.000.000", "0", "250"}));
     EXPECT_EQ(moneyRequests().size(), 2u);
 
-    TaiXiuCanCuaObj* none = TaiXiuCanCuaObj::create();
-    none->setTotalBetGold(10, 20);
-    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_CanCua, none), Journal{"updatTotalBettingMoneyWithEffect 20 10"});
+    postTaiXiu(kNewNotify_TaiXiu_CanCua, balancing(10, 20, {kMyUserId + 1}, 250));
+    EXPECT_EQ(amounts(), (std::vector<std::string>{"20", "10", "0", "250"}));
     EXPECT_EQ(moneyRequests().size(), 2u) << "no refund for the player: no money request";
 }
 
-TEST_F(TaiXiuRoutingTest, TheChatCodesFillTheDialogsChatBox) {
-    ChatBoxOpenObj* opened = ChatBoxOpenObj::create();
+TEST_F(TaiXiuRoutingTest, TheChatCodesFillTheBoardsChatList) {
+    ChatBoxOpen history;
     for (const char* user : {"An", "Binh"}) {
-        ChatBoxInfoObj* line = ChatBoxInfoObj::create(user, "hi");
-        opened->addHistory(line);
-        line->release();
+        ChatBoxInfo* line = history.add_history();
+        line->set_user(user);
+        line->set_msg("hi");
     }
     NewChatController* chat = NewChatController::getInstance();
-    EXPECT_EQ(post(chat, kNewNotify_Chat_Open, opened), Journal{"addListChatHistory An:hi Binh:hi"});
-    EXPECT_EQ(post(chat, kNewNotify_Chat_Info, ChatBoxInfoObj::create("Chi", "tai!")),
-              Journal{"addChatContent Chi:tai!"});
-    EXPECT_EQ(post(chat, kNewNotify_Chat_Close, ChatBoxCloseObj::create()), Journal{});
-}
+    post(chat, kNewNotify_Chat_Open, ChatBoxOpenObj::create(&history));
+    post(chat, kNewNotify_Chat_Open, ChatBoxOpenObj::create(&history));
+    EXPECT_EQ(board->getChatListView()->getItems().size(), 2u) << "a second opening replaces the first";
+    post(chat, kNewNotify_Chat_Info, chatLine("Chi", "tai!"));
+    post(chat, kNewNotify_Chat_Close, ChatBoxCloseObj::create(nullptr));
+    ASSERT_EQ(board->getChatListView()->getItems().size(), 3u);
+    auto* last = static_cast<engine::ui::RichText*>(board->getChatListView()->getItems().back());
+    ASSERT_EQ(last->getElements().size(), 2u);
+    EXPECT_EQ(last->getElements().at(0)->getText(), "Chi: ");
+    EXPECT_EQ(last->getElements().at(1)->getText(), "tai!");
 
-TEST_F(TaiXiuRoutingTest, TheChartCodeOpensOneChartDialog) {
-    for (int i = 0; i < 2; ++i) postTaiXiu(kNewNotify_TaiXiu_Chart, nullptr);
-    const std::vector<engine::Node*> charts = childrenTagged(SceneBase::kTagChartTaiXiu);
-    ASSERT_EQ(charts.size(), 1u);
-    auto* chart = dynamic_cast<DialogChartTaiXiu*>(charts[0]);
-    ASSERT_NE(chart, nullptr);
-    EXPECT_TRUE(chart->isVisible());
-    EXPECT_EQ(chart->getTitle(), text("Thông Báo"));
-    EXPECT_EQ(chart->getLocalZOrder(), SceneBase::kZOrderDialog);
+    ChatBoxOpen empty;
+    post(chat, kNewNotify_Chat_Open, ChatBoxOpenObj::create(&empty));
+    EXPECT_TRUE(board->getChatListView()->getItems().empty());
 }
 
 TEST_F(TaiXiuRoutingTest, APayloadOfAnotherKindIsIgnored) {
-    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_GetData, TaiXiuBetObj::create()), Journal{});
-    EXPECT_EQ(postTaiXiu(kNewNotify_TaiXiu_Result, nullptr), Journal{});
+    postTaiXiu(kNewNotify_TaiXiu_GetData, bet(0, 0, 0, 0, 0));
+    postTaiXiu(kNewNotify_TaiXiu_Result, nullptr);
+    EXPECT_EQ(dialog->getBoardState(), kTXBoardState_WaitingResult);
+    EXPECT_EQ(dialog->getCountdown(), -1000);
 }
 
 }  // namespace

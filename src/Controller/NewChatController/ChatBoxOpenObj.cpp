@@ -1,12 +1,13 @@
 #include "Controller/NewChatController/ChatBoxOpenObj.h"
 
-#include "Controller/NewChatController/ChatBoxInfoObj.h"
+#include "chat.pb.h"
 #include "engine/Log.h"
 
-ChatBoxOpenObj* ChatBoxOpenObj::create() { return new ChatBoxOpenObj(); }
-
-std::vector<ChatBoxInfoObj*> ChatBoxOpenObj::getListHistory() const {
-    return std::vector<ChatBoxInfoObj*>(listHistory_.begin(), listHistory_.end());
+ChatBoxOpenObj* ChatBoxOpenObj::create(google::protobuf::Message* message) {
+    auto* opened = new ChatBoxOpenObj();
+    ChatBoxOpen empty;
+    opened->convert(message != nullptr ? message : &empty);
+    return opened;
 }
 
 void ChatBoxOpenObj::printClassName() {
@@ -14,6 +15,19 @@ void ChatBoxOpenObj::printClassName() {
     MyObj::printClassName();
 }
 
-void ChatBoxOpenObj::parse(google::protobuf::Message* /*message*/) {}
+void ChatBoxOpenObj::parse(google::protobuf::Message* message) {
+    auto* opened = dynamic_cast<ChatBoxOpen*>(message);
+    if (opened == nullptr) {
+        engine::Log::write("ChatBoxOpenObj::parse: not a ChatBoxOpen, answer left empty");
+        return;
+    }
+    moduleID_ = opened->moduleid();
+    listHistory_.clear();
+    for (ChatBoxInfo& entry : *opened->mutable_history()) {
+        ChatBoxInfoObj* line = ChatBoxInfoObj::create(&entry);
+        listHistory_.pushBack(line);
+        line->release();
+    }
+}
 
-void ChatBoxOpenObj::print() { engine::Log::format("ChatBoxOpenObj %zu lines", listHistory_.size()); }
+void ChatBoxOpenObj::print() { engine::Log::format("moduleID : %zd", static_cast<ssize_t>(moduleID_)); }

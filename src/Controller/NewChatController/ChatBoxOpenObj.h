@@ -1,30 +1,32 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Controller/MyObj.h"
+#include "Controller/NewChatController/ChatBoxInfoObj.h"
 #include "engine/RefVector.h"
 
-#include "Controller/NewChatController/ChatBoxInfoObj.h"
-
-// Placeholder of the chat box's opening record: the lines written so far. Filled through the
-// setters until the chat controller builds it from the wire.
+// The answer to opening the chat box: the recent lines, in message order.
 class ChatBoxOpenObj : public MyObj {
 public:
-    // One reference, held by the caller.
-    static ChatBoxOpenObj* create();
-
-    // The lines in order; the record keeps them alive.
-    virtual std::vector<ChatBoxInfoObj*> getListHistory() const;
-    virtual void addHistory(ChatBoxInfoObj* line) { listHistory_.pushBack(line); }
+    // From a ChatBoxOpen (null gives the empty answer); one reference, held by the caller.
+    static ChatBoxOpenObj* create(google::protobuf::Message* message);
 
     void printClassName() override;
     void parse(google::protobuf::Message* message) override;
     void print() override;
 
+    virtual int32_t getModuleID() const { return moduleID_; }
+    virtual void setModuleID(int32_t id) { moduleID_ = id; }
+    // The lines in order; the answer keeps them alive.
+    virtual std::vector<ChatBoxInfoObj*> getListHistory() const { return listHistory_.items(); }
+    virtual void setListHistory(const engine::RefVector<ChatBoxInfoObj>& lines) { listHistory_ = lines; }
+
 protected:
     ChatBoxOpenObj() = default;
 
 private:
+    int32_t moduleID_ = 0;
     engine::RefVector<ChatBoxInfoObj> listHistory_;
 };

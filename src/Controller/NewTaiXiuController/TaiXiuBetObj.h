@@ -1,37 +1,45 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Controller/MyObj.h"
 
-// Placeholder of a Tài Xỉu bet record (the bet answer, and the bets inside a round record): the
-// totals of both sides, the player's own bets and the money the bet took. Filled through the
-// setters until the Tài Xỉu controller builds it from the wire.
+// The answer to a bet, and the player's bets inside a round's data. Element 0 of each list is
+// Tài, element 1 Xỉu.
 class TaiXiuBetObj : public MyObj {
 public:
-    // One reference, held by the caller.
-    static TaiXiuBetObj* create();
-
-    virtual int64_t getTotalBetGold_Tai() const { return totalBetGoldTai_; }
-    virtual int64_t getTotalBetGold_Xiu() const { return totalBetGoldXiu_; }
-    virtual void setTotalBetGold(int64_t tai, int64_t xiu);
-    virtual int64_t getMyBetGold_Tai() const { return myBetGoldTai_; }
-    virtual int64_t getMyBetGold_Xiu() const { return myBetGoldXiu_; }
-    virtual void setMyBetGold(int64_t tai, int64_t xiu);
-    virtual int64_t getDeltaMoney() const { return deltaMoney_; }
-    virtual void setDeltaMoney(int64_t delta) { deltaMoney_ = delta; }
+    // From a MiniGameBetMessage (null gives the empty model); one reference, held by the caller.
+    static TaiXiuBetObj* create(google::protobuf::Message* message);
 
     void printClassName() override;
     void parse(google::protobuf::Message* message) override;
     void print() override;
 
+    virtual std::vector<int32_t> getBetData() const { return betData_; }
+    virtual void setBetData(const std::vector<int32_t>& bets) { betData_ = bets; }
+    virtual int64_t getDeltaMoney() const { return deltaMoney_; }
+    virtual void setDeltaMoney(int64_t delta) { deltaMoney_ = delta; }
+    virtual int64_t getCurrentMoney() const { return currentMoney_; }
+    virtual void setCurrentMoney(int64_t money) { currentMoney_ = money; }
+    virtual std::vector<int32_t> getTotalPlayers() const { return totalPlayers_; }
+    virtual void setTotalPlayers(const std::vector<int32_t>& players) { totalPlayers_ = players; }
+    virtual std::vector<int64_t> getTotalBetGold() const { return totalBetGold_; }
+    virtual void setTotalBetGold(const std::vector<int64_t>& totals) { totalBetGold_ = totals; }
+
+    // 0 for a side the lists do not hold.
+    int32_t getMyBetGold_Tai() const;
+    int32_t getMyBetGold_Xiu() const;
+    int64_t getTotalBetGold_Tai() const;
+    int64_t getTotalBetGold_Xiu() const;
+
 protected:
     TaiXiuBetObj() = default;
 
 private:
-    int64_t totalBetGoldTai_ = 0;
-    int64_t totalBetGoldXiu_ = 0;
-    int64_t myBetGoldTai_ = 0;
-    int64_t myBetGoldXiu_ = 0;
+    std::vector<int32_t> betData_;
     int64_t deltaMoney_ = 0;
+    int64_t currentMoney_ = 0;
+    std::vector<int32_t> totalPlayers_;
+    std::vector<int64_t> totalBetGold_;
 };

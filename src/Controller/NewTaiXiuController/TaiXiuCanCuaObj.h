@@ -1,34 +1,43 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Controller/MyObj.h"
 
-// Placeholder of the Tài Xỉu balancing record: the new totals and the player's own refund.
-// Filled through the setters until the Tài Xỉu controller builds it from the wire.
+// The server's balancing of the two sides, with the refunds it makes.
 class TaiXiuCanCuaObj : public MyObj {
 public:
-    static constexpr int64_t kNoRefund = -1;
+    // What getMyBettingMoney gives when the player is not refunded.
+    static constexpr int32_t kNoRefund = -1;
 
-    // One reference, held by the caller.
-    static TaiXiuCanCuaObj* create();
-
-    virtual int64_t getTotalBetGold_Tai() const { return totalBetGoldTai_; }
-    virtual int64_t getTotalBetGold_Xiu() const { return totalBetGoldXiu_; }
-    virtual void setTotalBetGold(int64_t tai, int64_t xiu);
-    // The refund listed for the player, kNoRefund when there is none.
-    virtual int64_t getMyBettingMoney() const { return myBettingMoney_; }
-    virtual void setMyBettingMoney(int64_t refund) { myBettingMoney_ = refund; }
+    // From a MiniGameCanCua (null gives the empty model); one reference, held by the caller.
+    static TaiXiuCanCuaObj* create(google::protobuf::Message* message);
 
     void printClassName() override;
     void parse(google::protobuf::Message* message) override;
     void print() override;
 
+    // Element 0 Tài, 1 Xỉu.
+    virtual std::vector<int64_t> getTotalBetGold() const { return totalBetGold_; }
+    virtual void setTotalBetGold(const std::vector<int64_t>& totals) { totalBetGold_ = totals; }
+    virtual std::vector<int32_t> getListUserIdRefund() const { return userIdRefund_; }
+    virtual void setListUserIdRefund(const std::vector<int32_t>& ids) { userIdRefund_ = ids; }
+    // The refund of the user at the same position.
+    virtual std::vector<int32_t> getListMoneyRefund() const { return moneyRefund_; }
+    virtual void setListMoneyRefund(const std::vector<int32_t>& refunds) { moneyRefund_ = refunds; }
+
+    int64_t getTotalBetGold_Tai() const;
+    int64_t getTotalBetGold_Xiu() const;
+    // The refund at the first position listing the logged-in player (0 when the refund list is
+    // shorter); kNoRefund when the player is not listed.
+    int32_t getMyBettingMoney() const;
+
 protected:
     TaiXiuCanCuaObj() = default;
 
 private:
-    int64_t totalBetGoldTai_ = 0;
-    int64_t totalBetGoldXiu_ = 0;
-    int64_t myBettingMoney_ = kNoRefund;
+    std::vector<int64_t> totalBetGold_;
+    std::vector<int32_t> userIdRefund_;
+    std::vector<int32_t> moneyRefund_;
 };

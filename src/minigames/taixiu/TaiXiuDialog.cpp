@@ -1,82 +1,870 @@
 #include "minigames/taixiu/TaiXiuDialog.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Controller/NewChatController/ChatBoxInfoObj.h"
+#include "Controller/NewChatController/NewChatController.h"
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Controller/NewPlayerController/NewPlayerController.h"
+#include "Controller/NewTaiXiuController/NewTaiXiuController.h"
+#include "Utils/LanguageHelper.h"
+#include "Utils/Utility.h"
+#include "engine/Actions.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressFromTo.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "minigames/taixiu/AnimatedCoinWave.h"
+#include "minigames/taixiu/AnimatedCursor.h"
+#include "minigames/taixiu/TaiXiuBoard.h"
+#include "minigames/taixiu/TaiXiuHistory.h"
+#include "minigames/taixiu/XiNgauController.h"
 
 namespace {
 
-std::string joined(std::initializer_list<long long> values) {
-    std::string text;
-    for (long long value : values) text += " " + std::to_string(value);
-    return text;
+using engine::ui::Widget;
+
+constexpr float kOpenSeconds = 1.0f;
+constexpr float kElasticPeriod = 0.5f;
+constexpr uint8_t kBackdropOpacity = 127;
+constexpr int kDefaultQuickBets[5] = {1000, 2000, 4000, 8000, 8000};
+const engine::Color3B kGreen(0, 255, 0);
+const engine::Color3B kWhite(255, 255, 255);
+const engine::Color3B kRed(255, 0, 0);
+const engine::Color3B kGrey(128, 128, 128);
+const engine::Color3B kCursorOrange(255, 150, 55);
+
+int64_t paidMoney() {
+    const PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj();
+    return me != nullptr ? me->getPaidMoney() : 0;
 }
 
-std::string seconds(float value) { return " " + std::to_string(static_cast<int>(value)); }
+int myUserId() {
+    const PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj();
+    return me != nullptr ? me->getUserID() : 0;
+}
+
+template <class T>
+T* tagged(engine::Node* parent, int tag) {
+    return parent != nullptr ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
+}
 
 }  // namespace
 
+TaiXiuDialog* TaiXiuDialog::instance_ = nullptr;
+
 TaiXiuDialog* TaiXiuDialog::getInstance() {
-    static TaiXiuDialog* instance = [] {
-        auto* dialog = new TaiXiuDialog();
-        dialog->init();
-        return dialog;
-    }();
-    return instance;
+    // The floating button makes the window as its own child: it must exist before the window
+    // reads it.
+    AnimatedCursor* cursor = AnimatedCursor::getInstance();
+    if (instance_ == nullptr) cursor->addChild(createInstance());
+    cursor->setAutoPushToBorder(true);
+    cursor->setAutoPushToBorder(false);
+    return instance_;
 }
 
-void TaiXiuDialog::note(const std::string& request) { requests_.push_back(request); }
-
-void TaiXiuDialog::setHistoryUrl(std::string url) { note("setHistoryUrl " + url); }
-void TaiXiuDialog::updateSessionText(std::string session) { note("updateSessionText " + session); }
-void TaiXiuDialog::setCurTaiXiuState(TaiXiuState state) { note("setCurTaiXiuState" + joined({state})); }
-void TaiXiuDialog::startTimer(float value) { note("startTimer" + seconds(value)); }
-void TaiXiuDialog::stateWaitingResult() { note("stateWaitingResult"); }
-void TaiXiuDialog::setFinalResult(int dice1, int dice2, int dice3) {
-    note("setFinalResult" + joined({dice1, dice2, dice3}));
-}
-void TaiXiuDialog::startResultTimer(float value) { note("startResultTimer" + seconds(value)); }
-void TaiXiuDialog::setNextRoundTime(int value) { note("setNextRoundTime" + joined({value})); }
-void TaiXiuDialog::setWaitingTime(int value) { note("setWaitingTime" + joined({value})); }
-void TaiXiuDialog::startNextTime(float value) { note("startNextTime" + seconds(value)); }
-
-void TaiXiuDialog::addAllHistoryResult(std::vector<int> points) {
-    std::string text = "addAllHistoryResult";
-    for (int point : points) text += " " + std::to_string(point);
-    note(text);
+TaiXiuDialog* TaiXiuDialog::createInstance() {
+    if (instance_ != nullptr) return instance_;
+    auto* dialog = new TaiXiuDialog();
+    instance_ = dialog;
+    dialog->init();
+    dialog->setTag(kTagDialog);
+    // Kept for the process: the floating button may lose its screen, the window must not go.
+    return dialog;
 }
 
-void TaiXiuDialog::setBetLimitationPerSelection(int amount1, int amount2, int amount3, int amount4, int amount5) {
-    note("setBetLimitationPerSelection" + joined({amount1, amount2, amount3, amount4, amount5}));
+TaiXiuDialog::~TaiXiuDialog() {
+    if (historyPanel != nullptr) historyPanel->release();
+    if (focusParticle != nullptr) focusParticle->release();
+    if (instance_ == this) instance_ = nullptr;
 }
 
-void TaiXiuDialog::setNumberUser_TaiXiu(int xiu, int tai) { note("setNumberUser_TaiXiu" + joined({xiu, tai})); }
-void TaiXiuDialog::updatTotalBettingMoneyWithEffect(long long xiu, long long tai) {
-    note("updatTotalBettingMoneyWithEffect" + joined({xiu, tai}));
-}
-void TaiXiuDialog::updatTotalBettingMoneyWithNoEffect(long long xiu, long long tai) {
-    note("updatTotalBettingMoneyWithNoEffect" + joined({xiu, tai}));
-}
-void TaiXiuDialog::updateMyBettingMoneyWithEffect(long long xiu, long long tai) {
-    note("updateMyBettingMoneyWithEffect" + joined({xiu, tai}));
-}
-void TaiXiuDialog::updateMyBettingMoneyWithNoEffect(long long xiu, long long tai) {
-    note("updateMyBettingMoneyWithNoEffect" + joined({xiu, tai}));
-}
-void TaiXiuDialog::setResultCash(long long amount) { note("setResultCash" + joined({amount})); }
-void TaiXiuDialog::confirmBet() { note("confirmBet"); }
-void TaiXiuDialog::SubMoneyAnimation(long long amount) { note("SubMoneyAnimation" + joined({amount})); }
-void TaiXiuDialog::updateCanCua_MyBettingMoney(long long refund) {
-    note("updateCanCua_MyBettingMoney" + joined({refund}));
-}
-void TaiXiuDialog::openListHistory() { note("openListHistory"); }
+bool TaiXiuDialog::init() {
+    if (!engine::Layer::init()) return false;
+    setisPause(false);
+    setVisible(false);
 
-void TaiXiuDialog::addListChatHistory(std::vector<ChatBoxInfoObj*> lines) {
-    std::string text = "addListChatHistory";
-    for (const ChatBoxInfoObj* line : lines) text += " " + line->getUser() + ":" + line->getMsg();
-    note(text);
+    board = TaiXiuBoard::create();
+    board->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    auto* shade = engine::ui::Layout::create();
+    shade->setContentSize(getContentSize());
+    shade->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::Solid);
+    shade->setBackGroundColor(engine::Color3B(0, 0, 0));
+    shade->setBackGroundColorOpacity(kBackdropOpacity);
+    shade->setVisible(false);
+    backdrop = shade;
+    addChild(backdrop);
+    addChild(board);
+    board->setVisible(false);
+
+    historyPanel = TaiXiuHistory::create();
+    historyPanel->retain();
+    addChild(historyPanel);
+
+    createTouchListener();
+    storeChild();
+    reSettingVar();
+    buttonSetting();
+    return true;
 }
 
-void TaiXiuDialog::addChatContent(std::string user, std::string message) {
-    note("addChatContent " + user + ":" + message);
+void TaiXiuDialog::createTouchListener() {
+    touchListener = engine::EventListenerTouchOneByOne::create();
+    touchListener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    touchListener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
+    touchListener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
+    touchListener->setSwallowTouches(false);
+    engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touchListener, this);
+}
+
+void TaiXiuDialog::storeChild() {
+    mainPanel = board->getChildByTag(TaiXiuBoard::kTagMainPanel);
+    bettingPanel = board->getChildByTag(TaiXiuBoard::kTagBettingPanel);
+    diceFrame = tagged<engine::Sprite>(mainPanel, TaiXiuBoard::kTagDiceFrame);
+    gameTitleSprite = tagged<engine::Sprite>(mainPanel, TaiXiuBoard::kTagGameTitle);
+    resultsList = tagged<engine::ui::ListView>(mainPanel, TaiXiuBoard::kTagResultsList);
+    roundClockText = tagged<engine::ui::Text>(diceFrame, TaiXiuBoard::kTagRoundClock);
+    resultTotalText = tagged<engine::ui::Text>(diceFrame, TaiXiuBoard::kTagResultTotal);
+    statusText = tagged<engine::ui::Text>(diceFrame, TaiXiuBoard::kTagStatus);
+    winMoneyLabel = tagged<engine::Label>(diceFrame, TaiXiuBoard::kTagWinMoney);
+    loseMoneyLabel = tagged<engine::Label>(diceFrame, TaiXiuBoard::kTagLoseMoney);
+    nextRoundDial = tagged<engine::ProgressTimer>(diceFrame, TaiXiuBoard::kTagNextRoundDial);
+    dialPointer = tagged<engine::Sprite>(nextRoundDial, TaiXiuBoard::kTagDialPointer);
+    dialParticle = tagged<engine::ParticleSystem>(dialPointer, TaiXiuBoard::kTagDialParticle);
+    taiCaption = tagged<engine::Sprite>(diceFrame, TaiXiuBoard::kTagTaiCaption);
+    xiuCaption = tagged<engine::Sprite>(diceFrame, TaiXiuBoard::kTagXiuCaption);
+    amountBox = tagged<engine::ui::EditBox>(bettingPanel, TaiXiuBoard::kTagAmountBox);
+    amountText = tagged<engine::ui::Text>(amountBox, TaiXiuBoard::kTagAmountText);
+    betButton = tagged<engine::ui::Button>(bettingPanel, TaiXiuBoard::kTagBet);
+    for (int i = 0; i < 5; ++i) {
+        quickBetButtons[i] = tagged<engine::ui::Button>(bettingPanel, TaiXiuBoard::kQuickBetTags[i]);
+    }
+    cursorClockText = tagged<engine::ui::Text>(AnimatedCursor::getInstance()->get_Cursor(), 1);
+    if (cursorClockText != nullptr) cursorClockText->setVisible(false);
+    if (amountBox != nullptr) amountBox->setDelegate(this);
+
+    bindButton(tagged<engine::Node>(diceFrame, TaiXiuBoard::kTagTaiSelect));
+    bindButton(tagged<engine::Node>(diceFrame, TaiXiuBoard::kTagXiuSelect));
+    for (int tag : TaiXiuBoard::kQuickBetTags) bindButton(tagged<engine::Node>(bettingPanel, tag));
+    bindButton(tagged<engine::Node>(bettingPanel, TaiXiuBoard::kTagCancelBet));
+    bindButton(betButton);
+}
+
+void TaiXiuDialog::bindButton(engine::Node* node) {
+    auto* button = dynamic_cast<Widget*>(node);
+    if (button == nullptr) return;
+    button->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) {
+        callBackTouchBtn(sender, type);
+    });
+}
+
+void TaiXiuDialog::reSettingVar() {
+    for (engine::Node* node : std::initializer_list<engine::Node*>{resultTotalText, winMoneyLabel, loseMoneyLabel,
+                                                                    statusText, roundClockText}) {
+        if (node != nullptr) node->setVisible(false);
+    }
+    if (resultsList != nullptr) {
+        resultsList->removeAllItems();
+        resultsList->setScrollBarEnabled(false);
+    }
+    board->updateTotalChipWithNoEffect(0, 0);
+}
+
+void TaiXiuDialog::buttonSetting() {
+    for (int tag : {TaiXiuBoard::kTagCloseButton, TaiXiuBoard::kTagHistoryButton, TaiXiuBoard::kTagChartButton,
+                    TaiXiuBoard::kTagChatButton}) {
+        bindButton(tagged<engine::Node>(mainPanel, tag));
+    }
+}
+
+void TaiXiuDialog::onExit() {
+    // Leaving the screen with the floating button: hidden at once, and no longer modal.
+    setisPause(true);
+    setVisible(false);
+    touchListener->setSwallowTouches(false);
+    engine::Layer::onExit();
+}
+
+// ---- opening and closing ----
+
+void TaiXiuDialog::openTXDialog() {
+    NewChatController::getInstance()->request_GetChatHistory_TaiXiuGame();
+    board->closeBettingBoard();
+    ShowBtnTaiXiuEffect(kTaiXiuStatus_Tai, false, false);
+    ShowBtnTaiXiuEffect(kTaiXiuStatus_Xiu, false, false);
+    isOpen = true;
+    enableAttractUserForSelecting(true);
+    setVisible(true);
+    backdrop->setVisible(true);
+    touchListener->setSwallowTouches(true);
+
+    board->updateLanguage();
+    board->stopAllActions();
+    board->setVisible(true);
+    board->setScale(0.1f);
+    board->setPosition(AnimatedCursor::getInstance()->getPosition());
+    const engine::Vec2 centre(getContentSize().width / 2, getContentSize().height / 2);
+    board->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::Ease::elasticOut(engine::MoveTo::create(kOpenSeconds, centre), kElasticPeriod),
+                              engine::Ease::elasticOut(engine::ScaleTo::create(kOpenSeconds, 1.0f), kElasticPeriod)),
+        engine::CallFunc::create([this]() {
+            if (dialParticle != nullptr) dialParticle->resetSystem();
+            setFocus();
+        })));
+    isClosing = false;
+    if (gameTitleSprite != nullptr && board->getTitleAnimation() != nullptr) {
+        gameTitleSprite->stopAllActions();
+        gameTitleSprite->runAction(board->getTitleAnimation());
+    }
+    enableAttractUserForSelecting(true);
+}
+
+void TaiXiuDialog::closeTXDialog() {
+    isOpen = false;
+    enableAttractUserForSelecting(false);
+    backdrop->setVisible(false);
+    board->stopAllActions();
+    board->runAction(engine::Sequence::create(
+        engine::Spawn::create(
+            engine::Ease::elasticOut(engine::MoveTo::create(kOpenSeconds, AnimatedCursor::getInstance()->getPosition()),
+                                     1.0f),
+            engine::Ease::elasticOut(engine::ScaleTo::create(kOpenSeconds, 0.0f), kElasticPeriod)),
+        engine::CallFunc::create([this]() {
+            touchListener->setSwallowTouches(false);
+            setVisible(false);
+        })));
+    if (gameTitleSprite != nullptr) gameTitleSprite->stopAllActions();
+    if (focusParticle != nullptr) focusParticle->stopSystem();
+}
+
+// ---- the per-second clock ----
+
+void TaiXiuDialog::clock(float /*dt*/) {
+    if (BoardState == kTXBoardState_WaitingResult) return;
+    countdown -= 1;
+    if (BoardState == kTXBoardState_WaitingNextRound) nextRoundCountdown -= 1;
+    if (countdown > 0) {
+        showTxtClock(true);
+        if (countdown % 2 == 0) NewTaiXiuController::getInstance()->request_UpdateData();
+        setStatusText("Tài Xỉu Đặt cược");
+    }
+    if (countdown == 0) stateWaitingResult();
+    if (countdown >= -2 && countdown < 0) {
+        statusText->setString("");
+        statusText->setVisible(false);
+        BoardState = kTXBoardState_Rolling;
+        showTxtClock(false);
+        callBackXiNgau(kDiceSeconds);
+    }
+    if (countdown == -4) {
+        BoardState = kTXBoardState_Result;
+        showTxtResult(true);
+        setFocus();
+    }
+    if (countdown == -6) {
+        showCashResult(true);
+        NewPlayerController::getInstance()->request_GetMoneyUser(myUserId());
+    }
+    if (countdown == -8) {
+        resetAllValues();
+        showCashResult(false);
+        ShowBtnTaiXiuEffect(kTaiXiuStatus_Tai, false, false);
+        ShowBtnTaiXiuEffect(kTaiXiuStatus_Xiu, false, false);
+        enableAttractUserForSelecting(true);
+        testCallXiNgau();
+        showTxtClockNextTime(true);
+        resetStatus();
+        setStatusText("Tài Xỉu Chờ phiên mới");
+        NewTaiXiuController::getInstance()->request_GetDetail();
+    }
+    if (nextRoundCountdown >= 0) showTxtClockNextTime(true);
+    if (nextRoundCountdown == -1 && CurTaiXiuState == kTaiXiuState_WaitingNextRound) {
+        nextRoundCountdown = -2;
+        statusText->setVisible(false);
+        NewTaiXiuController::getInstance()->request_GetDetail();
+    }
+}
+
+void TaiXiuDialog::miliClock(float /*dt*/) {}
+
+void TaiXiuDialog::setStatusText(const char* key) {
+    statusText->setString(LanguageHelper::getInstance()->getString(key));
+    statusText->setColor(kGreen);
+    statusText->setVisible(true);
+    LanguageHelper::getInstance()->convertUITextKhmer(statusText);
+}
+
+// Each state leaves the other counter where no step fires: a next-round countdown left over from an
+// interrupted wait would otherwise overwrite the betting clock, and a betting countdown left over
+// from an interrupted round would replay its result steps.
+void TaiXiuDialog::startTimer(float seconds) {
+    if (static_cast<int>(seconds) <= 0) {
+        // No betting time left: what remains is the wait for the result, not a replay of the last one.
+        stateWaitingResult();
+        return;
+    }
+    BoardState = kTXBoardState_Betting;
+    countdown = static_cast<int>(seconds);
+    nextRoundCountdown = -2;
+    showTxtResult(false);
+    showTxtClock(true);
+    testCallXiNgau();
+    resetStatus();
+    enableAttractUserForSelecting(true);
+    board->resetBtnSelect();
+    board->disableBtnSelect(CurTaiXiuStatus);
+}
+
+void TaiXiuDialog::closeBetting() {
+    board->closeBettingBoard();
+    board->disableBtnSelect();
+    CurTaiXiuStatus = kTaiXiuStatus_None;
+    ShowBtnTaiXiuEffect(kTaiXiuStatus_Tai, false, false);
+    ShowBtnTaiXiuEffect(kTaiXiuStatus_Xiu, false, false);
+    enableAttractUserForSelecting(false);
+}
+
+void TaiXiuDialog::stateWaitingResult() {
+    closeBetting();
+    BoardState = kTXBoardState_WaitingResult;
+    nextRoundCountdown = -2;
+    setStatusText("Tài Xỉu Đợi Kết Quả");
+    showTxtClock(true);
+}
+
+void TaiXiuDialog::startResultTimer(float /*seconds*/) {
+    // A result cuts betting short: no bet may leave while the dice roll.
+    if (BoardState == kTXBoardState_Betting) closeBetting();
+    BoardState = kTXBoardState_Rolling;
+    countdown = 0;
+    nextRoundCountdown = -2;
+}
+
+void TaiXiuDialog::startNextTime(float seconds) {
+    CurTaiXiuStatus = kTaiXiuStatus_None;
+    BoardState = kTXBoardState_WaitingNextRound;
+    countdown = -1000;
+    nextRoundCountdown = static_cast<int>(seconds);
+    nextRoundTotal = nextRoundCountdown;
+    nextRoundDial->setVisible(true);
+    showTxtResult(false);
+    testCallXiNgau();
+    showTxtClockNextTime(true);
+    resetStatus();
+    runDial(0.0f, seconds);
+}
+
+void TaiXiuDialog::runDial(float fromPercent, float seconds) {
+    nextRoundDial->stopAllActions();
+    dialPointer->stopAllActions();
+    nextRoundDial->setPercentage(fromPercent);
+    dialPointer->setRotation(getExactRotation(fromPercent));
+    nextRoundDial->runAction(engine::Sequence::create(engine::ProgressFromTo::create(seconds, fromPercent, 100.0f),
+                                                      engine::CallFunc::create([this]() {
+                                                          nextRoundDial->setVisible(false);
+                                                      })));
+    dialPointer->runAction(engine::RotateBy::create(seconds, 405.0f - dialPointer->getRotation()));
+}
+
+void TaiXiuDialog::resetTimer() {
+    if (nextRoundCountdown > 0 && BoardState == kTXBoardState_WaitingNextRound) resetTimeLine();
+}
+
+void TaiXiuDialog::resetTimeLine() {
+    const float left = nextRoundTotal > 0 ? static_cast<float>(nextRoundCountdown) / nextRoundTotal * 100.0f : 0.0f;
+    runDial(100.0f - left, static_cast<float>(nextRoundCountdown));
+}
+
+float TaiXiuDialog::getExactRotation(float percent) {
+    float degrees = percent / 100.0f * 360.0f;
+    while (degrees >= 360.0f) degrees -= 360.0f;
+    return degrees + 45.0f;
+}
+
+void TaiXiuDialog::setFinalResult(int first, int second, int third) {
+    const int dice[3] = {first, second, third};
+    for (int i = 0; i < 3; ++i) finalDice[i] = std::clamp(dice[i], 1, 6);
+}
+
+std::string TaiXiuDialog::getTimeClock(int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+void TaiXiuDialog::showTxtClock(bool show) {
+    if (!show) {
+        roundClockText->setVisible(false);
+        if (cursorClockText != nullptr) cursorClockText->setString("");
+        return;
+    }
+    roundClockText->setVisible(true);
+    if (countdown < 0) {
+        roundClockText->setString("00:00");
+        return;
+    }
+    const std::string text = getTimeClock(countdown);
+    roundClockText->setString(text);
+    roundClockText->setColor(countdown > 9 ? kWhite : kRed);
+    if (cursorClockText != nullptr) {
+        cursorClockText->setString(text);
+        cursorClockText->setColor(countdown > 9 ? kGreen : kCursorOrange);
+    }
+}
+
+void TaiXiuDialog::showTxtClockNextTime(bool show) {
+    if (!show) {
+        showTxtClock(false);
+        return;
+    }
+    roundClockText->setVisible(true);
+    if (nextRoundCountdown < 0) {
+        roundClockText->setString("00:00");
+        return;
+    }
+    char text[32];
+    std::snprintf(text, sizeof(text), nextRoundCountdown > 9 ? "00:%d" : "00:0%d", nextRoundCountdown);
+    roundClockText->setString(text);
+    if (nextRoundCountdown <= 9) roundClockText->setColor(kRed);
+    if (cursorClockText != nullptr) {
+        cursorClockText->setString(text);
+        cursorClockText->setColor(nextRoundCountdown > 9 ? kGreen : kCursorOrange);
+    }
+}
+
+void TaiXiuDialog::showTxtResult(bool show) {
+    const bool triple = finalDice[0] == finalDice[1] && finalDice[1] == finalDice[2];
+    if (!show) {
+        resultTotalText->setVisible(false);
+        if (triple) statusText->setVisible(false);
+        return;
+    }
+    const int total = finalDice[0] + finalDice[1] + finalDice[2];
+    resultTotalText->setString(std::to_string(total));
+    resultTotalText->setVisible(true);
+    resultTotalText->setScale(0.2f);
+    resultTotalText->runAction(engine::Ease::elasticOut(engine::ScaleTo::create(1.0f, 1.0f), kElasticPeriod));
+    if (triple) {
+        CurTaiXiuResult = kTaiXiuResult_Triple;
+        createResultOnCursor(kTaiXiuResult_Triple);
+    } else if (total <= 10) {
+        CurTaiXiuResult = kTaiXiuResult_Xiu;
+        ShowBtnTaiXiuEffect(kTaiXiuStatus_Xiu, true, true);
+        createResultOnCursor(kTaiXiuResult_Xiu);
+    } else {
+        CurTaiXiuResult = kTaiXiuResult_Tai;
+        createResultOnCursor(kTaiXiuResult_Tai);
+        ShowBtnTaiXiuEffect(kTaiXiuStatus_Tai, true, true);
+    }
+}
+
+void TaiXiuDialog::callBackXiNgau(float duration) {
+    AnimatedCursor* cursor = AnimatedCursor::getInstance();
+    if (cursor->isVisible() && isOpen) {
+        engine::AudioEngine::getInstance()->playEffect("TaiXiu/diceroll.mp3", false, 1.0f, 0.0f, 1.0f);
+    }
+    if (diceFrame->getChildByTag(kTagDice) != nullptr) diceFrame->removeChildByTag(kTagDice);
+    dialogDice = XiNgauController::create3XiNgau(duration, finalDice[0], finalDice[1], finalDice[2], nullptr);
+    dialogDice->setScale(0.75f);
+    dialogDice->setPosition(engine::Vec2(diceFrame->getContentSize().width / 2, diceFrame->getContentSize().height / 2));
+    diceFrame->addChild(dialogDice, 0, kTagDice);
+
+    engine::Node* panel = cursor->get_BackGroundCursor();
+    if (panel->getChildByTag(kTagDice) != nullptr) panel->removeChildByTag(kTagDice);
+    cursorDice = XiNgauController::create3XiNgau(duration, finalDice[0], finalDice[1], finalDice[2], nullptr);
+    cursorDice->setScale(0.45f);
+    cursorDice->setPosition(engine::Vec2(panel->getContentSize().width / 2, panel->getContentSize().height / 2));
+    panel->addChild(cursorDice, 0, kTagDice);
+}
+
+void TaiXiuDialog::createResultOnCursor(TaiXiuResultType result) {
+    if (cursorDice == nullptr) return;
+    const LanguageHelper* language = LanguageHelper::getInstance();
+    engine::Sprite* marker = nullptr;
+    if (result == kTaiXiuResult_Tai) {
+        marker = engine::Sprite::createWithSpriteFrameName(language->getTextImage_TAI_TAP());
+        marker->setScale(0.35f);
+    } else if (result == kTaiXiuResult_Xiu) {
+        marker = engine::Sprite::createWithSpriteFrameName(language->getTextImage_XIU_TAP());
+        marker->setScale(0.35f);
+    } else {
+        marker = engine::Sprite::createWithSpriteFrameName("tx_results_bo3.png");
+    }
+    cursorDice->removeAllChildren();
+    marker->setPosition(cursorDice->getPosition());
+    marker->setScaleX(marker->getScaleX() * AnimatedCursor::getInstance()->getSideSign());
+    AnimatedCursor::getInstance()->get_BackGroundCursor()->addChild(marker);
+    cursorResultMarker = marker;
+}
+
+void TaiXiuDialog::testCallXiNgau() {
+    auto forget = [](auto*& node) {
+        if (node != nullptr) node->removeFromParentAndCleanup(true);
+        node = nullptr;
+    };
+    forget(dialogDice);
+    forget(cursorDice);
+    forget(cursorResultMarker);
+}
+
+// ---- betting ----
+
+void TaiXiuDialog::callBackTouchBtn(engine::Ref* sender, Widget::TouchEventType type) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    if (type != Widget::TouchEventType::Ended || button == nullptr || isClosing) return;
+    const int tag = button->getTag();
+    const int* quick = std::find(std::begin(TaiXiuBoard::kQuickBetTags), std::begin(TaiXiuBoard::kQuickBetTags) + 5, tag);
+    if (quick != std::begin(TaiXiuBoard::kQuickBetTags) + 5) {
+        const long index = quick - std::begin(TaiXiuBoard::kQuickBetTags);
+        setBet(quickBetValues[index] != 0 ? quickBetValues[index] : kDefaultQuickBets[index]);
+        return;
+    }
+    switch (tag) {
+        case TaiXiuBoard::kTagTaiSelect:
+        case TaiXiuBoard::kTagXiuSelect: {
+            const TaiXiuStatus side = tag == TaiXiuBoard::kTagTaiSelect ? kTaiXiuStatus_Tai : kTaiXiuStatus_Xiu;
+            board->openBettingBoard();
+            CurTaiXiuStatus = side;
+            createEffectOnClickTX(side);
+            enableAttractUserForButton(true);
+            board->selectBtn(side);
+            break;
+        }
+        case 166:
+            setBet(paidMoney() / 4);
+            break;
+        case 167:
+            setBet(paidMoney() / 2);
+            break;
+        case 168:
+            setBet(paidMoney());
+            break;
+        case TaiXiuBoard::kTagBet:
+            requestBetToServer();
+            break;
+        case TaiXiuBoard::kTagCancelBet:
+            setBet(0);
+            pendingBet = 0;
+            showAmount();
+            board->closeBettingBoard();
+            break;
+        case TaiXiuBoard::kTagHistoryButton:
+            NewTaiXiuController::getInstance()->request_GetHistory();
+            break;
+        case TaiXiuBoard::kTagChartButton:
+            NewTaiXiuController::getInstance()->request_GetListChart();
+            break;
+        case TaiXiuBoard::kTagChatButton:
+            board->openChatBoard();
+            break;
+        case TaiXiuBoard::kTagCloseButton:
+            closeTXDialog();
+            isClosing = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void TaiXiuDialog::showAmount() {
+    if (amountText != nullptr) amountText->setString(Utility::convertGold(pendingBet, true));
+}
+
+void TaiXiuDialog::setBet(int64_t amount) {
+    pendingBet += amount;
+    if (amountBox != nullptr) amountBox->setText("");
+    showAmount();
+}
+
+void TaiXiuDialog::editBoxEditingDidBegin(engine::ui::EditBox* /*box*/) {
+    if (amountText != nullptr) amountText->setVisible(false);
+}
+
+void TaiXiuDialog::editBoxEditingDidEnd(engine::ui::EditBox* /*box*/) {}
+
+void TaiXiuDialog::editBoxTextChanged(engine::ui::EditBox* /*box*/, const std::string& /*text*/) {}
+
+void TaiXiuDialog::editBoxReturn(engine::ui::EditBox* box) {
+    if (!box->getText().empty()) {
+        pendingBet = std::strtoll(box->getText().c_str(), nullptr, 10);
+        showAmount();
+    }
+    box->setText("");
+    if (amountText != nullptr) amountText->setVisible(true);
+}
+
+void TaiXiuDialog::requestBetToServer() {
+    if (pendingBet <= 0) return;
+    const int64_t tai = CurTaiXiuStatus == kTaiXiuStatus_Tai ? pendingBet : 0;
+    const int64_t xiu = CurTaiXiuStatus == kTaiXiuStatus_Xiu ? pendingBet : 0;
+    NewTaiXiuController::getInstance()->request_Betting(tai, xiu);
+}
+
+int TaiXiuDialog::getCountCoinToShow(int64_t amount) {
+    if (amount < 100000) return 20;
+    return static_cast<int>(std::min<int64_t>(amount / 5000, 1 << 30));
+}
+
+void TaiXiuDialog::confirmBet() {
+    if (pendingBet < 1) return;
+    const engine::Vec2 start(0.0f, -mainPanel->getContentSize().height / 8);
+    engine::Sprite* caption = nullptr;
+    if (CurTaiXiuStatus == kTaiXiuStatus_Tai) {
+        myBetTai += pendingBet;
+        roundBetTai = pendingBet;
+        caption = taiCaption;
+    } else if (CurTaiXiuStatus == kTaiXiuStatus_Xiu) {
+        myBetXiu += pendingBet;
+        roundBetXiu = pendingBet;
+        caption = xiuCaption;
+    }
+    if (caption != nullptr) {
+        const TaiXiuStatus side = CurTaiXiuStatus;
+        AnimatedCoinWave* wave =
+            AnimatedCoinWave::createAnimatedCoinWave(getCountCoinToShow(pendingBet), start, caption->getPosition());
+        wave->SetCoinType(kCoinType_Gold);
+        wave->addCoinCallBack([this, side, caption](engine::Node*) { callBackCoinWave(side, caption); });
+        wave->setDuration(1.0f);
+        wave->setScale(0.5f);
+        wave->start();
+        diceFrame->addChild(wave, 1);
+    }
+    board->disableBtnSelect(CurTaiXiuStatus);
+    pendingBet = 0;
+    if (amountBox != nullptr) amountBox->setText("");
+    showAmount();
+}
+
+void TaiXiuDialog::callBackCoinWave(TaiXiuStatus side, engine::Sprite* caption) {
+    if (CurTaiXiuStatus != side) return;
+    caption->stopAllActions();
+    caption->setScale(std::max(caption->getScale() - 0.03f, 0.6f));
+    caption->runAction(engine::Ease::elasticOut(engine::ScaleTo::create(0.5f, 1.1f), 1.0f));
+}
+
+void TaiXiuDialog::setBetLimitationPerSelection(int32_t first, int32_t second, int32_t third, int32_t fourth,
+                                                int32_t fifth) {
+    const int32_t amounts[5] = {first, second, third, fourth, fifth};
+    for (int i = 0; i < 5; ++i) {
+        quickBetValues[i] = amounts[i];
+        if (quickBetButtons[i] != nullptr) quickBetButtons[i]->setTitleText(Utility::convertGoldToK(amounts[i]));
+    }
+}
+
+void TaiXiuDialog::setNumberUser_TaiXiu(int32_t xiu, int32_t tai) { board->updateNumberUser(xiu, tai); }
+
+void TaiXiuDialog::updatTotalBettingMoneyWithEffect(int64_t xiu, int64_t tai) {
+    board->updateTotalChipWithEffect(xiu, tai);
+}
+
+void TaiXiuDialog::updatTotalBettingMoneyWithNoEffect(int64_t xiu, int64_t tai) {
+    board->updateTotalChipWithNoEffect(xiu, tai);
+}
+
+void TaiXiuDialog::updateMyBettingMoneyWithEffect(int64_t xiu, int64_t tai) {
+    board->updateMyBetMoneyWithEffect(xiu, tai);
+}
+
+void TaiXiuDialog::updateMyBettingMoneyWithNoEffect(int64_t xiu, int64_t tai) {
+    board->updateMyBetMoneyWithNoEffect(xiu, tai);
+}
+
+void TaiXiuDialog::updateCanCua_MyBettingMoney(int64_t amount) {
+    if (roundBetXiu != 0) {
+        board->updateMyBetMoneyWithEffect(amount, 0);
+    } else if (roundBetTai != 0) {
+        board->updateMyBetMoneyWithEffect(0, amount);
+    }
+}
+
+void TaiXiuDialog::updateSessionText(const std::string& session) {
+    board->updateSessionText(session);
+    board->updateSelectText();
+}
+
+void TaiXiuDialog::resetAllValues() {
+    pendingBet = 0;
+    myBetTai = 0;
+    myBetXiu = 0;
+    roundBetTai = 0;
+    roundBetXiu = 0;
+    board->updateNumberUser(0, 0);
+}
+
+void TaiXiuDialog::resetStatus() {
+    board->updateTotalChipWithNoEffect(0, 0);
+    if (amountBox != nullptr) amountBox->setText("");
+    if (amountText != nullptr) amountText->setString("0");
+    roundBetTai = myBetTai;
+    roundBetXiu = myBetXiu;
+    pendingBet = 0;
+    myBetTai = 0;
+    myBetXiu = 0;
+}
+
+void TaiXiuDialog::addChatContent(const std::string& user, const std::string& message) {
+    board->addChatContent(user, message);
+}
+
+void TaiXiuDialog::addListChatHistory(std::vector<ChatBoxInfoObj*> lines) { board->addListChatHistory(lines); }
+
+void TaiXiuDialog::openListHistory() {
+    historyPanel->addListHistory();
+    historyPanel->openHistory();
+}
+
+// ---- the recent-results strip ----
+
+void TaiXiuDialog::addAllHistoryResult(std::vector<int32_t> results) {
+    resultsList->removeAllItems();
+    for (int32_t result : results) addHistoryResult(result == 0 ? kTaiXiuResult_Tai : kTaiXiuResult_Xiu);
+}
+
+void TaiXiuDialog::addHistoryResult(TaiXiuResultType result) {
+    engine::ui::ImageView* marker = nullptr;
+    if (result == kTaiXiuResult_Tai) {
+        marker = engine::ui::ImageView::create("tx_results_tai.png", Widget::TextureResType::Plist);
+    } else if (result == kTaiXiuResult_Xiu) {
+        marker = engine::ui::ImageView::create("tx_results_xiu.png", Widget::TextureResType::Plist);
+    } else if (result == kTaiXiuResult_Triple) {
+        marker = engine::ui::ImageView::create("TaiXiu/tx_results_bo3.png");
+    }
+    if (marker != nullptr) addHistoryResultToListView(marker);
+}
+
+void TaiXiuDialog::addHistoryResultToListView(engine::ui::ImageView* marker) {
+    resultsList->pushBackCustomItem(marker);
+    resultsList->doLayout();
+    if (resultsList->getItems().size() > static_cast<size_t>(kMaxResults)) resultsList->removeItem(0);
+    const size_t count = resultsList->getItems().size();
+    const float itemWidth = marker->getContentSize().width;
+    const float listWidth = resultsList->getContentSize().width;
+    if (listWidth <= 0) return;
+    const float stripWidth = count == 1 ? itemWidth : count * itemWidth + 10.0f * (count - 1);
+    resultsList->setAnchorPoint(engine::Vec2(0.5f * stripWidth / listWidth, 0.5f));
+}
+
+void TaiXiuDialog::setFocus() {
+    if (resultsList->getItems().empty()) return;
+    if (focusParticle == nullptr) {
+        focusParticle = engine::ParticleSystem::create("TaiXiu/focusLastResult.plist");
+        focusParticle->retain();
+    }
+    focusParticle->removeFromParentAndCleanup(false);
+    engine::ui::Widget* newest = resultsList->getItems().back();
+    focusParticle->setPosition(
+        engine::Vec2(newest->getContentSize().width / 2, newest->getContentSize().height / 2 + 1.5f));
+    newest->addChild(focusParticle);
+    focusParticle->resetSystem();
+}
+
+// ---- money after a round ----
+
+void TaiXiuDialog::showCashResult(bool show) {
+    if (!show) {
+        engine::Node* floating = diceFrame->getChildByTag(kTagFloatingMoney);
+        if (floating != nullptr) {
+            floating->stopAllActions();
+            floating->removeFromParentAndCleanup(true);
+        }
+        return;
+    }
+    statusText->setVisible(false);
+    if (ResultCash > 0) AddMoneyAnimation(ResultCash);
+    if (ResultCash < 0) SubMoneyAnimation(ResultCash);
+    ResultCash = 0;
+}
+
+void TaiXiuDialog::AddMoneyAnimation(int64_t amount) {
+    winMoneyLabel->setString("+" + Utility::convertGold(amount, true));
+    castAnimationForLabel(winMoneyLabel);
+    engine::AudioEngine::getInstance()->playEffect("Sound/slot_machine/big_win_money.mp3", false, 1.0f, 0.0f, 1.0f);
+}
+
+void TaiXiuDialog::SubMoneyAnimation(int64_t amount) {
+    loseMoneyLabel->setString("-" + Utility::convertGold(amount, true));
+    castAnimationForLabel(loseMoneyLabel);
+}
+
+void TaiXiuDialog::castAnimationForLabel(engine::Label* label) {
+    engine::Label* floating = engine::Label::createWithBMFont(label->getBMFontFilePath(), label->getString());
+    floating->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    floating->setAlignment(engine::TextHAlignment::Center);
+    floating->setPosition(engine::Vec2(diceFrame->getContentSize().width * 0.5f,
+                                       diceFrame->getContentSize().height * 0.7458f));
+    diceFrame->addChild(floating, 9999, kTagFloatingMoney);
+    floating->setScale(0.2f);
+    floating->runAction(engine::Spawn::create(
+        engine::Ease::elasticOut(engine::ScaleTo::create(0.5f, 1.0f), kElasticPeriod),
+        engine::Sequence::create(engine::MoveBy::create(3.0f, engine::Vec2(0, 50)), engine::RemoveSelf::create(true))));
+}
+
+// ---- the side captions ----
+
+void TaiXiuDialog::ShowBtnTaiXiuEffect(TaiXiuStatus side, bool highlight, bool blink) {
+    enableAttractUserForSelecting(false);
+    engine::Sprite* caption = side == kTaiXiuStatus_Tai ? taiCaption : xiuCaption;
+    if (caption == nullptr) return;
+    const LanguageHelper* language = LanguageHelper::getInstance();
+    if (highlight) {
+        caption->runAction(engine::Ease::elasticOut(engine::ScaleTo::create(1.0f, 1.1f), kElasticPeriod));
+        caption->setSpriteFrame(side == kTaiXiuStatus_Tai ? language->getTextImage_TAI_TAP()
+                                                          : language->getTextImage_XIU_TAP());
+        caption->setColor(kWhite);
+        if (blink) caption->runAction(engine::Blink::create(2.0f, 5));
+    } else {
+        caption->setColor(kGrey);
+        caption->runAction(engine::Ease::elasticOut(engine::ScaleTo::create(1.0f, 1.0f), kElasticPeriod));
+        caption->setSpriteFrame(side == kTaiXiuStatus_Tai ? language->getTextImage_TAI() : language->getTextImage_XIU());
+    }
+}
+
+void TaiXiuDialog::createEffectOnClickTX(TaiXiuStatus side) {
+    if (countdown <= 0) return;
+    ShowBtnTaiXiuEffect(side, true, false);
+    ShowBtnTaiXiuEffect(side == kTaiXiuStatus_Tai ? kTaiXiuStatus_Xiu : kTaiXiuStatus_Tai, false, false);
+}
+
+void TaiXiuDialog::enableAttractUserForSelecting(bool enable) {
+    if (enable) {
+        if (CurTaiXiuStatus == kTaiXiuStatus_None && !isAttracting && countdown > 0) {
+            isAttracting = true;
+            taiCaption->setScale(1.0f);
+            xiuCaption->setScale(1.0f);
+        }
+        return;
+    }
+    if (!isAttracting) return;
+    taiCaption->stopAllActions();
+    xiuCaption->stopAllActions();
+    taiCaption->setScale(1.0f);
+    xiuCaption->setScale(1.0f);
+    isAttracting = false;
+}
+
+void TaiXiuDialog::enableAttractUserForButtonBet(bool enable) {
+    if (enable) {
+        betButton->runAction(engine::Sequence::create(
+            engine::ScaleTo::create(0.5f, 1.1f),
+            engine::Ease::elasticOut(engine::ScaleTo::create(0.5f, 1.0f), kElasticPeriod)));
+        attractBetButton = true;
+    } else if (attractBetButton) {
+        betButton->stopAllActions();
+        betButton->setScale(1.0f);
+        attractBetButton = false;
+    }
 }

@@ -1,54 +1,227 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Controller/NewTaiXiuController/TaiXiuState.h"
 #include "engine/Layer.h"
+#include "engine/ui/EditBoxDelegate.h"
+#include "engine/ui/Widget.h"
+#include "minigames/taixiu/TaiXiuStatus.h"
 
 class ChatBoxInfoObj;
+class TaiXiuBoard;
+class TaiXiuHistory;
+class XiNgauController;
 
-// 0 bets open, 1 the dice result is shown, any other value the next round is awaited.
-using TaiXiuState = int;
+namespace engine {
+class EventListenerTouchOneByOne;
+class Label;
+class ParticleSystem;
+class ProgressTimer;
+class Sprite;
+namespace ui {
+class Button;
+class EditBox;
+class ImageView;
+class ListView;
+class Text;
+}  // namespace ui
+}  // namespace engine
 
-// Placeholder of the one Tài Xỉu dialog: it shows nothing yet and only keeps, in order, the
-// operations the screens asked of it (name and arguments as text), until the real dialog is built.
-class TaiXiuDialog : public engine::Layer {
+enum TXBoardState {
+    kTXBoardState_Betting = 1,
+    kTXBoardState_Rolling = 2,
+    kTXBoardState_Result = 3,
+    kTXBoardState_WaitingNextRound = 4,
+    kTXBoardState_WaitingResult = 5,
+};
+
+enum TaiXiuResultType { kTaiXiuResult_Tai = 0, kTaiXiuResult_Xiu = 1, kTaiXiuResult_Triple = 2 };
+
+// The one Tài Xỉu window. A child of the floating button, so it floats over every screen; hidden
+// until the player opens it, it keeps following the shared round: the betting countdown, the wait
+// for the result, the dice, the result and the money, and the wait for the next round. The ticker
+// calls `clock` once a second; the screens hand it the server's answers. Amounts are 64-bit; a bet
+// leaves as 32 bits or not at all.
+class TaiXiuDialog : public engine::Layer, public engine::ui::EditBoxDelegate {
 public:
-    // Made on first use and kept for the process.
+    static constexpr int kTagDialog = 1;
+    static constexpr int kTagDice = 111;
+    static constexpr int kTagFloatingMoney = 989;
+    static constexpr int kMaxResults = 10;
+    static constexpr float kDiceSeconds = 2.0f;
+
+    // The window, made (with the floating button that carries it) on first use.
     static TaiXiuDialog* getInstance();
+    // Made once by the floating button, which then holds it.
+    static TaiXiuDialog* createInstance();
+    static bool exists() { return instance_ != nullptr; }
 
-    void setHistoryUrl(std::string url);
-    void updateSessionText(std::string session);
-    void setCurTaiXiuState(TaiXiuState state);
+    ~TaiXiuDialog() override;
+    bool init() override;
+    void onExit() override;
+
+    virtual bool getisPause() const { return isPause; }
+    virtual void setisPause(bool paused) { isPause = paused; }
+    virtual int32_t getNextRoundTime() const { return NextRoundTime; }
+    virtual void setNextRoundTime(int32_t seconds) { NextRoundTime = seconds; }
+    virtual int32_t getWaitingTime() const { return WaitingTime; }
+    virtual void setWaitingTime(int32_t seconds) { WaitingTime = seconds; }
+    virtual TaiXiuStatus getCurTaiXiuStatus() const { return CurTaiXiuStatus; }
+    virtual void setCurTaiXiuStatus(TaiXiuStatus status) { CurTaiXiuStatus = status; }
+    virtual TXBoardState getBoardState() const { return BoardState; }
+    virtual void setBoardState(TXBoardState state) { BoardState = state; }
+    virtual TaiXiuResultType getCurTaiXiuResult() const { return CurTaiXiuResult; }
+    virtual void setCurTaiXiuResult(TaiXiuResultType result) { CurTaiXiuResult = result; }
+    virtual TaiXiuState getCurTaiXiuState() const { return CurTaiXiuState; }
+    virtual void setCurTaiXiuState(TaiXiuState state) { CurTaiXiuState = state; }
+    virtual int64_t getResultCash() const { return ResultCash; }
+    virtual void setResultCash(int64_t cash) { ResultCash = cash; }
+    virtual std::string getHistoryUrl() const { return HistoryUrl; }
+    virtual void setHistoryUrl(const std::string& url) { HistoryUrl = url; }
+
+    void editBoxEditingDidBegin(engine::ui::EditBox* box) override;
+    void editBoxEditingDidEnd(engine::ui::EditBox* box) override;
+    void editBoxTextChanged(engine::ui::EditBox* box, const std::string& text) override;
+    void editBoxReturn(engine::ui::EditBox* box) override;
+
+    // Round clock.
+    void openTXDialog();
+    void closeTXDialog();
+    void clock(float dt);
+    void miliClock(float dt);
     void startTimer(float seconds);
-    void stateWaitingResult();
-    void setFinalResult(int dice1, int dice2, int dice3);
     void startResultTimer(float seconds);
-    void setNextRoundTime(int seconds);
-    void setWaitingTime(int seconds);
     void startNextTime(float seconds);
-    void addAllHistoryResult(std::vector<int> points);
-    void setBetLimitationPerSelection(int amount1, int amount2, int amount3, int amount4, int amount5);
-    void setNumberUser_TaiXiu(int xiu, int tai);
-    void updatTotalBettingMoneyWithEffect(long long xiu, long long tai);
-    void updatTotalBettingMoneyWithNoEffect(long long xiu, long long tai);
-    void updateMyBettingMoneyWithEffect(long long xiu, long long tai);
-    void updateMyBettingMoneyWithNoEffect(long long xiu, long long tai);
-    void setResultCash(long long amount);
-    void confirmBet();
-    void SubMoneyAnimation(long long amount);
-    void updateCanCua_MyBettingMoney(long long refund);
-    void openListHistory();
-    void addListChatHistory(std::vector<ChatBoxInfoObj*> lines);
-    void addChatContent(std::string user, std::string message);
+    void stateWaitingResult();
+    void setFinalResult(int first, int second, int third);
+    void resetTimer();
+    static std::string getTimeClock(int seconds);
+    void showTxtClock(bool show);
+    void showTxtClockNextTime(bool show);
+    void showTxtResult(bool show);
+    void callBackXiNgau(float duration);
+    void testCallXiNgau();
 
-    // What was asked so far, one entry per operation, e.g. "startTimer 12".
-    const std::vector<std::string>& getRequests() const { return requests_; }
-    void clearRequests() { requests_.clear(); }
+    // Betting and results.
+    void callBackTouchBtn(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void setBet(int64_t amount);
+    void requestBetToServer();
+    void confirmBet();
+    static int getCountCoinToShow(int64_t amount);
+    void setBetLimitationPerSelection(int32_t first, int32_t second, int32_t third, int32_t fourth, int32_t fifth);
+    void setNumberUser_TaiXiu(int32_t xiu, int32_t tai);
+    void updatTotalBettingMoneyWithEffect(int64_t xiu, int64_t tai);
+    void updatTotalBettingMoneyWithNoEffect(int64_t xiu, int64_t tai);
+    void updateMyBettingMoneyWithEffect(int64_t xiu, int64_t tai);
+    void updateMyBettingMoneyWithNoEffect(int64_t xiu, int64_t tai);
+    void updateCanCua_MyBettingMoney(int64_t amount);
+    void updateSessionText(const std::string& session);
+    void resetAllValues();
+    void resetStatus();
+    void addChatContent(const std::string& user, const std::string& message);
+    void addListChatHistory(std::vector<ChatBoxInfoObj*> lines);
+    void openListHistory();
+    void addAllHistoryResult(std::vector<int32_t> results);
+    void addHistoryResult(TaiXiuResultType result);
+    void setFocus();
+    void showCashResult(bool show);
+    void AddMoneyAnimation(int64_t amount);
+    void SubMoneyAnimation(int64_t amount);
+    void ShowBtnTaiXiuEffect(TaiXiuStatus side, bool highlight, bool blink);
+    void createEffectOnClickTX(TaiXiuStatus side);
+    void enableAttractUserForSelecting(bool enable);
+    void enableAttractUserForButton(bool enable) { attractButton = enable; }
+    void enableAttractUserForButtonBet(bool enable);
+
+    bool getIsOpen() const { return isOpen; }
+    bool getIsClosing() const { return isClosing; }
+    int getCountdown() const { return countdown; }
+    int getNextRoundCountdown() const { return nextRoundCountdown; }
+    int64_t getPendingBet() const { return pendingBet; }
+    int64_t getMyBetTai() const { return myBetTai; }
+    int64_t getMyBetXiu() const { return myBetXiu; }
+    const int* getFinalDice() const { return finalDice; }
+    TaiXiuBoard* getBoard() const { return board; }
+    TaiXiuHistory* getHistoryPanel() const { return historyPanel; }
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return touchListener; }
+
+    std::string getTypeName() const override { return "TaiXiuDialog"; }
 
 private:
     TaiXiuDialog() = default;
-    void note(const std::string& request);
 
-    std::vector<std::string> requests_;
+    static TaiXiuDialog* instance_;
+
+    void createTouchListener();
+    void storeChild();
+    void reSettingVar();
+    void buttonSetting();
+    void bindButton(engine::Node* button);
+    void closeBetting();
+    void setStatusText(const char* key);
+    void addHistoryResultToListView(engine::ui::ImageView* marker);
+    void castAnimationForLabel(engine::Label* label);
+    void callBackCoinWave(TaiXiuStatus side, engine::Sprite* caption);
+    void createResultOnCursor(TaiXiuResultType result);
+    void resetTimeLine();
+    void runDial(float fromPercent, float seconds);
+    static float getExactRotation(float percent);
+    void showAmount();
+
+    bool isPause = false;
+    int32_t NextRoundTime = 0;
+    int32_t WaitingTime = 0;
+    TaiXiuStatus CurTaiXiuStatus = kTaiXiuStatus_None;
+    TXBoardState BoardState = kTXBoardState_WaitingResult;
+    TaiXiuResultType CurTaiXiuResult = kTaiXiuResult_Tai;
+    TaiXiuState CurTaiXiuState = kTaiXiuState_Betting;
+    int64_t ResultCash = 0;
+    std::string HistoryUrl;
+    bool isOpen = false;
+    bool isClosing = false;
+    int countdown = -1000;
+    int nextRoundCountdown = -1;
+    int nextRoundTotal = 0;
+    int finalDice[3] = {1, 1, 1};
+    int32_t quickBetValues[5] = {0, 0, 0, 0, 0};
+    int64_t pendingBet = 0;
+    int64_t myBetTai = 0;
+    int64_t myBetXiu = 0;
+    int64_t roundBetTai = 0;
+    int64_t roundBetXiu = 0;
+    bool isAttracting = false;
+    bool attractButton = false;
+    bool attractBetButton = false;
+
+    TaiXiuBoard* board = nullptr;
+    TaiXiuHistory* historyPanel = nullptr;
+    engine::Node* backdrop = nullptr;
+    engine::EventListenerTouchOneByOne* touchListener = nullptr;
+    engine::Node* mainPanel = nullptr;
+    engine::Node* bettingPanel = nullptr;
+    engine::Sprite* diceFrame = nullptr;
+    engine::Sprite* gameTitleSprite = nullptr;
+    engine::ui::ListView* resultsList = nullptr;
+    engine::ui::Text* roundClockText = nullptr;
+    engine::ui::Text* resultTotalText = nullptr;
+    engine::ui::Text* statusText = nullptr;
+    engine::Label* winMoneyLabel = nullptr;
+    engine::Label* loseMoneyLabel = nullptr;
+    engine::ProgressTimer* nextRoundDial = nullptr;
+    engine::Sprite* dialPointer = nullptr;
+    engine::ParticleSystem* dialParticle = nullptr;
+    engine::Sprite* taiCaption = nullptr;
+    engine::Sprite* xiuCaption = nullptr;
+    engine::ui::EditBox* amountBox = nullptr;
+    engine::ui::Text* amountText = nullptr;
+    engine::ui::Button* betButton = nullptr;
+    engine::ui::Button* quickBetButtons[5] = {};
+    engine::ui::Text* cursorClockText = nullptr;
+    XiNgauController* dialogDice = nullptr;
+    XiNgauController* cursorDice = nullptr;
+    engine::Node* cursorResultMarker = nullptr;
+    engine::ParticleSystem* focusParticle = nullptr;
 };

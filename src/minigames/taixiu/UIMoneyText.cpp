@@ -1,0 +1,90 @@
+#include "minigames/taixiu/UIMoneyText.h"
+
+#include "Utils/Utility.h"
+
+namespace {
+
+// The roll assumes frames of this length.
+constexpr float kFrameSeconds = 0.016f;
+
+}  // namespace
+
+UIMoneyText* UIMoneyText::create(int64_t amount, const std::string& fontFile, float fontSize) {
+    auto* label = new UIMoneyText();
+    if (!label->init(amount, fontFile, fontSize)) {
+        label->release();
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+UIMoneyText::~UIMoneyText() = default;
+
+bool UIMoneyText::init(int64_t amount, const std::string& fontFile, float fontSize) {
+    if (!engine::ui::Text::init()) return false;
+    setFontName(fontFile);
+    setFontSize(fontSize);
+    setTextMoney(money);
+    money = amount;
+    setMoney(amount);
+    return true;
+}
+
+void UIMoneyText::setMoney(int64_t amount) {
+    money = amount;
+    setTextMoney(amount);
+}
+
+void UIMoneyText::setTextMoney(int64_t amount) { setString(Utility::convertGold(amount, true)); }
+
+void UIMoneyText::updateMoneyWithNoEffect(int64_t amount) {
+    unscheduleUpdate();
+    isRolling = false;
+    remaining = 0;
+    setMoney(amount);
+}
+
+void UIMoneyText::finishRollAtOnce() {
+    if (!isRolling) return;
+    unscheduleUpdate();
+    isRolling = false;
+    money += remaining;
+    remaining = 0;
+}
+
+void UIMoneyText::updateMoneyWithEffect(int64_t amount) {
+    targetMoney = amount;
+    if (amount == money) return;
+    finishRollAtOnce();
+    setTextMoney(money);
+    remaining = amount - money;
+    step = static_cast<int64_t>(static_cast<float>(remaining) / (duration / kFrameSeconds));
+    scheduleUpdate();
+    isRolling = true;
+}
+
+void UIMoneyText::updateBonusMoneyWithEffect(int64_t delta) {
+    finishRollAtOnce();
+    updateMoneyWithEffect(money + delta);
+}
+
+void UIMoneyText::update(float /*dt*/) {
+    if (remaining == 0) return;
+    if (step == 0) {
+        money += remaining;
+        remaining = 0;
+    } else if ((remaining > 0 && step < remaining) || (remaining < 0 && step > remaining)) {
+        money += step;
+        remaining -= step;
+    } else {
+        money += remaining;
+        remaining = 0;
+    }
+    if (remaining == 0 && isRolling) {
+        unscheduleUpdate();
+        isRolling = false;
+        money = targetMoney;
+    }
+    setTextMoney(money);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Controller/NewTaiXiuController/NewTaiXiuController.h"
+#include "dravo.pb.h"
+#include "engine/Node.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "minigame.pb.h"
+#include "minigames/taixiu/AnimatedCursor.h"
+#include "minigames/taixiu/Clock.h"
+#include "minigames/taixiu/TaiXiuBoard.h"
+#include "minigames/taixiu/TaiXiuDialog.h"
+#include "scenes/SceneTestBed.h"
+
+// A logged-in client on a running screen with the Tài Xỉu window made and its floating button put
+// on the screen by the ticker.
+class TaiXiuTestBed : public SceneTestBed {
+protected:
+    TaiXiuTestBed() {
+        engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+        frames->registerFrame("tx_frame_xingau.png", engine::Size(300, 200));
+        frames->registerFrame("tx_results_tai.png", engine::Size(30, 30));
+        frames->registerFrame("tx_results_xiu.png", engine::Size(30, 30));
+        frames->registerFrame("et_username.png", engine::Size(300, 60));
+        frames->registerFrame("button_square_red.png", engine::Size(60, 45));
+        for (const char* icon : {"TaiXiu/tx_miniicon.png", "TaiXiu/tx_miniicon_tap.png"}) {
+            engine::TextureCache::getInstance()->addTexture(icon, engine::Size(80, 80));
+        }
+        logIn();
+        Clock::getInstance();
+        dialog = TaiXiuDialog::getInstance();
+        board = dialog->getBoard();
+        step();
+    }
+
+    engine::Node* mainPanel() const { return board->getChildByTag(TaiXiuBoard::kTagMainPanel); }
+    engine::Node* diceFrame() const { return mainPanel()->getChildByTag(TaiXiuBoard::kTagDiceFrame); }
+    engine::Node* bettingPanel() const { return board->getChildByTag(TaiXiuBoard::kTagBettingPanel); }
+    template <class T = engine::ui::Button>
+    T* inDiceFrame(int tag) const {
+        return static_cast<T*>(diceFrame()->getChildByTag(tag));
+    }
+    engine::ui::Button* inBetting(int tag) const {
+        return static_cast<engine::ui::Button*>(bettingPanel()->getChildByTag(tag));
+    }
+    engine::ui::Button* inMain(int tag) const { return static_cast<engine::ui::Button*>(mainPanel()->getChildByTag(tag)); }
+    std::string clockText() const { return inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagRoundClock)->getString(); }
+    engine::ui::Text* statusText() const { return inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagStatus); }
+    // A release on the button, as the window's handler sees it.
+    void press(engine::ui::Button* button) { dialog->callBackTouchBtn(button, engine::ui::Widget::TouchEventType::Ended); }
+
+    // The Tài Xỉu requests sent so far, by command.
+    std::vector<int> taiXiuCommands() const {
+        std::vector<int> commands;
+        for (const DravoMessage& sent : client.sent().envelopes()) {
+            if (sent.msgtype() == MINI_GAME_CMD) commands.push_back(sent.minigamemsg().command());
+        }
+        return commands;
+    }
+    size_t countCommand(int command) const {
+        const std::vector<int> commands = taiXiuCommands();
+        return static_cast<size_t>(std::count(commands.begin(), commands.end(), command));
+    }
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i) dialog->clock(1);
+    }
+
+    TaiXiuDialog* dialog = nullptr;
+    TaiXiuBoard* board = nullptr;
+};
