@@ -1,7 +1,8 @@
 // Incoming road against a bare parse: N encoded envelopes handed to the client's entry point from
 // another thread and delivered to ten listeners in one frame, beside ParseFromArray of the same
-// bytes. Goal: road time at most 1.5 times the bare parse. The road's time is the processor time
-// of both threads (host hand-over plus the frame), so a busy machine's wake-up delays do not count.
+// bytes into reused messages. Goal: road time at most 1.5 times the bare parse at every size. The
+// road's time is the processor time of both threads (host hand-over plus the frame), so a busy
+// machine's wake-up delays do not count.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -154,12 +155,15 @@ void BM_Road(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(1));
 }
 
+// Each envelope parses into a message of its own that is kept from one round to the next, as a
+// client that reused its messages would: no allocation once the first round has run.
 void BM_BareParse(benchmark::State& state) {
     const std::vector<std::string> envelopes = batch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::vector<DravoMessage> parsed(envelopes.size());
     for (auto _ : state) {
-        for (const std::string& bytes : envelopes) {
-            DravoMessage envelope;
-            benchmark::DoNotOptimize(envelope.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
+        for (size_t i = 0; i < envelopes.size(); ++i) {
+            const std::string& bytes = envelopes[i];
+            benchmark::DoNotOptimize(parsed[i].ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
         }
     }
     state.SetItemsProcessed(state.iterations() * state.range(1));

@@ -78,7 +78,16 @@ std::vector<SceneBase*> Controller::getScreens() const {
 
 void Controller::requestMessage(int command, int subCommand, google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> wrapped(createMessage(subCommand, payload));
-    if (command == PING_CMD) wrapped.reset();
+    if (command == PING_CMD) {
+        sendMessage(nullptr, command);
+        return;
+    }
+    if (!wrapped) {
+        // An envelope without its area message would reach the server as a half-made request.
+        engine::Log::format("Controller::requestMessage: no message for command %d, sub-command %d; nothing sent",
+                            command, subCommand);
+        return;
+    }
     sendMessage(wrapped.release(), command);
 }
 

@@ -39,7 +39,8 @@ public:
     std::vector<SceneBase*> getScreens() const;
 
     // `command` is the envelope's msgType, `subCommand` the area command; `payload` is owned from
-    // here on. A ping (PING_CMD) goes out without any area message.
+    // here on. A ping (PING_CMD) goes out without any area message; anything else goes only when
+    // createMessage builds its area message, and nothing goes (logged) when it refuses.
     void requestMessage(int command, int subCommand, google::protobuf::Message* payload);
     void sendMessage(google::protobuf::Message* message, int command);
 

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <memory>
 
+#include "MessageLog/LoggedMessage.h"
 #include "MessageLog/SecretRedactor.h"
 #include "engine/BoxedString.h"
 #include "engine/EventCustom.h"
@@ -83,6 +84,8 @@ void MessageLog::addMessage(const std::string& text) {
     if (lines_.size() > kMaxLines) lines_.resize(kMaxLines);
     engine::EventDispatcher::getInstance()->dispatchCustomEvent(kEventUpdated);
 }
+
+void MessageLog::addMessage(const google::protobuf::Message& message) { addMessage(LoggedMessage::print(message)); }
 
 void MessageLog::save() const {
     Json list(json_array());

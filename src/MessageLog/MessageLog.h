@@ -6,6 +6,11 @@
 namespace engine {
 class EventCustom;
 }
+namespace google {
+namespace protobuf {
+class Message;
+}
+}  // namespace google
 
 // A debug log of the latest messages, for a developer's overlay (DebugLogNode): it keeps the 50
 // newest lines, newest first, each "<local time> - <text>" from an "Event_Message_Log" event whose
@@ -35,6 +40,8 @@ public:
     std::vector<std::string> getLines() const { return lines_; }
     // Adds one line (masked, stamped) and posts kEventUpdated.
     void addMessage(const std::string& text);
+    // Adds a protocol message as one line, its secret fields masked before it is printed.
+    void addMessage(const google::protobuf::Message& message);
     void save() const;
     // Posts every line, oldest first, to the configured webhook; at most once per run.
     void sendToWebhook();

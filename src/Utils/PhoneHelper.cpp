@@ -18,6 +18,7 @@
 #include "host/ChannelParams.h"
 #include "host/HostLink.h"
 #include "host/MessageChannel.h"
+#include "host/ProtectedStore.h"
 #include "host/WebAddress.h"
 
 namespace {
@@ -125,12 +126,12 @@ void PhoneHelper::requestInAppPurcharse(const std::string& productId) {
 }
 
 void PhoneHelper::openBrowser(const std::string& url) {
-    std::string address;
-    if (!host::WebAddress::isHttpOrHttps(url, &address)) {
+    if (!host::WebAddress::isHttpOrHttps(url)) {
         engine::Log::write("PhoneHelper::openBrowser: not an http or https address; not opened");
         return;
     }
-    host::HostLink::sendChannelMessage("openBrowser", host::ChannelParams().add("url", address));
+    // The caller's text as given: the parser's rebuilt form may differ from it.
+    host::HostLink::sendChannelMessage("openBrowser", host::ChannelParams().add("url", url));
 }
 
 void PhoneHelper::inviteFacebook() {
@@ -162,9 +163,13 @@ void PhoneHelper::receiveCMDFormJNI(int command, const std::string& text) {
         engine::Log::format("PhoneHelper::receiveCMDFormJNI: host command %d ignored", command);
         return;
     }
-    // The settings belong to the engine's thread; the token itself is never logged.
-    engine::Director::getInstance()->getScheduler()->runOnEngineThread(
-        [text]() { engine::Settings::getInstance()->setString(kDeviceTokenKey, text); });
+    // A secret: kept in the protected store, never in the plain settings, never logged. A copy an
+    // earlier version left in the plain settings goes; those belong to the engine's thread.
+    engine::Director::getInstance()->getScheduler()->runOnEngineThread([text]() {
+        host::ProtectedStore::shared().set(kDeviceTokenKey, text);
+        engine::Settings* settings = engine::Settings::getInstance();
+        if (settings->hasKey(kDeviceTokenKey)) settings->remove(kDeviceTokenKey);
+    });
 }
 
 void PhoneHelper::receiveWebLogin(engine::Node* /*target*/, const engine::Value& value) {

@@ -19,7 +19,7 @@ class loginNativeDelegate;
 class PhoneHelper : public engine::Node {
 public:
     static constexpr const char* kChannelGroup = "PhoneHelper";
-    // Where the host's push-notification token (host command 4) is kept.
+    // The protected store's key of the host's push-notification token (host command 4).
     static constexpr const char* kDeviceTokenKey = "DeviceToken";
     // The setting that holds the support e-mail address.
     static constexpr const char* kSupportEmailKey = "SupportEmail";
@@ -53,8 +53,8 @@ public:
     void sendEventToGA(const std::string& category, const std::string& action, const std::string& label);
     void sendSceneToGA(const std::string& name);
 
-    // Any thread (the host's): command 4 is the push token, stored under "DeviceToken" on the
-    // engine's thread; other commands are ignored. Needs no instance.
+    // Any thread (the host's): command 4 is the push token, kept under "DeviceToken" in the
+    // protected store on the engine's thread; other commands are ignored. Needs no instance.
     static void receiveCMDFormJNI(int command, const std::string& text);
 
     // The host's answers of group "PhoneHelper"; a value that is not a dictionary is ignored.

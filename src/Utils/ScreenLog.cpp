@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "MessageLog/SecretRedactor.h"
 #include "Utils/ScopeLock.h"
 #include "Utils/screenLogMessage.h"
 #include "engine/Color.h"
@@ -36,7 +37,8 @@ engine::Color3B colourOf(int level) {
 
 std::string formatLine(const char* format, va_list args) {
     std::vsnprintf(g_screenLogPrintBuffer, kFormatLimit, format, args);
-    return g_screenLogPrintBuffer;
+    // A secret written after its name never reaches the screen.
+    return SecretRedactor::redact(g_screenLogPrintBuffer);
 }
 
 }  // namespace

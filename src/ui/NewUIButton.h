@@ -27,6 +27,7 @@ public:
     static NewUIButton* create();
     ~NewUIButton() override;
 
+    using engine::Layer::init;
     bool init(const std::string& normal, const char* pressed, int priority, const std::string& disabled);
 
     void setEnable(bool enable);

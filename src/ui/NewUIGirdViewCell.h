@@ -28,6 +28,7 @@ public:
                                                     const std::string& disabled, const engine::Rect& capInsets);
     ~NewUIGirdViewCell() override;
 
+    using engine::Layer::init;
     bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
     bool initWithSpriteFrame(const std::string& normal, const std::string& pressed, const std::string& disabled,
                              const engine::Rect& capInsets);

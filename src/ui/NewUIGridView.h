@@ -24,6 +24,7 @@ public:
 
     static NewUIGridView* create(const engine::Size& viewSize, int totalCells, int columns, int spaceX, int spaceY,
                                  bool topToDown);
+    using engine::Layer::init;
     bool init(const engine::Size& viewSize, int totalCells, int columns, int spaceX, int spaceY, bool topToDown);
     // Starts over for a new list, keeping the touch listener; removes every cell.
     void resetInfo(const engine::Size& viewSize, int totalCells, int columns, int spaceX, int spaceY, bool topToDown);

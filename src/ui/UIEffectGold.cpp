@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Utils/LanguageHelper.h"
+#include "Utils/SaturatingMoney.h"
 #include "Utils/Utility.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
@@ -63,11 +64,12 @@ void UIEffectGold::setTotalMoney(long long value) {
 long long UIEffectGold::stepFor(long long amount) const {
     const float frames = effectSeconds_ / kFrameSeconds;
     if (!(frames >= 1.0f)) return amount;  // no time to spread the count over: all at once
-    return static_cast<long long>(static_cast<float>(amount) / frames);
+    return SaturatingMoney::fromFloat(static_cast<float>(amount) / frames);
 }
 
 void UIEffectGold::runEffect(long long delta) {
-    remaining_ = delta;
+    // The count stops at the 64-bit limit instead of wrapping past it.
+    remaining_ = SaturatingMoney::add(total_, delta) - total_;
     delta_ = delta;
     step_ = stepFor(delta);
     if (counting_) unscheduleUpdate();
@@ -81,13 +83,14 @@ void UIEffectGold::update(float) {
     // a step a frame still ends on the target.
     long long size = magnitude(step_);
     if (size == 0) size = 1;
+    // Saturating: the total may have been set anew while counting.
     if (remaining_ > 0) {
         const long long add = size < remaining_ ? size : remaining_;
-        total_ += add;
+        total_ = SaturatingMoney::add(total_, add);
         remaining_ -= add;
     } else if (remaining_ < 0) {
         const long long add = -size > remaining_ ? -size : remaining_;
-        total_ += add;
+        total_ = SaturatingMoney::add(total_, add);
         remaining_ -= add;
     }
     if (remaining_ == 0 && counting_) {

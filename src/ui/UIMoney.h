@@ -18,6 +18,7 @@ public:
     // Adds the lobby sheet and the money-icon sheet to the sprite-frame cache.
     UIMoney();
 
+    using engine::Layer::init;
     bool init(const std::string& text, int fontSize);
     void setString(const std::string& text);
     // 0 shows the gold icon, anything else the chip icon; position and size stay.

@@ -180,12 +180,9 @@ TEST_F(GameControllerTest, AMoneyUpdateReadsAbsentFieldsAsAGoldUpdateWithoutPopU
     onlyTotal.set_command(UPDATE_MONEY);
     onlyTotal.mutable_moneyresponse()->set_totalmoney(9000000000LL);
     SystemMessage loss = moneyUpdate(FREE_MONEY, 1, -4999999999LL);
-    SystemMessage empty;
-    empty.set_command(UPDATE_MONEY);
     const UpdateCase cases[] = {
         {"only the total", onlyTotal, 9000000000LL, 0},
         {"a loss", loss, 1, -4999999999LL},
-        {"no update at all", empty, 0, 0},
     };
     watchMoneyChanges();
     for (const UpdateCase& c : cases) {
@@ -201,6 +198,22 @@ TEST_F(GameControllerTest, AMoneyUpdateReadsAbsentFieldsAsAGoldUpdateWithoutPopU
         EXPECT_EQ(seenChanges[0].dest, "") << c.name;
         EXPECT_EQ(seenChanges[0].type, FREE_MONEY) << c.name;
         EXPECT_FALSE(seenChanges[0].showDialog) << c.name;
+    }
+}
+
+TEST_F(GameControllerTest, AMoneyUpdateWithoutItsTotalLeavesTheBalanceAndPostsNothing) {
+    logIn();
+    SystemMessage noResponse;
+    noResponse.set_command(UPDATE_MONEY);
+    SystemMessage noTotal = moneyUpdate(FREE_MONEY, 0, 700);
+    noTotal.mutable_moneyresponse()->clear_totalmoney();
+    for (const SystemMessage& message : {noResponse, noTotal}) {
+        spy->clear();
+        serverSendsSystem(message);
+        PlayerInfoObj* player = NewLoginController::getInstance()->getMyPlayerInfoObj();
+        EXPECT_EQ(player->getFreeMoney(), 5000000000LL) << message.ShortDebugString();
+        EXPECT_EQ(player->getPaidMoney(), 120) << message.ShortDebugString();
+        EXPECT_TRUE(spy->codes().empty()) << message.ShortDebugString();
     }
 }
 

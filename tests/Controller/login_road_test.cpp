@@ -32,10 +32,13 @@ namespace {
 class LoginRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        useTemporaryStores();
+        giveClientInfo();
+    }
+    void useTemporaryStores() {
         LanguageTables::useShipped(2);
         engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
         host::ProtectedStore::shared().setPath(folder.path() + "protected");
-        giveClientInfo();
     }
 
     NewLoginController* login() { return NewLoginController::getInstance(); }
@@ -126,20 +129,47 @@ TEST_F(LoginRoadTest, TheRequestCarriesTheOpenIdOfTheAccountTypeAndAPasswordOnly
     }
 }
 
-TEST_F(LoginRoadTest, ARequestDueBeforeTheHostsClientInformationIsStillComplete) {
-    // A controller that never heard from the host: its stand-in information.
-    ClientInfoObj* stand_in = ClientInfoObj::create("", "1.0.0", "", "", "", "", "", "", "", "", OSTYPE_ANDROID);
-    login()->setClientInfoObj(stand_in);
-    stand_in->release();
+// A controller that has not heard from the host yet.
+class WaitingForClientInfoTest : public LoginRoadTest {
+protected:
+    void SetUp() override { useTemporaryStores(); }
+    static DeviceFacts hostFacts() { return {"device-42", "3.0.0", "SM-A525", "com.example.late"}; }
+};
+
+TEST_F(WaitingForClientInfoTest, ALogInDueBeforeTheHostsInformationWaitsAndGoesWithItOnceItArrives) {
     login()->setAccountType(GUEST);
     client.connect();
+    client.step(3);
+    EXPECT_TRUE(sentLoginMessages(client).empty());
 
-    // The test host refuses incomplete envelopes, so reaching here means every required field is set.
-    const LoginRequest request = lastSentLogin().msgloginrequest();
-    EXPECT_EQ(request.version(), "1.0.0");
-    EXPECT_EQ(request.openid(), "");
-    EXPECT_EQ(request.deviceinfo().pushid(), "");
-    EXPECT_EQ(request.deviceinfo().deviceid(), "");
+    giveClientInfo(hostFacts());
+
+    const std::vector<LoginMessage> sent = sentLoginMessages(client);
+    ASSERT_EQ(sent.size(), 1u);
+    const LoginRequest& request = sent[0].msgloginrequest();
+    EXPECT_EQ(request.openid(), "device-42");
+    EXPECT_EQ(request.version(), "3.0.0");
+    EXPECT_EQ(request.deviceinfo().deviceid(), "device-42");
+    EXPECT_EQ(request.deviceinfo().bundle(), "com.example.late");
+    EXPECT_EQ(request.deviceinfo().handset(), "SM-A525");
+    giveClientInfo(hostFacts());
+    EXPECT_EQ(sentLoginMessages(client).size(), 1u) << "a second answer sends nothing more";
+}
+
+TEST_F(WaitingForClientInfoTest, ANewerRequestReplacesTheWaitingOne) {
+    login()->setAccountType(USER_PASS);
+    login()->request_RegisterAccount("lan.nguyen", "s3cret");
+    client.connect();  // the registration's create-profile request waits
+    login()->request_LoginDravo();
+    login()->request_CreateProfilePlayer("Lan N");
+
+    giveClientInfo(hostFacts());
+
+    const std::vector<LoginMessage> sent = sentLoginMessages(client);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command(), CREATE_PLAYER_PROFILE);
+    EXPECT_EQ(sent[0].createprofilerequest().username(), "Lan N");
+    EXPECT_EQ(sent[0].createprofilerequest().deviceinfo().deviceid(), "device-42");
 }
 
 TEST_F(LoginRoadTest, ARefusedLogInShowsTheServersTextAndChangesNothing) {
@@ -491,3 +521,33 @@ TEST_F(LoginRoadTest, MoneyOperationsActOnTheLoggedInPlayerIn64Bits) {
 }
 
 }  // namespace
+
+TEST_F(LoginRoadTest, AnAnswerWithoutItsLogInResponseIsDroppedAndChangesNothing) {
+    login()->setAccountType(GUEST);
+    client.connect();
+    LoginMessage bareLogin;
+    bareLogin.set_command(LOGIN_RESPONSE);
+    LoginMessage bareReconnect;
+    bareReconnect.set_command(RECONNECT_GAME);
+    bareReconnect.mutable_reconnectinfo()->set_gameid(CAORUA_CMD);
+
+    const size_t sentBefore = client.sent().size();
+    LogCapture log;
+    serverSends(client, bareLogin);
+    EXPECT_EQ(login()->getMyPlayerInfoObj(), nullptr) << "no player with id 0";
+    EXPECT_FALSE(login()->getIsLoginged());
+    EXPECT_TRUE(log.anyContains("LOGIN_RESPONSE without its answer; dropped"));
+
+    serverSends(client, loginAnswer(0));
+    spy->clear();
+    for (const LoginMessage& bare : {bareLogin, bareReconnect}) {
+        serverSends(client, bare);
+        ASSERT_NE(login()->getMyPlayerInfoObj(), nullptr);
+        EXPECT_EQ(login()->getMyPlayerInfoObj()->getUserID(), 4242) << LoginCommand_Name(bare.command());
+        EXPECT_EQ(login()->getMyPlayerInfoObj()->getUserName(), "Lan") << LoginCommand_Name(bare.command());
+    }
+    EXPECT_TRUE(spy->codes().empty());
+    EXPECT_FALSE(NewGameCoreController::hasInstance()) << "no room controller prepared";
+    // Only the real answer asked for the game settings.
+    EXPECT_EQ(client.sent().size(), sentBefore + 1);
+}

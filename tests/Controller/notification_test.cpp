@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "dravo.pb.h"
 #include "engine/AutoreleasePool.h"
@@ -135,6 +137,35 @@ TEST(RequestTest, ACommandThatIsNoEnvelopeTypeIsDroppedAndLogged) {
 
     EXPECT_TRUE(client.host().frames().empty());
     EXPECT_TRUE(log.anyContains("22 is no envelope command; dropped"));
+}
+
+TEST(RequestTest, ARequestWhoseMessageIsRefusedSendsNothingAndThePingStillGoes) {
+    ClientHarness client;
+    client.connect();
+    client.host().clear();
+    LogCapture log;
+    struct RefusedCase {
+        const char* name;
+        Controller* controller;
+        int command;
+        int subCommand;
+    };
+    const RefusedCase cases[] = {
+        {"an unknown log-in command", NewLoginController::getInstance(), LOGIN_CMD, 99},
+        {"an unknown player command", NewPlayerController::getInstance(), PLAYER_CMD, 0},
+    };
+    for (const RefusedCase& c : cases) {
+        c.controller->requestMessage(c.command, c.subCommand, nullptr);
+        EXPECT_TRUE(client.host().frames().empty()) << c.name;
+    }
+    NewPlayerController::getInstance()->requestMessage(PLAYER_CMD, GET_TOP_PLAYER, new ChatBoxInfo());
+    EXPECT_TRUE(client.host().frames().empty()) << "a payload the area has no place for";
+    EXPECT_TRUE(log.anyContains("nothing sent"));
+
+    NewLoginController::getInstance()->requestMessage(PING_CMD, 99, nullptr);
+    ASSERT_EQ(client.sent().size(), 1u);
+    EXPECT_EQ(client.sent().last().msgtype(), PING_CMD);
+    EXPECT_EQ(client.sent().last().ByteSizeLong(), 2u) << "the ping carries its type alone";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Network/SocketAdapter/NetworkController.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "dravo.pb.h"
 #include "support/ClientHarness.h"
@@ -73,6 +74,31 @@ TEST_F(ReceivedBytesTest, AnEnvelopeKeepsNothingOfTheOneReceivedBeforeIt) {
 
     EXPECT_EQ(recorder.seen(), std::vector<int>{CAORUA_CMD});
     EXPECT_TRUE(log.anyContains("envelope of type 12 without its area message; dropped"));
+}
+
+TEST_F(ReceivedBytesTest, ALargeFramesEnvelopeIsNotKeptAndABurstKeepsAtMostTheBound) {
+    const EnvelopeSpares& spares = NetworkController::sharedNetworkController()->spares();
+    CaoMessage roomList = ServerMessages::cao(CAO_COMMON, 7);
+    roomList.mutable_commonmsg()->set_command(GET_LIST_ROOM);
+    for (int bet = 0; bet < 700000; ++bet) roomList.mutable_commonmsg()->mutable_getlistroom()->add_listbetvalue(bet);
+    const std::string large = ServerMessages::envelope(CAORUA_CMD, roomList);
+    ASSERT_GT(large.size(), 2u * 1024 * 1024);
+    const size_t sparesBefore = spares.size();
+    client.host().deliverEnvelope(large);
+    client.step();
+    EXPECT_EQ(recorder.seen(), std::vector<int>{CAORUA_CMD});
+    EXPECT_EQ(spares.size(), sparesBefore) << "the large frame's envelope was freed";
+
+    // A burst is delivered whole and fills the spares up to their count.
+    recorder.clear();
+    std::vector<std::string> burst;
+    for (int room = 0; room < 20000; ++room) {
+        burst.push_back(ServerMessages::envelope(CAORUA_CMD, ServerMessages::cao(CAO_START, room)));
+    }
+    client.receiveOnHostThread(burst);
+    client.step();
+    EXPECT_EQ(recorder.seen().size(), burst.size());
+    EXPECT_EQ(spares.size(), EnvelopeSpares::kMaxSpares);
 }
 
 TEST(NoDelegateTest, EnvelopesAreDroppedBeforeTheFirstLogIn) {

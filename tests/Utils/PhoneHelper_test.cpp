@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,10 @@
 #include "engine/Settings.h"
 #include "firebase/Analytics.h"
 #include "host/ChannelParams.h"
+#include "host/ProtectedStore.h"
 #include "support/ClientHarness.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -60,6 +64,7 @@ protected:
     }
 
     ClientHarness client;
+    TempFolder folder;
 };
 
 TEST_F(PhoneHelperTest, NumberedCommandsCarryTheirTwoTexts) {
@@ -123,11 +128,18 @@ TEST_F(PhoneHelperTest, NamedMessagesCarryTheirKeysWithTheirValueTypes) {
     }
 }
 
-TEST_F(PhoneHelperTest, OnlyWebAddressesAreOpened) {
+TEST_F(PhoneHelperTest, OnlyWebAddressesAreOpenedAndAsTheCallerWroteThem) {
     for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "intent://pay#Intent;end", ""}) {
         phone()->openBrowser(refused);
     }
     EXPECT_TRUE(client.host().channelMessages().empty());
+
+    // A URL parser would lower-case the scheme and host, drop the default port and add a path.
+    const std::string asWritten = "HTTPS://Example.COM:443?ref=Tet%20Sale";
+    phone()->openBrowser(asWritten);
+    const std::vector<host::ChannelMessage> sent = client.host().channelMessages();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].params() == host::ChannelParams().add("url", asWritten)) << sent[0].params().text("url");
 }
 
 TEST_F(PhoneHelperTest, TheHostsClientInformationBecomesTheLogInControllersAndReachesTheLogInRequest) {
@@ -204,7 +216,11 @@ TEST_F(PhoneHelperTest, SignInAnswersReportToAnalyticsOrToTheLogInScreen) {
     EXPECT_EQ(screen.descriptions, (std::vector<std::string>{"SERVICE_VERSION_UPDATE_REQUIRED", ""}));
 }
 
-TEST_F(PhoneHelperTest, HostCommandFourKeepsThePushTokenWithoutLoggingIt) {
+TEST_F(PhoneHelperTest, HostCommandFourKeepsThePushTokenInTheProtectedStoreWithoutLoggingIt) {
+    engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
+    host::ProtectedStore::shared().setPath(folder.path() + "protected");
+    // Where an earlier version kept it.
+    engine::Settings::getInstance()->setString(PhoneHelper::kDeviceTokenKey, "tok-OLD");
     LogCapture log;
     client.host().onHostThread([](TestHost& host) {
         host.deliverCommand(4, "tok-AAA");
@@ -212,8 +228,14 @@ TEST_F(PhoneHelperTest, HostCommandFourKeepsThePushTokenWithoutLoggingIt) {
         host.deliverCommand(5, "tok-CCC");
     });
     client.step();
-    EXPECT_EQ(engine::Settings::getInstance()->getString(PhoneHelper::kDeviceTokenKey), "tok-BBB");
+    std::string kept;
+    EXPECT_TRUE(host::ProtectedStore::shared().get(PhoneHelper::kDeviceTokenKey, &kept));
+    EXPECT_EQ(kept, "tok-BBB");
+    EXPECT_FALSE(engine::Settings::getInstance()->hasKey(PhoneHelper::kDeviceTokenKey));
     EXPECT_FALSE(log.anyContains("tok-"));
+    std::ifstream plain(folder.path() + "settings.xml");
+    const std::string onDisk((std::istreambuf_iterator<char>(plain)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(onDisk.find("tok-"), std::string::npos) << onDisk;
 }
 
 TEST_F(PhoneHelperTest, AnalyticsGoStraightToFirebase) {

@@ -119,6 +119,15 @@ TEST_F(ScreenLogTest, CutsLongLines) {
     EXPECT_EQ(texts().front(), std::string(8190, 'x'));
 }
 
+TEST_F(ScreenLogTest, ASecretWrittenAfterItsNameIsMaskedInNewAndReplacedTexts) {
+    screenLog->log(8, "login user : %s , pass : %s", "lan", "hunter2");
+    EXPECT_EQ(texts(), std::vector<std::string>{"login user : lan , pass : <redacted>"});
+    screenLogMessage* entry = screenLog->getEntries().front();
+    screenLog->setMessageText(entry, "token=%s", "fcm-77aa");
+    screenLog->log(8, "otp: %d", 482913);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"token=<redacted>", "otp: <redacted>"}));
+}
+
 TEST_F(ScreenLogTest, ANewTextRebuildsTheLabelInPlace) {
     screenLog->log(8, "one");
     screenLog->log(8, "two");

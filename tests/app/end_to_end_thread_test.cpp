@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "Controller/LoginFixtures.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NotificationCodes.h"
 #include "Network/SocketAdapter/GlobalService.h"
@@ -76,6 +77,7 @@ protected:
         GlobalService::setIP("127.0.0.1");
         GlobalService::setPort(port);
         NewLoginController::getInstance()->setAccountType(GUEST);
+        login_fixtures::giveClientInfo();  // as the log-in screen has it from the host
         GlobalService::ConnectServer(GlobalService::getIP(), GlobalService::getPort());
     }
 

@@ -1,10 +1,53 @@
 #include "app/LobbyEndToEndFixture.h"
 
+#include <chrono>
+
 #include "engine/ui/PageView.h"
+#include "host/DeviceInfo.h"
+#include "host/HostBridge.h"
 #include "scenes/Main/PanelMyMoney.h"
 #include "support/LogCapture.h"
 
 using Kind = ForwardingEntryPoints::Kind;
+
+namespace {
+
+// The desktop host, except that its answer to "getClientInfor" waits until the test lets it go.
+class LateClientInfoHost : public host::HostBridge {
+public:
+    explicit LateClientInfoHost(host::DesktopHost& desktop) : desktop_(desktop) {}
+
+    void sendCommand(int command, const std::string& first, const std::string& second) override {
+        desktop_.sendCommand(command, first, second);
+    }
+    void sendBytes(const unsigned char* bytes, size_t length) override { desktop_.sendBytes(bytes, length); }
+    void showLocalNotification(const std::string& message, int delaySeconds, int id) override {
+        desktop_.showLocalNotification(message, delaySeconds, id);
+    }
+    void cancelLocalNotification(int id) override { desktop_.cancelLocalNotification(id); }
+    void sendChannelMessage(const std::string& json) override {
+        if (json.find("\"getClientInfor\"") != std::string::npos) {
+            held_.push_back(json);
+            return;
+        }
+        desktop_.sendChannelMessage(json);
+    }
+    size_t heldCount() const { return held_.size(); }
+    void letTheAnswersGo() {
+        for (const std::string& json : held_) desktop_.sendChannelMessage(json);
+        held_.clear();
+    }
+
+private:
+    host::DesktopHost& desktop_;
+    std::vector<std::string> held_;
+};
+
+bool isGameSettingRequest(const DravoMessage& request) {
+    return request.msgtype() == PLAYER_CMD && request.playermsg().command() == GAME_SETTING;
+}
+
+}  // namespace
 
 TEST_F(LobbyEndToEndTest, FromStartUpThroughAGuestLogInToTheMainScreen) {
     server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {acceptedLogIn()});
@@ -103,4 +146,50 @@ TEST_F(LobbyEndToEndTest, ThePlaceholderArtLeavesNoPictureMissingAndTheLobbyOnTh
     const engine::Rect gold = worldArea(lobby->getGoldPanel());
     const engine::Rect chips = worldArea(lobby->getChipPanel());
     EXPECT_FALSE(gold.intersectsRect(chips)) << "the chip panel stands above the gold one";
+}
+
+TEST_F(LobbyEndToEndTest, ACachedGuestLogInWaitsForTheHostsClientInformationAndCarriesIt) {
+    engine::Settings* settings = engine::Settings::getInstance();
+    settings->setBool(NewLoginController::kCacheIsLoginedKey, true);
+    settings->setInteger(NewLoginController::kCacheAccountTypeKey, GUEST);
+    LateClientInfoHost lateHost(*desktop);
+    host::HostLink::setBridge(&lateHost);
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {acceptedLogIn()});
+    ASSERT_TRUE(app.onLaunched());
+    GlobalService::setPort(server.port());
+
+    // The log-in screen logs the cached guest in by itself, and the connection comes before the
+    // host's client information.
+    frames.advance(3.1f);
+    ASSERT_NE(engine::NodeQuery::findByType<NewLoginScene>(running()), nullptr);
+    ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
+    frames.advance(0.5f);
+    ASSERT_EQ(lateHost.heldCount(), 1u);
+    EXPECT_FALSE(server.waitForRequests(1, std::chrono::milliseconds(200))) << "no log-in before the information";
+
+    lateHost.letTheAnswersGo();
+    frames.step(2);
+    ASSERT_TRUE(server.waitForRequests(1));
+    const DravoMessage first = server.requestMessages().front();
+    ASSERT_EQ(first.msgtype(), LOGIN_CMD);
+    const LoginRequest& request = first.loginmsg().msgloginrequest();
+    EXPECT_EQ(request.accounttype(), GUEST);
+    EXPECT_EQ(request.deviceinfo().deviceid(), host::DeviceInfo::deviceId());
+    EXPECT_EQ(request.openid(), host::DeviceInfo::deviceId());
+    EXPECT_EQ(request.deviceinfo().bundle(), "dravo.test");
+    EXPECT_EQ(request.deviceinfo().handset(), host::DeviceInfo::model());
+    EXPECT_EQ(request.version(), "2.0.1");
+
+    ASSERT_TRUE(forwarder->waitFor(Kind::Envelope));
+    frames.step();
+    bool settingsSeen = false;
+    for (size_t seen = 2; !settingsSeen && server.waitForRequests(seen); ++seen) {
+        for (const DravoMessage& sent : server.requestMessages()) {
+            if (!isGameSettingRequest(sent)) continue;
+            settingsSeen = true;
+            EXPECT_EQ(sent.playermsg().settingmsg().bundle(), request.deviceinfo().bundle());
+        }
+    }
+    EXPECT_TRUE(settingsSeen);
+    host::HostLink::setBridge(desktop.get());
 }

@@ -6,6 +6,7 @@
 
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
+#include "Controller/LoginFixtures.h"
 #include "Utils/Utility.h"
 #include "Network/SocketAdapter/NativeEntryPoints.h"
 #include "dravo.pb.h"
@@ -140,9 +141,11 @@ TEST_F(ShopEndToEndTest, AScratchCardSentFromTheShopIsAnsweredOnTheScreenBeneath
     frames.step();
     auto* main = engine::NodeQuery::findByType<NewMainScene>(engine::Director::getInstance()->getRunningScene());
     ASSERT_NE(main, nullptr);
+    // The log-in waits for the host's client information, which the log-in screen would have asked for.
+    login_fixtures::giveClientInfo();
     GlobalService::ConnectServer("127.0.0.1", server.port());
     ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
-    frames.step();
+    frames.step(2);
     ASSERT_TRUE(forwarder->waitFor(Kind::Envelope));
     frames.step();
     ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());

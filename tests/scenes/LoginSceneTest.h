@@ -76,6 +76,8 @@ protected:
     size_t connectRequests() { return client.host().channelMessages("connect").size(); }
     // The host reports the connection and a frame passes: the log-in controller sends its request.
     void hostConnects() {
+        // The host has answered the screen's "getClientInfor" by then; log-ins wait for it.
+        if (!NewLoginController::getInstance()->hasClientInfoFromHost()) login_fixtures::giveClientInfo();
         client.host().deliverConnected();
         stepper.step();
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Controller/LoginFixtures.h"
 #include "Controller/NewGameController/NewGameController.h"
 #include "Controller/NotificationCodes.h"
 #include "Network/SocketAdapter/NetworkController.h"
@@ -24,6 +25,7 @@ namespace {
 class DisconnectTest : public SceneTestBed {
 protected:
     DisconnectTest() {
+        login_fixtures::giveClientInfo();
         client.connect();
         client.host().clear();
     }

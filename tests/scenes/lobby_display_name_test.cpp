@@ -23,6 +23,7 @@ protected:
         frame("bg_dialog.png", 450, 250);
         frame("dialog_textbox_nhapcuoc.png", 370, 60);
         scene = runEmptyScene();
+        login_fixtures::giveClientInfo();
         client.connect();
         client.host().clear();
     }

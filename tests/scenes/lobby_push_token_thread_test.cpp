@@ -5,6 +5,7 @@
 
 #include "Controller/LoginFixtures.h"
 #include "Controller/NewLoginController/NewLoginController.h"
+#include "Network/SocketAdapter/GlobalService.h"
 #include "engine/Director.h"
 #include "firebase/App.h"
 #include "firebase/Messaging.h"
@@ -22,6 +23,7 @@ protected:
     PushTokenTest() {
         firebase::App::create();
         engine::Director::getInstance()->runWithScene(NewSplashScene::scene());
+        login_fixtures::giveClientInfo();
     }
     std::vector<std::string> sentPushIds() const {
         std::vector<std::string> ids;
@@ -55,4 +57,14 @@ TEST_F(PushTokenTest, ATokenThatComesAfterTheLogInRequestGoesWithTheNextOne) {
     stepper.step();
 
     EXPECT_EQ(sentPushIds(), (std::vector<std::string>{"", kToken}));
+}
+
+TEST_F(PushTokenTest, ATokenThatArrivesJustBeforeTheConnectionGoesWithThatLogIn) {
+    GlobalService::ConnectServer(ClientHarness::kServerHost, ClientHarness::kServerPort);
+    // Both reach the client before the next frame: the token from the library's thread first.
+    ASSERT_TRUE(firebase::Messaging::shared().deliverToken(kToken));
+    client.host().deliverConnected();
+    stepper.step();
+
+    EXPECT_EQ(sentPushIds(), (std::vector<std::string>{kToken}));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -122,4 +123,32 @@ TEST_F(UIEffectGoldTest, CreateCentresASmallerLabelAndTheBurstIsAYellowExplosion
     EXPECT_FLOAT_EQ(burst->getScaleX(), 3.5f);
     EXPECT_FLOAT_EQ(burst->getScaleY(), 2.0f);
     EXPECT_EQ(burst->getLocalZOrder(), 10);
+}
+
+TEST_F(UIEffectGoldTest, ACountPastThe64BitLimitsStopsAtTheLimitAndNeverRunsBack) {
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    struct Case {
+        long long total;
+        long long delta;
+        long long end;
+    };
+    const Case cases[] = {
+        {kMax - 10, 1000, kMax}, {kMin + 10, -1000, kMin}, {0, kMax, kMax}, {-1, kMin, kMin}, {kMax, kMax, kMax},
+    };
+    for (const Case& c : cases) {
+        ends = 0;
+        UIEffectGold* gold = makeLabel(c.total);
+        gold->runEffect(c.delta);
+        long long previous = c.total;
+        for (int frame = 0; frame < 20; ++frame) {
+            frames.step();
+            EXPECT_TRUE(c.delta > 0 ? gold->getTotal() >= previous : gold->getTotal() <= previous)
+                << c.total << " + " << c.delta << " ran back at frame " << frame;
+            previous = gold->getTotal();
+        }
+        EXPECT_EQ(gold->getTotal(), c.end) << c.total << " + " << c.delta;
+        EXPECT_EQ(ends, 1) << c.total << " + " << c.delta;
+        gold->removeFromParent();
+    }
 }

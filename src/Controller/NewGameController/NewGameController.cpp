@@ -145,6 +145,11 @@ void NewGameController::onSystemMessage_1(SystemMessage* message) {
 
 void NewGameController::onUpdateMoney(SystemMessage* message) {
     engine::Log::write("NewGameController: UPDATE_MONEY_OUTSIDE_GAME");
+    // An update without its total would read as a balance of 0.
+    if (!message->has_moneyresponse() || !message->moneyresponse().has_totalmoney()) {
+        engine::Log::write("NewGameController: money update without its total; dropped");
+        return;
+    }
     UpdateGoldResponeObj* update = UpdateGoldResponeObj::create(message->mutable_moneyresponse());
     PlayerInfoObj* player = NewLoginController::getInstance()->getMyPlayerInfoObj();
     if (!player) {

@@ -102,6 +102,7 @@ void NewLoginController::setClientInfoObj(ClientInfoObj* info) {
     }
     replaceRetained(clientInfoObj_, info);
     hasHostClientInfo_ = true;
+    waitingRequest_.release();
 }
 
 void NewLoginController::setAccountType(AccountType type) {
@@ -149,13 +150,17 @@ DeviceInfo* NewLoginController::createDeviceInfo(DeviceOSType osType) const {
     return device;
 }
 
+bool NewLoginController::waitsForClientInfo(const char* operation, WaitingRequest::Send send) {
+    if (hasHostClientInfo_) return false;
+    // Sent now it would carry an empty device id, open id, bundle and handset.
+    engine::Log::format("NewLoginController::%s: waits for the host's client information", operation);
+    waitingRequest_.hold(std::move(send));
+    return true;
+}
+
 void NewLoginController::request_LoginDravo() {
+    if (waitsForClientInfo("request_LoginDravo", [this]() { request_LoginDravo(); })) return;
     openID_ = getMyOpenID();
-    if (!hasHostClientInfo_) {
-        engine::Log::write(
-            "NewLoginController::request_LoginDravo: the host's client information has not arrived; "
-            "sending the defaults");
-    }
     auto* request = new LoginRequest();
     request->set_accounttype(accountType_);
     request->set_openid(openID_);
@@ -174,6 +179,10 @@ void NewLoginController::request_LoginDravo() {
 }
 
 void NewLoginController::request_CreateProfilePlayer(const std::string& userName) {
+    if (waitsForClientInfo("request_CreateProfilePlayer",
+                           [this, userName]() { request_CreateProfilePlayer(userName); })) {
+        return;
+    }
     openID_ = getMyOpenID();
     auto* request = new CreateProfileRequest();
     request->set_username(userName);
@@ -260,6 +269,7 @@ void NewLoginController::reset() {
     openID_.clear();
     myUserName_.clear();
     myPassword_.clear();
+    waitingRequest_.drop();
     cacheAllLoginData();
     NetworkController* network = NetworkController::sharedNetworkController();
     network->closeSocket();
@@ -279,17 +289,20 @@ void NewLoginController::onConnectOK() {
 
 void NewLoginController::onConnectionFail() {
     engine::Log::write("NewLoginController::onConnectionFail");
+    waitingRequest_.drop();
     postConnectionFailed();
 }
 
 void NewLoginController::onDisconnected() {
     engine::Log::write("NewLoginController::onDisconnected");
+    waitingRequest_.drop();
     postDisconnected();
 }
 
 void NewLoginController::onLoginMessage(LoginMessage* message) {
     switch (message->command()) {
         case LOGIN_RESPONSE:
+            if (lacksLoginResponse(message, "LOGIN_RESPONSE")) break;
             onLoginResponse(message);
             break;
         case LOGOUT:
@@ -300,11 +313,19 @@ void NewLoginController::onLoginMessage(LoginMessage* message) {
             onCreateProfileResponse(message);
             break;
         case RECONNECT_GAME:
+            if (lacksLoginResponse(message, "RECONNECT_GAME")) break;
             onReconnectGame(message);
             break;
         default:
             break;
     }
+}
+
+// Read as an empty answer it would log in a player with id 0, or replace the logged-in one.
+bool NewLoginController::lacksLoginResponse(const LoginMessage* message, const char* command) {
+    if (message->has_msgloginresponse()) return false;
+    engine::Log::format("NewLoginController: %s without its answer; dropped", command);
+    return true;
 }
 
 void NewLoginController::onLoginResponse(LoginMessage* message) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Controller/Controller.h"
+#include "Controller/NewLoginController/WaitingRequest.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "data.pb.h"
 
@@ -55,7 +56,9 @@ public:
     // texts, version "1.0.0" and OS type Android, so every request can be built; never null.
     virtual ClientInfoObj* getClientInfoObj() const { return clientInfoObj_; }
     virtual void setClientInfoObj(ClientInfoObj* info);
-    // Whether the host has reported the client information (the stand-in is held until then).
+    // Whether the host has reported the client information (the stand-in is held until then). Until
+    // it has, a log-in or create-profile request waits, the newest in place of an older one, and
+    // goes as soon as the information arrives; a lost connection or a reset forgets it.
     bool hasClientInfoFromHost() const { return hasHostClientInfo_; }
     virtual AccountType getAccountType() const { return accountType_; }
     // Choosing another account type forgets the password held for the previous one.
@@ -113,6 +116,9 @@ private:
     ~NewLoginController() override;
 
     DeviceInfo* createDeviceInfo(DeviceOSType osType) const;
+    // True (and `send` kept for later) while the host's client information has not arrived.
+    bool waitsForClientInfo(const char* operation, WaitingRequest::Send send);
+    static bool lacksLoginResponse(const LoginMessage* message, const char* command);
     void onLoginResponse(LoginMessage* message);
     void onCreateProfileResponse(LoginMessage* message);
     void onReconnectGame(LoginMessage* message);
@@ -132,4 +138,5 @@ private:
     std::string myPassword_;
     bool isRegisterAccount_ = false;
     bool hasHostClientInfo_ = false;
+    WaitingRequest waitingRequest_;
 };

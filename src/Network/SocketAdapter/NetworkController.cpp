@@ -139,7 +139,7 @@ void NetworkController::onReceivedByte(const unsigned char* bytes, int length) {
         engine::Log::format("NetworkController::onReceivedByte: no bytes (length %d); dropped", length);
         return;
     }
-    std::unique_ptr<DravoMessage> envelope = takeSpare();
+    std::unique_ptr<DravoMessage> envelope = spares_.take(static_cast<size_t>(length));
     // Partial parse and our own completeness check, so a bad frame is logged on the engine's log
     // instead of the protocol library's.
     if (!envelope->ParsePartialFromArray(bytes, length) || !envelope->IsInitialized()) {
@@ -149,25 +149,6 @@ void NetworkController::onReceivedByte(const unsigned char* bytes, int length) {
     }
     MessageDelegate* delegate = delegate_.load();
     if (delegate == nullptr) return;
+    if (static_cast<size_t>(length) > EnvelopeSpares::kLargestKeptFrame) spares_.markLarge(envelope.get());
     delegate->onMessage(envelope.release());
-}
-
-std::unique_ptr<DravoMessage> NetworkController::takeSpare() {
-    {
-        std::lock_guard<std::mutex> lock(spareLock_);
-        if (!spare_.empty()) {
-            std::unique_ptr<DravoMessage> envelope = std::move(spare_.back());
-            spare_.pop_back();
-            return envelope;
-        }
-    }
-    return std::make_unique<DravoMessage>();
-}
-
-void NetworkController::recycle(std::vector<std::unique_ptr<DravoMessage>>& delivered) {
-    std::lock_guard<std::mutex> lock(spareLock_);
-    for (std::unique_ptr<DravoMessage>& envelope : delivered) {
-        if (spare_.size() == kSpareLimit) break;
-        spare_.push_back(std::move(envelope));
-    }
 }

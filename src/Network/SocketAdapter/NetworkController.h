@@ -2,10 +2,10 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "Network/SocketAdapter/EnvelopeSpares.h"
 #include "Network/SocketAdapter/SocketListener.h"
 #include "dravo.pb.h"
 
@@ -50,22 +50,18 @@ public:
     void onDisconnect() override;
     void onReceivedByte(const unsigned char* bytes, int length) override;
 
-    // Engine's thread: delivered envelopes (up to a limit) are kept to parse into again, so the
-    // host's thread does not allocate what the engine's thread would free.
-    void recycle(std::vector<std::unique_ptr<DravoMessage>>& delivered);
+    // Engine's thread: delivered envelopes are kept to parse into again (see EnvelopeSpares).
+    void recycle(std::vector<std::unique_ptr<DravoMessage>>& delivered) { spares_.giveBack(delivered); }
+    const EnvelopeSpares& spares() const { return spares_; }
 
 private:
-    static constexpr size_t kSpareLimit = 128;
-
     NetworkController() = default;
-    std::unique_ptr<DravoMessage> takeSpare();
 
     std::atomic<MessageDelegate*> delegate_{nullptr};
     std::atomic<bool> connected_{false};
     std::atomic<bool> networkDevice_{true};
     std::atomic<bool> connecting_{false};
-    std::mutex spareLock_;
-    std::vector<std::unique_ptr<DravoMessage>> spare_;
+    EnvelopeSpares spares_;
     std::string serverHost_;
     int serverPort_ = 0;
 };

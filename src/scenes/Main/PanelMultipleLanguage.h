@@ -43,6 +43,7 @@ public:
 
 private:
     PanelMultipleLanguage() = default;
+    using engine::ui::Layout::init;
     bool init(float rowWidth, float rowHeight, bool opensDownwards);
     void buildList();
     UIItemLanguage* rowOfLanguage(int language) const;

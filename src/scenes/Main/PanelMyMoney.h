@@ -22,6 +22,7 @@ public:
     static constexpr float kEffectSeconds = 0.3f;
 
     static PanelMyMoney* create(long long amount, MoneyType type);
+    using engine::ui::Layout::init;
     bool init(long long amount, MoneyType type);
     ~PanelMyMoney() override;
 

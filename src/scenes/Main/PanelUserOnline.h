@@ -17,6 +17,7 @@ public:
     static constexpr float kEffectSeconds = 0.15f;
 
     static PanelUserOnline* create(int users, int rooms);
+    using engine::ui::Layout::init;
     bool init(int users, int rooms);
 
     // Only the texts change; the stored counts and any roll stay as they are.

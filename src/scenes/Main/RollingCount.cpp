@@ -1,5 +1,7 @@
 #include "scenes/Main/RollingCount.h"
 
+#include "Utils/SaturatingMoney.h"
+
 namespace {
 
 constexpr float kFrameSeconds = 0.016f;
@@ -13,14 +15,21 @@ void RollingCount::finish() {
 
 void RollingCount::rollTo(int64_t target) {
     finish();
-    rollBy(target - value_);
+    int64_t delta = 0;
+    if (!SaturatingMoney::subtract(target, value_, &delta)) {
+        // No 64-bit roll spans the distance: the value jumps, still ending on its target.
+        value_ = target;
+        return;
+    }
+    rollBy(delta);
 }
 
 void RollingCount::rollBy(int64_t delta) {
     finish();
-    remaining_ = delta;
-    step_ = static_cast<int64_t>(static_cast<float>(delta) / (effectSeconds_ / kFrameSeconds));
-    if (step_ == 0 && delta != 0) step_ = delta > 0 ? 1 : -1;
+    // Stops at the 64-bit limit instead of wrapping past it.
+    remaining_ = SaturatingMoney::add(value_, delta) - value_;
+    step_ = SaturatingMoney::fromFloat(static_cast<float>(remaining_) / (effectSeconds_ / kFrameSeconds));
+    if (step_ == 0 && remaining_ != 0) step_ = remaining_ > 0 ? 1 : -1;
 }
 
 void RollingCount::advance() {

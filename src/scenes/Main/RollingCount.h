@@ -5,7 +5,8 @@
 // A number that rolls from its value to a target over a few frames, as the lobby's counters do:
 // each frame adds the difference divided by (effect seconds / 0.016), truncated toward zero, and
 // the last frame adds the exact rest. When that step truncates to 0 (a difference smaller than the
-// number of frames) it moves by 1 a frame instead, so every roll ends on its target.
+// number of frames) it moves by 1 a frame instead, so every roll ends on its target. Rolls stop at
+// the 64-bit limits.
 class RollingCount {
 public:
     explicit RollingCount(float effectSeconds) : effectSeconds_(effectSeconds) {}

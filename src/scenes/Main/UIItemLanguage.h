@@ -28,6 +28,7 @@ public:
 
 private:
     UIItemLanguage() = default;
+    using engine::ui::Layout::init;
     bool init(int index, std::string name, float width, float height);
 
     int index_ = 0;

@@ -3,16 +3,14 @@
 #include <string>
 
 #include "Controller/NewLoginController/NewLoginController.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Scheduler.h"
 
 void FirebaseMessagingSceneListener::OnMessage(const firebase::PushMessage&) {}
 
 // The token is a secret of the device: it is never logged.
 void FirebaseMessagingSceneListener::OnTokenReceived(const char* token) {
     engine::Log::write("FirebaseMessagingSceneListener::OnTokenReceived: a push token arrived");
-    std::string copy = token != nullptr ? token : "";
-    engine::Director::getInstance()->getScheduler()->runOnEngineThread(
-        [copy]() { NewLoginController::getInstance()->setDeviceToken(copy); });
+    // setDeviceToken hands it to the engine's thread itself; a second hop would miss a log-in
+    // request built in the next frame.
+    NewLoginController::getInstance()->setDeviceToken(token != nullptr ? token : "");
 }
