@@ -22,6 +22,26 @@
 #include "support/SpriteSheetFile.h"
 #include "support/TempFolder.h"
 
+// Writes the five slot sheets into `folder` (every frame `standard` unless `sizes` names it).
+inline void writeSlotSheets(const TempFolder& folder, const std::map<std::string, engine::Size>& sizes,
+                            const engine::Size& standard) {
+    const auto write = [&](const std::string& plist, const std::vector<std::string>& names) {
+        std::vector<std::pair<std::string, engine::Size>> list;
+        for (const std::string& name : names) {
+            auto sized = sizes.find(name);
+            list.emplace_back(name, sized != sizes.end() ? sized->second : standard);
+        }
+        folder.write(plist, spriteSheetPlist(list));
+    };
+#define SLOT_WIDGET_TEST_NAME(member, Member) #member ".png",
+    write(TexturePacker::Slotmachine_res::kPlist, {SLOTMACHINE_RES_FRAMES(SLOT_WIDGET_TEST_NAME)});
+    write(TexturePacker::Mini_poker_res::kPlist, {MINI_POKER_RES_FRAMES(SLOT_WIDGET_TEST_NAME)});
+    write(TexturePacker::Mini_poker_card_res::kPlist, {MINI_POKER_CARD_RES_FRAMES(SLOT_WIDGET_TEST_NAME)});
+    write(TexturePacker::Minipoker_history_res::kPlist, {MINIPOKER_HISTORY_RES_FRAMES(SLOT_WIDGET_TEST_NAME)});
+    write(TexturePacker::Slotmachine_history_res::kPlist, {SLOTMACHINE_HISTORY_RES_FRAMES(SLOT_WIDGET_TEST_NAME)});
+#undef SLOT_WIDGET_TEST_NAME
+}
+
 // A running 960 x 640 scene whose resources are the five slot sheets, written into a temporary
 // folder (every frame kFrame unless sized otherwise), with the shipped English tables.
 class SlotWidgetTest : public ::testing::Test {
@@ -45,24 +65,7 @@ protected:
     // Gives a frame its own size; call before SetUp writes the sheets (from the constructor).
     void size(const std::string& frame, float width, float height) { sizes[frame] = engine::Size(width, height); }
 
-    void writeSheets() {
-#define SLOT_WIDGET_TEST_NAME(member, Member) #member ".png",
-        writeSheet(TexturePacker::Slotmachine_res::kPlist, {SLOTMACHINE_RES_FRAMES(SLOT_WIDGET_TEST_NAME)});
-        writeSheet(TexturePacker::Mini_poker_res::kPlist, {MINI_POKER_RES_FRAMES(SLOT_WIDGET_TEST_NAME)});
-        writeSheet(TexturePacker::Mini_poker_card_res::kPlist, {MINI_POKER_CARD_RES_FRAMES(SLOT_WIDGET_TEST_NAME)});
-        writeSheet(TexturePacker::Minipoker_history_res::kPlist, {MINIPOKER_HISTORY_RES_FRAMES(SLOT_WIDGET_TEST_NAME)});
-        writeSheet(TexturePacker::Slotmachine_history_res::kPlist,
-                   {SLOTMACHINE_HISTORY_RES_FRAMES(SLOT_WIDGET_TEST_NAME)});
-#undef SLOT_WIDGET_TEST_NAME
-    }
-    void writeSheet(const std::string& plist, const std::vector<std::string>& names) {
-        std::vector<std::pair<std::string, engine::Size>> list;
-        for (const std::string& name : names) {
-            auto sized = sizes.find(name);
-            list.emplace_back(name, sized != sizes.end() ? sized->second : kFrame);
-        }
-        folder.write(plist, spriteSheetPlist(list));
-    }
+    void writeSheets() { writeSlotSheets(folder, sizes, kFrame); }
     static bool loaded(const std::string& plist) {
         return engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(plist);
     }
