@@ -6,6 +6,9 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewMiniPokerController/NewMiniPokerController.h"
 #include "engine/AudioEngine.h"
+#include "engine/NodeQuery.h"
+#include "engine/TouchInjector.h"
+#include "engine/ui/Button.h"
 #include "minigames/SlotWidgetTest.h"
 #include "minigames/minipoker/NewMiniPokerScene.h"
 #include "minipoker.pb.h"
@@ -14,10 +17,11 @@
 // The Mini Poker screen on a logged-in client (gold 5.000, chip 700) with the slot sheets written as
 // files, after a data answer with three gold bet levels of nine rows each and two chip levels.
 class MiniPokerScreenTest : public SceneTestBed {
-protected:
+public:
     static constexpr int64_t kGold = 5000;
     static constexpr int64_t kChip = 700;
 
+protected:
     MiniPokerScreenTest() {
         std::map<std::string, engine::Size> sizes;
         for (int id = 0; id < 52; ++id) sizes["mp_" + std::to_string(id) + ".png"] = engine::Size(100, 140);
@@ -40,6 +44,7 @@ protected:
         engine::AudioEngine::getInstance()->clearRecord();
     }
 
+public:
     static MiniPokerMessage dataAnswer() {
         MiniPokerMessage answer;
         answer.set_command(MP_GET_DATA);
@@ -77,6 +82,7 @@ protected:
         return answer;
     }
 
+protected:
     engine::ui::Button* button(int tag) const {
         return dynamic_cast<engine::ui::Button*>(engine::NodeQuery::findByTag(mini, tag));
     }
