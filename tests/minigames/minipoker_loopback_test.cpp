@@ -88,15 +88,17 @@ TEST_F(MiniPokerLoopbackTest, ATapSpinsTheReelsOnTheServersCardsAndCreditsTheWin
     server.sendEnvelope(ServerMessages::envelope(MINI_POKER_CMD, MiniPokerScreenTest::dataAnswer()));
     delivered(1);
 
-    server.answer(LoopbackTestServer::request(isStart),
-                  {ServerMessages::envelope(MINI_POKER_CMD, MiniPokerScreenTest::result(MP_SAM, 400, {1, 2, 3, 4, 5}, {}))});
+    server.answer(
+        LoopbackTestServer::request(isStart),
+        {ServerMessages::envelope(MINI_POKER_CMD, MiniPokerScreenTest::result(MP_SAM, 400, {1, 2, 3, 4, 5}, {}))});
     engine::Scene* scene = engine::Scene::create();
     NewMiniPokerScene* mini = NewMiniPokerScene::create();
     scene->addChild(mini);
     engine::Director::getInstance()->runWithScene(scene);
     frames.step();
 
-    ASSERT_TRUE(engine::TouchInjector::tap(engine::NodeQuery::findByTag(mini, NewMiniPokerScene::MINI_POKER_BTN_ROTATE)));
+    ASSERT_TRUE(
+        engine::TouchInjector::tap(engine::NodeQuery::findByTag(mini, NewMiniPokerScene::MINI_POKER_BTN_ROTATE)));
     bool started = false;
     for (size_t seen = 1; !started && server.waitForRequests(seen); ++seen) {
         for (const DravoMessage& request : server.requestMessages()) started = started || isStart(request);

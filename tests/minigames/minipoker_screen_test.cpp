@@ -43,7 +43,8 @@ protected:
         std::vector<std::string> shown;
         for (engine::Node* child : mini->getChildren()) {
             auto* label = dynamic_cast<engine::Label*>(child);
-            if (label && (label->getString()[0] == '+' || label->getString()[0] == '-')) shown.push_back(label->getString());
+            if (label && (label->getString()[0] == '+' || label->getString()[0] == '-'))
+                shown.push_back(label->getString());
         }
         return shown;
     }

@@ -30,9 +30,7 @@ const SlotRequestCase kSlotRequests[] = {
      "command: SLM_UPDATE_JACKPOT updateJackpotMsg { moneyType: PAID_MONEY betMoney: 1000 }"},
 };
 
-SlotMachineMessage answer(const std::string& text) {
-    return SlotControllersTest::parsed<SlotMachineMessage>(text);
-}
+SlotMachineMessage answer(const std::string& text) { return SlotControllersTest::parsed<SlotMachineMessage>(text); }
 
 }  // namespace
 
@@ -54,9 +52,10 @@ TEST_F(SlotControllersTest, NoSlotMessageIsMadeForAPayloadOfNoRequestOrACommandO
 
 TEST_F(SlotControllersTest, DataAnswerKeepsOneLevelPerCompleteEntryAndTheLookupsFindThem) {
     // The third money type has no bet and no jackpot: two levels are read, and 11217 still comes.
-    receive(answer("command: SLM_GET_DATA getDataMsg { items: [APPLE, WILD] moneyType: [FREE_MONEY, PAID_MONEY, "
-                   "PAID_MONEY] betMoney: [100, 5000000000] currentJackpot: [7000, 9000000000] "
-                   "minTimeAnimation: 2 maxTimeAnimation: 4 }"));
+    receive(
+        answer("command: SLM_GET_DATA getDataMsg { items: [APPLE, WILD] moneyType: [FREE_MONEY, PAID_MONEY, "
+               "PAID_MONEY] betMoney: [100, 5000000000] currentJackpot: [7000, 9000000000] "
+               "minTimeAnimation: 2 maxTimeAnimation: 4 }"));
 
     EXPECT_EQ(spy->count(kNewNotify_SlotMachine_GetData), 1u);
     SlotMachineGetDataObj* data = slot->getDataObj();
@@ -95,9 +94,10 @@ TEST_F(SlotControllersTest, DataAnswerPostsBeforeItEndsThePlayStateButKeepsTheJa
 }
 
 TEST_F(SlotControllersTest, SpinAnswerConvertsStopsReversesStripsAndSumsWins) {
-    receive(answer("command: SLM_RESULT resultMsg { result { lineWin: [0, 24] moneyWin: [100, 250] "
-                   "moneyType: PAID_MONEY currentJackpot: 8000000000 resultIndex: [0, 10, 3, 5, 7] jackpot: true "
-                   "bigWin: true col1: [APPLE, GRAPE, ORANGE] col5: [SEVEN, WILD] } result { } }"));
+    receive(
+        answer("command: SLM_RESULT resultMsg { result { lineWin: [0, 24] moneyWin: [100, 250] "
+               "moneyType: PAID_MONEY currentJackpot: 8000000000 resultIndex: [0, 10, 3, 5, 7] jackpot: true "
+               "bigWin: true col1: [APPLE, GRAPE, ORANGE] col5: [SEVEN, WILD] } result { } }"));
 
     ASSERT_EQ(spy->count(kNewNotify_SlotMachine_Result), 1u);
     SlotMachineResultObj* result = slot->getResultObj();
@@ -167,12 +167,14 @@ TEST_F(SlotControllersTest, PicksAndJackpotUpdatesRideAsPayloads) {
 
     receive(answer("command: SLM_MINIGAME_SELECT_ITEM miniGameMsg { selectedIndex: 4 result: X3 winMoney: 300 }"));
     receive(answer("command: SLM_MINIGAME_SELECT_ITEM miniGameMsg { selectedIndex: 5 result: BOOM }"));
-    receive(answer("command: SLM_MINIGAME_SELECT_GIFT miniGameMsg { selectedIndex: 1 winMoney: 7000000000 result: X5 }"));
-    receive(answer("command: SLM_UPDATE_JACKPOT updateJackpotMsg { moneyType: PAID_MONEY currentJackpot: 123456 "
-                   "ccu: 1234 }"));
+    receive(
+        answer("command: SLM_MINIGAME_SELECT_GIFT miniGameMsg { selectedIndex: 1 winMoney: 7000000000 result: X5 }"));
+    receive(
+        answer("command: SLM_UPDATE_JACKPOT updateJackpotMsg { moneyType: PAID_MONEY currentJackpot: 123456 "
+               "ccu: 1234 }"));
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"11220 4 300", "11220 5 0 boom", "11221 1 7000000000",
-                                              "11223 123456 1234"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"11220 4 300", "11220 5 0 boom", "11221 1 7000000000", "11223 123456 1234"}));
 }
 
 TEST_F(SlotControllersTest, AnAnswerWithoutThePartItReadsChangesNothing) {
@@ -191,8 +193,9 @@ TEST_F(SlotControllersTest, AnAnswerWithoutThePartItReadsChangesNothing) {
 }
 
 TEST_F(SlotControllersTest, HistoryAnswerReplacesTheRowsInServerOrder) {
-    receive(answer("command: SLM_HISTORY history { session: 'a1' betMoney: 1234567 winMoney: -5 moneyType: "
-                   "PAID_MONEY time: 't' desc: 'd' username: 'lan' } history { session: 'a2' }"));
+    receive(
+        answer("command: SLM_HISTORY history { session: 'a1' betMoney: 1234567 winMoney: -5 moneyType: "
+               "PAID_MONEY time: 't' desc: 'd' username: 'lan' } history { session: 'a2' }"));
     engine::RefVector<SlotMachineHistoryObj> rows = slot->getListHistoryObj();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows.at(0)->getSession(), "a1");

@@ -87,7 +87,8 @@ TEST_F(SlotHistoryDialogTest, TheGameChoosesThePicturesAndTheHeaderColour) {
         DialogHistorySlotMachine* dialog = show(c.game, 0);
         EXPECT_EQ(dialog->getHeaderBar()->getSpriteFrameName(), c.bar);
         EXPECT_EQ(dialog->getBackGroundColorType(), engine::ui::Layout::BackGroundColorType::None);
-        std::vector<engine::ui::Text*> headers = engine::NodeQuery::findAllByType<engine::ui::Text>(dialog->getHeaderBar());
+        std::vector<engine::ui::Text*> headers =
+            engine::NodeQuery::findAllByType<engine::ui::Text>(dialog->getHeaderBar());
         ASSERT_EQ(headers.size(), 6u);
         EXPECT_EQ(headers[0]->getTextColor(), c.colour);
         frames.advance(0.1f);

@@ -18,10 +18,10 @@ struct SheetCase {
 
 #define SHEET_TEST_MEMBER(member, Member) CLASS::member,
 #define SHEET_TEST_MAKER(member, Member) &CLASS::create##Member##Sprite,
-#define SHEET_CASE(Class, LIST, path)                                                                       \
-    SheetCase {                                                                                             \
+#define SHEET_CASE(Class, LIST, path)                                                                             \
+    SheetCase {                                                                                                   \
         Class::kPlist, path, {LIST(SHEET_TEST_MEMBER)}, {LIST(SHEET_TEST_MAKER)}, &Class::addSpriteFramesToCache, \
-            &Class::removeSpriteFramesFromCache                                                            \
+            &Class::removeSpriteFramesFromCache                                                                   \
     }
 
 std::vector<SheetCase> sheets() {
@@ -33,7 +33,8 @@ std::vector<SheetCase> sheets() {
     cases.push_back(SHEET_CASE(Mini_poker_res, MINI_POKER_RES_FRAMES, "New_MiniPoker/mini_poker_res.plist"));
 #undef CLASS
 #define CLASS Mini_poker_card_res
-    cases.push_back(SHEET_CASE(Mini_poker_card_res, MINI_POKER_CARD_RES_FRAMES, "New_MiniPoker/mini_poker_card_res.plist"));
+    cases.push_back(
+        SHEET_CASE(Mini_poker_card_res, MINI_POKER_CARD_RES_FRAMES, "New_MiniPoker/mini_poker_card_res.plist"));
 #undef CLASS
 #define CLASS Minipoker_history_res
     cases.push_back(

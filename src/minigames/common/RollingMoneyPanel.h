@@ -12,8 +12,8 @@ class Scale9Sprite;
 }  // namespace engine
 
 // What the four money panels of the slot screens share: a nine-slice background at the panel's
-// centre, a money type, and an amount that is set at once or rolled over about 0.3 s (counted in
-// frames). The background grows to 1.05 while the panel is pressed. Amounts show without a sign.
+// centre, a money type, and an amount that is set at once or rolled over about 0.3 s (or the roll
+// time given; counted in frames). The background grows to 1.05 while the panel is pressed. Amounts show without a sign.
 class RollingMoneyPanel : public engine::ui::Layout {
 public:
     static constexpr float kRollTime = 0.3f;
@@ -38,7 +38,7 @@ public:
     engine::Scale9Sprite* getBackground() const { return background_; }
 
 protected:
-    RollingMoneyPanel() = default;
+    explicit RollingMoneyPanel(float rollTime = kRollTime) : number_(0, rollTime) {}
 
     // The panel's own name in its touch log line.
     virtual const char* panelName() const = 0;
@@ -55,7 +55,7 @@ private:
     void stopRolling();
     void writeShown();
 
-    RollingNumber<int64_t> number_{0, kRollTime};
+    RollingNumber<int64_t> number_;
     engine::Scale9Sprite* background_ = nullptr;
     bool rolling_ = false;
     MoneyType moneyType_ = FREE_MONEY;

@@ -41,7 +41,8 @@ void MiniPokerCard::setNewItem(int id) {
 void MiniPokerCard::updateNewItem() {
     if (!isNewItem_) return;
     isNewItem_ = false;
-    if (engine::SpriteFrame* face = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(getFileName(cardID_))) {
+    if (engine::SpriteFrame* face =
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(getFileName(cardID_))) {
         setSpriteFrame(face);
     }
 }

@@ -73,8 +73,8 @@ struct SpinPictures {
 SpinPictures spinPictures() {
     switch (LanguageHelper::getInstance()->getLanguageCode()) {
         case 0:
-            return {&Mini_poker_res::vn_btn_auto_spin, &Mini_poker_res::vn_btn_stop, &Mini_poker_res::vn_btn_spin_normal,
-                    &Mini_poker_res::vn_btn_spin_active};
+            return {&Mini_poker_res::vn_btn_auto_spin, &Mini_poker_res::vn_btn_stop,
+                    &Mini_poker_res::vn_btn_spin_normal, &Mini_poker_res::vn_btn_spin_active};
         case 1:
             return {&Mini_poker_res::kh_btn_auto_spin, &Mini_poker_res::kh_btn_stop, &Mini_poker_res::kh_btn_normal,
                     &Mini_poker_res::kh_btn_active};
@@ -167,7 +167,9 @@ void NewMiniPokerScene::update(float dt) {
     for (MiniPokerColumn* reel : reels_) reel->update(dt);
 }
 
-void NewMiniPokerScene::updateJackpot(float /*dt*/) { controller_->request_UpdateJackpot(moneyType_, selectedBetMoney()); }
+void NewMiniPokerScene::updateJackpot(float /*dt*/) {
+    controller_->request_UpdateJackpot(moneyType_, selectedBetMoney());
+}
 
 int64_t NewMiniPokerScene::selectedBetMoney() const {
     const size_t level = static_cast<size_t>(selectedBet_);
@@ -246,8 +248,8 @@ void NewMiniPokerScene::createBetButtons(const engine::Size& /*panelSize*/) {
             bet->setPosition(engine::Vec2(3 * size.width / 4, size.height));
         } else {
             engine::ui::Button* before = betButtons_[i - 1];
-            bet->setPosition(engine::Vec2(before->getPositionX() + before->getContentSize().width,
-                                          betButtons_[0]->getPositionY()));
+            bet->setPosition(
+                engine::Vec2(before->getPositionX() + before->getContentSize().width, betButtons_[0]->getPositionY()));
         }
         panel_->addChild(bet, 0);
         betButtons_[i] = bet;
@@ -279,10 +281,12 @@ void NewMiniPokerScene::createSpinButtons() {
 }
 
 void NewMiniPokerScene::createMoneyPanels(const engine::Size& panelSize) {
-    balancePanel_ = PanelMiniPokerMyMoney::create(NewLoginController::getInstance()->getUserMoney(moneyType_), moneyType_);
+    balancePanel_ =
+        PanelMiniPokerMyMoney::create(NewLoginController::getInstance()->getUserMoney(moneyType_), moneyType_);
     const engine::Size balance = balancePanel_->getContentSize();
     balancePanel_->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
-    balancePanel_->setPosition(engine::Vec2(panelSize.width - balance.width / 4, panelSize.height - 3 * balance.height / 4));
+    balancePanel_->setPosition(
+        engine::Vec2(panelSize.width - balance.width / 4, panelSize.height - 3 * balance.height / 4));
     panel_->addChild(balancePanel_, 10);
     Utility::setNodeScale(balancePanel_, 1);
 
@@ -357,17 +361,17 @@ void NewMiniPokerScene::createUIListCard() {
 
 void NewMiniPokerScene::onActionBtnMoneyType(MoneyType moneyType) {
     moneyType_ = moneyType;
-    goldButton_->loadTextureNormal(moneyType == FREE_MONEY ? Mini_poker_res::btn_gold_active
-                                                           : Mini_poker_res::btn_gold_normal,
-                                   TextureResType::Plist);
-    chipButton_->loadTextureNormal(moneyType == FREE_MONEY ? Mini_poker_res::btn_chip_normal
-                                                           : Mini_poker_res::btn_chip_active,
-                                   TextureResType::Plist);
+    goldButton_->loadTextureNormal(
+        moneyType == FREE_MONEY ? Mini_poker_res::btn_gold_active : Mini_poker_res::btn_gold_normal,
+        TextureResType::Plist);
+    chipButton_->loadTextureNormal(
+        moneyType == FREE_MONEY ? Mini_poker_res::btn_chip_normal : Mini_poker_res::btn_chip_active,
+        TextureResType::Plist);
     MiniPokerGetDataObj* data = controller_->getDataObj();
     betLevels_ = data ? data->getListBetMoney(moneyType) : std::vector<int64_t>();
     if (betLevels_.size() < kBetLevels) {
-        engine::Log::format("NewMiniPokerScene: %zu bet levels for money type %d; the others are off", betLevels_.size(),
-                            static_cast<int>(moneyType));
+        engine::Log::format("NewMiniPokerScene: %zu bet levels for money type %d; the others are off",
+                            betLevels_.size(), static_cast<int>(moneyType));
     }
     for (int i = 0; i < kBetLevels; ++i) {
         const bool offered = static_cast<size_t>(i) < betLevels_.size();
