@@ -70,10 +70,15 @@ void UISlotBonusItem::jump() {
 void UISlotBonusItem::TouchEvent(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
     if (type == engine::ui::Widget::TouchEventType::Began) return;
     engine::Log::write("UISlotBonusItem::TouchEvent , ended");
-    if (type != engine::ui::Widget::TouchEventType::Ended || picking_) return;
+    if (type == engine::ui::Widget::TouchEventType::Ended) pick();
+}
+
+bool UISlotBonusItem::pick() {
+    if (picking_) return false;
     picking_ = true;
     engine::AudioEngine::getInstance()->playEffect(kClickSound, false, 1.0f, 0.0f, 1.0f);
     NewSlotMachineController::getInstance()->request_OpenFruit(index_);
+    return true;
 }
 
 void UISlotBonusItem::animation_bonus(bool bomb, int64_t amount) {

@@ -31,6 +31,8 @@ public:
     bool isHidden() const { return opened_; }
     void setHidden(bool opened) { opened_ = opened; }
     void TouchEvent(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // What a tap does: sends the pick unless one is under way; false when it sent nothing.
+    bool pick();
 
     bool isPicking() const { return picking_; }
     engine::Sprite* getFruit() const { return fruit_; }

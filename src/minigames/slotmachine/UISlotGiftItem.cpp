@@ -84,10 +84,15 @@ const std::string& UISlotGiftItem::resultFrame(int result) {
 void UISlotGiftItem::TouchEvent(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
     if (type == engine::ui::Widget::TouchEventType::Began) return;
     engine::Log::write("UISlotGiftItem::TouchEvent , ended");
-    if (type != engine::ui::Widget::TouchEventType::Ended || opening_) return;
+    if (type == engine::ui::Widget::TouchEventType::Ended) pick();
+}
+
+bool UISlotGiftItem::pick() {
+    if (opening_) return false;
     opening_ = true;
     engine::AudioEngine::getInstance()->playEffect(kClickSound, false, 1.0f, 0.0f, 1.0f);
     NewSlotMachineController::getInstance()->request_OpenGift(index_);
+    return true;
 }
 
 void UISlotGiftItem::animation_OpenGift(MiniGameResultType result, int64_t amount) {

@@ -32,6 +32,8 @@ public:
     void animation_OpenGift(MiniGameResultType result, int64_t amount);
     void reset();
     void TouchEvent(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // What a tap does: sends the pick unless one is under way; false when it sent nothing.
+    bool pick();
 
     bool isOpening() const { return opening_; }
     engine::Sprite* getGift() const { return gift_; }
