@@ -35,6 +35,7 @@
 #include "minigames/slotmachine/PanelSlotBonusMoney.h"
 #include "minigames/slotmachine/PanelSlotLine.h"
 #include "minigames/slotmachine/PanelSlotMoneyType.h"
+#include "minigames/slotmachine/SlotMachineNode.h"
 #include "minigames/slotmachine/SlotPayLines.h"
 #include "scenes/Main/NewMainScene.h"
 #include "ui/ParticleManager.h"
@@ -354,6 +355,18 @@ void NewSlotMachineScene::createUI_OpenGift() {
         Utility::setNodeScale(gift, 1);
         gifts_.push_back(gift);
     }
+}
+
+void NewSlotMachineScene::createSlotMachineTest() {
+    SlotMachineNode* reel = SlotMachineNode::create();
+    reel->setPosition(100, screenSize().height / 2);
+    reel->setAlignStyle(SlotMachineNode::kAlignUp);
+    reel->setShowSize(engine::Size(1000, 336));
+    addChild(reel);
+    for (int i = 0; i < UIFruitColumn::kStripLength; ++i) reel->insertNode(Slotmachine_res::createAppleSprite());
+    reel->setRewardItem(0);
+    reel->setRewardListener([] { engine::Log::write("reward ... "); });
+    reel->startTurn();
 }
 
 // ---- touches and choosers ----

@@ -92,6 +92,8 @@ public:
     void onActionGiftItem(int index, int64_t money);
     void updateMoney(int64_t) {}
     void drawLine_1() {}
+    // The simpler reel design on the screen; nothing calls it.
+    void createSlotMachineTest();
 
     MoneyType getMoneyType() const { return moneyType_; }
     int getLineCount() const { return lineCount_; }
