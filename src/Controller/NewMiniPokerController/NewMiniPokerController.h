@@ -1,10 +1,20 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Controller/Controller.h"
+#include "Controller/NewSlotMachineController/SlotMachineHistoryObj.h"
+#include "data.pb.h"
+#include "engine/RefVector.h"
+#include "minipoker.pb.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 
-// The Mini Poker controller: spins, history and jackpot.
-// Created on first use; lives until the process ends.
+class MiniPokerGetDataObj;
+class MiniPokerResultObj;
+
+// Mini Poker's end of the message road: sends the Mini Poker requests, keeps the last game data,
+// spin result and history, the play flags and the jackpot multiplier on show, and tells the
+// registered screens 11224 to 11227. Created on first use; lives until the process ends.
 class NewMiniPokerController : public MessageHandler, public Controller {
 public:
     static NewMiniPokerController* getInstance();
@@ -13,13 +23,59 @@ public:
 
     void onConnectionFail() override;
     void onDisconnected() override;
-
-    // The area message with the command alone (payloads are not placed yet).
+    void onConnectOK() override;
+    void onMiniPokerMessage(MiniPokerMessage* message) override;
+    // The area message with the command and the payload in its field; a command outside the area,
+    // or a payload of no Mini Poker request, sends nothing.
     google::protobuf::Message* createMessage(int subCommand, google::protobuf::Message* payload) override;
-    // Asks for the Mini Poker data (GET_DATA, no payload).
+
     void request_GetData();
+    void request_StartGame(MoneyType moneyType, int64_t betMoney);
+    void request_History();
+    void request_UpdateJackpot(MoneyType moneyType, int64_t betMoney);
+
+    // Play state off; everything else stays.
+    void reset();
+
+    // The controller keeps a reference to the objects it holds.
+    virtual MiniPokerGetDataObj* getDataObj() const { return dataObj_; }
+    virtual void setDataObj(MiniPokerGetDataObj* data);
+    virtual MiniPokerResultObj* getResultObj() const { return resultObj_; }
+    virtual void setResultObj(MiniPokerResultObj* result);
+    virtual bool getIsPlaying() const { return isPlaying_; }
+    virtual void setIsPlaying(bool playing) { isPlaying_ = playing; }
+    virtual bool getIsAutoRotate() const { return isAutoRotate_; }
+    virtual void setIsAutoRotate(bool autoRotate) { isAutoRotate_ = autoRotate; }
+    virtual bool getIsBonusGame() const { return isBonusGame_; }
+    virtual void setIsBonusGame(bool bonus) { isBonusGame_ = bonus; }
+    virtual bool getIsFreeGamePlaying() const { return isFreeGamePlaying_; }
+    virtual void setIsFreeGamePlaying(bool freeGame) { isFreeGamePlaying_ = freeGame; }
+    virtual bool getIsJackpot() const { return isJackpot_; }
+    virtual void setIsJackpot(bool jackpot) { isJackpot_ = jackpot; }
+    // A copy of the row list; the rows are shared.
+    virtual engine::RefVector<SlotMachineHistoryObj> getListHistoryObj() const { return listHistoryObj_; }
+    virtual void setListHistoryObj(const engine::RefVector<SlotMachineHistoryObj>& rows) { listHistoryObj_ = rows; }
+    virtual JackpotResult getJackpotResultCurrent() const { return jackpotResultCurrent_; }
+    virtual void setJackpotResultCurrent(JackpotResult multiplier) { jackpotResultCurrent_ = multiplier; }
 
 private:
     NewMiniPokerController();
     ~NewMiniPokerController() override;
+
+    void onGetData(MiniPokerMessage* message);
+    void onResult(MiniPokerMessage* message);
+    void onHistory(MiniPokerMessage* message);
+    void onUpdateJackpot(MiniPokerMessage* message);
+
+    static NewMiniPokerController* s_instance;
+
+    MiniPokerGetDataObj* dataObj_ = nullptr;
+    MiniPokerResultObj* resultObj_ = nullptr;
+    bool isPlaying_ = false;
+    bool isAutoRotate_ = false;
+    bool isBonusGame_ = false;
+    bool isFreeGamePlaying_ = false;
+    bool isJackpot_ = false;
+    engine::RefVector<SlotMachineHistoryObj> listHistoryObj_;
+    JackpotResult jackpotResultCurrent_ = MPJ_NORMAL;
 };

@@ -1,23 +1,81 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "Controller/Controller.h"
+#include "Controller/NewSlotMachineController/SlotMachineHistoryObj.h"
+#include "data.pb.h"
+#include "engine/RefVector.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 
-// The slot machine's controller: spins, bonus games, history and jackpot.
-// Created on first use; lives until the process ends.
+class SlotMachineGetDataObj;
+class SlotMachineResultObj;
+
+// The slot machine's end of the message road: sends the slot requests, keeps the last game data,
+// spin answer and history, the play flags the slot screen consults, and tells the registered
+// screens 11217 and 11219 to 11223. Created on first use; lives until the process ends.
 class NewSlotMachineController : public MessageHandler, public Controller {
 public:
     static NewSlotMachineController* getInstance();
 
     void onConnectionFail() override;
     void onDisconnected() override;
-
-    // The area message with the command alone (payloads are not placed yet).
+    void onConnectOK() override;
+    void onSlotMachineMessage(SlotMachineMessage* message) override;
+    // The area message with the command and the payload in its field; a command outside the area,
+    // or a payload of no slot request, sends nothing.
     google::protobuf::Message* createMessage(int subCommand, google::protobuf::Message* payload) override;
-    // Asks for the slot data (GET_DATA, no payload).
+
     void request_GetData();
+    // `betMoney` is the bet per line, `numLine` the number of lines.
+    void request_StartGame_V2(MoneyType moneyType, int32_t numLine, int64_t betMoney);
+    void request_StartGame(MoneyType moneyType, int32_t numLine, int64_t betMoney);
+    void request_OpenFruit(int32_t index);
+    void request_OpenGift(int32_t index);
+    void request_History();
+    void request_UpdateJackpot(MoneyType moneyType, int64_t betMoney);
+
+    // Play state off; the jackpot flag, the data, the answer and the history stay.
+    void reset();
+
+    // The controller keeps a reference to the objects it holds.
+    virtual SlotMachineGetDataObj* getDataObj() const { return dataObj_; }
+    virtual void setDataObj(SlotMachineGetDataObj* data);
+    virtual SlotMachineResultObj* getResultObj() const { return resultObj_; }
+    virtual void setResultObj(SlotMachineResultObj* result);
+    virtual bool getIsPlaying() const { return isPlaying_; }
+    virtual void setIsPlaying(bool playing) { isPlaying_ = playing; }
+    virtual bool getIsAutoRotate() const { return isAutoRotate_; }
+    virtual void setIsAutoRotate(bool autoRotate) { isAutoRotate_ = autoRotate; }
+    virtual bool getIsBonusGame() const { return isBonusGame_; }
+    virtual void setIsBonusGame(bool bonus) { isBonusGame_ = bonus; }
+    virtual bool getIsFreeGamePlaying() const { return isFreeGamePlaying_; }
+    virtual void setIsFreeGamePlaying(bool freeGame) { isFreeGamePlaying_ = freeGame; }
+    virtual bool getIsJackpot() const { return isJackpot_; }
+    virtual void setIsJackpot(bool jackpot) { isJackpot_ = jackpot; }
+    // A copy of the row list; the rows are shared.
+    virtual engine::RefVector<SlotMachineHistoryObj> getListHistoryObj() const { return listHistoryObj_; }
+    virtual void setListHistoryObj(const engine::RefVector<SlotMachineHistoryObj>& rows) { listHistoryObj_ = rows; }
 
 private:
     NewSlotMachineController();
     ~NewSlotMachineController() override;
+
+    void onGetData(SlotMachineMessage* message);
+    void onResult(SlotMachineMessage* message);
+    void onPick(int code, SlotMachineMessage* message);
+    void onHistory(SlotMachineMessage* message);
+    void onUpdateJackpot(SlotMachineMessage* message);
+
+    static NewSlotMachineController* s_instance;
+
+    SlotMachineGetDataObj* dataObj_ = nullptr;
+    SlotMachineResultObj* resultObj_ = nullptr;
+    bool isPlaying_ = false;
+    bool isAutoRotate_ = false;
+    bool isBonusGame_ = false;
+    bool isFreeGamePlaying_ = false;
+    bool isJackpot_ = false;
+    engine::RefVector<SlotMachineHistoryObj> listHistoryObj_;
 };

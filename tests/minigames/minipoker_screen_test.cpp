@@ -1,0 +1,248 @@
+#include "Controller/NewMiniPokerController/MiniPokerGetDataObj.h"
+#include "Controller/NotificationCodes.h"
+#include "Controller/NewPaymentController/UpdateMoneyModel.h"
+#include "engine/Label.h"
+#include "engine/NodeQuery.h"
+#include "engine/TouchInjector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "minigames/MiniPokerScreenTest.h"
+#include "minigames/common/DialogHistorySlotMachine.h"
+#include "minigames/common/PanelMiniPokerJackpot.h"
+#include "minigames/common/PanelMiniPokerMyMoney.h"
+#include "minigames/minipoker/MiniPokerColumn.h"
+#include "minigames/minipoker/MiniPokerRewardCell.h"
+#include "minigames/minipoker/MiniPokerWinDialog.h"
+#include "ui/LayerPushMess.h"
+
+namespace {
+
+using Tag = NewMiniPokerScene::ButtonTag;
+const char* const kBigWin = "Sound/slot_machine/big_win_money.mp3";
+const char* const kWin = "Sound/LuckyWheel/win.mp3";
+
+class MiniPokerSpinTest : public MiniPokerScreenTest {
+protected:
+    bool toastShown(const char* key) const {
+        const std::string wanted = text(key);
+        for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(mini->getLayerMessage())) {
+            if (label->getString() == wanted) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> betTitles() const {
+        std::vector<std::string> titles;
+        for (int tag : {Tag::MINI_POKER_BTN_BETTING_1, Tag::MINI_POKER_BTN_BETTING_2, Tag::MINI_POKER_BTN_BETTING_3}) {
+            titles.push_back(button(tag)->getTitleText());
+        }
+        return titles;
+    }
+    // "+…" or "-…" labels floating on the screen.
+    std::vector<std::string> floating() const {
+        std::vector<std::string> shown;
+        for (engine::Node* child : mini->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(child);
+            if (label && (label->getString()[0] == '+' || label->getString()[0] == '-'))
+                shown.push_back(label->getString());
+        }
+        return shown;
+    }
+    // The result arrives and the reels roll until all five have stopped.
+    void resultArrives(MPType type, int64_t win, std::vector<int> cards = {12, 40, 7, 33, 51},
+                       std::vector<int> highlight = {}) {
+        serverSends(MINI_POKER_CMD, result(type, win, std::move(cards), std::move(highlight)));
+        advance(5.0f);
+    }
+    int64_t gold() const { return NewLoginController::getInstance()->getUserMoney(FREE_MONEY); }
+};
+
+}  // namespace
+
+TEST_F(MiniPokerSpinTest, OpensOnGoldWithItsBetLevelsPayTableJackpotAndBadgeAndPollsTheJackpot) {
+    EXPECT_EQ(mini->getMoneyType(), FREE_MONEY);
+    EXPECT_EQ(betTitles(), (std::vector<std::string>{"100", "1000", "10000"}));
+    ASSERT_EQ(mini->getPayTable().size(), 9u);
+    EXPECT_EQ(mini->getPayTable()[0]->getNameText()->getString(), "hand 1");
+    EXPECT_EQ(mini->getPayTable()[1]->getAmountText()->getString(), "200");
+    EXPECT_EQ(mini->getPayTable()[8]->getAmountText()->getString(), "Jackpot");
+    EXPECT_EQ(mini->getJackpotPanel()->getShownMoney(), 100000);
+    EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), kGold);
+    auto* badge = dynamic_cast<engine::Sprite*>(mini->getPanel()->getChildByTag(NewMiniPokerScene::kTagJackpotBadge));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getSpriteFrameName(), "x2_jackpot.png");
+    EXPECT_EQ(mini->getReels().size(), 5u);
+
+    auto polls = [this] {
+        size_t count = 0;
+        for (const DravoMessage& sent : client.sent().envelopes()) {
+            count += sent.msgtype() == MINI_POKER_CMD && sent.minipokermsg().command() == MP_UPDATE_JACKPOT;
+        }
+        return count;
+    };
+    EXPECT_EQ(polls(), 1u);
+    advance(10.0f);
+    EXPECT_EQ(polls(), 2u);
+}
+
+TEST_F(MiniPokerSpinTest, SwitchingToChipShowsItsLevelsAndTurnsOffTheLevelsItLacks) {
+    tap(Tag::MINI_POKER_BTN_CHIP);
+    EXPECT_EQ(mini->getMoneyType(), PAID_MONEY);
+    EXPECT_EQ(betTitles(), (std::vector<std::string>{"10", "20", ""}));
+    EXPECT_FALSE(button(Tag::MINI_POKER_BTN_BETTING_3)->isEnabled());
+    EXPECT_EQ(mini->getJackpotPanel()->getShownMoney(), 10000);
+    EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), kChip);
+    EXPECT_EQ(mini->getPayTable()[0]->getAmountText()->getString(), "10");
+
+    tap(Tag::MINI_POKER_BTN_BETTING_2);
+    EXPECT_EQ(mini->getSelectedBet(), 1);
+    EXPECT_EQ(mini->getJackpotPanel()->getShownMoney(), 20000);
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    ASSERT_EQ(starts().size(), 1u);
+    EXPECT_EQ(starts()[0].moneytype(), PAID_MONEY);
+    EXPECT_EQ(starts()[0].betmoney(), 20);
+}
+
+TEST_F(MiniPokerSpinTest, AStraightSpinsShowsTheWinDialogThenCreditsAndEnds) {
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    ASSERT_EQ(starts().size(), 1u);
+    EXPECT_TRUE(poker->getIsPlaying());
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    tap(Tag::MINI_POKER_BTN_CHIP);
+    EXPECT_EQ(starts().size(), 1u) << "one spin at a time";
+    EXPECT_TRUE(toastShown("Game đang chơi.Bạn không thể tiếp tục quay!"));
+    EXPECT_EQ(mini->getMoneyType(), FREE_MONEY);
+
+    resultArrives(MP_SANH, 500, {12, 40, 7, 33, 51}, {33, 12});
+    EXPECT_EQ(plays("Sound/slot_machine/push_button.mp3"), 1u);
+    EXPECT_EQ(plays("Sound/LuckyWheel/stop.mp3"), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const std::vector<int> dealt = {12, 40, 7, 33, 51};
+        EXPECT_EQ(mini->getReels()[static_cast<size_t>(i)]->getFinalCardID(), dealt[static_cast<size_t>(i)]);
+    }
+    // Step 1: the straight's row blinks, reels 0 and 3 are framed, the others dark.
+    EXPECT_TRUE(mini->getPayTable()[3]->isScheduled("reward_blink"));
+    advance(1.1f);
+    ASSERT_NE(mini->getChildByTag(NewMiniPokerScene::kTagWinDialog), nullptr) << "step 2 for a straight";
+    EXPECT_TRUE(floating().empty());
+    advance(3.8f);
+    EXPECT_EQ(floating(), (std::vector<std::string>{"+500"}));
+    EXPECT_EQ(plays(kBigWin), 1u) << "500 is above three bets of 100";
+    advance(1.1f);
+    EXPECT_FALSE(poker->getIsPlaying());
+    auto* badge = dynamic_cast<engine::Sprite*>(mini->getPanel()->getChildByTag(NewMiniPokerScene::kTagJackpotBadge));
+    EXPECT_EQ(badge->getSpriteFrameName(), "x4_jackpot.png");
+    advance(1.0f);
+    EXPECT_EQ(gold(), kGold + 500) << "credited as the label goes";
+    EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), kGold + 500);
+    EXPECT_EQ(mini->getJackpotPanel()->getShownMoney(), 123456);
+}
+
+TEST_F(MiniPokerSpinTest, TheWinSoundDependsOnTheWinAgainstTheBet) {
+    const struct {
+        MPType type;
+        int64_t win;
+        size_t win_sounds;
+        size_t big_sounds;
+    } cases[] = {{MP_NONE, 0, 0, 0}, {MP_SAM, 300, 0, 0}, {MP_SAM, 301, 0, 1}, {MP_2DOI, 200, 1, 0}};
+    int64_t credited = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.win);
+        engine::AudioEngine::getInstance()->clearRecord();
+        tap(Tag::MINI_POKER_BTN_ROTATE);
+        resultArrives(c.type, c.win);
+        advance(1.1f);
+        EXPECT_EQ(mini->getChildByTag(NewMiniPokerScene::kTagWinDialog), nullptr) << "below a straight";
+        EXPECT_EQ(floating(), (std::vector<std::string>{"+" + Utility::convertGold(c.win, true)}));
+        EXPECT_EQ(plays(kWin), c.win_sounds);
+        EXPECT_EQ(plays(kBigWin), c.big_sounds);
+        advance(2.5f);
+        credited += c.win;
+        EXPECT_FALSE(poker->getIsPlaying());
+        EXPECT_EQ(gold(), kGold + credited);
+    }
+}
+
+TEST_F(MiniPokerSpinTest, TheCreditGoesToTheMoneyTypeOfTheSpinEvenAfterASwitch) {
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    resultArrives(MP_SAM, 400);
+    advance(2.1f);  // step 4 has run: the screen takes taps again while the "+" label still rises
+    ASSERT_FALSE(poker->getIsPlaying());
+    tap(Tag::MINI_POKER_BTN_CHIP);
+    advance(1.0f);
+    EXPECT_EQ(gold(), kGold + 400);
+    EXPECT_EQ(NewLoginController::getInstance()->getUserMoney(PAID_MONEY), kChip);
+}
+
+TEST_F(MiniPokerSpinTest, AResultWithTooFewCardsStillEndsTheSpin) {
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    resultArrives(MP_NONE, 0, {12, 60});
+    advance(2.5f);
+    EXPECT_FALSE(poker->getIsPlaying());
+    EXPECT_EQ(plays("Sound/LuckyWheel/stop.mp3"), 5u);
+}
+
+TEST_F(MiniPokerSpinTest, AutoSpinRepeatsUntilStopAndTheRunningSpinFinishes) {
+    tap(Tag::MINI_POKER_BTN_AUTO_ROTATE);
+    ASSERT_EQ(starts().size(), 1u);
+    EXPECT_FALSE(poker->getIsPlaying()) << "an automatic start sets no playing flag";
+    EXPECT_TRUE(button(Tag::MINI_POKER_BTN_STOP_AUTO_ROTATE)->isVisible());
+    EXPECT_FALSE(button(Tag::MINI_POKER_BTN_AUTO_ROTATE)->isVisible());
+
+    resultArrives(MP_NONE, 0);
+    advance(4.0f);
+    ASSERT_EQ(starts().size(), 2u) << "the next spin 1 s after the last step";
+
+    resultArrives(MP_NONE, 0);
+    tap(Tag::MINI_POKER_BTN_STOP_AUTO_ROTATE);
+    EXPECT_TRUE(toastShown("Lượt quay kế tiếp sẽ dừng 'Tự Quay' !"));
+    EXPECT_TRUE(button(Tag::MINI_POKER_BTN_AUTO_ROTATE)->isVisible());
+    advance(5.0f);
+    EXPECT_FALSE(poker->getIsPlaying());
+    EXPECT_EQ(starts().size(), 2u);
+}
+
+TEST_F(MiniPokerSpinTest, LeavingIsRefusedDuringASpinAndOtherwiseSlidesToTheLobby) {
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    tap(Tag::MINI_POKER_BTN_BACK);
+    step();
+    EXPECT_TRUE(toastShown("Bạn không thể thoát game khi đang chơi!"));
+    EXPECT_EQ(sceneChanges().size(), 1u) << "only the first scene";
+
+    resultArrives(MP_NONE, 0);
+    advance(3.0f);
+    poker->setIsAutoRotate(true);
+    tap(Tag::MINI_POKER_BTN_BACK);
+    step();
+    ASSERT_FALSE(sceneChanges().empty());
+    EXPECT_EQ(sceneChanges().back().transition.kind, engine::SceneTransition::Kind::SlideInFromLeft);
+    EXPECT_FLOAT_EQ(sceneChanges().back().transition.duration, 0.3f);
+    EXPECT_FALSE(poker->getIsAutoRotate());
+}
+
+TEST_F(MiniPokerSpinTest, AMoneyChangeFloatsTheAmountAndRollsTheBalance) {
+    UpdateMoneyModel* change = UpdateMoneyModel::create(-100, "", FREE_MONEY, false);
+    mini->notification(kNewNotify_DialogUpdateMoney, change);
+    change->release();
+    EXPECT_EQ(floating(), (std::vector<std::string>{"-100"}));
+    advance(1.0f);
+    EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), kGold - 100);
+    advance(1.1f);
+    EXPECT_TRUE(floating().empty());
+}
+
+TEST_F(MiniPokerSpinTest, EachHistoryAnswerReplacesTheOpenHistory) {
+    tap(Tag::MINI_POKER_BTN_HISTORY);
+    MiniPokerMessage history;
+    history.set_command(MP_HISTORY);
+    history.add_history()->set_session("s1");
+    serverSends(MINI_POKER_CMD, history);
+    serverSends(MINI_POKER_CMD, history);
+    std::vector<engine::Node*> dialogs;
+    for (engine::Node* child : mini->getChildren()) {
+        if (child->getTag() == NewMiniPokerScene::kTagHistory) dialogs.push_back(child);
+    }
+    ASSERT_EQ(dialogs.size(), 1u);
+    advance(0.1f);
+    EXPECT_EQ(static_cast<DialogHistorySlotMachine*>(dialogs[0])->getList()->getItems().size(), 1u);
+}

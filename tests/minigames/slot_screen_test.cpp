@@ -1,0 +1,219 @@
+#include "Controller/NewSlotMachineController/SlotMachineResultObj.h"
+#include "Controller/NotificationCodes.h"
+#include "engine/DrawNode.h"
+#include "engine/Label.h"
+#include "engine/ui/Text.h"
+#include "minigames/SlotScreenTest.h"
+#include "minigames/common/PanelJackpot.h"
+#include "minigames/common/PanelSlotMyMoney.h"
+#include "minigames/slotmachine/PanelSlotBonusMoney.h"
+#include "minigames/slotmachine/PanelSlotLine.h"
+#include "minigames/slotmachine/PanelSlotMoneyType.h"
+#include "Utils/TextFormat.h"
+#include "ui/LayerPushMess.h"
+
+namespace {
+
+using Tag = NewSlotMachineScene::ButtonTag;
+
+class SlotSpinTest : public SlotScreenTest {
+protected:
+    bool toastShown(const std::string& wanted) const {
+        for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(machine->getLayerMessage())) {
+            if (label->getString() == wanted) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> floating() const {
+        std::vector<std::string> shown;
+        for (engine::Node* child : machine->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(child);
+            if (label && !label->getString().empty() && label->getString()[0] == '+') {
+                shown.push_back(label->getString());
+            }
+        }
+        return shown;
+    }
+    static bool drawn(SlotMachineLineObj* line) { return line->getDrawNodes().front()->isVisible(); }
+    // Steps frames until the five reels of the spin just answered have all stopped.
+    void untilReelsStop() {
+        advance(0.5f);
+        const auto moving = [this] {
+            for (UIFruitColumn* reel : machine->getReels()) {
+                if (reel->getIsUpdate()) return true;
+            }
+            return false;
+        };
+        for (int frame = 0; frame < 1200 && moving(); ++frame) step();
+        ASSERT_FALSE(moving());
+    }
+};
+
+}  // namespace
+
+TEST_F(SlotSpinTest, OpensWithTwentyFiveLinesOfTheFirstGoldBetAndTheTotalIsAFull64BitProduct) {
+    EXPECT_EQ(machine->getLineCount(), 25);
+    EXPECT_EQ(machine->getBet(), 100);
+    EXPECT_EQ(machine->getTotalBetText()->getString(), "2.500");
+    EXPECT_EQ(machine->getJackpotPanel()->getShownMoney(), 100000);
+    EXPECT_EQ(machine->getMyMoneyPanel()->getShownMoney(), kGold);
+    EXPECT_EQ(machine->getPayLines().size(), 25u);
+    ASSERT_EQ(sentOf(SLM_UPDATE_JACKPOT).size(), 1u);
+
+    machine->onActionSlotButtonBetting(100000000);
+    EXPECT_EQ(machine->getTotalBetText()->getString(), "2.500.000.000");
+    EXPECT_EQ(machine->getJackpotPanel()->getShownMoney(), 100000000000LL);
+
+    machine->onActionSlotButtonMoneyType(PAID_MONEY);
+    EXPECT_EQ(machine->getBet(), 10);
+    EXPECT_EQ(machine->getMyMoneyPanel()->getShownMoney(), kChip);
+    advance(10.0f);
+    EXPECT_EQ(sentOf(SLM_UPDATE_JACKPOT).back().updatejackpotmsg().moneytype(), PAID_MONEY);
+}
+
+TEST_F(SlotSpinTest, ASpinShowsEachWinningLineThenPaysInFullAndFreesTheControls) {
+    tap(Tag::SLOT_BTN_ROTATE);
+    tap(Tag::SLOT_BTN_ROTATE);
+    ASSERT_EQ(sentOf(SLM_START_V2).size(), 1u) << "the first tap marks the spin as playing";
+    EXPECT_EQ(sentOf(SLM_START_V2)[0].startmsg().numline(), 25);
+    EXPECT_TRUE(toastShown(text("Game đang chơi.Bạn không thể tiếp tục quay!")));
+
+    serverSends(SLOT_MACHINE_CMD, result({{0, 24}}));
+    untilReelsStop();
+    for (size_t i = 0; i < 5; ++i) EXPECT_FALSE(machine->getReels()[i]->getIsUpdate()) << i;
+    EXPECT_EQ(machine->getReels()[0]->getRewardItem(), 0) << "stop 10 of the server is 10 - 10";
+
+    advance(0.7f);
+    EXPECT_TRUE(drawn(machine->getPayLines().at(0))) << "value 0 is line 1";
+    EXPECT_EQ(floating(), (std::vector<std::string>{"+100"}));
+    advance(0.7f);
+    EXPECT_FALSE(drawn(machine->getPayLines().at(0)));
+    EXPECT_TRUE(drawn(machine->getPayLines().at(24)));
+    advance(0.7f);
+    EXPECT_EQ(floating(), (std::vector<std::string>{"+200"}));
+    EXPECT_EQ(machine->getWinText()->getString(), "200");
+    EXPECT_TRUE(slot->getIsPlaying());
+    advance(2.1f);
+    EXPECT_EQ(gold(), kGold + 200);
+    EXPECT_FALSE(slot->getIsPlaying());
+    EXPECT_EQ(machine->getJackpotPanel()->getShownMoney(), 777);
+}
+
+TEST_F(SlotSpinTest, AnUnansweredOrRefusedSpinGivesTheControlsBack) {
+    tap(Tag::SLOT_BTN_ROTATE);
+    EXPECT_TRUE(slot->getIsPlaying());
+    machine->notification(kNewNotify_Disconnected, nullptr);
+    EXPECT_FALSE(slot->getIsPlaying()) << "no answer can come";
+    machine->removeChildByTag(SceneBase::kTagNoticeToLogin);
+    machine->removeChildByTag(SceneBase::kTagNotice);
+
+    tap(Tag::SLOT_BTN_ROTATE);
+    advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f);
+    EXPECT_FALSE(slot->getIsPlaying());
+    tap(Tag::SLOT_BTN_BACK);
+    step();
+    ASSERT_FALSE(sceneChanges().empty());
+    EXPECT_EQ(sceneChanges().back().transition.kind, engine::SceneTransition::Kind::SlideInFromLeft);
+}
+
+TEST_F(SlotSpinTest, UnderAutoSpinTheNextSpinKeepsThePlayStateThePreviousCreditWouldClear) {
+    tap(Tag::SLOT_BTN_AUTO_ROTATE);
+    ASSERT_EQ(sentOf(SLM_START_V2).size(), 1u);
+    serverSends(SLOT_MACHINE_CMD, result({{}}));
+    untilReelsStop();
+    advance(0.7f);  // the final step
+    advance(1.05f);
+    ASSERT_EQ(sentOf(SLM_START_V2).size(), 2u) << "1 s after the final step";
+    advance(1.2f);  // the first spin's credit has run
+    EXPECT_TRUE(slot->getIsPlaying()) << "the second spin waits for its answer";
+    tap(Tag::SLOT_BTN_ROTATE);
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 2u);
+
+    tap(Tag::SLOT_BTN_STOP_AUTO_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, result({{}}));
+    untilReelsStop();
+    advance(4.0f);
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 2u);
+    EXPECT_FALSE(slot->getIsPlaying());
+}
+
+TEST_F(SlotSpinTest, FreeSpinsChainThemselvesAndLockTheSpinButtons) {
+    tap(Tag::SLOT_BTN_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, result({{}, {}, {3}}));
+    untilReelsStop();
+    advance(0.7f);
+    advance(1.1f);
+    EXPECT_FALSE(slot->getIsFreeGamePlaying()) << "the congratulation first";
+    advance(2.0f);
+    EXPECT_TRUE(slot->getIsFreeGamePlaying());
+    EXPECT_NE(machine->getBackground()->getChildByTag(NewSlotMachineScene::kTagFreeBanner), nullptr)
+        << "one more free spin after this one";
+    tap(Tag::SLOT_BTN_ROTATE);
+    EXPECT_TRUE(toastShown(text("Game đang quay lượt Free .Bạn không thể tiếp tục quay !")));
+
+    untilReelsStop();
+    advance(0.7f);  // second spin's final step: the last free spin starts
+    EXPECT_EQ(machine->getBackground()->getChildByTag(NewSlotMachineScene::kTagFreeBanner), nullptr);
+    untilReelsStop();
+    advance(1.4f);
+    EXPECT_FALSE(slot->getIsFreeGamePlaying());
+    advance(2.1f);
+    EXPECT_EQ(gold(), kGold + 100);
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 1u) << "free spins send nothing";
+}
+
+TEST_F(SlotSpinTest, TheBonusGamePicksFruitsUntilABombThenOneGift) {
+    tap(Tag::SLOT_BTN_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, result({{}}, 12));
+    ASSERT_TRUE(slot->getIsBonusGame());
+    untilReelsStop();
+    advance(0.7f + 2.1f);
+    ASSERT_TRUE(machine->getFruits()[0]->isVisible());
+    EXPECT_FALSE(machine->getReels()[0]->isVisible());
+    EXPECT_EQ(machine->getFruits()[0]->getFruit()->getSpriteFrameName(), "cherry.png");
+
+    engine::TouchInjector::tap(machine->getFruits()[3]);
+    ASSERT_EQ(sentOf(SLM_MINIGAME_SELECT_ITEM).size(), 1u);
+    SlotMachineMessage opened;
+    opened.set_command(SLM_MINIGAME_SELECT_ITEM);
+    opened.mutable_minigamemsg()->set_selectedindex(3);
+    opened.mutable_minigamemsg()->set_winmoney(500);
+    opened.mutable_minigamemsg()->set_result(X2);
+    serverSends(SLOT_MACHINE_CMD, opened);
+    advance(1.0f);
+    EXPECT_TRUE(machine->getFruits()[3]->isHidden());
+    EXPECT_EQ(machine->getBonusHeader()->getShownMoney(), 500);
+
+    // The countdown runs out: the player's pick goes to a fruit that is neither opened nor picked.
+    advance(10.1f);
+    ASSERT_EQ(sentOf(SLM_MINIGAME_SELECT_ITEM).size(), 2u);
+    const int picked = sentOf(SLM_MINIGAME_SELECT_ITEM).back().minigamemsg().selectedindex();
+    EXPECT_NE(picked, 3);
+    opened.mutable_minigamemsg()->set_selectedindex(picked);
+    opened.mutable_minigamemsg()->set_result(BOOM);
+    serverSends(SLOT_MACHINE_CMD, opened);
+    advance(1.4f);
+    ASSERT_TRUE(machine->getGifts()[1]->isVisible()) << "a bomb leads to the gifts";
+
+    engine::TouchInjector::tap(machine->getGifts()[1]);
+    SlotMachineMessage gift;
+    gift.set_command(SLM_MINIGAME_SELECT_GIFT);
+    gift.mutable_minigamemsg()->set_selectedindex(1);
+    gift.mutable_minigamemsg()->set_winmoney(3000000000LL);
+    gift.mutable_minigamemsg()->set_result(X3);
+    serverSends(SLOT_MACHINE_CMD, gift);
+    advance(3.0f);
+    EXPECT_FALSE(slot->getIsBonusGame());
+    EXPECT_TRUE(machine->getReels()[0]->isVisible());
+    EXPECT_TRUE(toastShown(TextFormat::format(text("Bạn nhận được %s bonus!"), {"3.000.000.000"})));
+}
+
+TEST_F(SlotSpinTest, EachLineStepFlashesLinesOneToN) {
+    machine->onActionBeganSlotButtonLine(3);
+    EXPECT_EQ(machine->getLineCount(), 3);
+    EXPECT_EQ(machine->getTotalBetText()->getString(), "300");
+    EXPECT_TRUE(drawn(machine->getPayLines().at(2)));
+    EXPECT_FALSE(drawn(machine->getPayLines().at(3)));
+    advance(0.6f);
+    EXPECT_FALSE(drawn(machine->getPayLines().at(0)));
+}
