@@ -16,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/ui/TableViewCell.h"
+#include "scenes/social/SocialGameIcon.h"
 #include "ui/NewUIGirdViewCell.h"
 #include "ui/NewUIGridView.h"
 #include "ui/UIEditTableView.h"
@@ -32,16 +33,6 @@ constexpr float kIconScale = 0.6f;
 constexpr float kIconY = 60.0f;
 constexpr float kRowMargin = 40.0f;
 
-struct GameIcon {
-    int gameId;
-    const char* frame;
-};
-constexpr GameIcon kIcons[] = {{6, "ic_game_tl_demla.png"},  {7, "ic_game_tlmn.png"},
-                               {8, "ic_game_tlnat.png"},     {9, "ic_game_tlnat_demla.png"},
-                               {10, "ic_game_maubinh.png"},  {11, "ic_game_catte.png"},
-                               {14, "ic_game_slotmachine.png"}, {16, "ic_game_mini_poker.png"},
-                               {17, "ic_game_three_pair.png"}};
-constexpr const char* kDefaultIcon = "ic_game_catte.png";
 
 }  // namespace
 
@@ -58,13 +49,6 @@ NewDialogTopGame_1* NewDialogTopGame_1::create() {
 NewDialogTopGame_1::~NewDialogTopGame_1() { retainPendingRow(nullptr); }
 
 void NewDialogTopGame_1::retainPendingRow(NewUIGridView* row) { replaceRetained(pendingRow_, row); }
-
-std::string NewDialogTopGame_1::iconFrame(int gameId) {
-    for (const GameIcon& icon : kIcons) {
-        if (icon.gameId == gameId) return icon.frame;
-    }
-    return kDefaultIcon;
-}
 
 bool NewDialogTopGame_1::init() {
     if (!Layer::init()) return false;
@@ -118,7 +102,7 @@ NewUIGridView* NewDialogTopGame_1::createGameListLayer() {
     NewUIGridView* row = NewUIGridView::create(getContentSize(), count, count, kIconSpacing, 0, false);
     row->setStartX(kIconStartX);
     for (int i = 0; i < count; ++i) {
-        const std::string frame = iconFrame(games[static_cast<size_t>(i)]);
+        const std::string frame = SocialGameIcon::frameOf(games[static_cast<size_t>(i)]);
         NewUIGirdViewCell* icon = NewUIGirdViewCell::createWithSpriteFrame(frame, frame, "", engine::Rect::ZERO);
         icon->setScaleButton(kIconScale);
         row->addCell(icon);

@@ -43,8 +43,6 @@ public:
     void callbackDisappearAction();
     void onTouchButtonGame(engine::Node* icon);
     NewUIGridView* createGameListLayer();
-    // The icon frame of a game; the Catte icon for a game without one of its own.
-    static std::string iconFrame(int gameId);
 
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
