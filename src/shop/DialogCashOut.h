@@ -19,6 +19,7 @@ public:
     // Autoreleased; null when the layer cannot be initialised. The data stays the shop data's.
     static DialogCashOut* create(PaymentCashOutInfo* cashOutInfo);
     bool init(PaymentCashOutInfo* cashOutInfo);
+    using PaymentPanelDialog::init;
 
     void eventNapBtn() override;
 

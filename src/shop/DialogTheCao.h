@@ -20,6 +20,7 @@ public:
     // Autoreleased; null when the layer cannot be initialised. The card data stays the shop data's.
     static DialogTheCao* create(PaymentCardInfo* cardInfo);
     bool init(PaymentCardInfo* cardInfo);
+    using PaymentPanelDialog::init;
 
     void eventNapBtn() override;
 

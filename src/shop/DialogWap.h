@@ -19,6 +19,7 @@ public:
     // Autoreleased; null when the layer cannot be initialised. The card data is kept, not shown.
     static DialogWap* create(PaymentCardInfo* cardInfo);
     bool init(PaymentCardInfo* cardInfo);
+    using PaymentPanelDialog::init;
 
     void eventNapBtn() override;
 

@@ -49,6 +49,7 @@ public:
 protected:
     PackageTileDialog() = default;
     bool init(PurchaseType type, const std::string& description, const Packages& packages);
+    using engine::Layer::init;
 
     virtual std::string tileNormalFrame() const = 0;
     virtual std::string tilePressedFrame() const = 0;

@@ -13,6 +13,7 @@ public:
     ~PanelJackpot() override;
 
     bool init(int64_t money, MoneyType moneyType);
+    using RollingMoneyPanel::init;
 
     engine::Label* getNumber() const { return number_; }
 

@@ -16,6 +16,7 @@ public:
     ~PanelMiniPokerJackpot() override;
 
     bool init(int64_t money, MoneyType moneyType);
+    using RollingMoneyPanel::init;
     void updateMoneyWithEffect(int64_t target) override;
 
     engine::ui::Text* getNumber() const { return number_; }

@@ -13,6 +13,7 @@ public:
     ~PanelMiniPokerMyMoney() override;
 
     bool init(int64_t money, MoneyType moneyType);
+    using RollingMoneyPanel::init;
 
     engine::ui::Text* getNumber() const { return number_; }
 

@@ -21,6 +21,7 @@ public:
     ~PanelMiniPokerTotalUser() override;
 
     bool init(int32_t count);
+    using engine::ui::Layout::init;
     // Writes the count without changing the count the badge holds.
     void setTextUser(int32_t count);
     void updateMoneyWithNoEffect(int32_t count);

@@ -19,6 +19,7 @@ public:
     ~PanelSlotMyMoney() override;
 
     bool init(int64_t money, MoneyType moneyType);
+    using RollingMoneyPanel::init;
     void setNonRecharge() override;
     void setTapCallback(std::function<void()> callback) { tapCallback_ = std::move(callback); }
 

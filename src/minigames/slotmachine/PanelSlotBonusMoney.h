@@ -22,6 +22,7 @@ public:
     ~PanelSlotBonusMoney() override;
 
     bool init(int64_t money, MoneyType moneyType);
+    using RollingMoneyPanel::init;
 
     void setCountDownDelegate(std::function<void(int)> callback) { onCountDownEnd_ = std::move(callback); }
     void showTextOpenFruit();

@@ -15,6 +15,7 @@ public:
     ~UIMoneyText() override;
 
     virtual bool init(int64_t amount, const std::string& fontFile, float fontSize);
+    using engine::ui::Text::init;
     // Shows the amount; leaves a roll in progress and its target alone.
     void setMoney(int64_t amount);
     void setTextMoney(int64_t amount);

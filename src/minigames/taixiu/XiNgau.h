@@ -25,6 +25,7 @@ public:
                                      const std::function<void()>& callback);
 
     virtual bool init(float duration, const engine::Vec2& position, int value, const std::function<void()>& callback);
+    using engine::Sprite::init;
     void callBackAnimate(float dt);
     void callBackShowResult(float dt);
     void setDoneCallback(const std::function<void()>& callback) { doneCallback = callback; }

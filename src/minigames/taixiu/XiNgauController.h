@@ -15,6 +15,7 @@ public:
                                            const std::function<void()>& callback);
 
     virtual bool init(float duration, int first, int second, int third, const std::function<void()>& callback);
+    using engine::Node::init;
 
     std::string getTypeName() const override { return "XiNgauController"; }
 
