@@ -3,13 +3,18 @@
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 
 // The room controller of the four Tiến Lên games (6 to 9).
-// So far it is only the room controller base under this game's name.
+// So far it takes the room commands of its game message; the game's own commands come with the game.
 class NewTienLenController : public NewGameCoreController {
 public:
     // A new controller made the current room controller; the previous one is deleted.
     static NewTienLenController* create();
 
+    void onTienLenMessage(TLMessage* message) override;
+
 protected:
-    NewTienLenController() = default;
+    NewTienLenController() : NewGameCoreController(kSeats) {}
     ~NewTienLenController() override = default;
+
+private:
+    static constexpr int kSeats = 4;
 };
