@@ -4,25 +4,16 @@
 
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewGameCoreController/PlayerLeaveRoomObj.h"
-#include "cao.pb.h"
-#include "catte.pb.h"
 #include "common.pb.h"
-#include "dravo.pb.h"
 #include "engine/Log.h"
-#include "mb.pb.h"
-#include "threepair.pb.h"
-#include "tl.pb.h"
+#include "games/GameTable.h"
 
 namespace {
 
-// Every game message carries its common command, the room id and the CommonMessage alike.
-template <class GameMessage, class Command>
-GameMessage* wrapCommon(Command commonCommand, int roomId, CommonMessage* common) {
-    auto* message = new GameMessage();
-    message->set_command(commonCommand);
-    message->set_roomid(roomId);
-    message->set_allocated_commonmsg(common);
-    return message;
+// The msgType of the game's requests; the game id itself for an id without a row.
+int msgTypeOf(int gameId) {
+    const GameRow* game = GameTable::find(gameId);
+    return game != nullptr ? game->msgType : gameId;
 }
 
 }  // namespace
@@ -68,30 +59,10 @@ google::protobuf::Message* NewGameCoreController::createMessage(int /*subCommand
     std::unique_ptr<google::protobuf::Message> owned(payload);
     auto* common = dynamic_cast<CommonMessage*>(payload);
     if (common == nullptr) return nullptr;
-    const int roomId = getRoomID();
-    switch (getGameID()) {
-        case TL_DL_CMD:
-        case TL_CMD:
-        case TL_NAT_CMD:
-        case TL_DL_AT_CMD:
-            owned.release();
-            return wrapCommon<TLMessage>(TL_COMMON, roomId, common);
-        case MB_CMD:
-            owned.release();
-            return wrapCommon<MBMessage>(MB_COMMON, roomId, common);
-        case CATTE_CMD:
-            owned.release();
-            return wrapCommon<CatteMessage>(CATTE_COMMON, roomId, common);
-        case CAORUA_CMD:
-        case CAOCAI_CMD:
-            owned.release();
-            return wrapCommon<CaoMessage>(CAO_COMMON, roomId, common);
-        case THREE_PAIR_CMD:
-            owned.release();
-            return wrapCommon<ThreePairMessage>(TP_COMMON, roomId, common);
-        default:
-            return nullptr;
-    }
+    const GameRow* game = GameTable::find(getGameID());
+    if (game == nullptr || game->wrapCommon == nullptr) return nullptr;
+    owned.release();
+    return game->wrapCommon(getRoomID(), common);
 }
 
 void NewGameCoreController::setMyPlayerInfoObj(PlayerInfoObj* player) {
@@ -134,7 +105,7 @@ void NewGameCoreController::request_GetListRoom(MoneyType moneyType, long long m
                             getGameID());
         return;
     }
-    sendMessage(message, getGameID());
+    sendMessage(message, msgTypeOf(getGameID()));
 }
 
 void NewGameCoreController::request_JoinRoom(MoneyType moneyType, int bet) {
@@ -150,5 +121,5 @@ void NewGameCoreController::request_JoinRoom(MoneyType moneyType, int bet) {
                             getGameID());
         return;
     }
-    sendMessage(message, getGameID());
+    sendMessage(message, msgTypeOf(getGameID()));
 }

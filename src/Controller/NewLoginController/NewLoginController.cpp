@@ -3,11 +3,6 @@
 #include <memory>
 
 #include "Controller/LanguageObj.h"
-#include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
-#include "Controller/NewGameCoreController/NewGameCaoController/NewGameCaoController.h"
-#include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
-#include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
-#include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/ClientInfoObj.h"
 #include "Controller/NewLoginController/CreateProfileResponeObj.h"
@@ -22,6 +17,7 @@
 #include "Utils/ScreenLog.h"
 #include "dravo.pb.h"
 #include "engine/BoxedString.h"
+#include "games/GameTable.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -34,44 +30,6 @@ namespace {
 // The screen-log level of the log-in road's lines.
 constexpr int kLoginLogLevel = 8;
 constexpr const char* kDefaultVersion = "1.0.0";
-
-// Makes the running room controller one of class Game (keeping it when it already is) and sets the
-// game id it plays.
-template <class Game>
-void prepareRoomController(int gameId) {
-    Game* room = nullptr;
-    if (NewGameCoreController::hasInstance()) room = dynamic_cast<Game*>(NewGameCoreController::getInstance());
-    if (!room) room = Game::create();
-    room->setGameType(gameId);
-}
-
-// Prepares the room controller a reconnect to `gameId` needs; an id that is no card game prepares
-// nothing.
-void prepareRoomControllerFor(int gameId) {
-    switch (gameId) {
-        case TL_DL_CMD:
-        case TL_CMD:
-        case TL_NAT_CMD:
-        case TL_DL_AT_CMD:
-            prepareRoomController<NewTienLenController>(gameId);
-            break;
-        case MB_CMD:
-            prepareRoomController<NewMauBinhController>(gameId);
-            break;
-        case CATTE_CMD:
-            prepareRoomController<NewCatteController>(gameId);
-            break;
-        case CAORUA_CMD:
-        case CAOCAI_CMD:
-            prepareRoomController<NewGameCaoController>(gameId);
-            break;
-        case THREE_PAIR_CMD:
-            prepareRoomController<NewThreePairController>(gameId);
-            break;
-        default:
-            break;
-    }
-}
 
 }  // namespace
 
@@ -355,7 +313,7 @@ void NewLoginController::onReconnectGame(LoginMessage* message) {
 
     const int gameId = message->reconnectinfo().gameid();
     engine::Log::format("NewLoginController: RECONNECT_GAME to game %d", gameId);
-    prepareRoomControllerFor(gameId);
+    GameTable::prepareRoomController(gameId);
 }
 
 void NewLoginController::postRefusal(const std::string& text) {
