@@ -37,11 +37,7 @@ bool NewGameCoreController::hasInstance() { return s_instance != nullptr; }
 
 NewGameCoreController::NewGameCoreController() { RegisterListener(); }
 
-NewGameCoreController::~NewGameCoreController() {
-    RemoveListener();
-    if (myPlayerInfoObj_ != nullptr) myPlayerInfoObj_->release();
-    if (playerLeaveRoomObj_ != nullptr) playerLeaveRoomObj_->release();
-}
+NewGameCoreController::~NewGameCoreController() { RemoveListener(); }
 
 bool NewGameCoreController::init() { return true; }
 
@@ -65,17 +61,9 @@ google::protobuf::Message* NewGameCoreController::createMessage(int /*subCommand
     return game->wrapCommon(getRoomID(), common);
 }
 
-void NewGameCoreController::setMyPlayerInfoObj(PlayerInfoObj* player) {
-    if (player != nullptr) player->retain();
-    if (myPlayerInfoObj_ != nullptr) myPlayerInfoObj_->release();
-    myPlayerInfoObj_ = player;
-}
+void NewGameCoreController::setMyPlayerInfoObj(PlayerInfoObj* player) { myPlayerInfoObj_.reset(player); }
 
-void NewGameCoreController::setPlayerLeaveRoomObj(PlayerLeaveRoomObj* record) {
-    if (record != nullptr) record->retain();
-    if (playerLeaveRoomObj_ != nullptr) playerLeaveRoomObj_->release();
-    playerLeaveRoomObj_ = record;
-}
+void NewGameCoreController::setPlayerLeaveRoomObj(PlayerLeaveRoomObj* record) { playerLeaveRoomObj_.reset(record); }
 
 PlayerInfoObj* NewGameCoreController::getPlayerWithID(int userId) const {
     for (PlayerInfoObj* player : listPlayers_) {

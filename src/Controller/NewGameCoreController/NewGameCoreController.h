@@ -6,6 +6,7 @@
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "data.pb.h"
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 
 class PlayerLeaveRoomObj;
@@ -85,7 +86,7 @@ private:
     MoneyType moneyType_ = FREE_MONEY;
     float timeRoom_ = 0.0f;
     kStatusGame statusGame_ = 0;
-    PlayerInfoObj* myPlayerInfoObj_ = nullptr;
+    engine::RefPtr<PlayerInfoObj> myPlayerInfoObj_;
     engine::RefVector<PlayerInfoObj> listPlayers_;
-    PlayerLeaveRoomObj* playerLeaveRoomObj_ = nullptr;
+    engine::RefPtr<PlayerLeaveRoomObj> playerLeaveRoomObj_;
 };

@@ -10,7 +10,6 @@
 #include "Controller/NewLoginController/LoginResponeObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
-#include "Controller/ReplaceRetained.h"
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/PhoneHelper.h"
@@ -38,27 +37,22 @@ NewLoginController* NewLoginController::getInstance() {
     return instance;
 }
 
-NewLoginController::NewLoginController()
-    : clientInfoObj_(ClientInfoObj::create("", kDefaultVersion, "", "", "", "", "", "", "", "", OSTYPE_ANDROID)) {}
-
-NewLoginController::~NewLoginController() {
-    if (myPlayerInfoObj_) myPlayerInfoObj_->release();
-    if (dailyRewardInfoObj_) dailyRewardInfoObj_->release();
-    if (clientInfoObj_) clientInfoObj_->release();
+NewLoginController::NewLoginController() {
+    clientInfoObj_.adopt(ClientInfoObj::create("", kDefaultVersion, "", "", "", "", "", "", "", "", OSTYPE_ANDROID));
 }
 
-void NewLoginController::setMyPlayerInfoObj(PlayerInfoObj* player) { replaceRetained(myPlayerInfoObj_, player); }
+NewLoginController::~NewLoginController() = default;
 
-void NewLoginController::setDailyRewardInfoObj(DailyRewardInfoObj* reward) {
-    replaceRetained(dailyRewardInfoObj_, reward);
-}
+void NewLoginController::setMyPlayerInfoObj(PlayerInfoObj* player) { myPlayerInfoObj_.reset(player); }
+
+void NewLoginController::setDailyRewardInfoObj(DailyRewardInfoObj* reward) { dailyRewardInfoObj_.reset(reward); }
 
 void NewLoginController::setClientInfoObj(ClientInfoObj* info) {
     if (!info) {
         engine::Log::write("NewLoginController::setClientInfoObj: no information; the current one stays");
         return;
     }
-    replaceRetained(clientInfoObj_, info);
+    clientInfoObj_.reset(info);
     hasHostClientInfo_ = true;
 }
 

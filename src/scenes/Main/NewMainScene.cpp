@@ -23,6 +23,7 @@
 #include "dravo.pb.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
+#include "engine/Create.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -104,12 +105,7 @@ engine::ui::Text* countText(engine::Node* parent, const engine::Node* icon) {
 
 NewMainScene* NewMainScene::create() {
     auto* screen = new NewMainScene();
-    if (!screen->init()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return engine::finishCreate(screen, screen->init());
 }
 
 engine::Scene* NewMainScene::scene() {
