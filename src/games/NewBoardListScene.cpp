@@ -1,5 +1,6 @@
 #include "games/NewBoardListScene.h"
 
+#include "engine/Create.h"
 #include "engine/Scene.h"
 
 engine::Scene* NewBoardListScene::scene() {
@@ -10,10 +11,5 @@ engine::Scene* NewBoardListScene::scene() {
 
 NewBoardListScene* NewBoardListScene::create() {
     auto* list = new NewBoardListScene();
-    if (!list->init()) {
-        list->release();
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return engine::finishCreate(list, list->init());
 }

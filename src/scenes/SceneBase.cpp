@@ -8,12 +8,7 @@
 #include "Controller/NewChatController/ChatBoxOpenObj.h"
 #include "Controller/NewChatController/NewChatController.h"
 #include "Controller/NewGameController/NewGameController.h"
-#include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
-#include "Controller/NewGameCoreController/NewGameCaoController/NewGameCaoController.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
-#include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
-#include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
-#include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewGameCoreController/PlayerLeaveRoomObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
@@ -55,6 +50,7 @@
 #include "engine/TextureCache.h"
 #include "engine/Value.h"
 #include "engine/ui/ControlButton.h"
+#include "games/GameTable.h"
 #include "games/NewBoardListScene.h"
 #include "host/MessageChannel.h"
 #include "host/ProtectedStore.h"
@@ -345,7 +341,10 @@ void SceneBase::showBoardList(bool slideFromRight) {
     const engine::SceneTransition transition = slideFromRight
                                                    ? engine::SceneTransition::slideInFromRight(kBoardListSlideSeconds)
                                                    : engine::SceneTransition::slideInFromLeft(kBoardListSlideSeconds);
-    engine::Director::getInstance()->replaceScene(NewBoardListScene::scene(), transition);
+    const GameRow* game = GameTable::find(NewGameCoreController::getInstance()->getGameID());
+    engine::Scene* roomList = game != nullptr && game->roomListScene != nullptr ? game->roomListScene()
+                                                                                : NewBoardListScene::scene();
+    engine::Director::getInstance()->replaceScene(roomList, transition);
 }
 
 void SceneBase::returnToBoardListAfterLeave() {
@@ -882,29 +881,7 @@ void SceneBase::afterTouchConfirmInviteOk() {
         return;
     }
     const int game = room->getGameID();
-    switch (game) {
-        case TL_DL_CMD:
-        case TL_CMD:
-        case TL_NAT_CMD:
-        case TL_DL_AT_CMD:
-            NewTienLenController::create();
-            break;
-        case MB_CMD:
-            NewMauBinhController::create();
-            break;
-        case CATTE_CMD:
-            NewCatteController::create();
-            break;
-        case CAORUA_CMD:
-        case CAOCAI_CMD:
-            NewGameCaoController::create();
-            break;
-        case THREE_PAIR_CMD:
-            NewThreePairController::create();
-            break;
-        default:
-            break;
-    }
+    GameTable::createRoomController(game);
     NewGameCoreController* controller = NewGameCoreController::getInstance();
     controller->setGameType(game);
     controller->setRoomID(room->getRoomID());

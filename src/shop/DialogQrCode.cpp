@@ -1,15 +1,13 @@
 #include "shop/DialogQrCode.h"
 
+#include "engine/Create.h"
+
 DialogQrCode* DialogQrCode::create(std::string title, std::string text) {
     auto* dialog = new DialogQrCode();
-    if (!dialog->init()) {
-        dialog->release();
-        return nullptr;
-    }
+    if (!engine::finishCreate(dialog, dialog->init())) return nullptr;
     dialog->title_ = std::move(title);
     dialog->text_ = std::move(text);
     dialog->setVisible(false);
-    dialog->autorelease();
     return dialog;
 }
 

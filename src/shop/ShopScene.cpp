@@ -1,15 +1,11 @@
 #include "shop/ShopScene.h"
 
 #include "Controller/NotificationCodes.h"
+#include "engine/Create.h"
 
 ShopScene* ShopScene::create() {
     auto* shop = new ShopScene();
-    if (!shop->init()) {
-        shop->release();
-        return nullptr;
-    }
-    shop->autorelease();
-    return shop;
+    return engine::finishCreate(shop, shop->init());
 }
 
 ShopScene::ShopScene() { sceneType = kSceneShop; }

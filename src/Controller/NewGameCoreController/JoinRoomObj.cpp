@@ -1,7 +1,6 @@
 #include "Controller/NewGameCoreController/JoinRoomObj.h"
 
 #include "Controller/NewGameCoreController/SettingInfoObj.h"
-#include "Controller/ReplaceRetained.h"
 #include "common.pb.h"
 #include "engine/Log.h"
 
@@ -18,11 +17,9 @@ JoinRoomObj* JoinRoomObj::create(google::protobuf::Message* message) {
     return join;
 }
 
-JoinRoomObj::~JoinRoomObj() {
-    if (settingInfo_) settingInfo_->release();
-}
+JoinRoomObj::~JoinRoomObj() = default;
 
-void JoinRoomObj::setSettingInfo(SettingInfoObj* setting) { replaceRetained(settingInfo_, setting); }
+void JoinRoomObj::setSettingInfo(SettingInfoObj* setting) { settingInfo_.reset(setting); }
 
 PlayerInfoObj* JoinRoomObj::getMyPlayerInfo(int userId) const {
     for (PlayerInfoObj* player : listPlayer_) {

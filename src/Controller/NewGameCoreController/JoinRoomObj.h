@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller/MyObj.h"
+#include "engine/RefPtr.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "data.pb.h"
 #include "engine/RefVector.h"
@@ -47,7 +48,7 @@ private:
     int userIdOwner_ = 0;
     engine::RefVector<PlayerInfoObj> listPlayer_;
     int playTime_ = 0;
-    SettingInfoObj* settingInfo_ = nullptr;
+    engine::RefPtr<SettingInfoObj> settingInfo_;
     bool isPlaying_ = false;
     MoneyType moneyType_ = FREE_MONEY;
 };

@@ -19,18 +19,12 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
-#include "Controller/ReplaceRetained.h"
 #include "Utils/Utility.h"
 #include "common.pb.h"
-#include "dravo.pb.h"
 #include "engine/BoxedBool.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "cao.pb.h"
-#include "catte.pb.h"
-#include "mb.pb.h"
-#include "threepair.pb.h"
-#include "tl.pb.h"
+#include "games/GameTable.h"
 
 namespace {
 
@@ -83,35 +77,10 @@ CommonMessage* newCommon(CommonCommand command) {
     return common;
 }
 
-template <class GameMessage>
-GameMessage* wrapCommon(int command, int roomId, CommonMessage* common) {
-    auto* message = new GameMessage();
-    message->set_command(static_cast<decltype(message->command())>(command));
-    message->set_roomid(roomId);
-    message->set_allocated_commonmsg(common);
-    return message;
-}
-
-// INTERIM until the games table lands.
-google::protobuf::Message* wrapForGame(int gameId, int roomId, CommonMessage* common) {
-    switch (gameId) {
-        case TL_DL_CMD:
-        case TL_CMD:
-        case TL_NAT_CMD:
-        case TL_DL_AT_CMD:
-            return wrapCommon<TLMessage>(TL_COMMON, roomId, common);
-        case MB_CMD:
-            return wrapCommon<MBMessage>(MB_COMMON, roomId, common);
-        case CATTE_CMD:
-            return wrapCommon<CatteMessage>(CATTE_COMMON, roomId, common);
-        case CAORUA_CMD:
-        case CAOCAI_CMD:
-            return wrapCommon<CaoMessage>(CAO_COMMON, roomId, common);
-        case THREE_PAIR_CMD:
-            return wrapCommon<ThreePairMessage>(TP_COMMON, roomId, common);
-        default:
-            return nullptr;
-    }
+// The msgType of the game's requests; the game id itself for an id without a row.
+int msgTypeOf(int gameId) {
+    const GameRow* game = GameTable::find(gameId);
+    return game != nullptr ? game->msgType : gameId;
 }
 
 }  // namespace
@@ -138,12 +107,6 @@ NewGameCoreController::NewGameCoreController(int seats) : numberPlayer_(seats) {
 NewGameCoreController::~NewGameCoreController() {
     RemoveListener();
     roomID_ = -1;
-    if (listRoomObj_) listRoomObj_->release();
-    if (myPlayerInfoObj_) myPlayerInfoObj_->release();
-    if (myListCards_) myListCards_->release();
-    if (playerLeaveRoomObj_) playerLeaveRoomObj_->release();
-    if (timeAutoStartObj_) timeAutoStartObj_->release();
-    if (reasonLeaveRoomObj_) reasonLeaveRoomObj_->release();
 }
 
 bool NewGameCoreController::init() { return true; }
@@ -180,14 +143,14 @@ google::protobuf::Message* NewGameCoreController::createMessage(int /*subCommand
                                                                 google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> owned(payload);
     auto* common = dynamic_cast<CommonMessage*>(payload);
-    google::protobuf::Message* wrapped = common ? wrapForGame(getGameID(), getRoomID(), common) : nullptr;
-    if (wrapped == nullptr) {
+    const GameRow* game = GameTable::find(getGameID());
+    if (common == nullptr || game == nullptr || game->wrapCommon == nullptr) {
         engine::Log::format("NewGameCoreController::createMessage: game %d has no room message; nothing sent",
                             getGameID());
         return nullptr;
     }
     owned.release();
-    return wrapped;
+    return game->wrapCommon(getRoomID(), common);
 }
 
 // --- Room answers ---
@@ -383,7 +346,7 @@ void NewGameCoreController::sendCommon(CommonMessage* common) {
     engine::Log::format("NewGameCoreController: request %s", commandName(common->command()));
     // Without a game message to carry it the request would leave as an empty envelope.
     google::protobuf::Message* message = createMessage(commonCommand, common);
-    if (message != nullptr) sendMessage(message, getGameID());
+    if (message != nullptr) sendMessage(message, msgTypeOf(getGameID()));
 }
 
 void NewGameCoreController::request_GetListRoom(MoneyType type, long long money) {
@@ -514,20 +477,20 @@ MoneyType NewGameCoreController::getMoneyTypeOfUpdate(const UpdateGoldInGameObj*
     return update->hasMoneyType() ? update->getMoneyType() : moneyType_;
 }
 
-void NewGameCoreController::setListRoomObj(GetListRoomObj* list) { replaceRetained(listRoomObj_, list); }
+void NewGameCoreController::setListRoomObj(GetListRoomObj* list) { listRoomObj_.reset(list); }
 
-void NewGameCoreController::setMyPlayerInfoObj(PlayerInfoObj* player) { replaceRetained(myPlayerInfoObj_, player); }
+void NewGameCoreController::setMyPlayerInfoObj(PlayerInfoObj* player) { myPlayerInfoObj_.reset(player); }
 
-void NewGameCoreController::setMyListCards(CardInfoObj* cards) { replaceRetained(myListCards_, cards); }
+void NewGameCoreController::setMyListCards(CardInfoObj* cards) { myListCards_.reset(cards); }
 
 void NewGameCoreController::setPlayerLeaveRoomObj(PlayerLeaveRoomObj* record) {
-    replaceRetained(playerLeaveRoomObj_, record);
+    playerLeaveRoomObj_.reset(record);
 }
 
 void NewGameCoreController::setTimeAutoStartObj(TimeAutoStartObj* countdown) {
-    replaceRetained(timeAutoStartObj_, countdown);
+    timeAutoStartObj_.reset(countdown);
 }
 
 void NewGameCoreController::setReasonLeaveRoomObj(InfoMessageObj* reason) {
-    replaceRetained(reasonLeaveRoomObj_, reason);
+    reasonLeaveRoomObj_.reset(reason);
 }

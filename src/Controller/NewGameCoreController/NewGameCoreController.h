@@ -9,6 +9,7 @@
 #include "Controller/NewGameCoreController/QuickChatModel.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "data.pb.h"
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 
 class CardInfoObj;
@@ -181,16 +182,16 @@ private:
     float timeRemain_ = 0.0f;
     int64_t roomMoney_ = 0;
     int numberPlayer_ = 0;
-    GetListRoomObj* listRoomObj_ = nullptr;
-    PlayerInfoObj* myPlayerInfoObj_ = nullptr;
+    engine::RefPtr<GetListRoomObj> listRoomObj_;
+    engine::RefPtr<PlayerInfoObj> myPlayerInfoObj_;
     engine::RefVector<PlayerInfoObj> listPlayers_;
     kStatusGame statusGame_ = kStatusIdle;
-    CardInfoObj* myListCards_ = nullptr;
+    engine::RefPtr<CardInfoObj> myListCards_;
     engine::RefVector<QuickChatModel> listQuickChat_;
-    PlayerLeaveRoomObj* playerLeaveRoomObj_ = nullptr;
+    engine::RefPtr<PlayerLeaveRoomObj> playerLeaveRoomObj_;
     MoneyType moneyType_ = FREE_MONEY;
-    TimeAutoStartObj* timeAutoStartObj_ = nullptr;
-    InfoMessageObj* reasonLeaveRoomObj_ = nullptr;
+    engine::RefPtr<TimeAutoStartObj> timeAutoStartObj_;
+    engine::RefPtr<InfoMessageObj> reasonLeaveRoomObj_;
     int maxPlayer_ = 0;
     int logID_ = 0;
     std::vector<std::string> listLogDetails_;

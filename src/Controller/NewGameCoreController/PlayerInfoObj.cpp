@@ -1,7 +1,6 @@
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 
 #include "Controller/NewGameCoreController/CardInfoObj.h"
-#include "Controller/ReplaceRetained.h"
 #include "engine/Log.h"
 
 namespace {
@@ -18,11 +17,9 @@ PlayerInfoObj* PlayerInfoObj::create(google::protobuf::Message* message) {
     return player;
 }
 
-PlayerInfoObj::~PlayerInfoObj() {
-    if (cardInfoObj_) cardInfoObj_->release();
-}
+PlayerInfoObj::~PlayerInfoObj() = default;
 
-void PlayerInfoObj::setCardInfoObj(CardInfoObj* cards) { replaceRetained(cardInfoObj_, cards); }
+void PlayerInfoObj::setCardInfoObj(CardInfoObj* cards) { cardInfoObj_.reset(cards); }
 
 void PlayerInfoObj::createCardGameCao() {
     CardInfoObj* cards = CardInfoObj::createCardGameCao(userID_);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Controller/MyObj.h"
+#include "engine/RefPtr.h"
 #include "data.pb.h"
 
 class CardInfoObj;
@@ -116,7 +117,7 @@ private:
     bool isMBFinish_ = false;
     MoneyType moneyType_ = FREE_MONEY;
     bool isFriend_ = false;
-    CardInfoObj* cardInfoObj_ = nullptr;
+    engine::RefPtr<CardInfoObj> cardInfoObj_;
     EndGameResult endGameResult_ = kNoResult;
     int vip_ = 0;
     bool isActive_ = false;

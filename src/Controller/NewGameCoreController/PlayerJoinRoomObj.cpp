@@ -1,7 +1,6 @@
 #include "Controller/NewGameCoreController/PlayerJoinRoomObj.h"
 
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
-#include "Controller/ReplaceRetained.h"
 #include "common.pb.h"
 #include "engine/Log.h"
 
@@ -11,11 +10,9 @@ PlayerJoinRoomObj* PlayerJoinRoomObj::create(google::protobuf::Message* message)
     return arrival;
 }
 
-PlayerJoinRoomObj::~PlayerJoinRoomObj() {
-    if (playerInfoObj_) playerInfoObj_->release();
-}
+PlayerJoinRoomObj::~PlayerJoinRoomObj() = default;
 
-void PlayerJoinRoomObj::setPlayerInfoObj(PlayerInfoObj* player) { replaceRetained(playerInfoObj_, player); }
+void PlayerJoinRoomObj::setPlayerInfoObj(PlayerInfoObj* player) { playerInfoObj_.reset(player); }
 
 void PlayerJoinRoomObj::printClassName() {
     setClassName("PlayerJoinRoomObj");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller/MyObj.h"
+#include "engine/RefPtr.h"
 
 class PlayerInfoObj;
 
@@ -23,5 +24,5 @@ protected:
     PlayerJoinRoomObj() = default;
 
 private:
-    PlayerInfoObj* playerInfoObj_ = nullptr;
+    engine::RefPtr<PlayerInfoObj> playerInfoObj_;
 };

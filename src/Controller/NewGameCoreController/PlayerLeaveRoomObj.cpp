@@ -1,7 +1,6 @@
 #include "Controller/NewGameCoreController/PlayerLeaveRoomObj.h"
 
 #include "Controller/LanguageObj.h"
-#include "Controller/ReplaceRetained.h"
 #include "common.pb.h"
 #include "engine/Log.h"
 
@@ -11,11 +10,9 @@ PlayerLeaveRoomObj* PlayerLeaveRoomObj::create(google::protobuf::Message* messag
     return leave;
 }
 
-PlayerLeaveRoomObj::~PlayerLeaveRoomObj() {
-    if (msg_) msg_->release();
-}
+PlayerLeaveRoomObj::~PlayerLeaveRoomObj() = default;
 
-void PlayerLeaveRoomObj::setMsg(LanguageObj* text) { replaceRetained(msg_, text); }
+void PlayerLeaveRoomObj::setMsg(LanguageObj* text) { msg_.reset(text); }
 
 void PlayerLeaveRoomObj::printClassName() {
     setClassName("PlayerLeaveRoomObj");

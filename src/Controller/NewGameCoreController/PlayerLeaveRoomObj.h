@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller/MyObj.h"
+#include "engine/RefPtr.h"
 
 class LanguageObj;
 
@@ -35,5 +36,5 @@ private:
     int userID_ = 0;
     int newOwnerID_ = 0;
     int time_ = 0;
-    LanguageObj* msg_ = nullptr;
+    engine::RefPtr<LanguageObj> msg_;
 };

@@ -1,7 +1,6 @@
 #include "Controller/NewGameCoreController/UpdateGoldInGameObj.h"
 
 #include "Controller/LanguageObj.h"
-#include "Controller/ReplaceRetained.h"
 #include "Utils/TextFormat.h"
 #include "common.pb.h"
 #include "engine/Log.h"
@@ -12,11 +11,9 @@ UpdateGoldInGameObj* UpdateGoldInGameObj::create(google::protobuf::Message* mess
     return update;
 }
 
-UpdateGoldInGameObj::~UpdateGoldInGameObj() {
-    if (msg_) msg_->release();
-}
+UpdateGoldInGameObj::~UpdateGoldInGameObj() = default;
 
-void UpdateGoldInGameObj::setMsg(LanguageObj* text) { replaceRetained(msg_, text); }
+void UpdateGoldInGameObj::setMsg(LanguageObj* text) { msg_.reset(text); }
 
 std::string UpdateGoldInGameObj::getLogData() const {
     return TextFormat::format("user_id : %d , money : %ld , total_money : %ld , money_type : %d",

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Controller/MyObj.h"
+#include "engine/RefPtr.h"
 #include "data.pb.h"
 
 class LanguageObj;
@@ -44,7 +45,7 @@ private:
     int userID_ = 0;
     int64_t money_ = 0;
     int64_t totalMoney_ = 0;
-    LanguageObj* msg_ = nullptr;
+    engine::RefPtr<LanguageObj> msg_;
     MoneyType moneyType_ = FREE_MONEY;
     bool hasMoneyType_ = false;
 };

@@ -1,5 +1,6 @@
 #include "minigames/minipoker/NewMiniPokerScene.h"
 
+#include "engine/Create.h"
 #include "engine/Scene.h"
 
 engine::Scene* NewMiniPokerScene::scene() {
@@ -10,12 +11,7 @@ engine::Scene* NewMiniPokerScene::scene() {
 
 NewMiniPokerScene* NewMiniPokerScene::create() {
     auto* screen = new NewMiniPokerScene();
-    if (!screen->init()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return engine::finishCreate(screen, screen->init());
 }
 
 NewMiniPokerScene::NewMiniPokerScene() { sceneType = kSceneMiniPoker; }

@@ -1,5 +1,6 @@
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 
+#include "engine/Create.h"
 #include "engine/Scene.h"
 
 engine::Scene* NewSlotMachineScene::scene() {
@@ -10,12 +11,7 @@ engine::Scene* NewSlotMachineScene::scene() {
 
 NewSlotMachineScene* NewSlotMachineScene::create() {
     auto* screen = new NewSlotMachineScene();
-    if (!screen->init()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return engine::finishCreate(screen, screen->init());
 }
 
 NewSlotMachineScene::NewSlotMachineScene() { sceneType = kSceneSlotMachine; }

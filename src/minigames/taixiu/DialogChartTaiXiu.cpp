@@ -1,14 +1,12 @@
 #include "minigames/taixiu/DialogChartTaiXiu.h"
 
+#include "engine/Create.h"
+
 DialogChartTaiXiu* DialogChartTaiXiu::create(std::string title) {
     auto* dialog = new DialogChartTaiXiu();
-    if (!dialog->init()) {
-        dialog->release();
-        return nullptr;
-    }
+    if (!engine::finishCreate(dialog, dialog->init())) return nullptr;
     dialog->title_ = std::move(title);
     dialog->setVisible(false);
-    dialog->autorelease();
     return dialog;
 }
 

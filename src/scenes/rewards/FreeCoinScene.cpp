@@ -1,15 +1,11 @@
 #include "scenes/rewards/FreeCoinScene.h"
 
 #include "Controller/NotificationCodes.h"
+#include "engine/Create.h"
 
 FreeCoinScene* FreeCoinScene::create() {
     auto* layer = new FreeCoinScene();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::finishCreate(layer, layer->init());
 }
 
 void FreeCoinScene::notification(int code, engine::Ref* payload) {

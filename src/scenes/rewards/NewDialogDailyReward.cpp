@@ -1,16 +1,12 @@
 #include "scenes/rewards/NewDialogDailyReward.h"
 
 #include "Utils/LanguageHelper.h"
+#include "engine/Create.h"
 #include "engine/ui/Text.h"
 
 NewDialogDailyReward* NewDialogDailyReward::create(std::string title) {
     auto* dialog = new NewDialogDailyReward();
-    if (!dialog->init(std::move(title))) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::finishCreate(dialog, dialog->init(std::move(title)));
 }
 
 bool NewDialogDailyReward::init(std::string title) {

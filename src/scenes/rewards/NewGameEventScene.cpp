@@ -1,5 +1,6 @@
 #include "scenes/rewards/NewGameEventScene.h"
 
+#include "engine/Create.h"
 #include "engine/Scene.h"
 
 engine::Scene* NewGameEventScene::scene() {
@@ -10,10 +11,5 @@ engine::Scene* NewGameEventScene::scene() {
 
 NewGameEventScene* NewGameEventScene::create() {
     auto* screen = new NewGameEventScene();
-    if (!screen->init()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return engine::finishCreate(screen, screen->init());
 }

@@ -1,5 +1,6 @@
 #include "scenes/social/MyFriendScene.h"
 
+#include "engine/Create.h"
 #include "engine/Scene.h"
 
 engine::Scene* MyFriendScene::scene() {
@@ -10,12 +11,7 @@ engine::Scene* MyFriendScene::scene() {
 
 MyFriendScene* MyFriendScene::create() {
     auto* screen = new MyFriendScene();
-    if (!screen->init()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return engine::finishCreate(screen, screen->init());
 }
 
 MyFriendScene::MyFriendScene() { sceneType = kSceneFriend; }

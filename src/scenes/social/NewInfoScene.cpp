@@ -1,5 +1,6 @@
 #include "scenes/social/NewInfoScene.h"
 
+#include "engine/Create.h"
 #include "engine/Scene.h"
 
 engine::Scene* NewInfoScene::scene() {
@@ -10,12 +11,7 @@ engine::Scene* NewInfoScene::scene() {
 
 NewInfoScene* NewInfoScene::create() {
     auto* screen = new NewInfoScene();
-    if (!screen->init()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return engine::finishCreate(screen, screen->init());
 }
 
 NewInfoScene::NewInfoScene() { sceneType = kSceneInfo; }

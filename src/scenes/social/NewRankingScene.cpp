@@ -1,5 +1,6 @@
 #include "scenes/social/NewRankingScene.h"
 
+#include "engine/Create.h"
 #include "engine/Scene.h"
 
 engine::Scene* NewRankingScene::scene() {
@@ -10,10 +11,5 @@ engine::Scene* NewRankingScene::scene() {
 
 NewRankingScene* NewRankingScene::create() {
     auto* screen = new NewRankingScene();
-    if (!screen->init()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return engine::finishCreate(screen, screen->init());
 }
