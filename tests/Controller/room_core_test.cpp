@@ -16,77 +16,29 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "player.pb.h"
-#include "support/ClientHarness.h"
-#include "support/LanguageTables.h"
-#include "support/NotificationSpy.h"
-#include "support/ServerMessages.h"
+#include "support/RoomTestBed.h"
 #include "support/TestGameController.h"
 #include "tl.pb.h"
 
 namespace {
 
-constexpr int kMe = 42;
-
-PlayerInfo playerRecord(int userId, int position, const std::string& name = "player") {
-    PlayerInfo record;
-    record.set_userid(userId);
-    record.set_username(name);
-    record.set_position(position);
-    record.set_free_money(1000);
-    record.set_paid_money(50);
-    return record;
-}
-
-CommonMessage joinAnswer(std::vector<PlayerInfo> players, bool playing = false, int maxPlayer = 4) {
-    CommonMessage common;
-    common.set_command(JOIN_ROOM);
-    JoinRoomMessage* join = common.mutable_joinroommsg();
-    join->set_type(PAID_MONEY);
-    join->set_betvalue(5000);
-    join->set_useridowner(kMe);
-    join->set_playtime(15);
-    join->set_isplaying(playing);
-    if (maxPlayer >= 0) join->mutable_setting()->set_maxplayer(maxPlayer);
-    for (const PlayerInfo& player : players) *join->add_listplayer() = player;
-    return common;
-}
-
-// A connected client, logged in as kMe, with the test game's controller current and a spy on it.
-class RoomCoreTest : public ::testing::Test {
+// The test game's controller current and the spy on it.
+class RoomCoreTest : public RoomTestBed {
 protected:
-    void SetUp() override {
-        LanguageTables::useShipped(2);
-        PlayerInfo me = playerRecord(kMe, 0, "me");
-        PlayerInfoObj* record = PlayerInfoObj::create(&me);
-        NewLoginController::getInstance()->setMyPlayerInfoObj(record);
-        record->release();
-        client.connect();
+    RoomCoreTest() {
         room = TestGameController::create();
-        spy->listenTo(room);
-        spy->clear();
+        listenTo(room);
     }
-    void TearDown() override { NewGameCoreController::setInstance(nullptr); }
 
     void receive(const CommonMessage& common, int roomId = 12, int gameId = TestGameController::kGameId) {
         TLMessage message;
         message.set_command(TL_COMMON);
         message.set_roomid(roomId);
         *message.mutable_commonmsg() = common;
-        client.host().deliverEnvelope(ServerMessages::envelope(gameId, message));
-        client.step();
+        serverSends(gameId, message);
     }
-    void join(std::vector<PlayerInfo> players, bool playing = false) { receive(joinAnswer(std::move(players), playing)); }
+    void join(std::vector<PlayerInfo> players, bool playing = false) { receive(joinAnswer(players, playing)); }
 
-    std::vector<TLMessage> sentGameMessages() const {
-        std::vector<TLMessage> sent;
-        for (const DravoMessage& envelope : client.sent().envelopes()) {
-            if (envelope.has_tlmsg()) sent.push_back(envelope.tlmsg());
-        }
-        return sent;
-    }
-
-    ClientHarness client;
-    NotificationSpy::Holder spy = NotificationSpy::make();
     TestGameController* room = nullptr;
 };
 

@@ -105,13 +105,34 @@ bool NewGameCoreController::hasInstance() { return s_instance != nullptr; }
 NewGameCoreController::NewGameCoreController(int seats) : numberPlayer_(seats) { RegisterListener(); }
 
 NewGameCoreController::~NewGameCoreController() {
+    if (s_instance == this) s_instance = nullptr;
     RemoveListener();
     roomID_ = -1;
 }
 
 bool NewGameCoreController::init() { return true; }
 
-engine::Scene* NewGameCoreController::createScene() { return nullptr; }
+engine::Scene* NewGameCoreController::createScene() {
+    const GameRow* game = GameTable::find(gameID_);
+    return game != nullptr && game->tableScene != nullptr ? game->tableScene() : nullptr;
+}
+
+void NewGameCoreController::placeSeats(const std::vector<int>& seatTable) {
+    const PlayerInfoObj* me = getMyPlayerInfoObj();
+    const int seats = getNumberPlayer();
+    for (PlayerInfoObj* player : listPlayers_) {
+        player->setSeatDisplay(PlayerInfoObj::kNoSeat);
+        if (me == nullptr || seats <= 0 || player->getUserID() == -1) continue;
+        const int distance = ((player->getPosition() - me->getPosition()) % seats + seats) % seats;
+        const bool onTable = player->getPosition() >= 0 && player->getPosition() < seats;
+        if (onTable && static_cast<size_t>(distance) < seatTable.size()) {
+            player->setSeatDisplay(seatTable[static_cast<size_t>(distance)]);
+        } else {
+            engine::Log::format("NewGameCoreController: player %d at position %d has no seat", player->getUserID(),
+                                player->getPosition());
+        }
+    }
+}
 
 void NewGameCoreController::updateSeatDisplay() {}
 

@@ -56,7 +56,8 @@ public:
     void onDisconnected() override;
     void onConnectOK() override;
 
-    // A new engine scene holding the game's table screen; none for a bare controller.
+    // A new engine scene holding the game's table screen (its row in the games table); none for a
+    // bare controller or a game whose table does not exist.
     virtual engine::Scene* createScene();
     // The common room answers: room state and notifications.
     virtual void onCommonMessage(CommonMessage* message);
@@ -152,6 +153,10 @@ protected:
     // Every game message first gives the room's id; its room command (`commonCommand`) carries
     // `common`, which is null when the message lacks it (then nothing else happens).
     void onGameMessage(int roomId, int command, CommonMessage* common);
+    // The local player at screen seat 0; a player d positions after the local one (modulo the seat
+    // count) at seatTable[d]. Without the local player, or for a position the table has no seat for,
+    // a player stays unseated (-1).
+    void placeSeats(const std::vector<int>& seatTable);
 
     // The command of the game message under which the room commands travel.
     int commonCommand = 1;
