@@ -144,6 +144,22 @@ void NewGameCoreController::update(float dt) {
     }
 }
 
+void NewGameCoreController::stageResult(float dt, float resultSeconds, float continueSeconds, int resultShownCode) {
+    if (statusGame_ == kStatusShowingResult && timeResult < resultSeconds) {
+        timeResult += dt;
+        if (timeResult < resultSeconds) return;
+        setStatusGame(kStatusResultShown);
+        timeResult = 0.0f;
+        notification(resultShownCode, nullptr);
+    } else if (statusGame_ == kStatusResultShown && timeResult < continueSeconds) {
+        timeResult += dt;
+        if (timeResult < continueSeconds) return;
+        timeResult = 0.0f;
+        engine::Log::format("NewGameCoreController: game %d goes on to the next hand", gameID_);
+        doContinue();
+    }
+}
+
 void NewGameCoreController::doContinue() {
     setStatusGame(kStatusIdle);
     notification(kNewNotify_GameBoard_Continue, nullptr);

@@ -157,6 +157,10 @@ protected:
     // count) at seatTable[d]. Without the local player, or for a position the table has no seat for,
     // a player stays unseated (-1).
     void placeSeats(const std::vector<int>& seatTable);
+    // The end of a hand in time, one frame's share: while the result is being shown (status 3) the
+    // result timer counts to `resultSeconds`, then status 2 and `resultShownCode`; then it counts to
+    // `continueSeconds` and the next hand is prepared (doContinue).
+    void stageResult(float dt, float resultSeconds, float continueSeconds, int resultShownCode);
 
     // The command of the game message under which the room commands travel.
     int commonCommand = 1;

@@ -203,21 +203,7 @@ void NewTienLenController::postHands(TLMessage* message) {
 
 void NewTienLenController::update(float dt) {
     NewGameCoreController::update(dt);
-    if (getStatusGame() == kStatusShowingResult && timeResult < kResultSeconds) {
-        timeResult += dt;
-        if (timeResult >= kResultSeconds) {
-            setStatusGame(kStatusResultShown);
-            timeResult = 0.0f;
-            notification(kNewNotify_TienLen_StopGame, nullptr);
-        }
-    } else if (getStatusGame() == kStatusResultShown && timeResult < kContinueSeconds) {
-        timeResult += dt;
-        if (timeResult >= kContinueSeconds) {
-            timeResult = 0.0f;
-            engine::Log::write("NewTienLenController::update , doContinue");
-            doContinue();
-        }
-    }
+    stageResult(dt, kResultSeconds, kContinueSeconds, kNewNotify_TienLen_StopGame);
 }
 
 void NewTienLenController::updateSeatDisplay() {
