@@ -50,7 +50,7 @@ void UIChatDialog::setContent(const char* text, float seconds, bool tailLeft) {
     float width = static_cast<float>(static_cast<int>(textWidth + kBubbleMargin));
     float offset = kTextOffset;
     if (textWidth > kMaxTextWidth) {
-        label->setWidth(kMaxTextWidth);
+        label->setDimensions(kMaxTextWidth, 0.0f);
         width = kWrappedBubbleWidth;
         offset = tailLeft ? kTextOffset : -kTextOffset;
         int lines = static_cast<int>(textWidth / kMaxTextWidth + 1);
