@@ -57,8 +57,8 @@ void UIChatDialog::setContent(const char* text, float seconds, bool tailLeft) {
         if (lines < 2) lines = 2;
         engine::Log::format("UIChatDialog::setContent , content : %s , numberLine : %d ", content.c_str(), lines);
     }
-    const float height =
-        static_cast<float>(static_cast<int>(label->getContentSize().height + kBubbleMargin * Utility::getHeightRatio()));
+    const float textHeight = label->getContentSize().height;
+    const float height = static_cast<float>(static_cast<int>(textHeight + kBubbleMargin * Utility::getHeightRatio()));
 
     engine::Scale9Sprite* bubble = tailLeft ? leftBubble : rightBubble;
     bubble->setVisible(true);

@@ -103,6 +103,17 @@ const char* xiDachCaption(int result) {
 }
 
 // Every child with the tag; none is no error.
+void pulse(engine::Node* node, float baseScale) {
+    node->stopAllActions();
+    node->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, baseScale + kPulseGrowth),
+                                             engine::ScaleTo::create(kPulseSeconds, baseScale)));
+}
+
+// Fades out while it rises, both over `seconds`.
+engine::FiniteTimeAction* riseAndFade(float seconds, float rise) {
+    return engine::Spawn::create(engine::FadeOut::create(seconds), engine::MoveBy::create(seconds, Vec2(0.0f, rise)));
+}
+
 void removeAllTagged(engine::Node* parent, int tag) {
     while (parent->getChildByTag(tag) != nullptr) parent->removeChildByTag(tag);
 }
@@ -372,7 +383,9 @@ void UIPanelUser::unLock() {
     }
     setAwardAndWarningVisible(true);
     setVisibleIconVip(true);
-    for (engine::Node* part : std::initializer_list<engine::Node*>{inviteIcon, turnTimer, lockIcon}) showIf(part, false);
+    for (engine::Node* part : std::initializer_list<engine::Node*>{inviteIcon, turnTimer, lockIcon}) {
+        showIf(part, false);
+    }
 }
 
 void UIPanelUser::Sit() {
@@ -506,14 +519,8 @@ void UIPanelUser::setClockVisible(bool visible) { showIf(turnTimer, visible); }
 void UIPanelUser::hasTurnEffect() {
     if (nameLabel->getString().empty()) return;
     stopAllActions();
-    if (avatar != nullptr) {
-        avatar->stopAllActions();
-        avatar->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, avatarBaseScale + kPulseGrowth),
-                                                   engine::ScaleTo::create(kPulseSeconds, avatarBaseScale)));
-    }
-    avatarFrame->stopAllActions();
-    avatarFrame->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, frameBaseScale + kPulseGrowth),
-                                                    engine::ScaleTo::create(kPulseSeconds, frameBaseScale)));
+    if (avatar != nullptr) pulse(avatar, avatarBaseScale);
+    pulse(avatarFrame, frameBaseScale);
 }
 
 void UIPanelUser::update(float dt) {
@@ -783,7 +790,8 @@ void UIPanelUser::setGoldResult(const std::vector<BonusMoney*>& records) {
                                 kMaxMoneyChanges);
             return;
         }
-        if (records[i] != nullptr) addGoldResult(records[i]->getMoney(), records[i]->getTimeRemain(), static_cast<int>(i));
+        if (records[i] == nullptr) continue;
+        addGoldResult(records[i]->getMoney(), records[i]->getTimeRemain(), static_cast<int>(i));
     }
 }
 
@@ -812,7 +820,7 @@ void UIPanelUser::addGoldResult(long long gold, float timeRemain, int index) {
     label->setPosition(moneyStart(timeRemain, rise));
     addChild(label, kOrderMoney, kTagFirstAmount + index);
     label->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::FadeOut::create(kMoneySeconds), engine::MoveBy::create(kMoneySeconds, Vec2(0.0f, rise))),
+        riseAndFade(kMoneySeconds, rise),
         engine::CallFuncN::create([this](engine::Node* done) { afterGoldResultEffect(done); })));
 }
 
@@ -835,15 +843,15 @@ void UIPanelUser::addGoldResult_NEW(long long gold, float timeRemain, int index,
     // The amount holds for a second while the reason rises, then follows it.
     amount->runAction(engine::Spawn::create(
         engine::FadeOut::create(kMoneySeconds + 1.0f),
-        engine::Sequence::create(engine::DelayTime::create(1.0f), engine::MoveBy::create(kMoneySeconds, Vec2(0.0f, rise)),
+        engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                 engine::MoveBy::create(kMoneySeconds, Vec2(0.0f, rise)),
                                  engine::CallFuncN::create(removeWhenDone))));
 
     engine::Label* reason = makeMoneyLabel(gold, desc);
     reason->setPosition(start);
     addChild(reason, kOrderMoney, kTagFirstDescription + index);
-    reason->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::FadeOut::create(kMoneySeconds), engine::MoveBy::create(kMoneySeconds, Vec2(0.0f, rise))),
-        engine::CallFuncN::create(removeWhenDone)));
+    reason->runAction(
+        engine::Sequence::create(riseAndFade(kMoneySeconds, rise), engine::CallFuncN::create(removeWhenDone)));
 }
 
 void UIPanelUser::removeGoldResult() {

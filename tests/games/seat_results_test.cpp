@@ -41,7 +41,9 @@ std::vector<engine::Label*> tagged(UIPanelUser* panel, int tag) {
     return labels;
 }
 
-size_t particleCount(UIPanelUser* panel) { return engine::NodeQuery::findAllByType<engine::ParticleSystem>(panel).size(); }
+size_t particleCount(UIPanelUser* panel) {
+    return engine::NodeQuery::findAllByType<engine::ParticleSystem>(panel).size();
+}
 
 struct WordCase {
     const char* call;
@@ -254,7 +256,9 @@ TEST_F(SeatPanelTest, AChatOpensLeftOfALeftSideSeatAndRightOfEveryOther) {
 
 TEST_F(SeatPanelTest, AnEmoticonPlaysOverTheAvatarAndASecondOneReplacesIt) {
     for (int n : {3, 5}) {
-        for (int k = 1; k <= 8; ++k) frame("emoticon" + std::to_string(n) + "_ani" + std::to_string(k) + ".png", 40, 40);
+        for (int k = 1; k <= 8; ++k) {
+            frame("emoticon" + std::to_string(n) + "_ani" + std::to_string(k) + ".png", 40, 40);
+        }
     }
     UIPanelUser* panel = occupied(UIPanelUser::kPosAbove);
     panel->setEmoticonChat(3, 3.0f);
