@@ -169,12 +169,9 @@ void UIPanelUser::initProperty(std::string name, long long gold, std::string ava
     addChild(inviteIcon);
     buildBoxes(gold, resultText);
 
-    chatDialog = new UIChatDialog();
-    if (engine::finishCreate(chatDialog, chatDialog->init()) != nullptr) {
-        addChild(chatDialog);
-    } else {
-        chatDialog = nullptr;
-    }
+    auto* bubble = new UIChatDialog();
+    chatDialog = engine::finishCreate(bubble, bubble->init());
+    if (chatDialog != nullptr) addChild(chatDialog);
     buildTurnTimer();
     buildCaptionHolders(rank);
     passBadge = hiddenSprite("boluot.png", Vec2::ZERO);

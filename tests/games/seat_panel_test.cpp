@@ -257,3 +257,20 @@ TEST_F(SeatPanelTest, MissingPicturesLeaveTheSeatWithoutAvatarOrIconsButWorking)
     panel->Empty(false);
     EXPECT_TRUE(panel->isEmpty());
 }
+
+TEST_F(SeatPanelTest, ASeatThatGoesDropsItsDownloadedAvatarFromTheCache) {
+    const std::string url = "https://example.com/avatar/7.png";
+    char* digest = Utility::str2md5(url.c_str());
+    const std::string key(digest);
+    delete[] digest;
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    cache->addTexture(key, engine::Size(80, 80));
+
+    UIPanelUser* panel = occupied(UIPanelUser::kPosAbove);
+    panel->reloadAvatar(url);
+    EXPECT_EQ(panel->getAvatar()->getCurUrl(), key);
+    ASSERT_NE(cache->getTextureForKey(key), nullptr);
+    panel->removeFromParent();
+    frames.step();
+    EXPECT_EQ(cache->getTextureForKey(key), nullptr);
+}
