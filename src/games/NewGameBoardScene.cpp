@@ -869,13 +869,14 @@ void NewGameBoardScene::receiveUpdateUser() {
         if (player->getUserID() == -1 || panel == nullptr) continue;
         const bool inHand = player->getIsInGame();
         if (seat == 0) {
-            myPanel->setOverlayVisible(handRunning && !inHand);
             if (!inHand) {
                 myPanel->reset(player->getUserName(), player->getMoney(), player->getAvatar(), player->getIsOwner(),
                                false, player->getIsReady(), true, UIPanelUser::kPosAbove, 0, "", 0);
                 checkIsHost(player->getIsOwner());
                 myPanel->visible(true);
             }
+            // After the reset, which clears it.
+            myPanel->setOverlayVisible(handRunning && !inHand);
             restoreReadyKind(player->getIsOwner(), player->getIsReady());
             continue;
         }

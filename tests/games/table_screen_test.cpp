@@ -81,7 +81,9 @@ TEST_F(TableScreenTest, SeatsAreLaidOutForTwoThreeFourAndSixPlayers) {
                           Case{6, {{480, 580}, {890, 270}, {70, 270}, {890, 370}, {70, 370}}}}) {
         SCOPED_TRACE(c.seats);
         openRoom(c.seats);
-        join({me()});
+        std::vector<Seat> everyone = {me()};
+        for (int seat = 1; seat < c.seats; ++seat) everyone.push_back({100 + seat, "P" + std::to_string(seat), seat});
+        join(everyone);
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->getMaxPlayers(), c.seats);
         for (size_t i = 0; i < c.places.size(); ++i) {
@@ -95,6 +97,13 @@ TEST_F(TableScreenTest, SeatsAreLaidOutForTwoThreeFourAndSixPlayers) {
             EXPECT_FLOAT_EQ(panel->getPositionY(), c.places[i].y + extra) << seat;
         }
         EXPECT_EQ(child(c.seats * 1000), nullptr);
+        // The bet box faces the table: seat 1 below, even seats left, odd seats from 3 right.
+        for (int seat = 1; seat < c.seats; ++seat) {
+            const UIPanelUser::TypePos side = seat == 1 ? UIPanelUser::kPosBelow
+                                              : seat % 2 == 0 ? UIPanelUser::kPosLeft
+                                                              : UIPanelUser::kPosRight;
+            EXPECT_EQ(table->getPanelAtSeat(seat)->getTypePos(), side) << seat;
+        }
         EXPECT_EQ(table->getMyPanel()->getTag(), -1);
         EXPECT_EQ(table->getMyPanel()->getLocalZOrder(), 1001);
     }
