@@ -12,6 +12,7 @@
 #include "common.pb.h"
 #include "dravo.pb.h"
 #include "games/NewBoardListScene.h"
+#include "games/tienlen/NewGameTienLenScene.h"
 #include "mb.pb.h"
 #include "threepair.pb.h"
 #include "tl.pb.h"
@@ -52,13 +53,13 @@ void requestMiniPokerData() { NewMiniPokerController::getInstance()->request_Get
 // A game's msgType is its game id. A card game's table screen joins its row when it exists.
 const std::vector<GameRow> kGames = {
     {TL_DL_CMD, "Tiến Lên Đếm Lá", "ic_game_tl_demla.png", TL_DL_CMD, roomOf<NewTienLenController>(),
-     &wrapCommon<TLMessage, TL_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
+     &wrapCommon<TLMessage, TL_COMMON>, &NewBoardListScene::scene, &NewGameTienLenScene::scene, nullptr},
     {TL_CMD, "Tiến Lên Miền Nam", "ic_game_tlmn.png", TL_CMD, roomOf<NewTienLenController>(),
-     &wrapCommon<TLMessage, TL_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
+     &wrapCommon<TLMessage, TL_COMMON>, &NewBoardListScene::scene, &NewGameTienLenScene::scene, nullptr},
     {TL_NAT_CMD, "Tiến Lên Nhất Ăn Tất", "ic_game_tlnat.png", TL_NAT_CMD, roomOf<NewTienLenController>(),
-     &wrapCommon<TLMessage, TL_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
+     &wrapCommon<TLMessage, TL_COMMON>, &NewBoardListScene::scene, &NewGameTienLenScene::scene, nullptr},
     {TL_DL_AT_CMD, "Tiến Lên Đếm Lá (NAT)", "ic_game_tlnat_demla.png", TL_DL_AT_CMD, roomOf<NewTienLenController>(),
-     &wrapCommon<TLMessage, TL_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
+     &wrapCommon<TLMessage, TL_COMMON>, &NewBoardListScene::scene, &NewGameTienLenScene::scene, nullptr},
     {MB_CMD, "Mậu Binh", "ic_game_maubinh.png", MB_CMD, roomOf<NewMauBinhController>(),
      &wrapCommon<MBMessage, MB_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
     {CATTE_CMD, "Catte", "ic_game_catte.png", CATTE_CMD, roomOf<NewCatteController>(),

@@ -108,9 +108,10 @@ TEST_F(BoardListTest, ACellShowsItsBetLevelAndJoinsItWithTheRowIndexOnRelease) {
     EXPECT_EQ(second->getBgCell()->getOpacity(), 255);
     EXPECT_TRUE(sentRoomCommands().empty());
 
+    const engine::Vec2 whereItWas = engine::TouchInjector::worldCentre(second);
     receiveRoomList(FREE_MONEY, 0);
     client.host().clear();
-    engine::TouchInjector::tap(second);
+    engine::TouchInjector::tap(whereItWas);
     EXPECT_TRUE(sentRoomCommands().empty()) << "a cell no longer shown is gone with its list";
 
     receiveRoomList(PAID_MONEY, 3);
