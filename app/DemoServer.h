@@ -1,13 +1,8 @@
 #pragma once
 
-#include <atomic>
-#include <memory>
 #include <string>
-#include <thread>
 
-namespace host {
-class FrameSplitter;
-}
+#include "host/LoopbackFrameServer.h"
 
 class DravoMessage;
 
@@ -19,28 +14,17 @@ class DravoMessage;
 class DemoServer {
 public:
     DemoServer();
-    ~DemoServer();
     DemoServer(const DemoServer&) = delete;
     DemoServer& operator=(const DemoServer&) = delete;
 
     // False (logged) when the listening socket cannot be made.
     bool start();
     // The listening port; 0 before start.
-    int port() const { return port_; }
+    int port() const { return frames_.port(); }
 
 private:
-    void run();
-    void acceptClient();
-    void readClient();
-    void closeClient();
     void answer(const std::string& envelope);
     void send(const DravoMessage& message);
 
-    int listener_ = -1;
-    int wakeRead_ = -1;
-    int wakeWrite_ = -1;
-    int client_ = -1;
-    int port_ = 0;
-    std::unique_ptr<host::FrameSplitter> splitter_;
-    std::thread thread_;
+    host::LoopbackFrameServer frames_;
 };

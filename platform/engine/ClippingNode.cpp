@@ -1,5 +1,6 @@
 #include "engine/ClippingNode.h"
 
+#include "engine/Create.h"
 #include "engine/DrawNode.h"
 
 namespace engine {
@@ -10,12 +11,8 @@ ClippingNode* ClippingNode::create() {
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     auto* node = new ClippingNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
+    if (!engine::finishCreate(node, node->init())) return nullptr;
     node->setStencil(stencil);
-    node->autorelease();
     return node;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/DrawNode.h"
 
+#include "engine/Create.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -46,12 +48,7 @@ std::vector<Vec2> rectCorners(const Vec2& origin, const Vec2& destination) {
 
 DrawNode* DrawNode::create() {
     auto* node = new DrawNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return engine::finishCreate(node, node->init());
 }
 
 DrawNode::Primitive& DrawNode::add(Kind kind, std::vector<Vec2> points, const Color4F& color, float width) {

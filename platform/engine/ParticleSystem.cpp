@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/Create.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
@@ -81,12 +82,8 @@ const PresetSettings& presetSettings(ParticlePreset preset) {
 
 ParticleSystem* ParticleSystem::createWithTotalParticles(int totalParticles) {
     auto* system = new ParticleSystem();
-    if (!system->init()) {
-        delete system;
-        return nullptr;
-    }
+    if (!engine::finishCreate(system, system->init())) return nullptr;
     system->setTotalParticles(totalParticles);
-    system->autorelease();
     return system;
 }
 

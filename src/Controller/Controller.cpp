@@ -1,6 +1,5 @@
 #include "Controller/Controller.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "Controller/NotificationCodes.h"
@@ -41,40 +40,19 @@ google::protobuf::Message* Controller::createMessage(int /*subCommand*/, google:
     return nullptr;
 }
 
-void Controller::addNotification(SceneBase* screen) { screens_.push_back(screen); }
+void Controller::addNotification(SceneBase* screen) { screens_.add(screen); }
 
-void Controller::removeNotification(SceneBase* screen) { eraseScreen(screen); }
+void Controller::removeNotification(SceneBase* screen) { screens_.remove(screen); }
 
-void Controller::removeAllNotification() {
-    if (broadcastDepth_ == 0) {
-        screens_.clear();
-        return;
-    }
-    std::fill(screens_.begin(), screens_.end(), nullptr);
-    hasRemovedScreens_ = true;
-}
+void Controller::removeAllNotification() { screens_.clear(); }
 
 void Controller::notification(int code, engine::Ref* payload) {
-    ++broadcastDepth_;
-    // The end is read again after every call: a screen constructed by a handler hears this too.
-    for (size_t i = 0; i < screens_.size(); ++i) {
-        if (SceneBase* screen = screens_[i]) screen->notification(code, payload);
-    }
-    for (SceneBase*& screen : screens_) {
-        if (screen != nullptr && screen->getAllowRemoveNotification()) {
-            screen = nullptr;
-            hasRemovedScreens_ = true;
-        }
-    }
-    if (--broadcastDepth_ == 0) compactScreens();
+    // A screen constructed by a handler hears this too.
+    screens_.forEach([code, payload](SceneBase* screen) { screen->notification(code, payload); });
+    screens_.removeIf([](SceneBase* screen) { return screen->getAllowRemoveNotification(); });
 }
 
-std::vector<SceneBase*> Controller::getScreens() const {
-    std::vector<SceneBase*> listed;
-    std::copy_if(screens_.begin(), screens_.end(), std::back_inserter(listed),
-                 [](SceneBase* screen) { return screen != nullptr; });
-    return listed;
-}
+std::vector<SceneBase*> Controller::getScreens() const { return screens_.entries(); }
 
 void Controller::requestMessage(int command, int subCommand, google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> wrapped(createMessage(subCommand, payload));
@@ -116,23 +94,4 @@ void Controller::postConnectionFailed() {
 void Controller::scheduleFrameUpdate() {
     engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false,
                                                                      [this](float dt) { update(dt); });
-}
-
-void Controller::eraseScreen(SceneBase* screen) {
-    if (broadcastDepth_ == 0) {
-        screens_.erase(std::remove(screens_.begin(), screens_.end(), screen), screens_.end());
-        return;
-    }
-    for (SceneBase*& entry : screens_) {
-        if (entry == screen) {
-            entry = nullptr;
-            hasRemovedScreens_ = true;
-        }
-    }
-}
-
-void Controller::compactScreens() {
-    if (!hasRemovedScreens_) return;
-    screens_.erase(std::remove(screens_.begin(), screens_.end(), nullptr), screens_.end());
-    hasRemovedScreens_ = false;
 }

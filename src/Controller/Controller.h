@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Utils/PassSafeList.h"
 #include "engine/Ref.h"
 
 namespace google {
@@ -59,12 +60,6 @@ protected:
 
 private:
     void scheduleFrameUpdate();
-    void eraseScreen(SceneBase* screen);
-    void compactScreens();
 
-    std::vector<SceneBase*> screens_;
-    // While a broadcast runs, removed screens become null and are erased after it, so the
-    // broadcast never skips or repeats a screen.
-    int broadcastDepth_ = 0;
-    bool hasRemovedScreens_ = false;
+    PassSafeList<SceneBase> screens_;
 };

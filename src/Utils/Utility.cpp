@@ -17,6 +17,7 @@
 #include "engine/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlButton.h"
+#include "games/GameTable.h"
 #include "mb.pb.h"
 #include "ui/ParticleManager.h"
 
@@ -60,24 +61,15 @@ const char* findText(const TextById (&table)[N], int id) {
     return nullptr;
 }
 
-constexpr TextById kGameNameKeys[] = {
-    {6, "Tiến Lên Đếm Lá"}, {7, "Tiến Lên Miền Nam"}, {8, "Tiến Lên Nhất Ăn Tất"}, {9, "Tiến Lên Đếm Lá (NAT)"},
-    {10, "Mậu Binh"},       {11, "Catte"},            {12, "Cào Rùa"},              {13, "Cào Cái"},
-    {17, "Ba Đôi"},
-};
-
 constexpr TextById kOldGameNames[] = {
     {1, "Bài Cào"}, {2, "TLMN"},     {3, "Cào Rùa"}, {4, "Xì Dách"},      {5, "Phỏm"},
     {7, "Tiến Lên(NAT)"}, {8, "Mậu binh"}, {9, "Poker"}, {11, "Xì tố"}, {12, "Bầu cua"},
     {19, "TLMN Đếm Lá"}, {20, "TLMN(NAT) Đếm Lá"},
 };
 
-constexpr TextById kGameIcons[] = {
-    {6, "ic_game_tl_demla.png"},     {7, "ic_game_tlmn.png"},       {8, "ic_game_tlnat.png"},
-    {9, "ic_game_tlnat_demla.png"},  {10, "ic_game_maubinh.png"},   {101, "ic_game_maubinh.png"},
-    {11, "ic_game_catte.png"},       {14, "ic_game_slotmachine.png"}, {16, "ic_game_mini_poker.png"},
-    {17, "ic_game_three_pair.png"},
-};
+// 101 is no game id, yet it has the Mậu Binh icon.
+constexpr TextById kIconsOfOtherIds[] = {{101, "ic_game_maubinh.png"}};
+// Cào Rùa and Cào Cái have this icon too.
 constexpr const char* kDefaultGameIcon = "ic_game_catte.png";
 
 constexpr int kSparkleZOrder = 100;
@@ -213,8 +205,8 @@ char* Utility::str2md5(const char* text) {
 }
 
 std::string Utility::getGameName_NEW(int gameId) {
-    const char* key = findText(kGameNameKeys, gameId);
-    return key ? LanguageHelper::getInstance()->getString(key) : "";
+    const GameRow* game = GameTable::find(gameId);
+    return game != nullptr && game->nameKey != nullptr ? LanguageHelper::getInstance()->getString(game->nameKey) : "";
 }
 
 std::string Utility::getGameName(int code) {
@@ -223,7 +215,8 @@ std::string Utility::getGameName(int code) {
 }
 
 std::string Utility::getGamePath(int gameId) {
-    const char* frame = findText(kGameIcons, gameId);
+    if (const GameRow* game = GameTable::find(gameId)) return game->icon;
+    const char* frame = findText(kIconsOfOtherIds, gameId);
     return frame ? frame : kDefaultGameIcon;
 }
 

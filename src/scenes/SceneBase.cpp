@@ -9,12 +9,7 @@
 #include "Controller/NewChatController/ChatBoxOpenObj.h"
 #include "Controller/NewChatController/NewChatController.h"
 #include "Controller/NewGameController/NewGameController.h"
-#include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
-#include "Controller/NewGameCoreController/NewGameCaoController/NewGameCaoController.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
-#include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
-#include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
-#include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewGameCoreController/PlayerLeaveRoomObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
@@ -56,6 +51,7 @@
 #include "engine/TextureCache.h"
 #include "engine/Value.h"
 #include "engine/ui/ControlButton.h"
+#include "games/GameTable.h"
 #include "games/NewBoardListScene.h"
 #include "host/MessageChannel.h"
 #include "host/ProtectedStore.h"
@@ -131,33 +127,6 @@ int myUserID() {
 }
 
 void requestMyMoney() { NewPlayerController::getInstance()->request_GetMoneyUser(myUserID()); }
-
-// Installs the room controller of a card game; false, creating none, for any other game.
-bool createRoomControllerFor(int game) {
-    switch (game) {
-        case TL_DL_CMD:
-        case TL_CMD:
-        case TL_NAT_CMD:
-        case TL_DL_AT_CMD:
-            NewTienLenController::create();
-            return true;
-        case MB_CMD:
-            NewMauBinhController::create();
-            return true;
-        case CATTE_CMD:
-            NewCatteController::create();
-            return true;
-        case CAORUA_CMD:
-        case CAOCAI_CMD:
-            NewGameCaoController::create();
-            return true;
-        case THREE_PAIR_CMD:
-            NewThreePairController::create();
-            return true;
-        default:
-            return false;
-    }
-}
 
 // The Tài Xỉu models come from the controllers; a payload of another kind is the poster's fault
 // and is dropped with a line in the log.
@@ -379,7 +348,10 @@ void SceneBase::showBoardList(bool slideFromRight) {
     const engine::SceneTransition transition = slideFromRight
                                                    ? engine::SceneTransition::slideInFromRight(kBoardListSlideSeconds)
                                                    : engine::SceneTransition::slideInFromLeft(kBoardListSlideSeconds);
-    engine::Director::getInstance()->replaceScene(NewBoardListScene::scene(), transition);
+    const GameRow* game = GameTable::find(NewGameCoreController::getInstance()->getGameID());
+    engine::Scene* roomList = game != nullptr && game->roomListScene != nullptr ? game->roomListScene()
+                                                                                : NewBoardListScene::scene();
+    engine::Director::getInstance()->replaceScene(roomList, transition);
 }
 
 void SceneBase::returnToBoardListAfterLeave() {
@@ -944,7 +916,7 @@ void SceneBase::afterTouchConfirmInviteOk() {
         return;
     }
     const int game = room->getGameID();
-    const bool hasRoomController = createRoomControllerFor(game);
+    const bool hasRoomController = GameTable::createRoomController(game) != nullptr;
     NewGameCoreController* controller = NewGameCoreController::getInstance();
     controller->setGameType(game);
     controller->setRoomID(room->getRoomID());

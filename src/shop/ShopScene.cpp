@@ -13,7 +13,6 @@
 #include "Controller/NewPlayerController/GameSettingObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
-#include "Controller/ReplaceRetained.h"
 #include "Utils/GAMsg.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/PhoneHelper.h"
@@ -149,9 +148,9 @@ ShopScene::ShopScene() {
 }
 
 ShopScene::~ShopScene() {
-    replaceRetained(shopData_, static_cast<GetPackageInfoResponseObj*>(nullptr));
-    replaceRetained(selectedPackage_, static_cast<PackageInfoObj*>(nullptr));
-    replaceRetained(selectedGoldPackage_, static_cast<PackageInfoObj*>(nullptr));
+    shopData_.reset();
+    selectedPackage_.reset();
+    selectedGoldPackage_.reset();
 }
 
 bool ShopScene::init() {
@@ -274,7 +273,7 @@ void ShopScene::receiveShopData(engine::Ref* payload) {
         engine::Log::write("ShopScene: shop-data notification without its data; ignored");
         return;
     }
-    replaceRetained(shopData_, data);
+    shopData_.reset(data);
     removeShopContent();
     if (NewPlayerController::getInstance()->getGameSettingObj()->getEnableNewShop()) {
         createNewShop();
@@ -549,7 +548,7 @@ void ShopScene::onTouchUpItem_ListPurchase(PurchaseType type, int index) {
     PackageInfoObj* package = currentPackages_.at(static_cast<size_t>(index));
     switch (type) {
         case SMS: {
-            replaceRetained(selectedPackage_, package);
+            selectedPackage_.reset(package);
             if (package == nullptr) return;
             PhoneHelper::sharedInstace()->sendEventToGA(
                 GAMsg::Category_ShopScene_PurchaseSms(), GAMsg::Action_ShopScene_PurchaseSms(),
@@ -560,7 +559,7 @@ void ShopScene::onTouchUpItem_ListPurchase(PurchaseType type, int index) {
             break;
         }
         case MOMO:
-            replaceRetained(selectedPackage_, package);
+            selectedPackage_.reset(package);
             if (package != nullptr) createDialogQrCode(package->getPackageName());
             break;
         default:
@@ -570,7 +569,7 @@ void ShopScene::onTouchUpItem_ListPurchase(PurchaseType type, int index) {
 
 void ShopScene::onTouchUpItem_BuyChips(int index) {
     PackageInfoObj* package = currentPackages_.at(static_cast<size_t>(index));
-    replaceRetained(selectedGoldPackage_, package);
+    selectedGoldPackage_.reset(package);
     if (package == nullptr) return;
     createYesNoDialog(TextFormat::format(text("Bạn có muốn mua '%s' gold với giá '%s' chips không ?"),
                                          {Utility::convertGold(package->getExchangePrice(), true), package->getPrice()}),

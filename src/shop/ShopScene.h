@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "payment.pb.h"
 #include "scenes/SceneBase.h"
+#include "engine/RefPtr.h"
 
 namespace engine {
 class Layer;
@@ -114,7 +115,7 @@ private:
     std::string smsContent(PackageInfoObj* package) const;
     bool confirmationIsOpen(int tag) const;
 
-    GetPackageInfoResponseObj* shopData_ = nullptr;
+    engine::RefPtr<GetPackageInfoResponseObj> shopData_;
     engine::Scale9Sprite* tabBar_ = nullptr;
     engine::RefVector<engine::ui::ControlButton> typeTabs_;
     engine::Layer* networkPanel_ = nullptr;
@@ -122,8 +123,8 @@ private:
     engine::ui::ListView* newShopList_ = nullptr;
     engine::RefVector<PackageInfoObj> currentPackages_;
     // The SMS or MoMo package and the gold package last tapped; the shop holds a reference to each.
-    PackageInfoObj* selectedPackage_ = nullptr;
-    PackageInfoObj* selectedGoldPackage_ = nullptr;
+    engine::RefPtr<PackageInfoObj> selectedPackage_;
+    engine::RefPtr<PackageInfoObj> selectedGoldPackage_;
     std::string cashOutAccount_;
     std::string cashOutPackageID_;
     int curChose_ = 0;

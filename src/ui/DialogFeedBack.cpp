@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
@@ -18,12 +19,7 @@ constexpr float kWidth = 750.0f;
 
 DialogFeedBack* DialogFeedBack::create(FeedBackModel* model) {
     auto* dialog = new DialogFeedBack();
-    if (!dialog->init(model)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::finishCreate(dialog, dialog->init(model));
 }
 
 bool DialogFeedBack::init(FeedBackModel* feedback) {

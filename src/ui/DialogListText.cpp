@@ -1,5 +1,6 @@
 #include "ui/DialogListText.h"
 
+#include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "Utils/LanguageHelper.h"
@@ -14,12 +15,7 @@ DialogListText::DialogListText()
 
 DialogListText* DialogListText::create(std::string title, std::string text) {
     auto* dialog = new DialogListText();
-    if (!dialog->init(title, text)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::finishCreate(dialog, dialog->init(title, text));
 }
 
 bool DialogListText::init(std::string titleText, std::string textValue) {

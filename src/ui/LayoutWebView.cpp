@@ -2,6 +2,7 @@
 
 #include "Utils/Utility.h"
 #include "engine/AudioEngine.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
@@ -28,12 +29,7 @@ constexpr float kCloseRaise = 3.0f;
 
 LayoutWebView* LayoutWebView::create() {
     auto* layer = new LayoutWebView();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::finishCreate(layer, layer->init());
 }
 
 bool LayoutWebView::init() {

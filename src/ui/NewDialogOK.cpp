@@ -1,17 +1,13 @@
 #include "ui/NewDialogOK.h"
 
+#include "engine/Create.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "Utils/LanguageHelper.h"
 
 NewDialogOK* NewDialogOK::create(std::string title, std::string content) {
     auto* dialog = new NewDialogOK();
-    if (!dialog->init(title, content)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::finishCreate(dialog, dialog->init(title, content));
 }
 
 bool NewDialogOK::init(std::string title, std::string contentValue) {

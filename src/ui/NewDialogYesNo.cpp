@@ -1,17 +1,13 @@
 #include "ui/NewDialogYesNo.h"
 
+#include "engine/Create.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "Utils/LanguageHelper.h"
 
 NewDialogYesNo* NewDialogYesNo::create(std::string title, std::string content) {
     auto* dialog = new NewDialogYesNo();
-    if (!dialog->init(title, content)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::finishCreate(dialog, dialog->init(title, content));
 }
 
 bool NewDialogYesNo::init(std::string title, std::string contentValue) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Create.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Sprite.h"
@@ -22,12 +23,7 @@ constexpr float kPressedGrowth = 0.1f;
 NewUIButton* NewUIButton::create(const std::string& normal, const char* pressed, int priority,
                                  const std::string& disabled) {
     auto* button = new NewUIButton();
-    if (!button->init(normal, pressed, priority, disabled)) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return engine::finishCreate(button, button->init(normal, pressed, priority, disabled));
 }
 
 NewUIButton* NewUIButton::create() { return create("", "", kDefaultPriority, ""); }

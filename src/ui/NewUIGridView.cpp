@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Create.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Log.h"
@@ -15,12 +16,7 @@ using engine::Vec2;
 NewUIGridView* NewUIGridView::create(const Size& viewSize, int totalCells, int columns, int spaceX, int spaceY,
                                      bool topToDown) {
     auto* grid = new NewUIGridView();
-    if (!grid->init(viewSize, totalCells, columns, spaceX, spaceY, topToDown)) {
-        delete grid;
-        return nullptr;
-    }
-    grid->autorelease();
-    return grid;
+    return engine::finishCreate(grid, grid->init(viewSize, totalCells, columns, spaceX, spaceY, topToDown));
 }
 
 bool NewUIGridView::init(const Size& viewSize, int totalCells, int columns, int spaceX, int spaceY, bool topToDown) {

@@ -2,6 +2,7 @@
 
 #include "engine/Actions.h"
 #include "engine/AudioEngine.h"
+#include "engine/Create.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Touch.h"
@@ -26,12 +27,7 @@ constexpr int kTagDecline = 2;
 
 PopupFeedBack* PopupFeedBack::create(const engine::Size& size, FeedBackModel* model) {
     auto* popup = new PopupFeedBack();
-    if (!popup->init(size, model)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::finishCreate(popup, popup->init(size, model));
 }
 
 bool PopupFeedBack::init(const engine::Size& size, FeedBackModel* feedback) {

@@ -3,6 +3,7 @@
 #include "Utils/LanguageHelper.h"
 #include "engine/Actions.h"
 #include "engine/AudioEngine.h"
+#include "engine/Create.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
@@ -33,12 +34,7 @@ constexpr int kGridTag = 10;
 
 UIDropDownList* UIDropDownList::create() {
     auto* list = new UIDropDownList();
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return engine::finishCreate(list, list->init());
 }
 
 UIDropDownList::~UIDropDownList() {

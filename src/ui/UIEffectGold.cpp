@@ -5,6 +5,7 @@
 #include "Utils/LanguageHelper.h"
 #include "Utils/SaturatingMoney.h"
 #include "Utils/Utility.h"
+#include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "ui/GolEffectDelegate.h"
@@ -27,14 +28,10 @@ UIEffectGold::UIEffectGold(long long total) : total_(total) {}
 UIEffectGold* UIEffectGold::create(long long total, GolEffectDelegate* listener) {
     auto* gold = new UIEffectGold(total);
     gold->fontSize_ = kCreateFontSize;
-    if (!gold->init()) {
-        delete gold;
-        return nullptr;
-    }
+    if (!engine::finishCreate(gold, gold->init())) return nullptr;
     gold->setDelegate(listener);
     gold->setIgnoreAnchorPointForPosition(false);
     gold->setTextPosition();
-    gold->autorelease();
     return gold;
 }
 

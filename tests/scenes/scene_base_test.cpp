@@ -11,6 +11,7 @@
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Utils/PhoneHelper.h"
+#include "common.pb.h"
 #include "engine/BoxedBool.h"
 #include "engine/Label.h"
 #include "games/NewBoardListScene.h"
@@ -60,8 +61,11 @@ class ScreenBaseTest : public SceneTestBed {
 protected:
     size_t toastsOn(SceneBase* target) const { return target->getLayerMessage()->getChildrenCount(); }
     static void leaveRecord(int seconds) {
-        PlayerLeaveRoomObj* leave = PlayerLeaveRoomObj::create();
-        leave->setTime(seconds);
+        PlayerLeaveRoomResponse record;
+        record.set_userid(1);
+        record.set_newowner(1);
+        record.set_time(seconds);
+        PlayerLeaveRoomObj* leave = PlayerLeaveRoomObj::create(&record);
         NewGameCoreController::getInstance()->setPlayerLeaveRoomObj(leave);
         leave->release();
     }

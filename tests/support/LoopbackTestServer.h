@@ -2,22 +2,16 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "dravo.pb.h"
+#include "host/LoopbackFrameServer.h"
 
-namespace host {
-class FrameSplitter;
-}
-
-// A game server on 127.0.0.1 (ephemeral port) for tests: accepts the client's connection (a new
-// one replaces the old), splits what it sends into frames, records each request envelope and
+// A game server on 127.0.0.1 (ephemeral port) for tests, over the shared loopback frame server:
+// accepts the client's connection (a new one replaces the old), records each request envelope and
 // answers it with the envelopes of the first script rule that matches. It can also send frames or
 // raw bytes of its own and drop the connection. A request that is not a valid frame holding one
 // whole DravoMessage fails the test.
@@ -32,7 +26,7 @@ public:
     LoopbackTestServer(const LoopbackTestServer&) = delete;
     LoopbackTestServer& operator=(const LoopbackTestServer&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return frames_.port(); }
 
     // Every later request that `matcher` accepts (first matching rule wins) is answered with
     // `replies`, each framed, in order.
@@ -62,32 +56,17 @@ private:
         Matcher matcher;
         std::vector<std::string> replies;
     };
-    struct Order {
-        bool drop;
-        std::string bytes;
-        size_t chunk;
-    };
 
-    void run();
-    void accept();
-    void readClient();
-    void carryOut(const Order& order);
-    void closeClient();
+    void connected();
+    void clientGone();
     void handleRequest(const std::string& envelope);
-    void queue(Order order);
 
-    int port_ = 0;
-    int listener_ = -1;
-    int wake_ = -1;
-    int client_ = -1;  // server thread only, like the splitter of its requests
-    std::unique_ptr<host::FrameSplitter> splitter_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::vector<Rule> rules_;
-    std::deque<Order> orders_;
     std::vector<std::string> requests_;
     size_t connections_ = 0;
     bool clientGone_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
+    // Last: its thread, which calls back into the members above, stops first.
+    host::LoopbackFrameServer frames_;
 };

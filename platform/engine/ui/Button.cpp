@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ui/FontChoice.h"
@@ -13,12 +14,8 @@ Button* Button::create() {
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        TextureResType type) {
     auto* button = new Button();
-    if (!button->init()) {
-        delete button;
-        return nullptr;
-    }
+    if (!engine::finishCreate(button, button->init())) return nullptr;
     button->loadTextures(normal, pressed, disabled, type);
-    button->autorelease();
     return button;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/CheckBox.h"
 
+#include "engine/Create.h"
+
 namespace engine::ui {
 
 CheckBox* CheckBox::create() {
@@ -14,12 +16,8 @@ CheckBox* CheckBox::create(const std::string& background, const std::string& bac
                            const std::string& cross, const std::string& backgroundDisabled,
                            const std::string& crossDisabled, TextureResType type) {
     auto* box = new CheckBox();
-    if (!box->init()) {
-        delete box;
-        return nullptr;
-    }
+    if (!engine::finishCreate(box, box->init())) return nullptr;
     box->loadTextures(background, backgroundSelected, cross, backgroundDisabled, crossDisabled, type);
-    box->autorelease();
     return box;
 }
 

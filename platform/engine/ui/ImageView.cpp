@@ -1,5 +1,7 @@
 #include "engine/ui/ImageView.h"
 
+#include "engine/Create.h"
+
 namespace engine::ui {
 
 ImageView* ImageView::create() {
@@ -8,12 +10,8 @@ ImageView* ImageView::create() {
 
 ImageView* ImageView::create(const std::string& name, TextureResType type) {
     auto* image = new ImageView();
-    if (!image->init()) {
-        delete image;
-        return nullptr;
-    }
+    if (!engine::finishCreate(image, image->init())) return nullptr;
     image->loadTexture(name, type);
-    image->autorelease();
     return image;
 }
 

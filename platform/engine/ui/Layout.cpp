@@ -1,15 +1,12 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/Create.h"
+
 namespace engine::ui {
 
 Layout* Layout::create() {
     auto* layout = new Layout();
-    if (!layout->init()) {
-        delete layout;
-        return nullptr;
-    }
-    layout->autorelease();
-    return layout;
+    return engine::finishCreate(layout, layout->init());
 }
 
 bool Layout::init() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Create.h"
 #include "engine/Touch.h"
 
 namespace engine::ui {
@@ -20,12 +21,7 @@ float scaledHeight(const Node* node) {
 
 ListView* ListView::create() {
     auto* list = new ListView();
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return engine::finishCreate(list, list->init());
 }
 
 void ListView::pushBackCustomItem(Widget* item) {

@@ -1,17 +1,14 @@
 #include "engine/ui/PageView.h"
 
+#include "engine/Create.h"
+
 #include <algorithm>
 
 namespace engine::ui {
 
 PageView* PageView::create() {
     auto* view = new PageView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::finishCreate(view, view->init());
 }
 
 bool PageView::init() {

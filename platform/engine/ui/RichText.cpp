@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Create.h"
 #include "engine/TextMeasure.h"
 
 namespace engine::ui {
@@ -186,12 +187,7 @@ std::string RichText::Line::text() const {
 
 RichText* RichText::create() {
     auto* text = new RichText();
-    if (!text->init()) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
+    return engine::finishCreate(text, text->init());
 }
 
 bool RichText::init() {

@@ -4,18 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Create.h"
 #include "engine/Touch.h"
 
 namespace engine::ui {
 
 ScrollView* ScrollView::create() {
     auto* view = new ScrollView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::finishCreate(view, view->init());
 }
 
 bool ScrollView::init() {

@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Create.h"
 #include "engine/Touch.h"
 
 namespace engine::ui {
 
 Slider* Slider::create() {
     auto* slider = new Slider();
-    if (!slider->init()) {
-        delete slider;
-        return nullptr;
-    }
-    slider->autorelease();
-    return slider;
+    return engine::finishCreate(slider, slider->init());
 }
 
 Slider* Slider::create(const std::string& bar, const std::string& ball, TextureResType type) {

@@ -1,15 +1,12 @@
 #include "engine/ui/TableViewCell.h"
 
+#include "engine/Create.h"
+
 namespace engine::ui {
 
 TableViewCell* TableViewCell::create() {
     auto* cell = new TableViewCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+    return engine::finishCreate(cell, cell->init());
 }
 
 bool TableViewCell::init() {

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/ui/FontChoice.h"
 
@@ -7,12 +8,7 @@ namespace engine::ui {
 
 Text* Text::create() {
     auto* text = new Text();
-    if (!text->init()) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
+    return engine::finishCreate(text, text->init());
 }
 
 Text* Text::create(const std::string& text, const std::string& fontName, float fontSize) {

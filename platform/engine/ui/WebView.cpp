@@ -1,17 +1,14 @@
 #include "engine/ui/WebView.h"
 
+#include "engine/Create.h"
+
 #include <cctype>
 
 namespace engine::ui {
 
 WebView* WebView::create() {
     auto* view = new WebView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::finishCreate(view, view->init());
 }
 
 bool WebView::loadURL(const std::string& url) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/Create.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Touch.h"
@@ -8,12 +9,7 @@ namespace engine::ui {
 
 Widget* Widget::create() {
     auto* widget = new Widget();
-    if (!widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return engine::finishCreate(widget, widget->init());
 }
 
 bool Widget::init() {

@@ -2,27 +2,85 @@
 
 #include <memory>
 
-#include "Controller/NewGameCoreController/PlayerInfoObj.h"
+#include "Controller/InfoMessageObj.h"
+#include "Controller/LanguageObj.h"
+#include "Controller/NewGameCoreController/CardInfoObj.h"
+#include "Controller/NewGameCoreController/ChatRoomObj.h"
+#include "Controller/NewGameCoreController/GetListRoomObj.h"
+#include "Controller/NewGameCoreController/JoinRoomObj.h"
+#include "Controller/NewGameCoreController/KickPlayerObj.h"
+#include "Controller/NewGameCoreController/PlayerJoinRoomObj.h"
 #include "Controller/NewGameCoreController/PlayerLeaveRoomObj.h"
-#include "cao.pb.h"
-#include "catte.pb.h"
+#include "Controller/NewGameCoreController/ReadyObj.h"
+#include "Controller/NewGameCoreController/SettingGameObj.h"
+#include "Controller/NewGameCoreController/SettingInfoObj.h"
+#include "Controller/NewGameCoreController/TimeAutoStartObj.h"
+#include "Controller/NewGameCoreController/UpdateGoldInGameObj.h"
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Controller/NewPlayerController/NewPlayerController.h"
+#include "Controller/NotificationCodes.h"
+#include "Utils/Utility.h"
 #include "common.pb.h"
-#include "dravo.pb.h"
+#include "engine/BoxedBool.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
-#include "mb.pb.h"
-#include "threepair.pb.h"
-#include "tl.pb.h"
+#include "games/GameTable.h"
 
 namespace {
 
-// Every game message carries its common command, the room id and the CommonMessage alike.
-template <class GameMessage, class Command>
-GameMessage* wrapCommon(Command commonCommand, int roomId, CommonMessage* common) {
-    auto* message = new GameMessage();
-    message->set_command(commonCommand);
-    message->set_roomid(roomId);
-    message->set_allocated_commonmsg(common);
-    return message;
+const char* const kQuickChatKeys[] = {
+    "Xin chào, chơi chung nhé.",
+    "Lên tiền đi bạn.",
+    "Về luôn đi, thua rồi.",
+    "Nạp thêm tiền đi pa",
+    "Đánh nhầm rồi :(",
+    "Solo nào!",
+    "Bài đen quá",
+    "Đánh kiểu gì thế pác",
+    "Tứ quí, cẩn thận nhé !!!",
+    "Tới luôn đây haha",
+    "Ván cuối, nghỉ",
+    "Nghỉ có chút việc nhé. Bye!",
+    "Lâu quá!!!!",
+    "Nghèo thì cút",
+    "Kick đê...",
+    "Vào Vip đánh tăng tiền đi",
+    "Chờ chút, xem bài đã.",
+    "Chơi tao nảy giờ hả mày",
+    "Sợ chưa kưng =))",
+    "Cướp tiền à!",
+    "Mày hả bưởi !",
+    "Yếu mà ra gió hả mày !",
+    "Nghèo mà đèo bòng hả mày.",
+    "Này thì hết tiền luôn nhé!",
+    "Chịu thua chưa =))",
+    "Hết tiền rồiiiiiiii :((((((",
+    "Chặt mày nè",
+    "Heo",
+    "Ra heo là anh xử đẹp",
+    "Chặt đi!",
+    "Chặt heo mày cho bỏ ghét.",
+    "Giỏi thì đỡ đi!",
+};
+
+// A toast line on the room list.
+constexpr kServerMsgType kToastNotice = 1;
+
+const char* commandName(int command) {
+    return CommonCommand_IsValid(command) ? CommonCommand_Name(static_cast<CommonCommand>(command)).c_str()
+                                          : "unknown";
+}
+
+CommonMessage* newCommon(CommonCommand command) {
+    auto* common = new CommonMessage();
+    common->set_command(command);
+    return common;
+}
+
+// The msgType of the game's requests; the game id itself for an id without a row.
+int msgTypeOf(int gameId) {
+    const GameRow* game = GameTable::find(gameId);
+    return game != nullptr ? game->msgType : gameId;
 }
 
 }  // namespace
@@ -44,15 +102,70 @@ void NewGameCoreController::setInstance(NewGameCoreController* controller) {
 
 bool NewGameCoreController::hasInstance() { return s_instance != nullptr; }
 
-NewGameCoreController::NewGameCoreController() { RegisterListener(); }
+NewGameCoreController::NewGameCoreController(int seats) : numberPlayer_(seats) { RegisterListener(); }
 
 NewGameCoreController::~NewGameCoreController() {
+    if (s_instance == this) s_instance = nullptr;
     RemoveListener();
-    if (myPlayerInfoObj_ != nullptr) myPlayerInfoObj_->release();
-    if (playerLeaveRoomObj_ != nullptr) playerLeaveRoomObj_->release();
+    roomID_ = -1;
 }
 
 bool NewGameCoreController::init() { return true; }
+
+engine::Scene* NewGameCoreController::createScene() {
+    const GameRow* game = GameTable::find(gameID_);
+    return game != nullptr && game->tableScene != nullptr ? game->tableScene() : nullptr;
+}
+
+void NewGameCoreController::placeSeats(const std::vector<int>& seatTable) {
+    const PlayerInfoObj* me = getMyPlayerInfoObj();
+    const int seats = getNumberPlayer();
+    for (PlayerInfoObj* player : listPlayers_) {
+        player->setSeatDisplay(PlayerInfoObj::kNoSeat);
+        if (me == nullptr || seats <= 0 || player->getUserID() == -1) continue;
+        const int distance = ((player->getPosition() - me->getPosition()) % seats + seats) % seats;
+        const bool onTable = player->getPosition() >= 0 && player->getPosition() < seats;
+        if (onTable && static_cast<size_t>(distance) < seatTable.size()) {
+            player->setSeatDisplay(seatTable[static_cast<size_t>(distance)]);
+        } else {
+            engine::Log::format("NewGameCoreController: player %d at position %d has no seat", player->getUserID(),
+                                player->getPosition());
+        }
+    }
+}
+
+void NewGameCoreController::updateSeatDisplay() {}
+
+void NewGameCoreController::update(float dt) {
+    for (PlayerInfoObj* player : listPlayers_) {
+        if (!player->getIsTurn() || player->getTimeRemain() <= 0.0f) continue;
+        const float left = player->getTimeRemain() - dt;
+        player->setTimeRemain(left > 0.0f ? left : 0.0f);
+    }
+}
+
+void NewGameCoreController::stageResult(float dt, float resultSeconds, float continueSeconds, int resultShownCode) {
+    if (statusGame_ == kStatusShowingResult && timeResult < resultSeconds) {
+        timeResult += dt;
+        if (timeResult < resultSeconds) return;
+        setStatusGame(kStatusResultShown);
+        timeResult = 0.0f;
+        notification(resultShownCode, nullptr);
+    } else if (statusGame_ == kStatusResultShown && timeResult < continueSeconds) {
+        timeResult += dt;
+        if (timeResult < continueSeconds) return;
+        timeResult = 0.0f;
+        engine::Log::format("NewGameCoreController: game %d goes on to the next hand", gameID_);
+        doContinue();
+    }
+}
+
+void NewGameCoreController::doContinue() {
+    setStatusGame(kStatusIdle);
+    notification(kNewNotify_GameBoard_Continue, nullptr);
+    for (PlayerInfoObj* player : listPlayers_) player->setIsInGame(false);
+    notification(kNewNotify_GameBoard_UpdateUser, nullptr);
+}
 
 void NewGameCoreController::onConnectionFail() { engine::Log::write("NewGameCoreController::onConnectionFail"); }
 
@@ -67,43 +180,290 @@ google::protobuf::Message* NewGameCoreController::createMessage(int /*subCommand
                                                                 google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> owned(payload);
     auto* common = dynamic_cast<CommonMessage*>(payload);
-    if (common == nullptr) return nullptr;
-    const int roomId = getRoomID();
-    switch (getGameID()) {
-        case TL_DL_CMD:
-        case TL_CMD:
-        case TL_NAT_CMD:
-        case TL_DL_AT_CMD:
-            owned.release();
-            return wrapCommon<TLMessage>(TL_COMMON, roomId, common);
-        case MB_CMD:
-            owned.release();
-            return wrapCommon<MBMessage>(MB_COMMON, roomId, common);
-        case CATTE_CMD:
-            owned.release();
-            return wrapCommon<CatteMessage>(CATTE_COMMON, roomId, common);
-        case CAORUA_CMD:
-        case CAOCAI_CMD:
-            owned.release();
-            return wrapCommon<CaoMessage>(CAO_COMMON, roomId, common);
-        case THREE_PAIR_CMD:
-            owned.release();
-            return wrapCommon<ThreePairMessage>(TP_COMMON, roomId, common);
+    const GameRow* game = GameTable::find(getGameID());
+    if (common == nullptr || game == nullptr || game->wrapCommon == nullptr) {
+        engine::Log::format("NewGameCoreController::createMessage: game %d has no room message; nothing sent",
+                            getGameID());
+        return nullptr;
+    }
+    owned.release();
+    return game->wrapCommon(getRoomID(), common);
+}
+
+// --- Room answers ---
+
+void NewGameCoreController::onGameMessage(int roomId, int command, CommonMessage* common) {
+    setRoomID(roomId);
+    if (command != commonCommand) return;
+    if (common == nullptr) {
+        engine::Log::format("NewGameCoreController: game %d room command without its message; dropped", gameID_);
+        return;
+    }
+    onCommonMessage(common);
+}
+
+void NewGameCoreController::onCommonMessage(CommonMessage* message) {
+    engine::Log::format("NewGameCoreController::onCommonMessage : %s", commandName(message->command()));
+    switch (message->command()) {
+        case GET_LIST_ROOM:
+            onGetListRoom(message);
+            break;
+        case SETTING_GAME:
+            SettingGameObj::create(message->mutable_settingmessage())->release();
+            break;
+        case CHAT_ROOM: {
+            ChatRoomObj* chat = ChatRoomObj::create(message->mutable_chatroommessage());
+            notification(chat->getIsEmoticon() ? kNewNotify_GameBoard_Emoticon : kNewNotify_GameBoard_Chat, chat);
+            chat->release();
+            break;
+        }
+        case KICK_PLAYER:
+            KickPlayerObj::create(message->mutable_kickplayerrequest())->release();
+            break;
+        case JOIN_ROOM:
+            onJoinRoom(message);
+            break;
+        case READY: {
+            ReadyObj* ready = ReadyObj::create(message->mutable_readymessage());
+            notification(kNewNotify_GameBoard_Ready, ready);
+            ready->release();
+            break;
+        }
+        case PLAYER_JOIN_ROOM:
+            onPlayerJoinRoom(message);
+            break;
+        case LEAVE_ROOM:
+            onLeaveRoom(message);
+            break;
+        case AUTO_JOIN_ROOM:
+            engine::Log::write("auto join room");
+            break;
+        case UPDATE_MONEY_IN_GAME: {
+            UpdateGoldInGameObj* update = UpdateGoldInGameObj::create(message->mutable_updatemoneymsg());
+            notification(kNewNotify_GameBoard_UpdateMoney, update);
+            update->release();
+            break;
+        }
+        case BUZZ: {
+            ChatRoomObj* buzz = ChatRoomObj::create(message->mutable_chatroommessage());
+            notification(kNewNotify_GameBoard_Buzz, buzz);
+            buzz->release();
+            break;
+        }
+        case TIME_AUTO_START: {
+            TimeAutoStartObj* countdown = TimeAutoStartObj::create(message->mutable_timeautostart());
+            setTimeAutoStartObj(countdown);
+            countdown->release();
+            notification(kNewNotify_GameBoard_TimeAutoStart, nullptr);
+            break;
+        }
         default:
-            return nullptr;
+            break;
     }
 }
 
-void NewGameCoreController::setMyPlayerInfoObj(PlayerInfoObj* player) {
-    if (player != nullptr) player->retain();
-    if (myPlayerInfoObj_ != nullptr) myPlayerInfoObj_->release();
-    myPlayerInfoObj_ = player;
+void NewGameCoreController::onGetListRoom(CommonMessage* message) {
+    GetListRoomObj* list = GetListRoomObj::create(message->mutable_getlistroom());
+    setListRoomObj(list);
+    list->release();
+    setMoneyType(listRoomObj_->getMoneyType());
+    notification(kNewNotify_BoardList, engine::BoxedBool::create(true));
 }
 
-void NewGameCoreController::setPlayerLeaveRoomObj(PlayerLeaveRoomObj* record) {
-    if (record != nullptr) record->retain();
-    if (playerLeaveRoomObj_ != nullptr) playerLeaveRoomObj_->release();
-    playerLeaveRoomObj_ = record;
+// A join that does not list the local player cannot be shown as a table (every seat is placed
+// relative to the local one), so it changes nothing.
+void NewGameCoreController::onJoinRoom(CommonMessage* message) {
+    JoinRoomObj* join = JoinRoomObj::create(message->mutable_joinroommsg());
+    PlayerInfoObj* me = join->getMyPlayerInfo(localUserId());
+    if (me == nullptr) {
+        engine::Log::format("NewGameCoreController: JOIN_ROOM without the player %d; dropped", localUserId());
+        join->release();
+        return;
+    }
+    setReasonLeaveRoomObj(nullptr);
+    createListQuickChat();
+    me->setMoneyType(join->getMoneyType());
+    setMyPlayerInfoObj(me);
+    setMoneyType(join->getMoneyType());
+    setTimeRoom(static_cast<float>(join->getPlayTime()));
+    setTimeRemain(getTimeRoom());
+    const int maxPlayer = join->getSettingInfo()->getMaxPlayer();
+    if (maxPlayer > 0) {
+        setNumberPlayer(maxPlayer);
+        setMaxPlayer(maxPlayer);
+    } else {
+        engine::Log::format("NewGameCoreController: JOIN_ROOM without seats; the game's %d kept", numberPlayer_);
+        setMaxPlayer(numberPlayer_);
+    }
+    setRoomMoney(static_cast<int64_t>(join->getBetValue()));
+    setListPlayers(join->getListPlayer());
+    setStatusGame(join->getIsPlaying() ? kStatusPlaying : kStatusIdle);
+    join->release();
+    updateSeatDisplay();
+    if (engine::Scene* table = createScene()) engine::Director::getInstance()->replaceScene(table);
+    postSeats();
+}
+
+void NewGameCoreController::onPlayerJoinRoom(CommonMessage* message) {
+    PlayerJoinRoomObj* arrival = PlayerJoinRoomObj::create(message->mutable_playerjoinroomresponse());
+    engine::Log::format("status game : %d", statusGame_);
+    PlayerInfoObj* player = arrival->getPlayerInfoObj();
+    player->setMoneyType(moneyType_);
+    seatPlayer(player);
+    arrival->release();
+    updateSeatDisplay();
+    postSeats();
+}
+
+void NewGameCoreController::seatPlayer(PlayerInfoObj* player) {
+    PlayerInfoObj* earlier = getPlayerWithID(player->getUserID());
+    if (earlier == nullptr) {
+        listPlayers_.pushBack(player);
+        return;
+    }
+    engine::Log::format("NewGameCoreController: player %d arrived again; record replaced", player->getUserID());
+    if (earlier == myPlayerInfoObj_) setMyPlayerInfoObj(player);
+    listPlayers_.replace(static_cast<size_t>(listPlayers_.getIndex(earlier)), player);
+}
+
+void NewGameCoreController::onLeaveRoom(CommonMessage* message) {
+    setReasonLeaveRoomObj(nullptr);
+    PlayerLeaveRoomObj* leave = PlayerLeaveRoomObj::create(message->mutable_playerleaveroomresponse());
+    setPlayerLeaveRoomObj(leave);
+    leave->release();
+    if (leave->getUserID() == localUserId()) {
+        onOwnLeave(message, leave);
+    } else {
+        onOtherLeave(leave);
+    }
+}
+
+void NewGameCoreController::onOwnLeave(CommonMessage* message, PlayerLeaveRoomObj* leave) {
+    engine::Log::write("LEAVE_ROOM , get list room");
+    GetListRoomObj* list = GetListRoomObj::create(message->mutable_getlistroom());
+    setListRoomObj(list);
+    list->release();
+    if (!leave->getMsg()->getLanguageText().empty()) {
+        leave->getMsg()->retain();
+        InfoMessageObj* reason = InfoMessageObj::create(kToastNotice, leave->getMsg());
+        setReasonLeaveRoomObj(reason);
+        reason->release();
+    }
+    setMoneyType(listRoomObj_->getMoneyType());
+    notification(kNewNotify_BoardList, engine::BoxedBool::create(false));
+}
+
+void NewGameCoreController::onOtherLeave(PlayerLeaveRoomObj* leave) {
+    if (PlayerInfoObj* gone = getPlayerWithID(leave->getUserID())) listPlayers_.eraseObject(gone);
+    for (PlayerInfoObj* player : listPlayers_) {
+        if (!player->getIsOwner() && player->getUserID() == leave->getNewOwnerID()) {
+            player->setIsOwner(true);
+            break;
+        }
+    }
+    postSeats();
+}
+
+void NewGameCoreController::postSeats() {
+    notification(kNewNotify_GameBoard_UpdateUser, nullptr);
+    notification(kNewNotify_GameBoard_ReloadAvatar, nullptr);
+}
+
+// The local player's record once seated; before any join (a leave answer that overtook it), the
+// logged-in player's.
+int NewGameCoreController::localUserId() const {
+    if (myPlayerInfoObj_) return myPlayerInfoObj_->getUserID();
+    PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj();
+    return me ? me->getUserID() : 0;
+}
+
+// --- Requests ---
+
+void NewGameCoreController::sendCommon(CommonMessage* common) {
+    engine::Log::format("NewGameCoreController: request %s", commandName(common->command()));
+    // Without a game message to carry it the request would leave as an empty envelope.
+    google::protobuf::Message* message = createMessage(commonCommand, common);
+    if (message != nullptr) sendMessage(message, msgTypeOf(getGameID()));
+}
+
+void NewGameCoreController::request_GetListRoom(MoneyType type, long long money) {
+    CommonMessage* common = newCommon(GET_LIST_ROOM);
+    GetListRoomMessage* list = common->mutable_getlistroom();
+    list->set_roomtype(type);
+    if (type == FREE_MONEY) {
+        list->set_userfreemoney(money);
+    } else {
+        list->set_userpaidmoney(money);
+    }
+    sendCommon(common);
+}
+
+void NewGameCoreController::request_SettingGame(int /*unused*/, int playTime) {
+    CommonMessage* common = newCommon(SETTING_GAME);
+    common->mutable_settingmessage()->set_playtime(playTime);
+    sendCommon(common);
+}
+
+void NewGameCoreController::request_Chat(std::string text) {
+    CommonMessage* common = newCommon(CHAT_ROOM);
+    common->mutable_chatroommessage()->set_chatcontent(text);
+    sendCommon(common);
+}
+
+void NewGameCoreController::request_KickPlayer(int userId) {
+    CommonMessage* common = newCommon(KICK_PLAYER);
+    common->mutable_kickplayerrequest()->set_userid(userId);
+    sendCommon(common);
+}
+
+void NewGameCoreController::request_JoinRoom(MoneyType type, int betValue) {
+    CommonMessage* common = newCommon(JOIN_ROOM);
+    JoinRoomMessage* join = common->mutable_joinroommsg();
+    join->set_type(type);
+    join->set_betvalue(betValue);
+    sendCommon(common);
+}
+
+void NewGameCoreController::request_Ready(bool isReady) {
+    CommonMessage* common = newCommon(READY);
+    ReadyMessage* ready = common->mutable_readymessage();
+    if (PlayerInfoObj* me = getInstance()->getMyPlayerInfoObj()) ready->set_userid(me->getUserID());
+    ready->set_isready(isReady);
+    sendCommon(common);
+}
+
+void NewGameCoreController::request_LeaveRoom() { sendCommon(newCommon(LEAVE_ROOM)); }
+
+void NewGameCoreController::request_AutoJoinRoom(MoneyType type, long long freeMoney, long long paidMoney) {
+    CommonMessage* common = newCommon(AUTO_JOIN_ROOM);
+    AutoJoinRoomRequest* join = common->mutable_autojoinroomrequest();
+    join->set_type(type);
+    join->set_userfreemoney(freeMoney);
+    join->set_userpaidmoney(paidMoney);
+    sendCommon(common);
+}
+
+void NewGameCoreController::request_StartGame() { sendCommon(newCommon(START_GAME)); }
+
+void NewGameCoreController::request_Buzz() { sendCommon(newCommon(BUZZ)); }
+
+void NewGameCoreController::request_SendLog() {
+    if (listLogDetails_.empty() || !isSendLog) return;
+    const std::string name = Utility::getGameName_NEW(gameID_);
+    engine::Log::format("SendLog , dravo_cmd : %d , log_id : %d , game_name : %s", gameID_, logID_, name.c_str());
+    for (size_t i = 0; i < listLogDetails_.size(); ++i) {
+        engine::Log::format("SendLog , detail[%zu] : %s", i, listLogDetails_[i].c_str());
+    }
+    NewPlayerController::getInstance()->request_SendLog(gameID_, logID_, name, listLogDetails_);
+}
+
+// --- Seats and turns ---
+
+PlayerInfoObj* NewGameCoreController::getPlayerAtSeat(int seat) const {
+    for (PlayerInfoObj* player : listPlayers_) {
+        if (player->getSeatDisplay() == seat) return player;
+    }
+    return nullptr;
 }
 
 PlayerInfoObj* NewGameCoreController::getPlayerWithID(int userId) const {
@@ -118,37 +478,56 @@ int NewGameCoreController::getSeatWithID(int userId) const {
     return player ? player->getSeatDisplay() : -1;
 }
 
-void NewGameCoreController::request_GetListRoom(MoneyType moneyType, long long money) {
-    auto* common = new CommonMessage();
-    common->set_command(GET_LIST_ROOM);
-    GetListRoomMessage* list = common->mutable_getlistroom();
-    list->set_roomtype(moneyType);
-    if (moneyType == FREE_MONEY) {
-        list->set_userfreemoney(money);
-    } else {
-        list->set_userpaidmoney(money);
-    }
-    google::protobuf::Message* message = createMessage(GET_LIST_ROOM, common);
-    if (message == nullptr) {
-        engine::Log::format("NewGameCoreController::request_GetListRoom: no game message for game %d; dropped",
-                            getGameID());
-        return;
-    }
-    sendMessage(message, getGameID());
+void NewGameCoreController::set_NextTurnPlayer(int userId) {
+    engine::Log::format("NewGameCoreController::set_NextTurnPlayer , user_id : %d ", userId);
+    PlayerInfoObj* player = getPlayerWithID(userId);
+    if (player == nullptr) return;
+    engine::Log::format("NewGameCoreController::set_NextTurnPlayer , timeRemain : %f", static_cast<double>(timeRemain_));
+    engine::Log::format("NewGameCoreController::set_NextTurnPlayer , curPlayer , timeRemain : %f ",
+                        static_cast<double>(player->getTimeRemain()));
+    player->setIsTurn(true);
+    player->setTimeRemain(getTimeRemain());
 }
 
-void NewGameCoreController::request_JoinRoom(MoneyType moneyType, int bet) {
-    auto* common = new CommonMessage();
-    common->set_command(JOIN_ROOM);
-    JoinRoomMessage* join = common->mutable_joinroommsg();
-    join->set_type(moneyType);
-    join->set_betvalue(bet);
-    // Without a game message to carry it the join would leave as an empty envelope.
-    google::protobuf::Message* message = createMessage(JOIN_ROOM, common);
-    if (message == nullptr) {
-        engine::Log::format("NewGameCoreController::request_JoinRoom: no game message for game %d; dropped",
-                            getGameID());
-        return;
-    }
-    sendMessage(message, getGameID());
+void NewGameCoreController::reset_TurnPlayer(int userId) {
+    engine::Log::format("NewGameCoreController::reset_TurnPlayer , user_id : %d ", userId);
+    PlayerInfoObj* player = getPlayerWithID(userId);
+    if (player == nullptr) return;
+    player->setIsTurn(false);
+    player->setTimeRemain(0.0f);
+}
+
+// --- Texts and models ---
+
+void NewGameCoreController::createListQuickChat() {
+    std::vector<std::string> texts;
+    for (const char* key : kQuickChatKeys) texts.push_back(getTextWithLanguageKey(key));
+    listQuickChat_.clear();
+    for (size_t id = 0; id < texts.size(); ++id) listQuickChat_.pushBack(QuickChatModel::create(static_cast<int>(id), texts[id]));
+}
+
+std::string NewGameCoreController::getTextMoneyType() const {
+    return getTextWithLanguageKey(moneyType_ == FREE_MONEY ? "GOLD" : "CHIP");
+}
+
+MoneyType NewGameCoreController::getMoneyTypeOfUpdate(const UpdateGoldInGameObj* update) const {
+    return update->hasMoneyType() ? update->getMoneyType() : moneyType_;
+}
+
+void NewGameCoreController::setListRoomObj(GetListRoomObj* list) { listRoomObj_.reset(list); }
+
+void NewGameCoreController::setMyPlayerInfoObj(PlayerInfoObj* player) { myPlayerInfoObj_.reset(player); }
+
+void NewGameCoreController::setMyListCards(CardInfoObj* cards) { myListCards_.reset(cards); }
+
+void NewGameCoreController::setPlayerLeaveRoomObj(PlayerLeaveRoomObj* record) {
+    playerLeaveRoomObj_.reset(record);
+}
+
+void NewGameCoreController::setTimeAutoStartObj(TimeAutoStartObj* countdown) {
+    timeAutoStartObj_.reset(countdown);
+}
+
+void NewGameCoreController::setReasonLeaveRoomObj(InfoMessageObj* reason) {
+    reasonLeaveRoomObj_.reset(reason);
 }

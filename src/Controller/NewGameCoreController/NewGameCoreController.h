@@ -1,26 +1,46 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Controller/Controller.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
+#include "Controller/NewGameCoreController/QuickChatModel.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "data.pb.h"
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 
+class CardInfoObj;
+class CommonMessage;
+class GetListRoomObj;
+class InfoMessageObj;
 class PlayerLeaveRoomObj;
+class TimeAutoStartObj;
+class UpdateGoldInGameObj;
+namespace engine {
+class Scene;
+}  // namespace engine
 
-// 0 idle, 1 a game is being played, 2 finished, 3 result, 4 given up after a lost connection.
+// 0 no hand in play, 1 a hand in play, 3 the result being shown, 2 the result shown and the next
+// hand pending, 4 reconnecting failed.
 using kStatusGame = int;
+// The number that names a game in the lobby, the room controller and on the server; it is also
+// the envelope command of the game's messages.
+using kNewGameID = int;
 
-// The room controller: the base of every card game's controller. One exists at a time; choosing a
-// game replaces it, log-out removes it.
+// The room controller: the base of every card game's controller and the keeper of the room the
+// player looks at or sits in. One exists at a time; choosing a game replaces it, log-out removes it.
 class NewGameCoreController : public MessageHandler, public Controller {
 public:
+    static constexpr kStatusGame kStatusIdle = 0;
     static constexpr kStatusGame kStatusPlaying = 1;
+    static constexpr kStatusGame kStatusResultShown = 2;
+    static constexpr kStatusGame kStatusShowingResult = 3;
     static constexpr kStatusGame kStatusGivenUp = 4;
 
-    // The current room controller; a bare one is made when there is none.
+    // The current room controller; a bare one (no game) is made when there is none.
     static NewGameCoreController* getInstance();
     // Deletes the current controller (unless it is `controller`) and makes `controller` current,
     // calling its init(). Null at log-out.
@@ -29,63 +49,159 @@ public:
     static bool hasInstance();
 
     bool init() override;
+    // Counts down the turn of every player who is to move.
+    void update(float dt) override;
 
     void onConnectionFail() override;
     void onDisconnected() override;
     void onConnectOK() override;
 
-    // A CommonMessage goes out inside the game message of the game id (with the room id); a bare
-    // room controller (no game) builds nothing.
+    // A new engine scene holding the game's table screen (its row in the games table); none for a
+    // bare controller or a game whose table does not exist.
+    virtual engine::Scene* createScene();
+    // The common room answers: room state and notifications.
+    virtual void onCommonMessage(CommonMessage* message);
+    // Fills every player's display seat from the game's seat table; nothing here.
+    virtual void updateSeatDisplay();
+    // Prepares the next hand: status 0, 11139, the in-game flags cleared, 11135.
+    virtual void doContinue();
+    virtual void setGameType(kNewGameID gameId) { gameID_ = gameId; }
+    virtual kNewGameID getGameID() const { return gameID_; }
+    // A room command goes out inside the game's own message with the room id; a controller with no
+    // game, or a payload that is no room command, builds nothing.
     google::protobuf::Message* createMessage(int subCommand, google::protobuf::Message* payload) override;
 
-    // The room state the screens and the other controllers read (placeholder until the card
-    // table's own Parts).
-    virtual void setGameType(int gameId) { gameID_ = gameId; }
-    virtual int getGameID() const { return gameID_; }
     virtual int getRoomID() const { return roomID_; }
     virtual void setRoomID(int roomId) { roomID_ = roomId; }
-    virtual int64_t getRoomMoney() const { return roomMoney_; }
-    virtual void setRoomMoney(int64_t money) { roomMoney_ = money; }
-    virtual MoneyType getMoneyType() const { return moneyType_; }
-    virtual void setMoneyType(MoneyType type) { moneyType_ = type; }
-    // The room's turn time in seconds.
+    // Seconds of one turn.
     virtual float getTimeRoom() const { return timeRoom_; }
     virtual void setTimeRoom(float seconds) { timeRoom_ = seconds; }
-    virtual kStatusGame getStatusGame() const { return statusGame_; }
-    virtual void setStatusGame(kStatusGame status) { statusGame_ = status; }
-    // The player's own record at the table; the setter retains it and releases the one before.
+    // Seconds left of the running turn.
+    virtual float getTimeRemain() const { return timeRemain_; }
+    virtual void setTimeRemain(float seconds) { timeRemain_ = seconds; }
+    virtual int64_t getRoomMoney() const { return roomMoney_; }
+    virtual void setRoomMoney(int64_t money) { roomMoney_ = money; }
+    // Seats at the table.
+    virtual int getNumberPlayer() const { return numberPlayer_; }
+    virtual void setNumberPlayer(int seats) { numberPlayer_ = seats; }
+    virtual GetListRoomObj* getListRoomObj() const { return listRoomObj_; }
+    // Retains `list` and releases the one held before (likewise every model setter below).
+    virtual void setListRoomObj(GetListRoomObj* list);
+    // The local player's record among the players; null outside a room.
     virtual PlayerInfoObj* getMyPlayerInfoObj() const { return myPlayerInfoObj_; }
     virtual void setMyPlayerInfoObj(PlayerInfoObj* player);
     virtual engine::RefVector<PlayerInfoObj> getListPlayers() const { return listPlayers_; }
     virtual void setListPlayers(const engine::RefVector<PlayerInfoObj>& players) { listPlayers_ = players; }
-    // The last leave record, or null; the setter retains it.
+    virtual kStatusGame getStatusGame() const { return statusGame_; }
+    virtual void setStatusGame(kStatusGame status) { statusGame_ = status; }
+    virtual CardInfoObj* getMyListCards() const { return myListCards_; }
+    virtual void setMyListCards(CardInfoObj* cards);
+    virtual engine::RefVector<QuickChatModel> getListQuickChat() const { return listQuickChat_; }
+    virtual void setListQuickChat(const engine::RefVector<QuickChatModel>& phrases) { listQuickChat_ = phrases; }
     virtual PlayerLeaveRoomObj* getPlayerLeaveRoomObj() const { return playerLeaveRoomObj_; }
     virtual void setPlayerLeaveRoomObj(PlayerLeaveRoomObj* record);
+    virtual MoneyType getMoneyType() const { return moneyType_; }
+    virtual void setMoneyType(MoneyType type) { moneyType_ = type; }
+    virtual TimeAutoStartObj* getTimeAutoStartObj() const { return timeAutoStartObj_; }
+    virtual void setTimeAutoStartObj(TimeAutoStartObj* countdown);
+    // The toast shown on the room list after the local player left; null when the server gave none.
+    virtual InfoMessageObj* getReasonLeaveRoomObj() const { return reasonLeaveRoomObj_; }
+    virtual void setReasonLeaveRoomObj(InfoMessageObj* reason);
+    virtual int getMaxPlayer() const { return maxPlayer_; }
+    virtual void setMaxPlayer(int count) { maxPlayer_ = count; }
+    virtual int getLogID() const { return logID_; }
+    virtual void setLogID(int logId) { logID_ = logId; }
+    virtual std::vector<std::string> getListLogDetails() const { return listLogDetails_; }
+    virtual void setListLogDetails(const std::vector<std::string>& lines) { listLogDetails_ = lines; }
+
+    void request_GetListRoom(MoneyType type, long long money);
+    void request_SettingGame(int unused, int playTime);
+    void request_Chat(std::string text);
+    void request_KickPlayer(int userId);
+    void request_JoinRoom(MoneyType type, int betValue);
+    void request_Ready(bool isReady);
+    void request_LeaveRoom();
+    void request_AutoJoinRoom(MoneyType type, long long freeMoney, long long paidMoney);
+    void request_StartGame();
+    void request_Buzz();
+    // The hand's game log, when the server asked for it.
+    void request_SendLog();
+
+    // The first player at that display seat; null when none.
+    PlayerInfoObj* getPlayerAtSeat(int seat) const;
     // The first player with that user id; null when none sits at the table.
     PlayerInfoObj* getPlayerWithID(int userId) const;
     // That player's display seat; -1 when none sits at the table.
     int getSeatWithID(int userId) const;
+    // Gives the turn to that player, with the room's remaining time.
+    void set_NextTurnPlayer(int userId);
+    // Ends that player's turn.
+    void reset_TurnPlayer(int userId);
 
-    // Asks for the room list of that money type for a player holding `money` of it; the answer
-    // is the room list's (the table screens' part).
-    void request_GetListRoom(MoneyType moneyType, long long money);
-    // Joins the stored room with that money type and bet.
-    void request_JoinRoom(MoneyType moneyType, int bet);
+    // Rebuilds the 32 quick-chat phrases in the current language.
+    void createListQuickChat();
+    // "CHIP" in a chip room, "GOLD" otherwise, in the current language.
+    std::string getTextMoneyType() const;
+    // The balance a money change applies to: the one it names, else the room's.
+    MoneyType getMoneyTypeOfUpdate(const UpdateGoldInGameObj* update) const;
 
 protected:
-    NewGameCoreController();
+    // `seats`: the game's seat count before any room is entered.
+    explicit NewGameCoreController(int seats = 0);
     ~NewGameCoreController() override;
+
+    // Every game message first gives the room's id; its room command (`commonCommand`) carries
+    // `common`, which is null when the message lacks it (then nothing else happens).
+    void onGameMessage(int roomId, int command, CommonMessage* common);
+    // The local player at screen seat 0; a player d positions after the local one (modulo the seat
+    // count) at seatTable[d]. Without the local player, or for a position the table has no seat for,
+    // a player stays unseated (-1).
+    void placeSeats(const std::vector<int>& seatTable);
+    // The end of a hand in time, one frame's share: while the result is being shown (status 3) the
+    // result timer counts to `resultSeconds`, then status 2 and `resultShownCode`; then it counts to
+    // `continueSeconds` and the next hand is prepared (doContinue).
+    void stageResult(float dt, float resultSeconds, float continueSeconds, int resultShownCode);
+
+    // The command of the game message under which the room commands travel.
+    int commonCommand = 1;
+    // Frame time the card games add up while they stage the end of a hand.
+    float timeResult = 0.0f;
+    // The server asked for the log of the current hand.
+    bool isSendLog = false;
 
 private:
     static NewGameCoreController* s_instance;
 
-    int gameID_ = 0;
+    // Sends a room command through the current room controller.
+    void sendCommon(CommonMessage* common);
+    void onJoinRoom(CommonMessage* message);
+    void onPlayerJoinRoom(CommonMessage* message);
+    void onLeaveRoom(CommonMessage* message);
+    void onOwnLeave(CommonMessage* message, PlayerLeaveRoomObj* leave);
+    void onOtherLeave(PlayerLeaveRoomObj* leave);
+    void onGetListRoom(CommonMessage* message);
+    // Adds the player, or replaces the record of the same user id where it stands.
+    void seatPlayer(PlayerInfoObj* player);
+    int localUserId() const;
+    void postSeats();
+
+    kNewGameID gameID_ = 0;
     int roomID_ = -1;
-    int64_t roomMoney_ = 0;
-    MoneyType moneyType_ = FREE_MONEY;
     float timeRoom_ = 0.0f;
-    kStatusGame statusGame_ = 0;
-    PlayerInfoObj* myPlayerInfoObj_ = nullptr;
+    float timeRemain_ = 0.0f;
+    int64_t roomMoney_ = 0;
+    int numberPlayer_ = 0;
+    engine::RefPtr<GetListRoomObj> listRoomObj_;
+    engine::RefPtr<PlayerInfoObj> myPlayerInfoObj_;
     engine::RefVector<PlayerInfoObj> listPlayers_;
-    PlayerLeaveRoomObj* playerLeaveRoomObj_ = nullptr;
+    kStatusGame statusGame_ = kStatusIdle;
+    engine::RefPtr<CardInfoObj> myListCards_;
+    engine::RefVector<QuickChatModel> listQuickChat_;
+    engine::RefPtr<PlayerLeaveRoomObj> playerLeaveRoomObj_;
+    MoneyType moneyType_ = FREE_MONEY;
+    engine::RefPtr<TimeAutoStartObj> timeAutoStartObj_;
+    engine::RefPtr<InfoMessageObj> reasonLeaveRoomObj_;
+    int maxPlayer_ = 0;
+    int logID_ = 0;
+    std::vector<std::string> listLogDetails_;
 };

@@ -1,12 +1,44 @@
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 
+#include "Controller/NewGameCoreController/CardInfoObj.h"
 #include "engine/Log.h"
+
+namespace {
+
+constexpr int kScoreNothing = 0;
+constexpr int kScoreThreeFaces = 10;
+
+}  // namespace
 
 PlayerInfoObj* PlayerInfoObj::create(google::protobuf::Message* message) {
     auto* player = new PlayerInfoObj();
     player->setSeatDisplay(kNoSeat);
     player->convert(message);
     return player;
+}
+
+PlayerInfoObj::~PlayerInfoObj() = default;
+
+void PlayerInfoObj::setCardInfoObj(CardInfoObj* cards) { cardInfoObj_.reset(cards); }
+
+void PlayerInfoObj::createCardGameCao() {
+    CardInfoObj* cards = CardInfoObj::createCardGameCao(userID_);
+    setCardInfoObj(cards);
+    cards->release();
+}
+
+void PlayerInfoObj::updateCardInfoAtIndex(int /*index*/, CardInfoObj* cards) { setCardInfoObj(cards); }
+
+std::string PlayerInfoObj::getTextScoreBaiCao() const {
+    if (!cardInfoObj_ || endGameResult_ == kNoResult) return "";
+    switch (cardInfoObj_->getScore()) {
+        case kScoreNothing:
+            return "Bù";
+        case kScoreThreeFaces:
+            return "Ba Cào";
+        default:
+            return std::to_string(cardInfoObj_->getScore());
+    }
 }
 
 int64_t PlayerInfoObj::getMoney() const { return getMoneyByType(moneyType_); }

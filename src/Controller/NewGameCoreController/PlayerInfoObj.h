@@ -4,7 +4,10 @@
 #include <string>
 
 #include "Controller/MyObj.h"
+#include "engine/RefPtr.h"
 #include "data.pb.h"
+
+class CardInfoObj;
 
 // How a player logs in: the values of the protocol's AccountType.
 using kAccountType = int;
@@ -19,6 +22,7 @@ public:
 
     // From a PlayerInfo; one reference, held by the caller.
     static PlayerInfoObj* create(google::protobuf::Message* message);
+    ~PlayerInfoObj() override;
 
     virtual int getUserID() const { return userID_; }
     virtual void setUserID(int userID) { userID_ = userID; }
@@ -59,6 +63,10 @@ public:
     virtual void setMoneyType(MoneyType type) { moneyType_ = type; }
     virtual bool getIsFriend() const { return isFriend_; }
     virtual void setIsFriend(bool isFriend) { isFriend_ = isFriend; }
+    // The hand as the card games last stored it; null until then.
+    virtual CardInfoObj* getCardInfoObj() const { return cardInfoObj_; }
+    // Retains `cards` and releases the hand held before.
+    virtual void setCardInfoObj(CardInfoObj* cards);
     virtual EndGameResult getEndGameResult() const { return endGameResult_; }
     virtual void setEndGameResult(EndGameResult result) { endGameResult_ = result; }
     virtual int getVip() const { return vip_; }
@@ -71,6 +79,14 @@ public:
     void setMoney(int64_t amount);
     // The balance of `type`, whatever the player's own money type.
     int64_t getMoneyByType(MoneyType type) const;
+
+    // Cào: a new hand of three face-down cards and no score.
+    void createCardGameCao();
+    // Cào: the hand as the server now shows it replaces the whole record; the position is not used.
+    void updateCardInfoAtIndex(int index, CardInfoObj* cards);
+    // Cào: the points of the hand as shown with the result ("Bù", "Ba Cào" or the number); empty
+    // without a hand or a result.
+    std::string getTextScoreBaiCao() const;
 
     void printClassName() override;
     void parse(google::protobuf::Message* message) override;
@@ -101,6 +117,7 @@ private:
     bool isMBFinish_ = false;
     MoneyType moneyType_ = FREE_MONEY;
     bool isFriend_ = false;
+    engine::RefPtr<CardInfoObj> cardInfoObj_;
     EndGameResult endGameResult_ = kNoResult;
     int vip_ = 0;
     bool isActive_ = false;

@@ -3,7 +3,6 @@
 #include "Controller/LanguageObj.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/DailyRewardInfoObj.h"
-#include "Controller/ReplaceRetained.h"
 #include "engine/Log.h"
 #include "login.pb.h"
 
@@ -25,19 +24,13 @@ LoginResponeObj* LoginResponeObj::create(google::protobuf::Message* message) {
     return answer;
 }
 
-LoginResponeObj::~LoginResponeObj() {
-    if (error_) error_->release();
-    if (playerInfoObj_) playerInfoObj_->release();
-    if (dailyRewardInfoObj_) dailyRewardInfoObj_->release();
-}
+LoginResponeObj::~LoginResponeObj() = default;
 
-void LoginResponeObj::setError(LanguageObj* error) { replaceRetained(error_, error); }
+void LoginResponeObj::setError(LanguageObj* error) { error_.reset(error); }
 
-void LoginResponeObj::setPlayerInfoObj(PlayerInfoObj* player) { replaceRetained(playerInfoObj_, player); }
+void LoginResponeObj::setPlayerInfoObj(PlayerInfoObj* player) { playerInfoObj_.reset(player); }
 
-void LoginResponeObj::setDailyRewardInfoObj(DailyRewardInfoObj* reward) {
-    replaceRetained(dailyRewardInfoObj_, reward);
-}
+void LoginResponeObj::setDailyRewardInfoObj(DailyRewardInfoObj* reward) { dailyRewardInfoObj_.reset(reward); }
 
 void LoginResponeObj::printClassName() {
     setClassName("LoginResponeObj");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Controller/MyObj.h"
+#include "engine/RefPtr.h"
 
 class DailyRewardInfoObj;
 class LanguageObj;
@@ -43,7 +44,7 @@ protected:
 private:
     int result_ = 0;
     std::string deviceID_;
-    LanguageObj* error_ = nullptr;
-    PlayerInfoObj* playerInfoObj_ = nullptr;
-    DailyRewardInfoObj* dailyRewardInfoObj_ = nullptr;
+    engine::RefPtr<LanguageObj> error_;
+    engine::RefPtr<PlayerInfoObj> playerInfoObj_;
+    engine::RefPtr<DailyRewardInfoObj> dailyRewardInfoObj_;
 };

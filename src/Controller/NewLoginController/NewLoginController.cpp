@@ -3,11 +3,6 @@
 #include <memory>
 
 #include "Controller/LanguageObj.h"
-#include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
-#include "Controller/NewGameCoreController/NewGameCaoController/NewGameCaoController.h"
-#include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
-#include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
-#include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/ClientInfoObj.h"
 #include "Controller/NewLoginController/CreateProfileResponeObj.h"
@@ -15,13 +10,13 @@
 #include "Controller/NewLoginController/LoginResponeObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
-#include "Controller/ReplaceRetained.h"
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/PhoneHelper.h"
 #include "Utils/ScreenLog.h"
 #include "dravo.pb.h"
 #include "engine/BoxedString.h"
+#include "games/GameTable.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -35,44 +30,6 @@ namespace {
 constexpr int kLoginLogLevel = 8;
 constexpr const char* kDefaultVersion = "1.0.0";
 
-// Makes the running room controller one of class Game (keeping it when it already is) and sets the
-// game id it plays.
-template <class Game>
-void prepareRoomController(int gameId) {
-    Game* room = nullptr;
-    if (NewGameCoreController::hasInstance()) room = dynamic_cast<Game*>(NewGameCoreController::getInstance());
-    if (!room) room = Game::create();
-    room->setGameType(gameId);
-}
-
-// Prepares the room controller a reconnect to `gameId` needs; an id that is no card game prepares
-// nothing.
-void prepareRoomControllerFor(int gameId) {
-    switch (gameId) {
-        case TL_DL_CMD:
-        case TL_CMD:
-        case TL_NAT_CMD:
-        case TL_DL_AT_CMD:
-            prepareRoomController<NewTienLenController>(gameId);
-            break;
-        case MB_CMD:
-            prepareRoomController<NewMauBinhController>(gameId);
-            break;
-        case CATTE_CMD:
-            prepareRoomController<NewCatteController>(gameId);
-            break;
-        case CAORUA_CMD:
-        case CAOCAI_CMD:
-            prepareRoomController<NewGameCaoController>(gameId);
-            break;
-        case THREE_PAIR_CMD:
-            prepareRoomController<NewThreePairController>(gameId);
-            break;
-        default:
-            break;
-    }
-}
-
 }  // namespace
 
 NewLoginController* NewLoginController::getInstance() {
@@ -80,27 +37,22 @@ NewLoginController* NewLoginController::getInstance() {
     return instance;
 }
 
-NewLoginController::NewLoginController()
-    : clientInfoObj_(ClientInfoObj::create("", kDefaultVersion, "", "", "", "", "", "", "", "", OSTYPE_ANDROID)) {}
-
-NewLoginController::~NewLoginController() {
-    if (myPlayerInfoObj_) myPlayerInfoObj_->release();
-    if (dailyRewardInfoObj_) dailyRewardInfoObj_->release();
-    if (clientInfoObj_) clientInfoObj_->release();
+NewLoginController::NewLoginController() {
+    clientInfoObj_.adopt(ClientInfoObj::create("", kDefaultVersion, "", "", "", "", "", "", "", "", OSTYPE_ANDROID));
 }
 
-void NewLoginController::setMyPlayerInfoObj(PlayerInfoObj* player) { replaceRetained(myPlayerInfoObj_, player); }
+NewLoginController::~NewLoginController() = default;
 
-void NewLoginController::setDailyRewardInfoObj(DailyRewardInfoObj* reward) {
-    replaceRetained(dailyRewardInfoObj_, reward);
-}
+void NewLoginController::setMyPlayerInfoObj(PlayerInfoObj* player) { myPlayerInfoObj_.reset(player); }
+
+void NewLoginController::setDailyRewardInfoObj(DailyRewardInfoObj* reward) { dailyRewardInfoObj_.reset(reward); }
 
 void NewLoginController::setClientInfoObj(ClientInfoObj* info) {
     if (!info) {
         engine::Log::write("NewLoginController::setClientInfoObj: no information; the current one stays");
         return;
     }
-    replaceRetained(clientInfoObj_, info);
+    clientInfoObj_.reset(info);
     hasHostClientInfo_ = true;
     waitingRequest_.release();
 }
@@ -376,7 +328,7 @@ void NewLoginController::onReconnectGame(LoginMessage* message) {
 
     const int gameId = message->reconnectinfo().gameid();
     engine::Log::format("NewLoginController: RECONNECT_GAME to game %d", gameId);
-    prepareRoomControllerFor(gameId);
+    GameTable::prepareRoomController(gameId);
 }
 
 void NewLoginController::postRefusal(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "Controller/NewLoginController/WaitingRequest.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "data.pb.h"
+#include "engine/RefPtr.h"
 
 class ClientInfoObj;
 class CreateProfileRequest;
@@ -126,9 +127,9 @@ private:
     void postRefusal(const std::string& text);
     PlayerInfoObj* requirePlayer(const char* operation) const;
 
-    PlayerInfoObj* myPlayerInfoObj_ = nullptr;
-    DailyRewardInfoObj* dailyRewardInfoObj_ = nullptr;
-    ClientInfoObj* clientInfoObj_ = nullptr;
+    engine::RefPtr<PlayerInfoObj> myPlayerInfoObj_;
+    engine::RefPtr<DailyRewardInfoObj> dailyRewardInfoObj_;
+    engine::RefPtr<ClientInfoObj> clientInfoObj_;
     AccountType accountType_ = FACEBOOK;
     std::string avatar_;
     std::string openID_;

@@ -6,7 +6,6 @@
 #include "Controller/NewMiniPokerController/MiniPokerGetDataObj.h"
 #include "Controller/NewMiniPokerController/MiniPokerResultObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineUpdateJackpotObj.h"
-#include "Controller/ReplaceRetained.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
 #include "slotmachine.pb.h"
@@ -44,9 +43,9 @@ void NewMiniPokerController::onDisconnected() {
 
 void NewMiniPokerController::onConnectOK() { engine::Log::write("NewMiniPokerController::onConnectOK"); }
 
-void NewMiniPokerController::setDataObj(MiniPokerGetDataObj* data) { replaceRetained(dataObj_, data); }
+void NewMiniPokerController::setDataObj(MiniPokerGetDataObj* data) { dataObj_.reset(data); }
 
-void NewMiniPokerController::setResultObj(MiniPokerResultObj* result) { replaceRetained(resultObj_, result); }
+void NewMiniPokerController::setResultObj(MiniPokerResultObj* result) { resultObj_.reset(result); }
 
 void NewMiniPokerController::reset() {
     isPlaying_ = false;

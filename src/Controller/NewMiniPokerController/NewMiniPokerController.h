@@ -8,6 +8,7 @@
 #include "engine/RefVector.h"
 #include "minipoker.pb.h"
 #include "Network/SocketAdapter/MessageHandler.h"
+#include "engine/RefPtr.h"
 
 class MiniPokerGetDataObj;
 class MiniPokerResultObj;
@@ -69,8 +70,8 @@ private:
 
     static NewMiniPokerController* s_instance;
 
-    MiniPokerGetDataObj* dataObj_ = nullptr;
-    MiniPokerResultObj* resultObj_ = nullptr;
+    engine::RefPtr<MiniPokerGetDataObj> dataObj_;
+    engine::RefPtr<MiniPokerResultObj> resultObj_;
     bool isPlaying_ = false;
     bool isAutoRotate_ = false;
     bool isBonusGame_ = false;

@@ -8,7 +8,6 @@
 #include "Controller/NewPaymentController/PaymentMoMoInfo.h"
 #include "Controller/NewPaymentController/PaymentSmsInfo.h"
 #include "Controller/NewPaymentController/PaymentWapInfo.h"
-#include "Controller/ReplaceRetained.h"
 #include "engine/Log.h"
 
 namespace {
@@ -43,19 +42,19 @@ GetPackageInfoResponseObj::~GetPackageInfoResponseObj() {
     setPaymentMoMoInfo(nullptr);
 }
 
-void GetPackageInfoResponseObj::setPaymentSmsInfo(PaymentSmsInfo* info) { replaceRetained(paymentSmsInfo_, info); }
-void GetPackageInfoResponseObj::setPaymentCardInfo(PaymentCardInfo* info) { replaceRetained(paymentCardInfo_, info); }
+void GetPackageInfoResponseObj::setPaymentSmsInfo(PaymentSmsInfo* info) { paymentSmsInfo_.reset(info); }
+void GetPackageInfoResponseObj::setPaymentCardInfo(PaymentCardInfo* info) { paymentCardInfo_.reset(info); }
 void GetPackageInfoResponseObj::setPaymentInAppInfo(PaymentInAppInfo* info) {
-    replaceRetained(paymentInAppInfo_, info);
+    paymentInAppInfo_.reset(info);
 }
-void GetPackageInfoResponseObj::setPaymentaWapInfo(PaymentWapInfo* info) { replaceRetained(paymentaWapInfo_, info); }
+void GetPackageInfoResponseObj::setPaymentaWapInfo(PaymentWapInfo* info) { paymentaWapInfo_.reset(info); }
 void GetPackageInfoResponseObj::setPaymentaCashOutInfo(PaymentCashOutInfo* info) {
-    replaceRetained(paymentaCashOutInfo_, info);
+    paymentaCashOutInfo_.reset(info);
 }
 void GetPackageInfoResponseObj::setPaymentaBuyChipInfo(PaymentBuyChipInfo* info) {
-    replaceRetained(paymentaBuyChipInfo_, info);
+    paymentaBuyChipInfo_.reset(info);
 }
-void GetPackageInfoResponseObj::setPaymentMoMoInfo(PaymentMoMoInfo* info) { replaceRetained(paymentMoMoInfo_, info); }
+void GetPackageInfoResponseObj::setPaymentMoMoInfo(PaymentMoMoInfo* info) { paymentMoMoInfo_.reset(info); }
 
 void GetPackageInfoResponseObj::printClassName() {
     setClassName("GetPackageInfoResponseObj");

@@ -6,6 +6,7 @@
 #include "Controller/NewPaymentController/PaymentInfo.h"
 #include "engine/RefVector.h"
 #include "payment.pb.h"
+#include "engine/RefPtr.h"
 
 class PaymentBuyChipInfo;
 class PaymentCardInfo;
@@ -93,13 +94,13 @@ private:
     bool showBuyChip_ = false;
     bool showCashOut_ = false;
     bool showMoMo_ = false;
-    PaymentSmsInfo* paymentSmsInfo_ = nullptr;
-    PaymentCardInfo* paymentCardInfo_ = nullptr;
-    PaymentInAppInfo* paymentInAppInfo_ = nullptr;
-    PaymentWapInfo* paymentaWapInfo_ = nullptr;
-    PaymentCashOutInfo* paymentaCashOutInfo_ = nullptr;
-    PaymentBuyChipInfo* paymentaBuyChipInfo_ = nullptr;
-    PaymentMoMoInfo* paymentMoMoInfo_ = nullptr;
+    engine::RefPtr<PaymentSmsInfo> paymentSmsInfo_;
+    engine::RefPtr<PaymentCardInfo> paymentCardInfo_;
+    engine::RefPtr<PaymentInAppInfo> paymentInAppInfo_;
+    engine::RefPtr<PaymentWapInfo> paymentaWapInfo_;
+    engine::RefPtr<PaymentCashOutInfo> paymentaCashOutInfo_;
+    engine::RefPtr<PaymentBuyChipInfo> paymentaBuyChipInfo_;
+    engine::RefPtr<PaymentMoMoInfo> paymentMoMoInfo_;
     engine::RefVector<PaymentInfo> listPaymentInfo_;
     std::string url_;
     std::string banner_;

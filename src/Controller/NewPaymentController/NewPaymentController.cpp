@@ -9,7 +9,6 @@
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NewPaymentController/VerifyPurchaseResponseObj.h"
 #include "Controller/NotificationCodes.h"
-#include "Controller/ReplaceRetained.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "dravo.pb.h"
 #include "engine/BoxedString.h"
@@ -39,7 +38,7 @@ NewPaymentController::~NewPaymentController() {
     setPaymentInfo(nullptr);
 }
 
-void NewPaymentController::setPaymentInfo(GetPackageInfoResponseObj* info) { replaceRetained(paymentInfo_, info); }
+void NewPaymentController::setPaymentInfo(GetPackageInfoResponseObj* info) { paymentInfo_.reset(info); }
 
 void NewPaymentController::onConnectOK() {
     engine::Log::write("NewPaymentController::onConnectOK");

@@ -7,6 +7,7 @@
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "data.pb.h"
 #include "payment.pb.h"
+#include "engine/RefPtr.h"
 
 class GetPackageInfoResponseObj;
 
@@ -58,7 +59,7 @@ private:
     // The receipt leaves the store once the answer is known to be its verification's.
     void forgetAnsweredReceipt();
 
-    GetPackageInfoResponseObj* paymentInfo_ = nullptr;
+    engine::RefPtr<GetPackageInfoResponseObj> paymentInfo_;
     // Set by an accepted log-in answer; the resend waits for the controllers' update, when the
     // log-in controller (delivered after this one) has taken the player's record from the answer.
     bool resendAfterLogin_ = false;

@@ -1,7 +1,6 @@
 #include "Controller/NewPaymentController/VerifyPurchaseResponseObj.h"
 
 #include "Controller/LanguageObj.h"
-#include "Controller/ReplaceRetained.h"
 #include "engine/Log.h"
 #include "payment.pb.h"
 
@@ -13,7 +12,7 @@ VerifyPurchaseResponseObj* VerifyPurchaseResponseObj::create(google::protobuf::M
 
 VerifyPurchaseResponseObj::~VerifyPurchaseResponseObj() { setMsg(nullptr); }
 
-void VerifyPurchaseResponseObj::setMsg(LanguageObj* msg) { replaceRetained(msg_, msg); }
+void VerifyPurchaseResponseObj::setMsg(LanguageObj* msg) { msg_.reset(msg); }
 
 void VerifyPurchaseResponseObj::printClassName() {
     setClassName("VerifyPurchaseResponseObj");

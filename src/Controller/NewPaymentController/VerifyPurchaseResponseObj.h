@@ -4,6 +4,7 @@
 
 #include "Controller/MyObj.h"
 #include "data.pb.h"
+#include "engine/RefPtr.h"
 
 class LanguageObj;
 
@@ -39,6 +40,6 @@ private:
     bool hasSuccess_ = false;
     int64_t totalMoney_ = 0;
     int deltaMoney_ = 0;
-    LanguageObj* msg_ = nullptr;
+    engine::RefPtr<LanguageObj> msg_;
     MoneyType moneyType_ = FREE_MONEY;
 };

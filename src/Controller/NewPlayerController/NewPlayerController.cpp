@@ -1,7 +1,6 @@
 #include "Controller/NewPlayerController/NewPlayerController.h"
 
 #include <array>
-#include <initializer_list>
 #include <limits>
 #include <memory>
 
@@ -50,14 +49,6 @@ const google::protobuf::FieldDescriptor* requestFieldFor(const google::protobuf:
     return nullptr;
 }
 
-// Replaces a kept model: takes over the new reference, lets the old one go.
-template <class Model>
-void keep(Model*& slot, Model* model) {
-    if (slot == model) return;
-    if (slot) slot->release();
-    slot = model;
-}
-
 }  // namespace
 
 NewPlayerController* NewPlayerController::getInstance() {
@@ -68,27 +59,20 @@ NewPlayerController* NewPlayerController::getInstance() {
 NewPlayerController::NewPlayerController() {
     engine::Log::write("NewPlayerController::NewPlayerController");
     RegisterListener();
-    gameSettingObj_ = GameSettingObj::create();
+    gameSettingObj_.adopt(GameSettingObj::create());
 }
 
-NewPlayerController::~NewPlayerController() {
-    RemoveListener();
-    for (engine::Ref* model : std::initializer_list<engine::Ref*>{
-             playerAchivementObj_, freeAvatarObj_, topGoldObj_, topCoinObj_, topGameObj_, friendListObj_,
-             inviteGameObj_, activeAccountObj_, gameSettingObj_}) {
-        if (model) model->release();
-    }
-}
+NewPlayerController::~NewPlayerController() { RemoveListener(); }
 
-void NewPlayerController::setPlayerAchivementObj(PlayerAchivementObj* model) { keep(playerAchivementObj_, model); }
-void NewPlayerController::setFreeAvatarObj(FreeAvatarObj* model) { keep(freeAvatarObj_, model); }
-void NewPlayerController::setTopGoldObj(TopPlayerObj* model) { keep(topGoldObj_, model); }
-void NewPlayerController::setTopCoinObj(TopPlayerObj* model) { keep(topCoinObj_, model); }
-void NewPlayerController::setTopGameObj(TopPlayerObj* model) { keep(topGameObj_, model); }
-void NewPlayerController::setFriendListObj(FriendListObj* model) { keep(friendListObj_, model); }
-void NewPlayerController::setInviteGameObj(InviteGameObj* model) { keep(inviteGameObj_, model); }
-void NewPlayerController::setActiveAccountObj(ActiveAccountObj* model) { keep(activeAccountObj_, model); }
-void NewPlayerController::setGameSettingObj(GameSettingObj* model) { keep(gameSettingObj_, model); }
+void NewPlayerController::setPlayerAchivementObj(PlayerAchivementObj* model) { playerAchivementObj_.adopt(model); }
+void NewPlayerController::setFreeAvatarObj(FreeAvatarObj* model) { freeAvatarObj_.adopt(model); }
+void NewPlayerController::setTopGoldObj(TopPlayerObj* model) { topGoldObj_.adopt(model); }
+void NewPlayerController::setTopCoinObj(TopPlayerObj* model) { topCoinObj_.adopt(model); }
+void NewPlayerController::setTopGameObj(TopPlayerObj* model) { topGameObj_.adopt(model); }
+void NewPlayerController::setFriendListObj(FriendListObj* model) { friendListObj_.adopt(model); }
+void NewPlayerController::setInviteGameObj(InviteGameObj* model) { inviteGameObj_.adopt(model); }
+void NewPlayerController::setActiveAccountObj(ActiveAccountObj* model) { activeAccountObj_.adopt(model); }
+void NewPlayerController::setGameSettingObj(GameSettingObj* model) { gameSettingObj_.adopt(model); }
 
 // ---- Connection events ----
 

@@ -7,6 +7,7 @@
 #include "Controller/Controller.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "data.pb.h"
+#include "engine/RefPtr.h"
 
 class ActiveAccountObj;
 class FreeAvatarObj;
@@ -106,14 +107,14 @@ private:
     void receiveActiveAccount(PlayerMessage* message);
     void receiveMoneyPlayer(PlayerMessage* message);
 
-    PlayerAchivementObj* playerAchivementObj_ = nullptr;
-    FreeAvatarObj* freeAvatarObj_ = nullptr;
-    TopPlayerObj* topGoldObj_ = nullptr;
-    TopPlayerObj* topCoinObj_ = nullptr;
-    TopPlayerObj* topGameObj_ = nullptr;
+    engine::RefPtr<PlayerAchivementObj> playerAchivementObj_;
+    engine::RefPtr<FreeAvatarObj> freeAvatarObj_;
+    engine::RefPtr<TopPlayerObj> topGoldObj_;
+    engine::RefPtr<TopPlayerObj> topCoinObj_;
+    engine::RefPtr<TopPlayerObj> topGameObj_;
     std::vector<int> listGameID_;
-    FriendListObj* friendListObj_ = nullptr;
-    InviteGameObj* inviteGameObj_ = nullptr;
-    ActiveAccountObj* activeAccountObj_ = nullptr;
-    GameSettingObj* gameSettingObj_ = nullptr;
+    engine::RefPtr<FriendListObj> friendListObj_;
+    engine::RefPtr<InviteGameObj> inviteGameObj_;
+    engine::RefPtr<ActiveAccountObj> activeAccountObj_;
+    engine::RefPtr<GameSettingObj> gameSettingObj_;
 };

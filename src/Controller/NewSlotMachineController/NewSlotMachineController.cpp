@@ -7,7 +7,6 @@
 #include "Controller/NewSlotMachineController/SlotMachineMiniGameObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineResultObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineUpdateJackpotObj.h"
-#include "Controller/ReplaceRetained.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
 #include "slotmachine.pb.h"
@@ -44,9 +43,9 @@ void NewSlotMachineController::onDisconnected() {
 
 void NewSlotMachineController::onConnectOK() { engine::Log::write("NewSlotMachineController::onConnectOK"); }
 
-void NewSlotMachineController::setDataObj(SlotMachineGetDataObj* data) { replaceRetained(dataObj_, data); }
+void NewSlotMachineController::setDataObj(SlotMachineGetDataObj* data) { dataObj_.reset(data); }
 
-void NewSlotMachineController::setResultObj(SlotMachineResultObj* result) { replaceRetained(resultObj_, result); }
+void NewSlotMachineController::setResultObj(SlotMachineResultObj* result) { resultObj_.reset(result); }
 
 void NewSlotMachineController::reset() {
     isPlaying_ = false;

@@ -8,6 +8,7 @@
 #include "data.pb.h"
 #include "engine/RefVector.h"
 #include "Network/SocketAdapter/MessageHandler.h"
+#include "engine/RefPtr.h"
 
 class SlotMachineGetDataObj;
 class SlotMachineResultObj;
@@ -70,8 +71,8 @@ private:
 
     static NewSlotMachineController* s_instance;
 
-    SlotMachineGetDataObj* dataObj_ = nullptr;
-    SlotMachineResultObj* resultObj_ = nullptr;
+    engine::RefPtr<SlotMachineGetDataObj> dataObj_;
+    engine::RefPtr<SlotMachineResultObj> resultObj_;
     bool isPlaying_ = false;
     bool isAutoRotate_ = false;
     bool isBonusGame_ = false;

@@ -2,7 +2,6 @@
 
 #include "Controller/NewTaiXiuController/TaiXiuBetObj.h"
 #include "Controller/NewTaiXiuController/TaiXiuList.h"
-#include "Controller/ReplaceRetained.h"
 #include "engine/Log.h"
 #include "minigame.pb.h"
 
@@ -13,9 +12,9 @@ TaiXiuGetDetailObj* TaiXiuGetDetailObj::create(google::protobuf::Message* messag
     return round;
 }
 
-TaiXiuGetDetailObj::~TaiXiuGetDetailObj() { replaceRetained<TaiXiuBetObj>(betObj_, nullptr); }
+TaiXiuGetDetailObj::~TaiXiuGetDetailObj() = default;
 
-void TaiXiuGetDetailObj::setBetObj(TaiXiuBetObj* bet) { replaceRetained(betObj_, bet); }
+void TaiXiuGetDetailObj::setBetObj(TaiXiuBetObj* bet) { betObj_.reset(bet); }
 
 void TaiXiuGetDetailObj::printClassName() {
     setClassName("TaiXiuGetDetailObj");

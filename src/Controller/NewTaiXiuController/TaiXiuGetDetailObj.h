@@ -6,6 +6,7 @@
 
 #include "Controller/MyObj.h"
 #include "Controller/NewTaiXiuController/TaiXiuState.h"
+#include "engine/RefPtr.h"
 
 class TaiXiuBetObj;
 
@@ -83,6 +84,6 @@ private:
     int32_t freePlay_ = 0;
     std::string session_;
     TaiXiuState stage_ = kTaiXiuState_Betting;
-    TaiXiuBetObj* betObj_ = nullptr;
+    engine::RefPtr<TaiXiuBetObj> betObj_;
     std::string historyUrl_;
 };

@@ -1,6 +1,5 @@
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 
-#include <algorithm>
 #include <typeinfo>
 
 #include "Network/SocketAdapter/MessageHandler.h"
@@ -25,34 +24,18 @@ GlobalMessageHanlder::~GlobalMessageHanlder() {
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }
 
-void GlobalMessageHanlder::AddMessageListener(MessageDelegate* listener) { listeners_.push_back(listener); }
+void GlobalMessageHanlder::AddMessageListener(MessageDelegate* listener) { listeners_.add(listener); }
 
-void GlobalMessageHanlder::RemoveMessageListener(MessageDelegate* listener) {
-    if (walkDepth_ == 0) {
-        listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
-        return;
-    }
-    for (MessageDelegate*& entry : listeners_) {
-        if (entry == listener) {
-            entry = nullptr;
-            hasRemovedEntries_ = true;
-        }
-    }
-}
+void GlobalMessageHanlder::RemoveMessageListener(MessageDelegate* listener) { listeners_.remove(listener); }
 
 void GlobalMessageHanlder::RemoveAllMessageListener() {
-    dropListenersNow();
+    listeners_.clear();
     removeAllPending_ = false;
 }
 
 void GlobalMessageHanlder::allowRemoveAll() { removeAllPending_ = true; }
 
-std::vector<MessageDelegate*> GlobalMessageHanlder::getListeners() const {
-    std::vector<MessageDelegate*> listed;
-    std::copy_if(listeners_.begin(), listeners_.end(), std::back_inserter(listed),
-                 [](MessageDelegate* entry) { return entry != nullptr; });
-    return listed;
-}
+std::vector<MessageDelegate*> GlobalMessageHanlder::getListeners() const { return listeners_.entries(); }
 
 void GlobalMessageHanlder::onMessage(google::protobuf::Message* message) {
     if (message == nullptr) return;
@@ -95,7 +78,7 @@ void GlobalMessageHanlder::update(float /*dt*/) {
     NetworkController::sharedNetworkController()->recycle(delivering_);
     delivering_.clear();
     if (removeAllPending_) {
-        dropListenersNow();
+        listeners_.clear();
         removeAllPending_ = false;
     }
     for (int event : deliveringEvents_) deliverEvent(event);
@@ -108,46 +91,21 @@ void GlobalMessageHanlder::deliverEnvelope(DravoMessage* envelope) {
                             static_cast<int>(envelope->msgtype()));
         return;
     }
-    walkListeners([envelope](MessageDelegate* listener) { listener->onMessage(envelope); });
+    listeners_.forEach([envelope](MessageDelegate* listener) { listener->onMessage(envelope); });
 }
 
 void GlobalMessageHanlder::deliverEvent(int event) {
     switch (event) {
         case kConnectOK:
-            walkListeners([](MessageDelegate* listener) { listener->onConnectOK(); });
+            listeners_.forEach([](MessageDelegate* listener) { listener->onConnectOK(); });
             break;
         case kConnectionFail:
-            walkListeners([](MessageDelegate* listener) { listener->onConnectionFail(); });
+            listeners_.forEach([](MessageDelegate* listener) { listener->onConnectionFail(); });
             break;
         case kDisconnected:
-            walkListeners([](MessageDelegate* listener) { listener->onDisconnected(); });
+            listeners_.forEach([](MessageDelegate* listener) { listener->onDisconnected(); });
             break;
         default:
             break;
     }
-}
-
-template <class Call>
-void GlobalMessageHanlder::walkListeners(Call call) {
-    ++walkDepth_;
-    // The end is read again after every call: a listener added by a handler hears this too.
-    for (size_t i = 0; i < listeners_.size(); ++i) {
-        if (MessageDelegate* listener = listeners_[i]) call(listener);
-    }
-    if (--walkDepth_ == 0) compactListeners();
-}
-
-void GlobalMessageHanlder::dropListenersNow() {
-    if (walkDepth_ == 0) {
-        listeners_.clear();
-        return;
-    }
-    std::fill(listeners_.begin(), listeners_.end(), nullptr);
-    hasRemovedEntries_ = true;
-}
-
-void GlobalMessageHanlder::compactListeners() {
-    if (!hasRemovedEntries_) return;
-    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), nullptr), listeners_.end());
-    hasRemovedEntries_ = false;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Network/SocketAdapter/MessageDelegate.h"
+#include "Utils/PassSafeList.h"
 #include "engine/Ref.h"
 
 class DravoMessage;
@@ -49,23 +50,16 @@ private:
     void queueEvent(int event);
     void deliverEnvelope(DravoMessage* envelope);
     void deliverEvent(int event);
-    template <class Call>
-    void walkListeners(Call call);
-    void dropListenersNow();
-    void compactListeners();
 
     std::mutex messageLock_;
     std::vector<std::unique_ptr<DravoMessage>> messageQueue_;
     std::mutex eventLock_;
     std::vector<int> eventQueue_;
     bool removeAllPending_ = false;
-    std::vector<MessageDelegate*> listeners_;
+    // Listeners may come and go while a delivery walks the list.
+    PassSafeList<MessageDelegate> listeners_;
 
     // Engine's thread only: what one pass has taken out of the queues (kept to reuse capacity).
     std::vector<std::unique_ptr<DravoMessage>> delivering_;
     std::vector<int> deliveringEvents_;
-    // While a walk runs, removed entries become null and are erased after it, so the walk never
-    // skips or repeats a listener.
-    int walkDepth_ = 0;
-    bool hasRemovedEntries_ = false;
 };

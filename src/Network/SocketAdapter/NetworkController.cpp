@@ -5,54 +5,11 @@
 #include <climits>
 #include <memory>
 
+#include "Network/SocketAdapter/AreaTable.h"
 #include "Network/SocketAdapter/HostCalls.h"
 #include "Network/SocketAdapter/MessageDelegate.h"
 #include "engine/Log.h"
 #include "host/HostLink.h"
-
-namespace {
-
-// Puts `area` into the envelope field of its class; the field follows the class alone, never
-// msgType (a Tiến Lên request is a tlMsg under 6, 7, 8 or 9). False when the class has no field.
-bool attachArea(DravoMessage& envelope, google::protobuf::Message* area) {
-    const google::protobuf::Descriptor* type = area->GetDescriptor();
-    if (type == LoginMessage::descriptor()) {
-        envelope.set_allocated_loginmsg(static_cast<LoginMessage*>(area));
-    } else if (type == SystemMessage::descriptor()) {
-        envelope.set_allocated_systemmsg(static_cast<SystemMessage*>(area));
-    } else if (type == PlayerMessage::descriptor()) {
-        envelope.set_allocated_playermsg(static_cast<PlayerMessage*>(area));
-    } else if (type == PaymentMessage::descriptor()) {
-        envelope.set_allocated_paymentmsg(static_cast<PaymentMessage*>(area));
-    } else if (type == TLMessage::descriptor()) {
-        envelope.set_allocated_tlmsg(static_cast<TLMessage*>(area));
-    } else if (type == MBMessage::descriptor()) {
-        envelope.set_allocated_mbmsg(static_cast<MBMessage*>(area));
-    } else if (type == CatteMessage::descriptor()) {
-        envelope.set_allocated_cattemsg(static_cast<CatteMessage*>(area));
-    } else if (type == CaoMessage::descriptor()) {
-        envelope.set_allocated_caomsg(static_cast<CaoMessage*>(area));
-    } else if (type == SlotMachineMessage::descriptor()) {
-        envelope.set_allocated_slotmachinemsg(static_cast<SlotMachineMessage*>(area));
-    } else if (type == EventMessage::descriptor()) {
-        envelope.set_allocated_eventmsg(static_cast<EventMessage*>(area));
-    } else if (type == MiniPokerMessage::descriptor()) {
-        envelope.set_allocated_minipokermsg(static_cast<MiniPokerMessage*>(area));
-    } else if (type == ThreePairMessage::descriptor()) {
-        envelope.set_allocated_threepairmsg(static_cast<ThreePairMessage*>(area));
-    } else if (type == MiniGameMessage::descriptor()) {
-        envelope.set_allocated_minigamemsg(static_cast<MiniGameMessage*>(area));
-    } else if (type == ChatMessage::descriptor()) {
-        envelope.set_allocated_chatmsg(static_cast<ChatMessage*>(area));
-    } else if (type == FreeCoinMessage::descriptor()) {
-        envelope.set_allocated_freecoinmsg(static_cast<FreeCoinMessage*>(area));
-    } else {
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 NetworkController* NetworkController::sharedNetworkController() {
     // Never destroyed: the host's threads may still call in while the process ends.
@@ -85,7 +42,7 @@ void NetworkController::sendMessageNew(google::protobuf::Message* area, DravoCom
     DravoMessage envelope;
     envelope.set_msgtype(msgType);
     if (owned) {
-        if (!attachArea(envelope, owned.get())) {
+        if (!AreaTable::shared().attach(envelope, owned.get())) {
             engine::Log::format("NetworkController::sendMessageNew: no envelope field for %s; dropped",
                                 owned->GetDescriptor()->full_name().c_str());
             return;

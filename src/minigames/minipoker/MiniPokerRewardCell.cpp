@@ -1,7 +1,6 @@
 #include "minigames/minipoker/MiniPokerRewardCell.h"
 
 #include "Controller/LanguageObj.h"
-#include "Controller/ReplaceRetained.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
 #include "engine/Director.h"
@@ -29,7 +28,7 @@ MiniPokerRewardCell* MiniPokerRewardCell::create(MPType type, LanguageObj* name,
     return cell;
 }
 
-MiniPokerRewardCell::~MiniPokerRewardCell() { replaceRetained(name_, static_cast<LanguageObj*>(nullptr)); }
+MiniPokerRewardCell::~MiniPokerRewardCell() { name_.reset(); }
 
 bool MiniPokerRewardCell::init(MPType type, LanguageObj* name, int64_t amount) {
     if (!Layout::init()) return false;
@@ -64,7 +63,7 @@ bool MiniPokerRewardCell::init(MPType type, LanguageObj* name, int64_t amount) {
 
 void MiniPokerRewardCell::store(MPType type, LanguageObj* name, int64_t amount) {
     type_ = type;
-    replaceRetained(name_, name);
+    name_.reset(name);
     amount_ = amount;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Layout.h"
 #include "minipoker.pb.h"
+#include "engine/RefPtr.h"
 
 class LanguageObj;
 namespace engine {
@@ -45,7 +46,7 @@ private:
     void queueFrameChange();
 
     MPType type_ = MP_NONE;
-    LanguageObj* name_ = nullptr;
+    engine::RefPtr<LanguageObj> name_;
     int64_t amount_ = 0;
     engine::Sprite* background_ = nullptr;
     bool blinkFlag_ = false;

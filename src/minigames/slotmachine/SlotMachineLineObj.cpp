@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Controller/ReplaceRetained.h"
 #include "Utils/LanguageHelper.h"
 #include "engine/Actions.h"
 #include "engine/DrawNode.h"
@@ -42,11 +41,10 @@ engine::Label* SlotMachineLineObj::createLabel(int number, const engine::Vec2& p
 }
 
 SlotMachineLineObj::~SlotMachineLineObj() {
-    if (myLabel_) myLabel_->release();
     for (engine::DrawNode* node : drawNodes_) node->release();
 }
 
-void SlotMachineLineObj::setMyLabel(engine::Label* label) { replaceRetained(myLabel_, label); }
+void SlotMachineLineObj::setMyLabel(engine::Label* label) { myLabel_.reset(label); }
 
 void SlotMachineLineObj::setMyColor() {
     const int entry = index_ - 1;

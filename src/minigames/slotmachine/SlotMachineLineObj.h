@@ -6,6 +6,7 @@
 #include "engine/Color.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
+#include "engine/RefPtr.h"
 
 namespace engine {
 class DrawNode;
@@ -48,7 +49,7 @@ private:
     SlotMachineLineObj() = default;
 
     int index_ = 0;
-    engine::Label* myLabel_ = nullptr;
+    engine::RefPtr<engine::Label> myLabel_;
     Rows rows_{};
     engine::Color3B colour_;
     std::vector<engine::DrawNode*> drawNodes_;

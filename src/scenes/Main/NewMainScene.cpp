@@ -6,12 +6,7 @@
 #include "Controller/LanguageObj.h"
 #include "Controller/NewEventController/NewEventController.h"
 #include "Controller/NewGameController/NewGameController.h"
-#include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
-#include "Controller/NewGameCoreController/NewGameCaoController/NewGameCaoController.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
-#include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
-#include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
-#include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewMiniPokerController/NewMiniPokerController.h"
@@ -28,6 +23,7 @@
 #include "dravo.pb.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
+#include "engine/Create.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -51,6 +47,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
+#include "games/GameTable.h"
 #include "minigames/minipoker/NewMiniPokerScene.h"
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 #include "scenes/Main/GameListView.h"
@@ -108,12 +105,7 @@ engine::ui::Text* countText(engine::Node* parent, const engine::Node* icon) {
 
 NewMainScene* NewMainScene::create() {
     auto* screen = new NewMainScene();
-    if (!screen->init()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return engine::finishCreate(screen, screen->init());
 }
 
 engine::Scene* NewMainScene::scene() {
@@ -510,38 +502,17 @@ void NewMainScene::onUpdateGold() {
 // ---- choices ----
 
 NewGameCoreController* NewMainScene::createRoomController(int gameId) {
-    switch (gameId) {
-        case TL_DL_CMD:
-        case TL_CMD:
-        case TL_NAT_CMD:
-        case TL_DL_AT_CMD:
-            return NewTienLenController::create();
-        case MB_CMD:
-            return NewMauBinhController::create();
-        case CATTE_CMD:
-            return NewCatteController::create();
-        case CAORUA_CMD:
-        case CAOCAI_CMD:
-            return NewGameCaoController::create();
-        case THREE_PAIR_CMD:
-            return NewThreePairController::create();
-        default:
-            return nullptr;
-    }
+    return GameTable::createRoomController(gameId);
 }
 
 void NewMainScene::afterTouchGameCell(int gameId) {
     PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_SelectGame(), GAMsg::Action_SelectGame(),
                                                 Utility::getGameName_NEW(gameId));
     engine::Log::format("afterTouchGameCell , game_id  : %d", gameId);
-    if (gameId == SLOT_MACHINE_CMD) {
+    const GameRow* game = GameTable::find(gameId);
+    if (game != nullptr && game->requestData != nullptr) {
         enableWaitingDialog(kSpinnerSeconds);
-        NewSlotMachineController::getInstance()->request_GetData();
-        return;
-    }
-    if (gameId == MINI_POKER_CMD) {
-        enableWaitingDialog(kSpinnerSeconds);
-        NewMiniPokerController::getInstance()->request_GetData();
+        game->requestData();
         return;
     }
     PlayerInfoObj* player = ownPlayer();

@@ -5,6 +5,7 @@
 #include "Utils/LanguageHelper.h"
 #include "data.pb.h"
 #include "engine/ClippingNode.h"
+#include "engine/Create.h"
 #include "engine/DrawNode.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FadeTo.h"
@@ -26,12 +27,7 @@ constexpr uint8_t kShownOpacity = 150;
 
 PanelMultipleLanguage* PanelMultipleLanguage::create(float rowWidth, float rowHeight, bool opensDownwards) {
     auto* picker = new PanelMultipleLanguage();
-    if (!picker->init(rowWidth, rowHeight, opensDownwards)) {
-        delete picker;
-        return nullptr;
-    }
-    picker->autorelease();
-    return picker;
+    return engine::finishCreate(picker, picker->init(rowWidth, rowHeight, opensDownwards));
 }
 
 bool PanelMultipleLanguage::init(float rowWidth, float rowHeight, bool opensDownwards) {

@@ -2,6 +2,7 @@
 
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -35,12 +36,7 @@ engine::Rect plateCapInsets(const engine::SpriteFrame* frame) {
 
 PanelMyMoney* PanelMyMoney::create(long long amount, MoneyType type) {
     auto* panel = new PanelMyMoney();
-    if (!panel->init(amount, type)) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return engine::finishCreate(panel, panel->init(amount, type));
 }
 
 PanelMyMoney::~PanelMyMoney() = default;

@@ -5,6 +5,7 @@
 #include "Utils/LanguageHelper.h"
 #include "Utils/PhoneHelper.h"
 #include "engine/AudioEngine.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FadeTo.h"
@@ -72,12 +73,7 @@ std::string nameOf(engine::Ref* sender) {
 
 PanelSettingGame* PanelSettingGame::create() {
     auto* panel = new PanelSettingGame();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return engine::finishCreate(panel, panel->init());
 }
 
 PanelSettingGame::PanelSettingGame() {

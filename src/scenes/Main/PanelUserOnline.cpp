@@ -2,6 +2,7 @@
 
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
+#include "engine/Create.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Text.h"
 #include "ui/Main_scene_res.h"
@@ -20,12 +21,7 @@ std::string countText(int64_t value) { return Utility::convertGold(value, true);
 
 PanelUserOnline* PanelUserOnline::create(int users, int rooms) {
     auto* panel = new PanelUserOnline();
-    if (!panel->init(users, rooms)) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return engine::finishCreate(panel, panel->init(users, rooms));
 }
 
 bool PanelUserOnline::init(int users, int rooms) {

@@ -1,6 +1,7 @@
 #include "scenes/Main/UIItemLanguage.h"
 
 #include "Utils/LanguageHelper.h"
+#include "engine/Create.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -12,11 +13,7 @@ constexpr float kRowFontSize = 22.0f;
 
 UIItemLanguage* UIItemLanguage::create(int index, std::string name, float width, float height, bool focus) {
     auto* row = new UIItemLanguage();
-    if (!row->init(index, std::move(name), width, height)) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
+    if (!engine::finishCreate(row, row->init(index, std::move(name), width, height))) return nullptr;
     row->setFocus(focus);
     return row;
 }

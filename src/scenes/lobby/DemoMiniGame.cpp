@@ -2,6 +2,7 @@
 
 #include "engine/Actions.h"
 #include "engine/AudioEngine.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
@@ -39,12 +40,7 @@ engine::Scene* DemoMiniGame::scene() {
 
 DemoMiniGame* DemoMiniGame::create() {
     auto* quiz = new DemoMiniGame();
-    if (!quiz->init()) {
-        quiz->release();
-        return nullptr;
-    }
-    quiz->autorelease();
-    return quiz;
+    return engine::finishCreate(quiz, quiz->init());
 }
 
 DemoMiniGame::DemoMiniGame() {

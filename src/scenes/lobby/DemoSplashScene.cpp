@@ -1,5 +1,6 @@
 #include "scenes/lobby/DemoSplashScene.h"
 
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -17,12 +18,7 @@ engine::Scene* DemoSplashScene::scene() {
 
 DemoSplashScene* DemoSplashScene::create() {
     auto* splash = new DemoSplashScene();
-    if (!splash->init()) {
-        splash->release();
-        return nullptr;
-    }
-    splash->autorelease();
-    return splash;
+    return engine::finishCreate(splash, splash->init());
 }
 
 DemoSplashScene::DemoSplashScene() { getIpAndPortFromLink(); }

@@ -18,6 +18,7 @@
 #include "Utils/TextFormat.h"
 #include "Utils/Utility.h"
 #include "engine/Actions.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -114,12 +115,7 @@ engine::Scene* NewLoginScene::scene() {
 
 NewLoginScene* NewLoginScene::create() {
     auto* login = new NewLoginScene();
-    if (!login->init()) {
-        login->release();
-        return nullptr;
-    }
-    login->autorelease();
-    return login;
+    return engine::finishCreate(login, login->init());
 }
 
 NewLoginScene::NewLoginScene() {

@@ -8,6 +8,7 @@
 #include "Network/SocketAdapter/GlobalService.h"
 #include "ads/AdsHelper.h"
 #include "engine/Actions.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -70,12 +71,7 @@ engine::Scene* NewSplashScene::scene() {
 
 NewSplashScene* NewSplashScene::create() {
     auto* splash = new NewSplashScene();
-    if (!splash->init()) {
-        splash->release();
-        return nullptr;
-    }
-    splash->autorelease();
-    return splash;
+    return engine::finishCreate(splash, splash->init());
 }
 
 NewSplashScene::NewSplashScene() { getIpAndPortFromLink(); }

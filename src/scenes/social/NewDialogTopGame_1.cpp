@@ -1,7 +1,6 @@
 #include "scenes/social/NewDialogTopGame_1.h"
 
 #include "Controller/NewPlayerController/NewPlayerController.h"
-#include "Controller/ReplaceRetained.h"
 #include "engine/BoxedInt.h"
 #include "engine/CallFunc.h"
 #include "engine/EventDispatcher.h"
@@ -48,7 +47,7 @@ NewDialogTopGame_1* NewDialogTopGame_1::create() {
 
 NewDialogTopGame_1::~NewDialogTopGame_1() { retainPendingRow(nullptr); }
 
-void NewDialogTopGame_1::retainPendingRow(NewUIGridView* row) { replaceRetained(pendingRow_, row); }
+void NewDialogTopGame_1::retainPendingRow(NewUIGridView* row) { pendingRow_.reset(row); }
 
 bool NewDialogTopGame_1::init() {
     if (!Layer::init()) return false;

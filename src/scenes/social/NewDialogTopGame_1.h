@@ -7,6 +7,7 @@
 #include "engine/Layer.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
+#include "engine/RefPtr.h"
 
 namespace engine {
 class Event;
@@ -74,5 +75,5 @@ private:
     bool touchBeganOutside_ = false;
     engine::Sprite* menu_ = nullptr;
     engine::LayerColor* dim_ = nullptr;
-    NewUIGridView* pendingRow_ = nullptr;
+    engine::RefPtr<NewUIGridView> pendingRow_;
 };

@@ -5,7 +5,6 @@
 
 #include "Controller/NewPlayerController/FreeAvatarObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
-#include "Controller/ReplaceRetained.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ui/TableViewCell.h"
@@ -39,7 +38,7 @@ NewGridAvatar_1* NewGridAvatar_1::create(float width, float height) {
 
 NewGridAvatar_1::~NewGridAvatar_1() { retainGrid(nullptr); }
 
-void NewGridAvatar_1::retainGrid(NewUIGridView* grid) { replaceRetained(grid_, grid); }
+void NewGridAvatar_1::retainGrid(NewUIGridView* grid) { grid_.reset(grid); }
 
 bool NewGridAvatar_1::init(float width, float height) {
     if (!Layer::init()) return false;

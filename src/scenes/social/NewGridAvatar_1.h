@@ -3,6 +3,7 @@
 #include "engine/Layer.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
+#include "engine/RefPtr.h"
 
 class NewConfirmSelectAvatarDelegate;
 class NewUIGridView;
@@ -45,7 +46,7 @@ private:
 
     UIEditTableView* tableView_ = nullptr;
     // Held until the table's row takes it.
-    NewUIGridView* grid_ = nullptr;
+    engine::RefPtr<NewUIGridView> grid_;
     engine::Size gridSize_;
     NewConfirmSelectAvatarDelegate* delegate_ = nullptr;
 };

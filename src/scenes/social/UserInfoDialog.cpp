@@ -2,7 +2,6 @@
 
 #include "Controller/NewPlayerController/FriendInfoObj.h"
 #include "Controller/NewPlayerController/PlayerAchivementObj.h"
-#include "Controller/ReplaceRetained.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
 #include "engine/CallFunc.h"
@@ -49,7 +48,7 @@ UserInfoDialog* UserInfoDialog::create() {
 
 UserInfoDialog::~UserInfoDialog() { retainFriend(nullptr); }
 
-void UserInfoDialog::retainFriend(FriendInfoObj* info) { replaceRetained(friend_, info); }
+void UserInfoDialog::retainFriend(FriendInfoObj* info) { friend_.reset(info); }
 
 bool UserInfoDialog::init(PlayerAchivementObj* results) {
     if (!Layer::init()) return false;

@@ -4,6 +4,7 @@
 
 #include "engine/Layer.h"
 #include "engine/ui/Control.h"
+#include "engine/RefPtr.h"
 
 namespace engine {
 class Event;
@@ -57,7 +58,7 @@ private:
 
     engine::Scale9Sprite* frame_ = nullptr;
     ListLevelGame* gameList_ = nullptr;
-    FriendInfoObj* friend_ = nullptr;
+    engine::RefPtr<FriendInfoObj> friend_;
     int row_ = 0;
     DeleteFriendDelegate* deleteDelegate_ = nullptr;
     bool closing_ = false;

@@ -3,13 +3,18 @@
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 
 // The room controller of Catte (11).
-// So far it is only the room controller base under this game's name.
+// So far it takes the room commands of its game message; the game's own commands come with the game.
 class NewCatteController : public NewGameCoreController {
 public:
     // A new controller made the current room controller; the previous one is deleted.
     static NewCatteController* create();
 
+    void onCatteMessage(CatteMessage* message) override;
+
 protected:
-    NewCatteController() = default;
+    NewCatteController() : NewGameCoreController(kSeats) {}
     ~NewCatteController() override = default;
+
+private:
+    static constexpr int kSeats = 6;
 };

@@ -3,13 +3,18 @@
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 
 // The room controller of Ba Đôi (17).
-// So far it is only the room controller base under this game's name.
+// So far it takes the room commands of its game message; the game's own commands come with the game.
 class NewThreePairController : public NewGameCoreController {
 public:
     // A new controller made the current room controller; the previous one is deleted.
     static NewThreePairController* create();
 
+    void onThreePairMessage(ThreePairMessage* message) override;
+
 protected:
-    NewThreePairController() = default;
+    NewThreePairController() : NewGameCoreController(kSeats) {}
     ~NewThreePairController() override = default;
+
+private:
+    static constexpr int kSeats = 6;
 };

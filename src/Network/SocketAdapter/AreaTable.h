@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+namespace google {
+namespace protobuf {
+class Descriptor;
+class FieldDescriptor;
+class Message;
+}  // namespace protobuf
+}  // namespace google
+
+class DravoMessage;
+class MessageHandler;
+
+// The client's one table of the protocol's areas: the msgTypes an area travels under, the envelope
+// field that carries it, its message class and the MessageHandler call that serves it. Attaching
+// an area to an outgoing envelope, the presence check at dispatch and the dispatch read it.
+//
+// The fields come from the envelope's descriptor, matched by class, so the table is built once and
+// a new area is one row in AreaTable.cpp.
+class AreaTable {
+public:
+    using HandlerCall = void (*)(MessageHandler& handler, google::protobuf::Message* area);
+
+    struct Area {
+        const google::protobuf::FieldDescriptor* field;  // of the envelope
+        const google::protobuf::Descriptor* type;
+        HandlerCall call;
+    };
+
+    static const AreaTable& shared();
+
+    // The area served under that msgType; null when the msgType has no handler (the ping answer,
+    // TAI_XIU_CMD, INTERNAL_CMD).
+    const Area* forMsgType(int msgType) const;
+    // The area of that message class; null when no envelope field carries it.
+    const Area* forClass(const google::protobuf::Descriptor* type) const;
+
+    // The envelope's message of the area its msgType names; null when the msgType has no handler
+    // or the field is absent.
+    google::protobuf::Message* areaMessageOf(DravoMessage& envelope) const;
+    // True when the msgType has a handler but the envelope lacks the field of that area.
+    bool lacksAreaMessage(const DravoMessage& envelope) const;
+    // Puts `area` (owned from here on when this succeeds) into the envelope field of its class;
+    // the field follows the class alone, never msgType. False when no field carries the class.
+    bool attach(DravoMessage& envelope, google::protobuf::Message* area) const;
+
+    const std::vector<Area>& areas() const { return areas_; }
+
+private:
+    AreaTable();
+
+    std::vector<Area> areas_;
+    std::vector<const Area*> byMsgType_;
+};

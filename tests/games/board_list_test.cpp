@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Controller/InfoMessageObj.h"
+#include "Controller/LanguageObj.h"
+#include "Controller/NewGameCoreController/GetListRoomObj.h"
+#include "Controller/NotificationCodes.h"
+#include "engine/Label.h"
+#include "engine/NodeQuery.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/TouchInjector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ListView.h"
+#include "games/NewBoardListScene.h"
+#include "games/UILayoutRoomRow.h"
+#include "scenes/Main/NewMainScene.h"
+#include "scenes/SceneTestBed.h"
+#include "support/TestGameController.h"
+#include "tl.pb.h"
+#include "ui/LayerPushMess.h"
+
+namespace {
+
+// The room list of the test game over a logged-in client, its list the server's answer.
+class BoardListTest : public SceneTestBed {
+protected:
+    BoardListTest() {
+        engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+        frames->registerFrame("bg_boardlist.png", engine::Size(kWidth, kHeight));
+        frames->registerFrame("panel_list_room.png", engine::Size(780, 400));
+        frames->registerFrame("bg_list_room_private.png", engine::Size(220, 150));
+        for (const char* tab : {"bg_btn_chip_nor.png", "bg_btn_chip_press.png", "bg_btn_gold_nor.png", "bg_btn_gold_press.png"}) {
+            frames->registerFrame(tab, engine::Size(120, 50));
+        }
+        logIn();
+        room = TestGameController::create();
+        receiveRoomList(PAID_MONEY, 3);
+        list = replaceScreen(NewBoardListScene::create());
+        step();
+        client.host().clear();
+    }
+    ~BoardListTest() override { NewGameCoreController::setInstance(nullptr); }
+
+    void receiveRoomList(MoneyType type, int bets) {
+        TLMessage message;
+        message.set_command(TL_COMMON);
+        message.set_roomid(-1);
+        CommonMessage* common = message.mutable_commonmsg();
+        common->set_command(GET_LIST_ROOM);
+        GetListRoomMessage* rooms = common->mutable_getlistroom();
+        rooms->set_roomtype(type);
+        for (int i = 0; i < bets; ++i) {
+            rooms->add_listbetvalue(1000 * (i + 1));
+            rooms->add_listtotalroom(i);
+            rooms->add_listuserinroom(2 * i);
+        }
+        serverSends(TestGameController::kGameId, message);
+    }
+
+    std::vector<UILayoutRoomRow*> rows() const {
+        std::vector<UILayoutRoomRow*> found;
+        for (engine::ui::Widget* item : list->getListRoom()->getItems()) found.push_back(static_cast<UILayoutRoomRow*>(item));
+        return found;
+    }
+    std::vector<CommonMessage> sentRoomCommands() const {
+        std::vector<CommonMessage> sent;
+        for (const DravoMessage& envelope : client.sent().envelopes()) {
+            if (envelope.has_tlmsg()) sent.push_back(envelope.tlmsg().commonmsg());
+        }
+        return sent;
+    }
+
+    TestGameController* room = nullptr;
+    NewBoardListScene* list = nullptr;
+};
+
+TEST_F(BoardListTest, RoomsFillRowsOfThreeAndHideTheCellsOfAShortLastRow) {
+    struct Case {
+        int rooms;
+        std::vector<int> visibleCellsPerRow;
+    };
+    for (const Case& c : {Case{0, {}}, Case{1, {1}}, Case{2, {2}}, Case{3, {3}}, Case{7, {3, 3, 1}}}) {
+        SCOPED_TRACE(c.rooms);
+        receiveRoomList(FREE_MONEY, c.rooms);
+        std::vector<int> visible;
+        for (UILayoutRoomRow* row : rows()) {
+            int shown = 0;
+            for (UIRoomCell* cell : row->getListCell()) shown += cell->isVisible() ? 1 : 0;
+            visible.push_back(shown);
+        }
+        EXPECT_EQ(visible, c.visibleCellsPerRow);
+    }
+    EXPECT_FLOAT_EQ(rows().front()->getContentSize().height, list->getListRoom()->getContentSize().height / 2);
+}
+
+TEST_F(BoardListTest, ACellShowsItsBetLevelAndJoinsItWithTheRowIndexOnRelease) {
+    UIRoomCell* second = rows().front()->getListCell().at(1);
+    const std::vector<engine::Label*> labels = engine::NodeQuery::findAllByType<engine::Label>(second);
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0]->getString(), "2.000");
+    EXPECT_EQ(labels[0]->getTextColor(), engine::Color4B::WHITE) << "a chip bet";
+
+    engine::TouchInjector::touchDown(engine::TouchInjector::worldCentre(second));
+    EXPECT_EQ(second->getBgCell()->getOpacity(), 150);
+    engine::TouchInjector::touchCancel();
+    EXPECT_EQ(second->getBgCell()->getOpacity(), 255);
+    EXPECT_TRUE(sentRoomCommands().empty());
+
+    const engine::Vec2 whereItWas = engine::TouchInjector::worldCentre(second);
+    receiveRoomList(FREE_MONEY, 0);
+    client.host().clear();
+    engine::TouchInjector::tap(whereItWas);
+    EXPECT_TRUE(sentRoomCommands().empty()) << "a cell no longer shown is gone with its list";
+
+    receiveRoomList(PAID_MONEY, 3);
+    client.host().clear();
+    engine::TouchInjector::tap(rows().front()->getListCell().at(1));
+    ASSERT_EQ(sentRoomCommands().size(), 1u);
+    const CommonMessage join = sentRoomCommands().front();
+    EXPECT_EQ(join.command(), JOIN_ROOM);
+    EXPECT_EQ(join.joinroommsg().type(), PAID_MONEY);
+    EXPECT_EQ(join.joinroommsg().betvalue(), 2000);
+    EXPECT_EQ(client.sent().last().tlmsg().roomid(), 1);
+}
+
+TEST_F(BoardListTest, TabsAskForTheirListAndPlayNowTakesTheLastListsMoneyType) {
+    EXPECT_EQ(list->getBtnChip()->getShownPictureName(), "bg_btn_chip_nor.png") << "the chip list is shown";
+    EXPECT_EQ(list->getBtnGold()->getShownPictureName(), "bg_btn_gold_press.png");
+    engine::TouchInjector::tap(list->getBtnGold());
+    EXPECT_EQ(list->getBtnGold()->getShownPictureName(), "bg_btn_gold_nor.png");
+    EXPECT_EQ(list->getBtnChip()->getShownPictureName(), "bg_btn_chip_press.png");
+    ASSERT_EQ(sentRoomCommands().size(), 1u);
+    EXPECT_EQ(sentRoomCommands()[0].getlistroom().roomtype(), FREE_MONEY);
+    EXPECT_FALSE(sentRoomCommands()[0].getlistroom().has_userpaidmoney());
+
+    list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    ASSERT_EQ(sentRoomCommands().size(), 2u);
+    EXPECT_EQ(sentRoomCommands()[1].command(), AUTO_JOIN_ROOM);
+    EXPECT_EQ(sentRoomCommands()[1].autojoinroomrequest().type(), PAID_MONEY) << "no answer came for the gold tab";
+}
+
+TEST_F(BoardListTest, TheBackButtonSlidesTheLobbyInFromTheLeft) {
+    list->touchUpButton(list->getBtnBack(), engine::ui::Control::EventType::TouchUpInside);
+    step(30);
+    ASSERT_FALSE(sceneChanges().empty());
+    EXPECT_EQ(sceneChanges().back().transition.kind, engine::SceneTransition::Kind::SlideInFromLeft);
+    EXPECT_FLOAT_EQ(sceneChanges().back().transition.duration, 0.3f);
+    EXPECT_TRUE(runningSceneShows<NewMainScene>());
+}
+
+TEST_F(BoardListTest, TheReasonForLeavingATableShowsOnceTheListHasSlidIn) {
+    LanguageObj* text = LanguageObj::createWithTextGlobal("Bạn đã bị mời ra");
+    InfoMessageObj* reason = InfoMessageObj::create(1, text);
+    room->setReasonLeaveRoomObj(reason);
+    reason->release();
+    const size_t toasts = list->getLayerMessage()->getChildrenCount();
+    list->onEnterTransitionDidFinish();
+    EXPECT_EQ(list->getLayerMessage()->getChildrenCount(), toasts + 1);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
+#include "engine/AudioEngine.h"
+#include "engine/Random.h"
+#include "engine/ui/ControlButton.h"
+#include "games/TableTestBed.h"
+#include "games/tienlen/CardsetTLMN.h"
+#include "games/tienlen/NewGameTienLenScene.h"
+
+namespace {
+
+// The Tiến Lên table of game 7, four seats, the local player (4242) at position 0 and players
+// 5, 6 and 7 at positions 1, 2 and 3 (screen seats 2, 1 and 3).
+class TienLenTableTest : public TableTestBed {
+protected:
+    TienLenTableTest() {
+        for (const char* frame : {"cardback_green.png", "BG_card.png", "BG_card_dim.png", "phom_overlay.png"}) {
+            engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(60, 80));
+        }
+        controller = NewTienLenController::create();
+        controller->setGameType(TL_CMD);
+        tlSends(TL_COMMON, [](TLMessage& m) {
+            CommonMessage* common = m.mutable_commonmsg();
+            common->set_command(JOIN_ROOM);
+            JoinRoomMessage* join = common->mutable_joinroommsg();
+            join->set_playtime(20);
+            join->mutable_setting()->set_maxplayer(4);
+            const int ids[] = {kMyUserId, 5, 6, 7};
+            for (int position = 0; position < 4; ++position) {
+                PlayerInfo* player = join->add_listplayer();
+                player->set_userid(ids[position]);
+                player->set_username("p" + std::to_string(position));
+                player->set_position(position);
+            }
+        });
+        step(2);
+        tl = engine::NodeQuery::findByType<NewGameTienLenScene>(director()->getRunningScene());
+        engine::AudioEngine::getInstance()->clearRecord();
+        client.host().clear();
+    }
+
+    template <class Fill>
+    void tlSends(TLCommand command, Fill fill) {
+        TLMessage message;
+        message.set_command(command);
+        message.set_roomid(12);
+        fill(message);
+        serverSends(TL_CMD, message);
+    }
+    void deal(int firstToMove) {
+        tlSends(TL_START, [firstToMove](TLMessage& m) {
+            m.mutable_startmsg()->set_useridmovefirst(firstToMove);
+            CardInfo* hand = m.mutable_startmsg()->mutable_mycard();
+            hand->set_userid(kMyUserId);
+            for (int id = 51; id >= 39; --id) hand->add_cards(id);
+        });
+    }
+    void move(int userId, std::vector<int> ids, int next, int typeCard = 0) {
+        tlSends(TL_MOVE, [&](TLMessage& m) {
+            m.mutable_movemsg()->mutable_cardinfo()->set_userid(userId);
+            for (int id : ids) m.mutable_movemsg()->mutable_cardinfo()->add_cards(id);
+            m.mutable_movemsg()->set_nextturn(next);
+            m.mutable_movemsg()->set_typecard(typeCard);
+        });
+    }
+    std::vector<int> hand() const {
+        std::vector<int> ids;
+        for (int slot = 0; slot < tl->getCardset()->getCountCard(); ++slot) ids.push_back(tl->getCardset()->getCardAt(slot)->getID());
+        return ids;
+    }
+    bool buttonsShown() const { return tl->getPlayButton()->isVisible() && tl->getSkipButton()->isVisible(); }
+    size_t plays(const char* sound) const { return engine::AudioEngine::getInstance()->countPlays(sound); }
+
+    NewTienLenController* controller = nullptr;
+    NewGameTienLenScene* tl = nullptr;
+};
+
+TEST_F(TienLenTableTest, TheDealFillsTheHandInTheServersOrderAndTheFirstTurnShowsTheButtons) {
+    ASSERT_NE(tl, nullptr);
+    deal(kMyUserId);
+    EXPECT_FALSE(buttonsShown()) << "the turn came during the deal";
+    advance(1.0f);
+    EXPECT_LT(tl->getDealtCount(), 13);
+    EXPECT_FALSE(buttonsShown());
+    advance(1.0f);
+    EXPECT_EQ(tl->getDealtCount(), 13);
+    EXPECT_EQ(hand(), (std::vector<int>{51, 50, 49, 48, 47, 46, 45, 44, 43, 42, 41, 40, 39}));
+    EXPECT_TRUE(buttonsShown()) << "shown once the thirteenth card reached the hand";
+    EXPECT_EQ(plays("Sound/general/chiabai_chiatungla.mp3"), 13u);
+    EXPECT_TRUE(engine::NodeQuery::findAllByType<Card>(tl).size() >= 13u);
+
+    move(kMyUserId, {51, 50}, 5);
+    EXPECT_EQ(hand().size(), 11u);
+    EXPECT_EQ(tl->getBoard()->getChildrenCount(), 2u);
+    EXPECT_FALSE(buttonsShown()) << "another seat holds the turn";
+}
+
+TEST_F(TienLenTableTest, MovesOfOthersReplaceTheBoardAndSkipsOfANewRoundClearIt) {
+    deal(5);
+    advance(2.0f);
+    EXPECT_FALSE(buttonsShown());
+    move(5, {3, 7, 11}, 6);
+    EXPECT_EQ(tl->getBoard()->getChildrenCount(), 3u);
+    move(6, {20}, 7);
+    EXPECT_EQ(tl->getBoard()->getChildrenCount(), 1u) << "each move clears the board first";
+    tlSends(TL_SKIP, [](TLMessage& m) {
+        m.mutable_skipmsg()->set_uidskip(7);
+        m.mutable_skipmsg()->set_nextturn(kMyUserId);
+        m.mutable_skipmsg()->set_isnewround(true);
+    });
+    EXPECT_EQ(tl->getBoard()->getChildrenCount(), 0u);
+    EXPECT_TRUE(buttonsShown());
+}
+
+TEST_F(TienLenTableTest, ASpecialPlayShowsItsPictureHalfASecondLaterUnlessANewerPlayCame) {
+    deal(5);
+    advance(2.0f);
+    move(5, {0, 1, 2, 3}, 6, 5);
+    advance(0.4f);
+    EXPECT_EQ(tl->getBoard()->getChildByTag(NewGameTienLenScene::kTagPunish), nullptr);
+    advance(0.2f);
+    auto* picture = dynamic_cast<engine::Sprite*>(tl->getBoard()->getChildByTag(NewGameTienLenScene::kTagPunish));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getSpriteFrameName(), "tuquy.png");
+    EXPECT_EQ(plays("Sound/general/GoodHand.mp3"), 1u);
+
+    move(6, {8, 9, 10, 11}, 7, 5);
+    move(7, {12}, 5, 0);
+    advance(0.6f);
+    EXPECT_EQ(tl->getBoard()->getChildByTag(NewGameTienLenScene::kTagPunish), nullptr) << "the newer play has none";
+}
+
+TEST_F(TienLenTableTest, VoiceLinesOnlyInVietnamese) {
+    deal(5);
+    advance(2.0f);
+    engine::Random::queueUnitValues({0.0, 0.0});
+    move(5, {48}, 6);
+    move(6, {4}, 7);
+    EXPECT_EQ(plays("Sound/tienlen/DanhBai.mp3"), 2u);
+    EXPECT_EQ(plays("Sound/tienlen/HaiNe.mp3"), 0u);
+    EXPECT_EQ(plays("Sound/tienlen/ChetMayNe.mp3"), 0u);
+
+    LanguageTables::useShipped(0);
+    engine::Random::queueUnitValues({0.0});
+    move(7, {48}, 5);
+    move(5, {4}, 6);
+    EXPECT_EQ(plays("Sound/tienlen/HaiNe.mp3"), 1u);
+    EXPECT_EQ(plays("Sound/tienlen/ChetMayNe.mp3"), 1u);
+}
+
+TEST_F(TienLenTableTest, TheOwnFinishingPlaceAndTheFinalHandsEndTheHandOnTheTable) {
+    deal(kMyUserId);
+    advance(2.0f);
+    tlSends(TL_FINISH, [](TLMessage& m) {
+        m.mutable_finishmsg()->set_userid(kMyUserId);
+        m.mutable_finishmsg()->set_rank(1);
+    });
+    EXPECT_EQ(plays("Sound/general/Win.mp3"), 1u);
+    EXPECT_TRUE(hand().empty());
+    EXPECT_FALSE(buttonsShown());
+
+    tlSends(TL_STOP, [](TLMessage& m) {
+        for (int userId : {5, 6, 7}) {
+            CardInfo* rest = m.add_cardinfo();
+            rest->set_userid(userId);
+            for (int id : {1, 2, 3}) rest->add_cards(id);
+        }
+    });
+    EXPECT_EQ(tl->getBoard()->getChildrenCount(), 9u);
+    for (engine::Node* card : tl->getBoard()->getChildren()) EXPECT_FLOAT_EQ(card->getScaleX(), 0.5f);
+    advance(4.2f);
+    EXPECT_EQ(tl->getBoard()->getChildrenCount(), 0u) << "the end of the result clears the board";
+    EXPECT_EQ(tl->getDealtCount(), 0);
+}
+
+TEST_F(TienLenTableTest, AReconnectionRestoresTheHandAndTheBoard) {
+    tlSends(TL_RELOAD, [](TLMessage& m) {
+        CommonMessage* common = m.mutable_commonmsg();
+        common->set_command(JOIN_ROOM);
+        JoinRoomMessage* join = common->mutable_joinroommsg();
+        join->set_playtime(20);
+        join->set_isplaying(true);
+        join->mutable_setting()->set_maxplayer(4);
+        for (int position = 0; position < 2; ++position) {
+            PlayerInfo* player = join->add_listplayer();
+            player->set_userid(position == 0 ? kMyUserId : 5);
+            player->set_username("p");
+            player->set_position(position);
+        }
+        m.mutable_reloadmsg()->set_useridinturn(5);
+        m.mutable_reloadmsg()->set_timeoutremaining(9);
+        m.mutable_reloadmsg()->add_cardinboard(30);
+        m.mutable_reloadmsg()->add_cardinboard(31);
+        m.mutable_reloadmsg()->mutable_cards()->set_userid(kMyUserId);
+        for (int id : {4, 5, 6, 7, 8}) m.mutable_reloadmsg()->mutable_cards()->add_cards(id);
+    });
+    step(2);
+    tl = engine::NodeQuery::findByType<NewGameTienLenScene>(director()->getRunningScene());
+    ASSERT_NE(tl, nullptr);
+    EXPECT_EQ(hand(), (std::vector<int>{4, 5, 6, 7, 8}));
+    EXPECT_EQ(tl->getBoard()->getChildrenCount(), 2u);
+    EXPECT_FALSE(buttonsShown()) << "another player is to move";
+    EXPECT_FALSE(tl->getMyPanel()->checkVisible());
+}
+
+}  // namespace
