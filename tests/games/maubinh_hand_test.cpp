@@ -185,7 +185,7 @@ TEST_F(MauBinhHandTest, TouchesThatCannotPickACardChangeNothing) {
     EXPECT_FALSE(TouchInjector::tap(inSlot(2))) << "an empty hand claims nothing";
 }
 
-TEST_F(MauBinhHandTest, ASecondFingerIsIgnoredAndACancelledTouchPutsTheCardBack) {
+TEST_F(MauBinhHandTest, ASecondFingerIsIgnoredAndACancelledOrSwitchedOffTouchPutsTheCardBack) {
     TouchInjector::touchDown(inSlot(1));
     frames.step();
     EXPECT_FALSE(TouchInjector::touchDown(inSlot(9), 1));
@@ -207,6 +207,16 @@ TEST_F(MauBinhHandTest, ASecondFingerIsIgnoredAndACancelledTouchPutsTheCardBack)
     EXPECT_EQ(counter.switches, 1);
     drag(11, inSlot(0));
     EXPECT_EQ(counter.switches, 2) << "the hand takes the next touch";
+
+    TouchInjector::touchDown(inSlot(4));
+    frames.step();
+    hand->setEventTouchEnable(false);
+    TouchInjector::touchUp(inSlot(3));
+    hand->setEventTouchEnable(true);
+    frames.advance(0.1f);
+    EXPECT_EQ(hand->getCardAt(4)->getPosition(), Vec2(445, 65)) << "switching touches off ends the press";
+    drag(4, inSlot(3));
+    EXPECT_EQ(counter.switches, 3);
 }
 
 TEST_F(MauBinhHandTest, RowCaptionsStandUnderTheirRowsAndARevealShadesAllButTheComparedRow) {

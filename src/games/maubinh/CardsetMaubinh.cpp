@@ -76,8 +76,10 @@ void CardsetMaubinh::placeOnTable() {
     setPosition(engine::Vec2((visible.width - kWidth) / 2, kBottom * heightRatio()));
 }
 
+// A disabled listener hears no end of the touch it holds, so switching off ends the press here.
 void CardsetMaubinh::setEventTouchEnable(bool enabled) {
     if (listener != nullptr) listener->setEnabled(enabled);
+    if (!enabled) cancelTouch();
 }
 
 // --- Cards and slots ---

@@ -39,6 +39,7 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
     void setDelegate(MaubinhArrangeDelegate* delegate) { delegate_ = delegate; }
+    // Switching off also ends a press in progress, the card going back to its slot.
     void setEventTouchEnable(bool enabled);
     // Into the next slot; a fourteenth card is ignored.
     void addCard(Card* card);

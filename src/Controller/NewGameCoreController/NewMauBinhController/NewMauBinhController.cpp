@@ -272,8 +272,9 @@ void NewMauBinhController::update(float dt) {
     } else if (getStatusGame() == kStatusResultShown && timeResult < kContinueSeconds) {
         timeResult += dt;
         if (timeResult >= kContinueSeconds) {
+            engine::Log::format("NewMauBinhController::update , status : %d , time : %f , doContinue", getStatusGame(),
+                                static_cast<double>(timeResult));
             timeResult = 0.0f;
-            engine::Log::format("NewMauBinhController::update , status : %d , doContinue", getStatusGame());
             doContinue();
         }
     }
