@@ -474,6 +474,7 @@ TEST_F(MauBinhControllerTest, RequestsTravelUnderTheGameIdWithTheRoomIdAndNeedTh
 }
 
 TEST_F(MauBinhControllerTest, NoArrangementLeavesBeforeTheTableIsJoined) {
+    spy.reset();  // it would leave the replaced controller after that one is gone
     NewMauBinhController* fresh = NewMauBinhController::create();
     fresh->setGameType(MB_CMD);
     fresh->request_MoveCard(boxedIds(13));
@@ -482,6 +483,7 @@ TEST_F(MauBinhControllerTest, NoArrangementLeavesBeforeTheTableIsJoined) {
 
 TEST_F(MauBinhControllerTest, GetInstanceNeverHandsOnAnotherGamesController) {
     EXPECT_EQ(NewMauBinhController::getInstance(), controller);
+    spy.reset();  // it would leave the replaced controller after that one is gone
     NewTienLenController::create();
     EXPECT_EQ(NewMauBinhController::getInstance(), nullptr);
     NewGameCoreController::setInstance(nullptr);

@@ -6,6 +6,7 @@
 
 #include "games/maubinh/MBGroupCardTypeUtil.h"
 #include "games/maubinh/MBUtils.h"
+#include "support/EngineScope.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -46,7 +47,13 @@ int sign(int value) { return (value > 0) - (value < 0); }
 
 std::string typeName(MBType type) { return MBType_Name(type); }
 
-TEST(MauBinhEvaluator, TypesARowByTheFirstPatternThatHolds) {
+// The boxed ids go to the engine's pool, which the scope drains.
+class MauBinhEvaluator : public ::testing::Test {
+protected:
+    EngineScope engine;
+};
+
+TEST_F(MauBinhEvaluator, TypesARowByTheFirstPatternThatHolds) {
     struct Case {
         const char* row;
         MBType type;
@@ -84,7 +91,7 @@ TEST(MauBinhEvaluator, TypesARowByTheFirstPatternThatHolds) {
     EXPECT_EQ(log.countContaining("refused"), 2u);
 }
 
-TEST(MauBinhEvaluator, ComparesRowsByTypeThenByTheirRanks) {
+TEST_F(MauBinhEvaluator, ComparesRowsByTypeThenByTheirRanks) {
     struct Case {
         const char* a;
         const char* b;
@@ -123,7 +130,7 @@ TEST(MauBinhEvaluator, ComparesRowsByTypeThenByTheirRanks) {
     EXPECT_EQ(MBUtils::compareChi(a, _4_XAM, b, _4_XAM), 0) << "hand kinds are not compared";
 }
 
-TEST(MauBinhEvaluator, TypesAnArrangementWithTheFouledRule) {
+TEST_F(MauBinhEvaluator, TypesAnArrangementWithTheFouledRule) {
     struct Case {
         const char* back;
         const char* middle;
@@ -164,7 +171,7 @@ TEST(MauBinhEvaluator, TypesAnArrangementWithTheFouledRule) {
     EXPECT_EQ(MBUtils::getTypeAllChi(twelve), (MBUtils::TypeAllChi{MB_NONE, MB_NONE, MB_NONE}));
 }
 
-TEST(MauBinhEvaluator, RecognisesTheSpecialHands) {
+TEST_F(MauBinhEvaluator, RecognisesTheSpecialHands) {
     struct Case {
         const char* hand;
         MBType type;
@@ -187,7 +194,7 @@ TEST(MauBinhEvaluator, RecognisesTheSpecialHands) {
     }
 }
 
-TEST(MauBinhEvaluator, CountsPairsThreesAndChainsOfConsecutivePairs) {
+TEST_F(MauBinhEvaluator, CountsPairsThreesAndChainsOfConsecutivePairs) {
     struct Case {
         const char* cards;
         int pairs, threes, chain;
@@ -211,7 +218,7 @@ TEST(MauBinhEvaluator, CountsPairsThreesAndChainsOfConsecutivePairs) {
     }
 }
 
-TEST(MauBinhEvaluator, SortsByIdAndTellsTheStraightEnds) {
+TEST_F(MauBinhEvaluator, SortsByIdAndTellsTheStraightEnds) {
     CardList list = ids({30, 1, 48, 7, 1});
     const CardList sorted = MBUtils::autoSort(list);
     EXPECT_EQ(values(sorted), (std::vector<int>{1, 1, 7, 30, 48}));
