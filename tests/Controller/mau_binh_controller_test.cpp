@@ -339,7 +339,8 @@ TEST_F(MauBinhControllerTest, AReloadRebuildsTheRoomTheTimeAndThePlayersFlags) {
         int userId;
         bool inGame, submitted;
     };
-    for (const Flags& f : {Flags{kMe, false, true}, Flags{5, true, true}, Flags{6, true, false}, Flags{7, false, false}}) {
+    for (const Flags& f :
+         {Flags{kMe, false, true}, Flags{5, true, true}, Flags{6, true, false}, Flags{7, false, false}}) {
         SCOPED_TRACE(f.userId);
         EXPECT_EQ(controller->getPlayerWithID(f.userId)->getIsInGame(), f.inGame);
         EXPECT_EQ(controller->getPlayerWithID(f.userId)->getIsMBFinish(), f.submitted);
@@ -368,7 +369,8 @@ TEST_F(MauBinhControllerTest, SubmissionsAndWithdrawalsPostWhoseTheyWere) {
     receive(MB_MOVE, [](MBMessage& m) { m.mutable_movemsg()->set_usermove(6); });
     receive(MB_UNDO, [](MBMessage& m) { m.mutable_undomsg()->set_userid(7); });
     receive(MB_MOVE);
-    EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_MauBinh_Move, kNewNotify_MauBinh_Undo, kNewNotify_MauBinh_Move}));
+    EXPECT_EQ(spy->codes(),
+              (std::vector<int>{kNewNotify_MauBinh_Move, kNewNotify_MauBinh_Undo, kNewNotify_MauBinh_Move}));
     EXPECT_EQ(spy->received()[0].number, 6);
     EXPECT_EQ(spy->received()[1].number, 7);
     EXPECT_EQ(spy->received()[2].number, 0) << "a submission without its message";
@@ -421,7 +423,9 @@ TEST_F(MauBinhControllerTest, ResultsReadEveryFieldAndDeriveThreeStraightsAndThr
     EXPECT_EQ(five->getMBType(), _3_SANH) << "an absent kind, then promoted";
     EXPECT_EQ(five->getSumWinChi(), 7);
     const std::vector<int> chiBySteps = {1, -2, 3, 7, 0, 7};
-    for (int step = 0; step <= 5; ++step) EXPECT_EQ(five->getWinChi(static_cast<kStatusGame_MB>(step)), chiBySteps[step]);
+    for (int step = 0; step <= 5; ++step) {
+        EXPECT_EQ(five->getWinChi(static_cast<kStatusGame_MB>(step)), chiBySteps[step]) << step;
+    }
     EXPECT_EQ(five->getWinChi(kStatusGameMB_None), 0);
     EXPECT_EQ(five->getChiType(kStatusGameMB_CompareChiGiua), SANH);
     EXPECT_EQ(five->getChiType(kStatusGameMB_Summary), MB_NONE);

@@ -65,7 +65,9 @@ protected:
     }
     bool shaded(int tag) const { return hand->getCardAt(tag)->getSpriteShadow()->isVisible(); }
     bool bordered(int tag) const { return hand->getCardAt(tag)->getBorderDrag()->isVisible(); }
-    const engine::Sprite* caption(int tag) const { return dynamic_cast<const engine::Sprite*>(hand->getChildByTag(tag)); }
+    const engine::Sprite* caption(int tag) const {
+        return dynamic_cast<const engine::Sprite*>(hand->getChildByTag(tag));
+    }
 
     EngineScope engineScope;
     engine::Scene* scene = engine::Scene::create();
@@ -227,7 +229,8 @@ TEST_F(MauBinhHandTest, RowCaptionsStandUnderTheirRowsAndARevealShadesAllButTheC
         const char* frame;
         float y;
     };
-    for (const Row& row : {Row{103, "text_mau_thau.png", 300}, Row{102, "text_doi.png", 170}, Row{101, "text_tu_quy.png", 40}}) {
+    for (const Row& row :
+         {Row{103, "text_mau_thau.png", 300}, Row{102, "text_doi.png", 170}, Row{101, "text_tu_quy.png", 40}}) {
         SCOPED_TRACE(row.frame);
         ASSERT_NE(caption(row.tag), nullptr);
         EXPECT_EQ(caption(row.tag)->getSpriteFrameName(), row.frame);

@@ -112,7 +112,8 @@ engine::Rect CardsetMaubinh::touchArea() const {
 void CardsetMaubinh::addCard(Card* card) {
     if (card == nullptr) return;
     if (countCard >= kCardCount) {
-        engine::Log::format("CardsetMaubinh::addCard: %d cards held already; card %d ignored", countCard, card->getID());
+        engine::Log::format("CardsetMaubinh::addCard: %d cards held already; card %d ignored", countCard,
+                            card->getID());
         return;
     }
     const int tag = tagOfCard(countCard);

@@ -95,8 +95,9 @@ int MBUtils::calChiAch(int a, int b, int c) { return a * c - b; }
 
 void MBUtils::sort(CardList& cards) {
     std::vector<engine::BoxedInt*> ids = cards.items();
-    std::stable_sort(ids.begin(), ids.end(),
-                     [](const engine::BoxedInt* a, const engine::BoxedInt* b) { return a->getValue() < b->getValue(); });
+    std::stable_sort(ids.begin(), ids.end(), [](const engine::BoxedInt* a, const engine::BoxedInt* b) {
+        return a->getValue() < b->getValue();
+    });
     CardList sorted;
     for (engine::BoxedInt* id : ids) sorted.pushBack(id);
     cards = sorted;

@@ -74,7 +74,9 @@ NewMauBinhController* NewMauBinhController::create() {
 NewMauBinhController* NewMauBinhController::getInstance() {
     if (!hasInstance()) return create();
     auto* current = dynamic_cast<NewMauBinhController*>(NewGameCoreController::getInstance());
-    if (current == nullptr) engine::Log::write("NewMauBinhController::getInstance: another game's room controller is current");
+    if (current == nullptr) {
+        engine::Log::write("NewMauBinhController::getInstance: another game's room controller is current");
+    }
     return current;
 }
 
@@ -124,7 +126,8 @@ bool NewMauBinhController::isLung() const {
 
 void NewMauBinhController::request_MoveCard(const engine::RefVector<engine::BoxedInt>& cards) {
     if (cards.size() < static_cast<size_t>(kArrangementSize)) {
-        engine::Log::format("NewMauBinhController::request_MoveCard: %zu cards, 13 expected; nothing sent", cards.size());
+        engine::Log::format("NewMauBinhController::request_MoveCard: %zu cards, 13 expected; nothing sent",
+                            cards.size());
         return;
     }
     const PlayerInfoObj* me = getMyPlayerInfoObj();
@@ -143,7 +146,8 @@ void NewMauBinhController::request_UndoCard() { requestMessage(getGameID(), MB_U
 
 void NewMauBinhController::request_CheckCard(const engine::RefVector<engine::BoxedInt>& cards) {
     if (cards.size() < static_cast<size_t>(kArrangementSize)) {
-        engine::Log::format("NewMauBinhController::request_CheckCard: %zu cards, 13 expected; nothing sent", cards.size());
+        engine::Log::format("NewMauBinhController::request_CheckCard: %zu cards, 13 expected; nothing sent",
+                            cards.size());
         return;
     }
     auto* query = new MBGetTypeAllChi();
@@ -158,7 +162,8 @@ void NewMauBinhController::onMauBinhMessage(MBMessage* message) {
     engine::Log::format("NewMauBinhController::onMauBinhMessage : %s", MBCommand_Name(message->command()).c_str());
     switch (message->command()) {
         case MB_COMMON:
-            onGameMessage(message->roomid(), MB_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+            onGameMessage(message->roomid(), MB_COMMON,
+                          message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
             break;
         case MB_START:
             onStart(message);
