@@ -140,6 +140,8 @@ SceneBase* SceneBase::hostMessageHolder = nullptr;
 
 // ---- construction, initialisation, entry, exit, destruction ----
 
+NotificationListener* NotificationListener::of(SceneBase* screen) { return screen; }
+
 SceneBase::SceneBase() : visibleSize(engine::Director::getInstance()->getVisibleSize()) {
     social::FacebookPlugin::shared().setListener(this);
     NewTaiXiuController::getInstance()->addNotification(this);
