@@ -6,6 +6,7 @@
 #include "Controller/NewLoginController/ClientInfoObj.h"
 #include "Controller/NewLoginController/LoginResponeObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
+#include "Controller/RequestFields.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
 #include "host/ProtectedStore.h"
@@ -48,13 +49,14 @@ void NewPaymentController::onPaymentMessage(PaymentMessage* message) {
 
 google::protobuf::Message* NewPaymentController::createMessage(int subCommand, google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> owned(payload);
-    auto* verify = dynamic_cast<VerifyPurchaseRequest*>(payload);
-    if (verify == nullptr || !PaymentCommand_IsValid(subCommand)) return nullptr;
-    auto* message = new PaymentMessage();
+    if (!owned || !PaymentCommand_IsValid(subCommand)) return nullptr;
+    static const RequestFields kRequests(PaymentMessage::descriptor(),
+                                         {PaymentMessage::kVerifyPurchaseRequestFieldNumber});
+    auto message = std::make_unique<PaymentMessage>();
     message->set_command(static_cast<PaymentCommand>(subCommand));
+    if (!kRequests.place(*message, owned.get())) return nullptr;
     owned.release();
-    message->set_allocated_verifypurchaserequest(verify);
-    return message;
+    return message.release();
 }
 
 void NewPaymentController::requestVerifyPurchase_InApp(std::string receipt) {
