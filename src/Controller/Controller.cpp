@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Controller/NotificationCodes.h"
+#include "Controller/NotificationListener.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/LanguageHelper.h"
 #include "dravo.pb.h"
@@ -10,7 +11,6 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
-#include "scenes/SceneBase.h"
 
 namespace {
 const char* const kLostConnectionKey = "Không có tín hiệu mạng,bấm OK để đăng nhập lại.";
@@ -48,8 +48,9 @@ void Controller::removeAllNotification() { screens_.clear(); }
 
 void Controller::notification(int code, engine::Ref* payload) {
     // A screen constructed by a handler hears this too.
-    screens_.forEach([code, payload](SceneBase* screen) { screen->notification(code, payload); });
-    screens_.removeIf([](SceneBase* screen) { return screen->getAllowRemoveNotification(); });
+    screens_.forEach(
+        [code, payload](SceneBase* screen) { NotificationListener::of(screen)->notification(code, payload); });
+    screens_.removeIf([](SceneBase* screen) { return NotificationListener::of(screen)->getAllowRemoveNotification(); });
 }
 
 std::vector<SceneBase*> Controller::getScreens() const { return screens_.entries(); }

@@ -69,7 +69,7 @@ constexpr TextById kOldGameNames[] = {
 
 // 101 is no game id, yet it has the Mậu Binh icon.
 constexpr TextById kIconsOfOtherIds[] = {{101, "ic_game_maubinh.png"}};
-// Cào Rùa and Cào Cái have this icon too.
+// The icon of any other id.
 constexpr const char* kDefaultGameIcon = "ic_game_catte.png";
 
 constexpr int kSparkleZOrder = 100;

@@ -143,6 +143,8 @@ SceneBase* SceneBase::hostMessageHolder = nullptr;
 
 // ---- construction, initialisation, entry, exit, destruction ----
 
+NotificationListener* NotificationListener::of(SceneBase* screen) { return screen; }
+
 SceneBase::SceneBase() : visibleSize(engine::Director::getInstance()->getVisibleSize()) {
     social::FacebookPlugin::shared().setListener(this);
     NewTaiXiuController::getInstance()->addNotification(this);
@@ -348,7 +350,10 @@ void SceneBase::showBoardList(bool slideFromRight) {
     const engine::SceneTransition transition = slideFromRight
                                                    ? engine::SceneTransition::slideInFromRight(kBoardListSlideSeconds)
                                                    : engine::SceneTransition::slideInFromLeft(kBoardListSlideSeconds);
-    const GameRow* game = GameTable::find(NewGameCoreController::getInstance()->getGameID());
+    // Asking for the game must not make a room controller where there is none.
+    const GameRow* game = NewGameCoreController::hasInstance()
+                              ? GameTable::find(NewGameCoreController::getInstance()->getGameID())
+                              : nullptr;
     engine::Scene* roomList = game != nullptr && game->roomListScene != nullptr ? game->roomListScene()
                                                                                 : NewBoardListScene::scene();
     engine::Director::getInstance()->replaceScene(roomList, transition);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Controller/NotificationListener.h"
 #include "data.pb.h"
 #include "engine/EventKeyboard.h"
 #include "engine/Geometry.h"
@@ -52,7 +53,8 @@ class SceneBase : public engine::Layer,
                   public ConfirmBuyLotteryDelegate,
                   public social::FacebookListener,
                   public UIDialogCustomDelegate,
-                  public NewDialogDelegate {
+                  public NewDialogDelegate,
+                  public NotificationListener {
 public:
     // Screen kinds (sceneType). 2 and 7 exist in the enumeration, but no screen sets them.
     static constexpr TypeScene kSceneNone = 0;
@@ -124,7 +126,7 @@ public:
     void onExit() override;
 
     // The screen's reaction to a notification code; the payload is only lent for the call.
-    virtual void notification(int code, engine::Ref* payload);
+    void notification(int code, engine::Ref* payload) override;
     virtual void removeTexture();
     void afterTouchDialogCustomeButton(int errorCode, int dialogTag, int button) override;
     void afterGiftCodeYes(std::string code) override;
@@ -158,7 +160,7 @@ public:
     void onYesBtnAction(int tag) override;
     virtual void onUpdateGold();
     virtual void eventShop();
-    virtual bool getAllowRemoveNotification() const { return allowRemoveNotification; }
+    bool getAllowRemoveNotification() const override { return allowRemoveNotification; }
     virtual void setAllowRemoveNotification(bool allow) { allowRemoveNotification = allow; }
     // The device's back key and the other keys; nothing in the base.
     virtual void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);

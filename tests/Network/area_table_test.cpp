@@ -21,10 +21,15 @@ TEST(AreaTableTest, EveryAreaFieldOfTheEnvelopeHasTheRowOfItsClass) {
         EXPECT_EQ(area->field, field);
 
         DravoMessage envelope;
+        EXPECT_FALSE(area->has(envelope));
         const google::protobuf::Message* prototype =
             google::protobuf::MessageFactory::generated_factory()->GetPrototype(field->message_type());
-        ASSERT_TRUE(table.attach(envelope, prototype->New()));
+        google::protobuf::Message* attached = prototype->New();
+        ASSERT_TRUE(table.attach(envelope, attached));
         EXPECT_TRUE(envelope.GetReflection()->HasField(envelope, field)) << field->name();
+        // Dispatch reads the field through the generated accessors: they must name this field.
+        EXPECT_TRUE(area->has(envelope)) << field->name();
+        EXPECT_EQ(area->in(envelope), attached) << field->name();
     }
     EXPECT_EQ(table.areas().size(), areaFields);
 }

@@ -13,6 +13,7 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NotificationCodes.h"
+#include "Controller/RequestFields.h"
 #include "dravo.pb.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
@@ -96,12 +97,11 @@ google::protobuf::Message* NewGameController::createMessage(int subCommand, goog
     message->set_command(static_cast<FreeMoneyCommand>(subCommand));
     message->set_ostype(OSTYPE_ANDROID);
     if (!owned) return message;
-    if (auto* list = dynamic_cast<GetListFreeMoneyInfoRequest*>(owned.get())) {
+    static const RequestFields kRequests(FreeCoinMessage::descriptor(),
+                                         {FreeCoinMessage::kGetListFreeMoneyRequestFieldNumber,
+                                          FreeCoinMessage::kGiftCodeRequestFieldNumber});
+    if (kRequests.place(*message, owned.get())) {
         owned.release();
-        message->set_allocated_getlistfreemoneyrequest(list);
-    } else if (auto* gift = dynamic_cast<GiftCodeRequest*>(owned.get())) {
-        owned.release();
-        message->set_allocated_giftcoderequest(gift);
     } else {
         engine::Log::format("NewGameController::createMessage: %s has no place in a free-coin message; left out",
                             owned->GetDescriptor()->full_name().c_str());

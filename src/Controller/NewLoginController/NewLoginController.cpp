@@ -10,6 +10,7 @@
 #include "Controller/NewLoginController/LoginResponeObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
+#include "Controller/RequestFields.h"
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/PhoneHelper.h"
@@ -160,12 +161,10 @@ google::protobuf::Message* NewLoginController::createMessage(int subCommand, goo
     auto* message = new LoginMessage();
     message->set_command(static_cast<LoginCommand>(subCommand));
     if (!owned) return message;
-    if (auto* login = dynamic_cast<LoginRequest*>(owned.get())) {
+    static const RequestFields kRequests(LoginMessage::descriptor(), {LoginMessage::kMsgLoginRequestFieldNumber,
+                                                                      LoginMessage::kCreateProfileRequestFieldNumber});
+    if (kRequests.place(*message, owned.get())) {
         owned.release();
-        message->set_allocated_msgloginrequest(login);
-    } else if (auto* profile = dynamic_cast<CreateProfileRequest*>(owned.get())) {
-        owned.release();
-        message->set_allocated_createprofilerequest(profile);
     } else {
         engine::Log::format("NewLoginController::createMessage: %s has no place in a log-in message; left out",
                             owned->GetDescriptor()->full_name().c_str());

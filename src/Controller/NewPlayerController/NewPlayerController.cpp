@@ -1,6 +1,5 @@
 #include "Controller/NewPlayerController/NewPlayerController.h"
 
-#include <array>
 #include <limits>
 #include <memory>
 
@@ -20,6 +19,7 @@
 #include "Controller/NewPlayerController/TopPlayerObj.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "Controller/NotificationCodes.h"
+#include "Controller/RequestFields.h"
 #include "engine/BoxedInt.h"
 #include "engine/BoxedString.h"
 #include "engine/Log.h"
@@ -29,24 +29,18 @@
 
 namespace {
 
-// The PlayerMessage fields a request travels in; each holds a different message type.
-constexpr std::array<int, 13> kRequestFields = {
-    PlayerMessage::kPlayerProfileRequestFieldNumber, PlayerMessage::kFriendListMessageFieldNumber,
-    PlayerMessage::kFriendActionRequestFieldNumber, PlayerMessage::kTopPlayerFieldNumber,
-    PlayerMessage::kPlayerAchivementFieldNumber, PlayerMessage::kSetAvatarRequestFieldNumber,
-    PlayerMessage::kWaitingListRequestFieldNumber, PlayerMessage::kInvitePlayGameRequestFieldNumber,
-    PlayerMessage::kConnectSocialAccountMsgFieldNumber, PlayerMessage::kSettingMsgFieldNumber,
-    PlayerMessage::kCheckFriendMsgFieldNumber, PlayerMessage::kActiveAccountFieldNumber,
-    PlayerMessage::kLogInfoFieldNumber,
-};
-
-const google::protobuf::FieldDescriptor* requestFieldFor(const google::protobuf::Descriptor* type) {
-    const google::protobuf::Descriptor* container = PlayerMessage::descriptor();
-    for (int number : kRequestFields) {
-        const google::protobuf::FieldDescriptor* field = container->FindFieldByNumber(number);
-        if (field->message_type() == type) return field;
-    }
-    return nullptr;
+// The PlayerMessage fields a request travels in.
+const RequestFields& playerRequests() {
+    static const RequestFields kRequests(
+        PlayerMessage::descriptor(),
+        {PlayerMessage::kPlayerProfileRequestFieldNumber, PlayerMessage::kFriendListMessageFieldNumber,
+         PlayerMessage::kFriendActionRequestFieldNumber, PlayerMessage::kTopPlayerFieldNumber,
+         PlayerMessage::kPlayerAchivementFieldNumber, PlayerMessage::kSetAvatarRequestFieldNumber,
+         PlayerMessage::kWaitingListRequestFieldNumber, PlayerMessage::kInvitePlayGameRequestFieldNumber,
+         PlayerMessage::kConnectSocialAccountMsgFieldNumber, PlayerMessage::kSettingMsgFieldNumber,
+         PlayerMessage::kCheckFriendMsgFieldNumber, PlayerMessage::kActiveAccountFieldNumber,
+         PlayerMessage::kLogInfoFieldNumber});
+    return kRequests;
 }
 
 }  // namespace
@@ -96,14 +90,13 @@ google::protobuf::Message* NewPlayerController::createMessage(int subCommand, go
     auto* message = new PlayerMessage();
     message->set_command(static_cast<PlayerCommand>(subCommand));
     if (!owned) return message;
-    const google::protobuf::FieldDescriptor* field = requestFieldFor(owned->GetDescriptor());
-    if (!field) {
+    if (!playerRequests().place(*message, owned.get())) {
         engine::Log::format("NewPlayerController::createMessage: %s is no player request; dropped",
                             owned->GetTypeName().c_str());
         delete message;
         return nullptr;
     }
-    message->GetReflection()->SetAllocatedMessage(message, owned.release(), field);
+    owned.release();
     return message;
 }
 

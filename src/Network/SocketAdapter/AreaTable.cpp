@@ -1,8 +1,8 @@
 #include "Network/SocketAdapter/AreaTable.h"
 
 #include <algorithm>
-#include <initializer_list>
-#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "dravo.pb.h"
@@ -10,44 +10,63 @@
 
 namespace {
 
-template <class AreaClass, void (MessageHandler::*Handler)(AreaClass*)>
-void callHandler(MessageHandler& handler, google::protobuf::Message* area) {
-    (handler.*Handler)(static_cast<AreaClass*>(area));
-}
-
 struct AreaRow {
     const google::protobuf::Descriptor* (*type)();
-    std::initializer_list<DravoCommand> msgTypes;
-    AreaTable::HandlerCall call;
+    std::vector<DravoCommand> msgTypes;
+    AreaTable::AreaPresence has;
+    AreaTable::AreaAccess in;
+    AreaTable::Delivery deliver;
 };
 
-// One row per area: its class, the msgTypes it is served under and the handler. The ping answer,
-// TAI_XIU_CMD (the Tài Xỉu area travels under MINI_GAME_CMD) and INTERNAL_CMD have no row.
-const AreaRow kRows[] = {
-    {&LoginMessage::descriptor, {LOGIN_CMD}, &callHandler<LoginMessage, &MessageHandler::onLoginMessage>},
-    {&SystemMessage::descriptor, {SYSTEM_CMD}, &callHandler<SystemMessage, &MessageHandler::onSystemMessage_1>},
-    {&PlayerMessage::descriptor, {PLAYER_CMD}, &callHandler<PlayerMessage, &MessageHandler::onPlayerMessage>},
-    {&PaymentMessage::descriptor, {PAYMENT_CMD}, &callHandler<PaymentMessage, &MessageHandler::onPaymentMessage>},
-    {&TLMessage::descriptor,
-     {TL_DL_CMD, TL_CMD, TL_NAT_CMD, TL_DL_AT_CMD},
-     &callHandler<TLMessage, &MessageHandler::onTienLenMessage>},
-    {&MBMessage::descriptor, {MB_CMD}, &callHandler<MBMessage, &MessageHandler::onMauBinhMessage>},
-    {&CatteMessage::descriptor, {CATTE_CMD}, &callHandler<CatteMessage, &MessageHandler::onCatteMessage>},
-    {&CaoMessage::descriptor, {CAORUA_CMD, CAOCAI_CMD}, &callHandler<CaoMessage, &MessageHandler::onCaoMessage>},
-    {&SlotMachineMessage::descriptor,
-     {SLOT_MACHINE_CMD},
-     &callHandler<SlotMachineMessage, &MessageHandler::onSlotMachineMessage>},
-    {&EventMessage::descriptor, {EVENT_CMD}, &callHandler<EventMessage, &MessageHandler::onEventMessage>},
-    {&MiniPokerMessage::descriptor,
-     {MINI_POKER_CMD},
-     &callHandler<MiniPokerMessage, &MessageHandler::onMiniPokerMessage>},
-    {&ThreePairMessage::descriptor,
-     {THREE_PAIR_CMD},
-     &callHandler<ThreePairMessage, &MessageHandler::onThreePairMessage>},
-    {&MiniGameMessage::descriptor, {MINI_GAME_CMD}, &callHandler<MiniGameMessage, &MessageHandler::onTaiXiuMessage>},
-    {&ChatMessage::descriptor, {CHAT_CMD}, &callHandler<ChatMessage, &MessageHandler::onChatMessage>},
-    {&FreeCoinMessage::descriptor, {FREE_COIN_CMD}, &callHandler<FreeCoinMessage, &MessageHandler::onFreeCoinMessage>},
+// One area: its class, the envelope's generated accessors of its field and its handler. Dispatch
+// runs once per envelope and listener, so it reads the field through the accessors rather than
+// through reflection, which doubled the cost of the incoming road. The table test checks that the
+// accessors name the field the envelope's descriptor gives for the class.
+template <class AreaClass, bool (DravoMessage::*kHas)() const, AreaClass* (DravoMessage::*kMutable)(),
+          void (MessageHandler::*kHandler)(AreaClass*)>
+struct AreaOf {
+    static bool has(const DravoMessage& envelope) { return (envelope.*kHas)(); }
+    static google::protobuf::Message* in(DravoMessage& envelope) {
+        return has(envelope) ? (envelope.*kMutable)() : nullptr;
+    }
+    static void deliver(MessageHandler& handler, DravoMessage& envelope) {
+        if (has(envelope)) (handler.*kHandler)((envelope.*kMutable)());
+    }
+    static AreaRow row(std::vector<DravoCommand> msgTypes) {
+        return {&AreaClass::descriptor, std::move(msgTypes), &has, &in, &deliver};
+    }
 };
+
+// One row per area with the msgTypes it is served under. The ping answer, TAI_XIU_CMD (the Tài Xỉu
+// area travels under MINI_GAME_CMD) and INTERNAL_CMD have no row.
+const std::vector<AreaRow>& rows() {
+    using D = DravoMessage;
+    using H = MessageHandler;
+    static const std::vector<AreaRow> kRows = {
+        AreaOf<LoginMessage, &D::has_loginmsg, &D::mutable_loginmsg, &H::onLoginMessage>::row({LOGIN_CMD}),
+        AreaOf<SystemMessage, &D::has_systemmsg, &D::mutable_systemmsg, &H::onSystemMessage_1>::row({SYSTEM_CMD}),
+        AreaOf<PlayerMessage, &D::has_playermsg, &D::mutable_playermsg, &H::onPlayerMessage>::row({PLAYER_CMD}),
+        AreaOf<PaymentMessage, &D::has_paymentmsg, &D::mutable_paymentmsg, &H::onPaymentMessage>::row({PAYMENT_CMD}),
+        AreaOf<TLMessage, &D::has_tlmsg, &D::mutable_tlmsg, &H::onTienLenMessage>::row(
+            {TL_DL_CMD, TL_CMD, TL_NAT_CMD, TL_DL_AT_CMD}),
+        AreaOf<MBMessage, &D::has_mbmsg, &D::mutable_mbmsg, &H::onMauBinhMessage>::row({MB_CMD}),
+        AreaOf<CatteMessage, &D::has_cattemsg, &D::mutable_cattemsg, &H::onCatteMessage>::row({CATTE_CMD}),
+        AreaOf<CaoMessage, &D::has_caomsg, &D::mutable_caomsg, &H::onCaoMessage>::row({CAORUA_CMD, CAOCAI_CMD}),
+        AreaOf<SlotMachineMessage, &D::has_slotmachinemsg, &D::mutable_slotmachinemsg,
+               &H::onSlotMachineMessage>::row({SLOT_MACHINE_CMD}),
+        AreaOf<EventMessage, &D::has_eventmsg, &D::mutable_eventmsg, &H::onEventMessage>::row({EVENT_CMD}),
+        AreaOf<MiniPokerMessage, &D::has_minipokermsg, &D::mutable_minipokermsg, &H::onMiniPokerMessage>::row(
+            {MINI_POKER_CMD}),
+        AreaOf<ThreePairMessage, &D::has_threepairmsg, &D::mutable_threepairmsg, &H::onThreePairMessage>::row(
+            {THREE_PAIR_CMD}),
+        AreaOf<MiniGameMessage, &D::has_minigamemsg, &D::mutable_minigamemsg, &H::onTaiXiuMessage>::row(
+            {MINI_GAME_CMD}),
+        AreaOf<ChatMessage, &D::has_chatmsg, &D::mutable_chatmsg, &H::onChatMessage>::row({CHAT_CMD}),
+        AreaOf<FreeCoinMessage, &D::has_freecoinmsg, &D::mutable_freecoinmsg, &H::onFreeCoinMessage>::row(
+            {FREE_COIN_CMD}),
+    };
+    return kRows;
+}
 
 int largestMsgType() {
     const google::protobuf::EnumDescriptor* commands = DravoCommand_descriptor();
@@ -66,8 +85,8 @@ const AreaTable& AreaTable::shared() {
 AreaTable::AreaTable() : byMsgType_(static_cast<size_t>(largestMsgType()) + 1, nullptr) {
     const google::protobuf::Descriptor* envelope = DravoMessage::descriptor();
     // Reserved first: byMsgType_ points into areas_.
-    areas_.reserve(std::size(kRows));
-    for (const AreaRow& row : kRows) {
+    areas_.reserve(rows().size());
+    for (const AreaRow& row : rows()) {
         const google::protobuf::Descriptor* type = row.type();
         const google::protobuf::FieldDescriptor* field = nullptr;
         for (int i = 0; i < envelope->field_count() && field == nullptr; ++i) {
@@ -77,7 +96,7 @@ AreaTable::AreaTable() : byMsgType_(static_cast<size_t>(largestMsgType()) + 1, n
             engine::Log::format("AreaTable: no envelope field carries %s; left out", type->full_name().c_str());
             continue;
         }
-        areas_.push_back(Area{field, type, row.call});
+        areas_.push_back(Area{field, type, row.has, row.in, row.deliver});
         for (DravoCommand msgType : row.msgTypes) byMsgType_[static_cast<size_t>(msgType)] = &areas_.back();
     }
 }
@@ -96,15 +115,12 @@ const AreaTable::Area* AreaTable::forClass(const google::protobuf::Descriptor* t
 
 google::protobuf::Message* AreaTable::areaMessageOf(DravoMessage& envelope) const {
     const Area* area = forMsgType(envelope.msgtype());
-    if (area == nullptr) return nullptr;
-    const google::protobuf::Reflection* reflection = envelope.GetReflection();
-    if (!reflection->HasField(envelope, area->field)) return nullptr;
-    return reflection->MutableMessage(&envelope, area->field);
+    return area != nullptr ? area->in(envelope) : nullptr;
 }
 
 bool AreaTable::lacksAreaMessage(const DravoMessage& envelope) const {
     const Area* area = forMsgType(envelope.msgtype());
-    return area != nullptr && !envelope.GetReflection()->HasField(envelope, area->field);
+    return area != nullptr && !area->has(envelope);
 }
 
 bool AreaTable::attach(DravoMessage& envelope, google::protobuf::Message* area) const {

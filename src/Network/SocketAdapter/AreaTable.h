@@ -17,16 +17,23 @@ class MessageHandler;
 // field that carries it, its message class and the MessageHandler call that serves it. Attaching
 // an area to an outgoing envelope, the presence check at dispatch and the dispatch read it.
 //
-// The fields come from the envelope's descriptor, matched by class, so the table is built once and
-// a new area is one row in AreaTable.cpp.
+// The fields come from the envelope's descriptor, matched by class; the table is built once and a
+// new area is one row in AreaTable.cpp.
 class AreaTable {
 public:
-    using HandlerCall = void (*)(MessageHandler& handler, google::protobuf::Message* area);
+    using AreaPresence = bool (*)(const DravoMessage& envelope);
+    // The envelope's message of the area; null when the field is absent.
+    using AreaAccess = google::protobuf::Message* (*)(DravoMessage& envelope);
+    // Hands the envelope's message of the area to the handler's call of the area; nothing when the
+    // field is absent.
+    using Delivery = void (*)(MessageHandler& handler, DravoMessage& envelope);
 
     struct Area {
         const google::protobuf::FieldDescriptor* field;  // of the envelope
         const google::protobuf::Descriptor* type;
-        HandlerCall call;
+        AreaPresence has;
+        AreaAccess in;
+        Delivery deliver;
     };
 
     static const AreaTable& shared();

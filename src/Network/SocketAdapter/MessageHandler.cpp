@@ -10,10 +10,9 @@ void MessageHandler::onMessage(google::protobuf::Message* message) {
     // typeid, not the descriptor: this runs once per envelope and listener.
     if (message == nullptr || typeid(*message) != typeid(DravoMessage)) return;
     auto* envelope = static_cast<DravoMessage*>(message);
-    const AreaTable& areas = AreaTable::shared();
     // An area message that is absent is never made up (see lacksAreaMessage).
-    if (google::protobuf::Message* area = areas.areaMessageOf(*envelope)) {
-        areas.forMsgType(envelope->msgtype())->call(*this, area);
+    if (const AreaTable::Area* area = AreaTable::shared().forMsgType(envelope->msgtype())) {
+        area->deliver(*this, *envelope);
     }
 }
 
