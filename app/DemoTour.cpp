@@ -44,8 +44,7 @@ bool isOffScreen(const engine::Node* node, const engine::Rect& screen) {
         minY = std::min(minY, corner.y);
         maxY = std::max(maxY, corner.y);
     }
-    return maxX <= screen.getMinX() || minX >= screen.getMaxX() || maxY <= screen.getMinY() ||
-           minY >= screen.getMaxY();
+    return maxX <= screen.getMinX() || minX >= screen.getMaxX() || maxY <= screen.getMinY() || minY >= screen.getMaxY();
 }
 
 // The engine's dump, one line per node in the same depth-first order as the tree, keeping the
@@ -81,9 +80,9 @@ DemoTour::~DemoTour() { engine::Director::getInstance()->getScheduler()->unsched
 
 void DemoTour::giveLogInPicturesTheirSizes() {
     const std::pair<const char*, engine::Size> pictures[] = {
-        {"bg_login.png", {960, 540}},      {"title.png", {300, 60}},         {"et_username.png", {360, 60}},
-        {"et_pass.png", {240, 50}},        {"btn_login.png", {100, 50}},     {"btn_guest_normal.png", {200, 70}},
-        {"btn_fb_normal.png", {200, 70}},  {"btn_help_normal.png", {60, 60}}, {"logo_login.png", {300, 200}}};
+        {"bg_login.png", {960, 540}},     {"title.png", {300, 60}},          {"et_username.png", {360, 60}},
+        {"et_pass.png", {240, 50}},       {"btn_login.png", {100, 50}},      {"btn_guest_normal.png", {200, 70}},
+        {"btn_fb_normal.png", {200, 70}}, {"btn_help_normal.png", {60, 60}}, {"logo_login.png", {300, 200}}};
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     for (const auto& [name, size] : pictures) cache->registerFrame(name, size);
 }

@@ -7,8 +7,8 @@
 #include <time.h>
 
 #include <condition_variable>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -81,7 +81,8 @@ double threadCpuSeconds() {
 // the processor time that took on its side.
 class HostThread {
 public:
-    explicit HostThread(const std::vector<std::string>& envelopes) : envelopes_(envelopes), thread_([this] { run(); }) {}
+    explicit HostThread(const std::vector<std::string>& envelopes)
+        : envelopes_(envelopes), thread_([this] { run(); }) {}
     ~HostThread() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -143,7 +144,8 @@ void wireTheRoad() {
 
 void BM_Road(benchmark::State& state) {
     wireTheRoad();
-    const std::vector<std::string> envelopes = batch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const std::vector<std::string> envelopes =
+        batch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     HostThread host(envelopes);
     for (auto _ : state) {
         const double hostSeconds = host.handOverBatch();
@@ -155,7 +157,8 @@ void BM_Road(benchmark::State& state) {
 }
 
 void BM_BareParse(benchmark::State& state) {
-    const std::vector<std::string> envelopes = batch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const std::vector<std::string> envelopes =
+        batch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         for (const std::string& bytes : envelopes) {
             DravoMessage envelope;

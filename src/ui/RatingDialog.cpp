@@ -1,13 +1,13 @@
 #include "ui/RatingDialog.h"
 
+#include "Utils/LanguageHelper.h"
+#include "Utils/Utility.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Settings.h"
 #include "engine/ui/ControlButton.h"
 #include "ui/DialogFrameSupport.h"
-#include "Utils/LanguageHelper.h"
-#include "Utils/Utility.h"
 
 namespace {
 struct Answer {

@@ -66,8 +66,8 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths({});
         engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
         const std::pair<const char*, engine::Size> frameSizes[] = {
-            {"bg_login.png", {960, 540}},   {"title.png", {300, 60}},        {"et_username.png", {360, 60}},
-            {"et_pass.png", {240, 50}},     {"btn_login.png", {100, 50}},    {"btn_guest_normal.png", {200, 70}},
+            {"bg_login.png", {960, 540}},     {"title.png", {300, 60}},          {"et_username.png", {360, 60}},
+            {"et_pass.png", {240, 50}},       {"btn_login.png", {100, 50}},      {"btn_guest_normal.png", {200, 70}},
             {"btn_fb_normal.png", {200, 70}}, {"btn_help_normal.png", {60, 60}}, {"logo_login.png", {300, 200}}};
         for (const auto& [name, size] : frameSizes) cache->registerFrame(name, size);
         host::HostLink::setBridge(desktop.get());

@@ -37,9 +37,12 @@ TEST(RunCommandTest, TheDemoGoesFromTheSplashThroughAGuestLogInToTheLobbyAndStop
     const ClientRun run = runClient("--demo --settings '" + folder.path() + "settings' --run-for 40", folder);
 
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    const std::vector<std::string> inOrder = {"screen: NewSplashScene", "screen: NewLoginScene",
-                                              "tapping the guest log-in button", "screen: NewMainScene",
-                                              "lobby reached: 11 games on 2 pages", "the tour is over"};
+    const std::vector<std::string> inOrder = {"screen: NewSplashScene",
+                                              "screen: NewLoginScene",
+                                              "tapping the guest log-in button",
+                                              "screen: NewMainScene",
+                                              "lobby reached: 11 games on 2 pages",
+                                              "the tour is over"};
     size_t from = 0;
     for (const std::string& line : inOrder) {
         const size_t at = run.out.find("] " + line, from);

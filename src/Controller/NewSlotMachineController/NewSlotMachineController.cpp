@@ -28,7 +28,8 @@ void NewSlotMachineController::onDisconnected() {
 google::protobuf::Message* NewSlotMachineController::createMessage(int subCommand, google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> owned(payload);
     if (!SlotMachineCommand_IsValid(subCommand)) {
-        engine::Log::format("NewSlotMachineController::createMessage: %d is no command of the area; dropped", subCommand);
+        engine::Log::format("NewSlotMachineController::createMessage: %d is no command of the area; dropped",
+                            subCommand);
         return nullptr;
     }
     auto* message = new SlotMachineMessage();
