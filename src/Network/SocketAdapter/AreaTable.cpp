@@ -77,11 +77,6 @@ int largestMsgType() {
 
 }  // namespace
 
-const AreaTable& AreaTable::shared() {
-    static const AreaTable table;
-    return table;
-}
-
 AreaTable::AreaTable() : byMsgType_(static_cast<size_t>(largestMsgType()) + 1, nullptr) {
     const google::protobuf::Descriptor* envelope = DravoMessage::descriptor();
     // Reserved first: byMsgType_ points into areas_.
@@ -99,11 +94,6 @@ AreaTable::AreaTable() : byMsgType_(static_cast<size_t>(largestMsgType()) + 1, n
         areas_.push_back(Area{field, type, row.has, row.in, row.deliver});
         for (DravoCommand msgType : row.msgTypes) byMsgType_[static_cast<size_t>(msgType)] = &areas_.back();
     }
-}
-
-const AreaTable::Area* AreaTable::forMsgType(int msgType) const {
-    if (msgType < 0 || static_cast<size_t>(msgType) >= byMsgType_.size()) return nullptr;
-    return byMsgType_[static_cast<size_t>(msgType)];
 }
 
 const AreaTable::Area* AreaTable::forClass(const google::protobuf::Descriptor* type) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace google {
@@ -36,11 +37,18 @@ public:
         Delivery deliver;
     };
 
-    static const AreaTable& shared();
+    // Inline, like forMsgType: dispatch asks once per envelope and listener.
+    static const AreaTable& shared() {
+        static const AreaTable table;
+        return table;
+    }
 
     // The area served under that msgType; null when the msgType has no handler (the ping answer,
     // TAI_XIU_CMD, INTERNAL_CMD).
-    const Area* forMsgType(int msgType) const;
+    const Area* forMsgType(int msgType) const {
+        if (msgType < 0 || static_cast<size_t>(msgType) >= byMsgType_.size()) return nullptr;
+        return byMsgType_[static_cast<size_t>(msgType)];
+    }
     // The area of that message class; null when no envelope field carries it.
     const Area* forClass(const google::protobuf::Descriptor* type) const;
 
