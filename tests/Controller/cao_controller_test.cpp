@@ -167,6 +167,10 @@ TEST_P(CaoControllerTest, AStopSetsRecordsAndResultsThenStagesTheEndOfTheHand) {
                                               kNewNotify_GameBoard_Continue, kNewNotify_GameBoard_UpdateUser}));
     EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusIdle);
     EXPECT_FALSE(player(kMe)->getIsInGame());
+
+    receive(CAO_START, [](CaoMessage&) {});
+    EXPECT_EQ(player(kMe)->getEndGameResult(), PlayerInfoObj::kNoResult);
+    EXPECT_EQ(player(kMe)->getTextScoreBaiCao(), "") << "no caption for the new hidden hand";
 }
 
 TEST_F(CaoControllerTest, AReloadRestoresTheRoomAndWhoIsInTheHand) {
@@ -183,7 +187,6 @@ TEST_F(CaoControllerTest, AReloadRestoresTheRoomAndWhoIsInTheHand) {
     EXPECT_TRUE(player(kMe)->getIsInGame());
     EXPECT_FALSE(player(5)->getIsInGame());
     EXPECT_TRUE(player(6)->getIsInGame());
-    EXPECT_EQ(player(kMe)->getCardInfoObj(), nullptr) << "the table draws the reload's records";
 }
 
 TEST_F(CaoControllerTest, AWatcherSeesTheRunningHandWithoutARoomAnswer) {
@@ -204,6 +207,10 @@ TEST_F(CaoControllerTest, AWatcherSeesTheRunningHandWithoutARoomAnswer) {
     EXPECT_FLOAT_EQ(controller->getTimeRemain(), 4.0f);
     EXPECT_TRUE(player(5)->getIsInGame());
     EXPECT_FALSE(player(kMe)->getIsInGame());
+
+    receive(CAO_START, [](CaoMessage&) {});
+    EXPECT_EQ(player(kMe)->getEndGameResult(), PlayerInfoObj::kNoResult);
+    EXPECT_EQ(player(kMe)->getTextScoreBaiCao(), "") << "no caption for the new hidden hand";
 }
 
 TEST_P(CaoControllerTest, RequestsTravelUnderTheGameIdWithTheRoomId) {

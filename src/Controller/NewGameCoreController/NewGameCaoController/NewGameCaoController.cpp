@@ -92,10 +92,12 @@ void NewGameCaoController::onCaoMessage(CaoMessage* message) {
     }
 }
 
+// The last hand's result goes with its cards: kept, it would caption the new hidden hand "-1".
 void NewGameCaoController::onStart() {
     for (PlayerInfoObj* player : getListPlayers()) {
         player->setIsInGame(true);
         player->createCardGameCao();
+        player->setEndGameResult(PlayerInfoObj::kNoResult);
     }
     setStatusGame(kStatusPlaying);
     setTimeRemain(getTimeRoom());
