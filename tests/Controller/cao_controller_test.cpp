@@ -228,6 +228,10 @@ TEST_P(CaoControllerTest, RequestsTravelUnderTheGameIdWithTheRoomId) {
     EXPECT_EQ(sent[2].command(), CAO_COMMON);
     EXPECT_EQ(sent[2].commonmsg().command(), READY);
     EXPECT_FALSE(sent[2].has_movemsg());
+
+    controller->setGameType(SLOT_MACHINE_CMD);
+    controller->request_MoveCard(0);
+    EXPECT_EQ(client.sent().size(), 3u) << "no Cào message under another game's command";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGames, CaoControllerTest, ::testing::Values(CAORUA_CMD, CAOCAI_CMD));

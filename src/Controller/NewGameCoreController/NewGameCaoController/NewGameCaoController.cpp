@@ -6,6 +6,7 @@
 #include "Controller/NewGameCoreController/NewGameCaoController/CaoStopObj.h"
 #include "Controller/NotificationCodes.h"
 #include "cao.pb.h"
+#include "dravo.pb.h"
 #include "engine/BoxedInt.h"
 #include "engine/Log.h"
 
@@ -45,6 +46,13 @@ google::protobuf::Message* NewGameCaoController::createMessage(int command, goog
         delete payload;
         return nullptr;
     }
+    // A Cào message would travel under another game's envelope command (an invitation to a game
+    // without rooms leaves this controller current).
+    if (getGameID() != CAORUA_CMD && getGameID() != CAOCAI_CMD) {
+        engine::Log::format("NewGameCaoController::createMessage: game %d is no Cào game; nothing sent", getGameID());
+        delete payload;
+        return nullptr;
+    }
     auto* message = new CaoMessage();
     message->set_command(static_cast<CaoCommand>(command));
     message->set_roomid(getRoomID());
@@ -61,7 +69,8 @@ google::protobuf::Message* NewGameCaoController::createMessage(int command, goog
 void NewGameCaoController::request_MoveCard(int index) {
     auto* move = new CaoGetCardMessage();
     move->set_index(index);
-    requestMessage(getGameID(), CAO_GET_CARD, move);
+    // requestMessage would send a refused request as an envelope without its game message.
+    if (google::protobuf::Message* message = createMessage(CAO_GET_CARD, move)) sendMessage(message, getGameID());
 }
 
 // --- Answers ---
