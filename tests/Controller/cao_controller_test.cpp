@@ -237,6 +237,7 @@ TEST_P(CaoControllerTest, RequestsTravelUnderTheGameIdWithTheRoomId) {
 INSTANTIATE_TEST_SUITE_P(BothGames, CaoControllerTest, ::testing::Values(CAORUA_CMD, CAOCAI_CMD));
 
 TEST_F(CaoControllerTest, GetInstanceNeverHandsOnAnotherGamesController) {
+    spy.reset();  // it would leave the controller replaced below
     EXPECT_EQ(NewGameCaoController::getInstance(), controller);
     NewTienLenController::create();
     EXPECT_EQ(NewGameCaoController::getInstance(), nullptr);
