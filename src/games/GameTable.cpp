@@ -12,6 +12,7 @@
 #include "common.pb.h"
 #include "dravo.pb.h"
 #include "games/NewBoardListScene.h"
+#include "games/cao/NewGameCaoScene.h"
 #include "games/tienlen/NewGameTienLenScene.h"
 #include "mb.pb.h"
 #include "threepair.pb.h"
@@ -65,9 +66,9 @@ const std::vector<GameRow> kGames = {
     {CATTE_CMD, "Catte", "ic_game_catte.png", CATTE_CMD, roomOf<NewCatteController>(),
      &wrapCommon<CatteMessage, CATTE_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
     {CAORUA_CMD, "Cào Rùa", "ic_game_catte.png", CAORUA_CMD, roomOf<NewGameCaoController>(),
-     &wrapCommon<CaoMessage, CAO_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
+     &wrapCommon<CaoMessage, CAO_COMMON>, &NewBoardListScene::scene, &NewGameCaoScene::scene, nullptr},
     {CAOCAI_CMD, "Cào Cái", "ic_game_catte.png", CAOCAI_CMD, roomOf<NewGameCaoController>(),
-     &wrapCommon<CaoMessage, CAO_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
+     &wrapCommon<CaoMessage, CAO_COMMON>, &NewBoardListScene::scene, &NewGameCaoScene::scene, nullptr},
     {SLOT_MACHINE_CMD, nullptr, "ic_game_slotmachine.png", SLOT_MACHINE_CMD, kNoRooms, nullptr, nullptr, nullptr,
      &requestSlotMachineData},
     {MINI_POKER_CMD, nullptr, "ic_game_mini_poker.png", MINI_POKER_CMD, kNoRooms, nullptr, nullptr, nullptr,

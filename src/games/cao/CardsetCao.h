@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Layer.h"
+#include "games/Card.h"
+
+namespace engine {
+class Event;
+class EventListenerTouchOneByOne;
+class Touch;
+}  // namespace engine
+class CardsetCaoDelegate;
+
+// The local player's Cào hand: three cards face down in a row. Touching a card asks the server to
+// turn it; a card turns only when the server reveals it (flipAll).
+class CardsetCao : public engine::Layer {
+public:
+    // Width of one card's slot and the gap between two cards.
+    static constexpr float kSlotWidth = 117.0f;
+    static constexpr float kCardGap = 14.0f;
+    static constexpr float kHeight = 135.0f;
+    // Touches this far left of the first card still belong to the hand.
+    static constexpr float kLeftReach = 80.0f;
+
+    static CardsetCao* create(int maxCards, int widthCards);
+
+    bool init(int maxCards, int widthCards);
+    void setDelegate(CardsetCaoDelegate* delegate) { delegate_ = delegate; }
+    int getNumberCard() const { return countCard; }
+    void setEventTouchEnable(bool enabled);
+
+    // Places the card in the next slot; a card beyond the maximum is ignored.
+    void addCard(Card* card);
+    // Empties the hand; no card waits for an answer any more.
+    void reset();
+    // Turns every own card the server has revealed and that is still face down.
+    void flipAll();
+    // The server has answered for the local player's cards: each of them may be asked for again.
+    void endPendingFlips();
+    void callbackFlipCard(Card* card, int index);
+    bool isFlipPending(int index) const;
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    std::string getTypeName() const override { return "CardsetCao"; }
+
+protected:
+    CardsetCao() = default;
+
+private:
+    void resize();
+    // Asks for the first of the first `count` cards under the touch that can still be asked for.
+    void askForCardUnder(engine::Touch* touch, int count);
+
+    int countCard = 0;
+    int maxCard = 0;
+    int widthCard = 0;
+    bool touchActive = false;
+    CardsetCaoDelegate* delegate_ = nullptr;
+    engine::EventListenerTouchOneByOne* listener_ = nullptr;
+    // One request per card until the server answers: every move event over a card would otherwise
+    // send it again.
+    std::vector<bool> pending_;
+};
