@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Network/SocketAdapter/GlobalService.h"
+#include "Network/SocketAdapter/NativeEntryPoints.h"
+#include "dravo.pb.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/NodeQuery.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TouchInjector.h"
+#include "engine/ui/ListView.h"
+#include "games/NewBoardListScene.h"
+#include "games/UIAutoStart.h"
+#include "games/UIChatDialog.h"
+#include "games/UILayoutRoomRow.h"
+#include "host/DesktopHost.h"
+#include "host/HostLink.h"
+#include "host/ProtectedStore.h"
+#include "support/EngineScope.h"
+#include "support/ForwardingEntryPoints.h"
+#include "support/FrameStepper.h"
+#include "support/LoopbackTestServer.h"
+#include "support/ServerMessages.h"
+#include "support/TempFolder.h"
+#include "support/TestGameBoardScene.h"
+#include "support/TestGameController.h"
+#include "tl.pb.h"
+#include "ui/LayerPushMess.h"
+
+using Kind = ForwardingEntryPoints::Kind;
+
+namespace {
+
+constexpr int kMe = 77;
+constexpr int kMinh = 78;
+constexpr int kHoa = 79;
+constexpr int kGame = TestGameController::kGameId;
+
+std::string loginAnswer() {
+    LoginMessage message;
+    message.set_command(LOGIN_RESPONSE);
+    LoginResponse* response = message.mutable_msgloginresponse();
+    response->set_result(0);
+    PlayerInfo* player = response->mutable_playerinfo();
+    player->set_userid(kMe);
+    player->set_username("Lan");
+    player->set_free_money(900000);
+    return ServerMessages::envelope(LOGIN_CMD, message);
+}
+
+std::string room(const CommonMessage& common) {
+    TLMessage message;
+    message.set_command(TL_COMMON);
+    message.set_roomid(31);
+    *message.mutable_commonmsg() = common;
+    return ServerMessages::envelope(kGame, message);
+}
+
+void fillRooms(GetListRoomMessage* rooms) {
+    rooms->set_roomtype(FREE_MONEY);
+    for (int bet : {1000, 2000, 5000}) {
+        rooms->add_listbetvalue(bet);
+        rooms->add_listuserinroom(3);
+        rooms->add_listtotalroom(2);
+    }
+}
+
+void fillPlayer(PlayerInfo* player, int userId, const std::string& name, int position) {
+    player->set_userid(userId);
+    player->set_username(name);
+    player->set_free_money(900000);
+    player->set_position(position);
+}
+
+bool roomRequest(const DravoMessage& request, CommonCommand command) {
+    return request.msgtype() == kGame && request.tlmsg().commonmsg().command() == command;
+}
+
+// The executable's pieces against a game server on loopback, with the room controller of the test
+// game making test tables; the room list's and the table's pictures are given sizes.
+class TableEndToEndTest : public ::testing::Test {
+protected:
+    TableEndToEndTest() {
+        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
+        host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
+        engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/");
+        engine::FileUtils::getInstance()->setSearchPaths({});
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        for (const auto& [name, size] : std::vector<std::pair<const char*, engine::Size>>{
+                 {"bg_boardlist.png", {1280, 720}}, {"panel_list_room.png", {780, 400}},
+                 {"bg_list_room_private.png", {220, 150}}, {"frame_circle.png", {100, 100}},
+                 {"menuicon_back.png", {60, 50}}, {"botBG.png", {1280, 70}}}) {
+            cache->registerFrame(name, size);
+        }
+        host::HostLink::setBridge(desktop.get());
+        NativeEntryPoints::install();
+        forwarder = std::make_unique<ForwardingEntryPoints>();
+        engine::Director::getInstance()->setFrameSize(engine::Size(1280, 720));
+        app.onLaunched();
+    }
+    ~TableEndToEndTest() override {
+        NewGameCoreController::setInstance(nullptr);
+        host::HostLink::setBridge(nullptr);
+        desktop.reset();
+        forwarder.reset();
+        NativeEntryPoints::uninstall();
+    }
+
+    // Waits for the server's next `count` envelopes and steps the frame that delivers them.
+    void receive(size_t count = 1) {
+        envelopes += count;
+        ASSERT_TRUE(forwarder->waitFor(Kind::Envelope, envelopes));
+        frames.step();
+    }
+    // Waits until the server has read a room request of that command.
+    DravoMessage awaitRoomRequest(CommonCommand command) {
+        for (size_t seen = 1; server.waitForRequests(seen); ++seen) {
+            for (const DravoMessage& request : server.requestMessages()) {
+                if (roomRequest(request, command)) return request;
+            }
+        }
+        ADD_FAILURE() << "no room request " << command;
+        return DravoMessage();
+    }
+    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+
+    EngineScope scope;
+    TempFolder folder;
+    LoopbackTestServer server;
+    std::unique_ptr<host::DesktopHost> desktop =
+        std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"1.0.0", "dravo.test"});
+    std::unique_ptr<ForwardingEntryPoints> forwarder;
+    AppDelegate app;
+    FrameStepper frames;
+    size_t envelopes = 0;
+};
+
+}  // namespace
+
+TEST_F(TableEndToEndTest, FromTheRoomListToATableAndBackAfterLeaving) {
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {loginAnswer()});
+    CommonMessage list;
+    list.set_command(GET_LIST_ROOM);
+    fillRooms(list.mutable_getlistroom());
+    server.answer(LoopbackTestServer::request([](const DravoMessage& r) { return roomRequest(r, GET_LIST_ROOM); }),
+                  {room(list)});
+    CommonMessage joined;
+    joined.set_command(JOIN_ROOM);
+    JoinRoomMessage* join = joined.mutable_joinroommsg();
+    join->set_type(FREE_MONEY);
+    join->set_betvalue(2000);
+    join->mutable_setting()->set_maxplayer(TestGameController::kSeats);
+    fillPlayer(join->add_listplayer(), kMe, "Lan", 0);
+    fillPlayer(join->add_listplayer(), kMinh, "Minh", 1);
+    server.answer(LoopbackTestServer::request([](const DravoMessage& r) { return roomRequest(r, JOIN_ROOM); }),
+                  {room(joined)});
+    CommonMessage left;
+    left.set_command(LEAVE_ROOM);
+    left.mutable_playerleaveroomresponse()->set_userid(kMe);
+    left.mutable_playerleaveroomresponse()->set_newowner(kMinh);
+    left.mutable_playerleaveroomresponse()->set_time(2);
+    for (const char* text : {"Bạn đã rời bàn", "kh", "You left the table"}) {
+        left.mutable_playerleaveroomresponse()->mutable_msg()->add_lang(text);
+    }
+    fillRooms(left.mutable_getlistroom());
+    server.answer(LoopbackTestServer::request([](const DravoMessage& r) { return roomRequest(r, LEAVE_ROOM); }),
+                  {room(left)});
+
+    // Logged in, the player picks the test game and its room list comes.
+    GlobalService::setIP("127.0.0.1");
+    GlobalService::setPort(server.port());
+    NewLoginController::getInstance()->setAccountType(GUEST);
+    GlobalService::ConnectServer(GlobalService::getIP(), GlobalService::getPort());
+    ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
+    frames.step();
+    receive();
+    ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
+    TestGameController* controller = TestGameController::create();
+    controller->setSceneFactory([] { return TestGameBoardScene::scene(TestGameController::kSeats); });
+    controller->request_GetListRoom(FREE_MONEY, 0);
+    receive();
+    engine::Director::getInstance()->replaceScene(NewBoardListScene::scene());
+    frames.step(2);
+    NewBoardListScene* roomList = engine::NodeQuery::findByType<NewBoardListScene>(running());
+    ASSERT_NE(roomList, nullptr);
+
+    // A tap on the second bet level asks to join it; the answer brings up the table.
+    auto* row = static_cast<UILayoutRoomRow*>(roomList->getListRoom()->getItems().at(0));
+    ASSERT_TRUE(engine::TouchInjector::tap(row->getListCell().at(1)));
+    const DravoMessage request = awaitRoomRequest(JOIN_ROOM);
+    EXPECT_EQ(request.tlmsg().roomid(), 1) << "the row index as the room id";
+    EXPECT_EQ(request.tlmsg().commonmsg().joinroommsg().betvalue(), 2000);
+    EXPECT_EQ(request.tlmsg().commonmsg().joinroommsg().type(), FREE_MONEY);
+    receive();
+    frames.step(2);
+    TestGameBoardScene* table = engine::NodeQuery::findByType<TestGameBoardScene>(running());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(engine::NodeQuery::findByType<NewBoardListScene>(running()), nullptr);
+    EXPECT_EQ(table->getPanelAtSeat(1)->getUserName(), "Minh");
+    EXPECT_EQ(controller->getRoomID(), 31);
+
+    // Someone sits down and speaks; the server announces the automatic start.
+    CommonMessage arrival;
+    arrival.set_command(PLAYER_JOIN_ROOM);
+    fillPlayer(arrival.mutable_playerjoinroomresponse()->mutable_playerinfo(), kHoa, "Hoa", 2);
+    server.sendEnvelope(room(arrival));
+    receive();
+    EXPECT_EQ(table->getPanelAtSeat(2)->getUserName(), "Hoa");
+    CommonMessage chat;
+    chat.set_command(CHAT_ROOM);
+    chat.mutable_chatroommessage()->set_useridchat(kHoa);
+    chat.mutable_chatroommessage()->set_chatcontent("Chào cả bàn");
+    server.sendEnvelope(room(chat));
+    receive();
+    EXPECT_TRUE(table->getPanelAtSeat(2)->getChatDialog()->isVisible());
+
+    CommonMessage autoStart;
+    autoStart.set_command(TIME_AUTO_START);
+    autoStart.mutable_timeautostart()->set_countdown(8);
+    autoStart.mutable_timeautostart()->set_timedelay(1);
+    server.sendEnvelope(room(autoStart));
+    receive();
+    const std::string waiting = table->getAutoStart()->getTextLabel()->getString();
+    frames.advance(1.1f);
+    const std::string counting = table->getAutoStart()->getTextLabel()->getString();
+    EXPECT_NE(counting, waiting);
+    EXPECT_NE(counting.find("8"), std::string::npos) << counting;
+
+    // The player leaves; the room list comes back after the server's two seconds, with the reason.
+    table->touchUpButton(table->getChildByTag(NewGameBoardScene::kTagLeaveButton),
+                         engine::ui::Control::EventType::TouchUpInside);
+    awaitRoomRequest(LEAVE_ROOM);
+    receive();
+    frames.advance(1.5f);
+    EXPECT_NE(engine::NodeQuery::findByType<TestGameBoardScene>(running()), nullptr) << "still the leave delay";
+    frames.advance(1.0f);
+    roomList = engine::NodeQuery::findByType<NewBoardListScene>(running());
+    ASSERT_NE(roomList, nullptr);
+    EXPECT_EQ(engine::NodeQuery::findByType<TestGameBoardScene>(running()), nullptr);
+    bool toast = false;
+    for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(roomList->getLayerMessage())) {
+        toast = toast || label->getString() == "You left the table";
+    }
+    EXPECT_TRUE(toast);
+}
