@@ -128,7 +128,7 @@ TEST_F(ThreePairHandTest, TheOwnCardsLeaveTheHandWhichClosesUpAndRecentres) {
     Card* dropped = hand->getDropPile(0).front();
     EXPECT_EQ(dropped->getTag(), CardsetThreePair::kMyDropTag);
     frames.advance(0.8f);
-    const int step = hand->getCardStep();
+    const int step = hand->getSlotWidth();
     EXPECT_EQ(step, 53);
     EXPECT_EQ(hand->getCardsetWidth(), step * 3);
     EXPECT_EQ(hand->getPosition(), Vec2((960 - step * 3) / 2.0f, 70));

@@ -4,29 +4,18 @@
 
 #include "Utils/Utility.h"
 #include "engine/Actions.h"
-#include "engine/AudioEngine.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Log.h"
-#include "engine/Touch.h"
 
 namespace {
 
-constexpr float kHandY = 70.0f;
-constexpr float kHandHeight = 124.0f;
-// Touches this far left of the first card still belong to the hand.
-constexpr float kLeftReach = 50.0f;
-constexpr float kPlaySwipe = 30.0f;
-constexpr float kCloseSeconds = 0.5f;
 constexpr float kFromMiddleSeconds = 0.35f;
 constexpr float kFromHandSeconds = 0.5f;
 constexpr float kRespaceSeconds = 0.15f;
 constexpr float kRespaceAfter = 0.1f;
 constexpr float kHandPause = 0.25f;
 constexpr float kMyPileLeft = 15.0f;
-const char* const kSoundArrange = "Sound/maubinh/XepBai.mp3";
 
 engine::Size visible() { return engine::Director::getInstance()->getVisibleSize(); }
 
@@ -47,38 +36,18 @@ CardsetThreePair* CardsetThreePair::create(int maxCards, TypeCardPlay kind) {
     return engine::finishCreate(hand, hand->init());
 }
 
-CardsetThreePair::CardsetThreePair(int maxCards, TypeCardPlay kind) : maxCard(maxCards > 0 ? maxCards : 1), typeCard(kind) {
-    cardStep = static_cast<int>(visible().width / static_cast<float>(3 * maxCard));
-    cardsetWidth = static_cast<int>(visible().width / 3);
-    engine::Log::write("CardsetThreePair::CardsetThreePair");
+CardsetThreePair::CardsetThreePair(int maxCards, TypeCardPlay kind) : CardsetCattle(maxCards, kind), typeCard(kind) {}
+
+void CardsetThreePair::setCardHolder(engine::Node* holder) {
+    CardsetCattle::setCardHolder(holder);
+    cardHolder = holder;
 }
 
-CardsetThreePair::~CardsetThreePair() {
-    engine::Log::write("CardsetThreePair::~CardsetThreePair");
-    cardHolder = nullptr;
-    engine::AudioEngine::getInstance()->unloadEffect(kSoundArrange);
+void CardsetThreePair::reset() {
+    CardsetCattle::reset();
+    for (auto& pile : pairPiles) pile.clear();
+    for (auto& pile : dropPiles) pile.clear();
 }
-
-bool CardsetThreePair::init() {
-    if (!engine::Layer::init()) return false;
-    placeAtBottom();
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, this);
-    return true;
-}
-
-void CardsetThreePair::placeAtBottom() {
-    setPosition(engine::Vec2((visible().width - static_cast<float>(cardsetWidth)) / 2, kHandY));
-    setContentSize(engine::Size(static_cast<float>(cardsetWidth) + 100, kHandHeight * heightRatio()));
-}
-
-// --- The hand ---
-
-Card* CardsetThreePair::getCardAt(int slot) const { return slot < 0 ? nullptr : dynamic_cast<Card*>(getChildByTag(slot)); }
 
 engine::Size CardsetThreePair::cardSize() const {
     if (const Card* any = getCardAt(0)) return any->getContentSize();
@@ -90,111 +59,6 @@ engine::Size CardsetThreePair::cardSize() const {
     }
     Card* probe = Card::create(0, typeCard);
     return probe != nullptr ? probe->getContentSize() : engine::Size();
-}
-
-engine::Vec2 CardsetThreePair::slotOrigin(int slot) const {
-    const engine::Size card = cardSize();
-    return {card.width / 2 + static_cast<float>(slot * cardStep), card.height / 2};
-}
-
-void CardsetThreePair::addCard(Card* card, bool animate) {
-    engine::Log::write("CardsetThreePair::addCard");
-    if (card == nullptr || countCard > maxCard) return;
-    ++countCard;
-    if (animate) {
-        card->setScaleX(0.0f);
-        card->runAction(engine::Ease::elasticOut(engine::ScaleTo::create(1.0f, 0.8f), 0.3f));
-    }
-    const int slot = countCard - 1;
-    addChild(card, countCard + 110, slot);
-    const engine::Vec2 origin = slotOrigin(slot);
-    card->setPosition(origin);
-    card->setOrgirinPos(origin);
-}
-
-int CardsetThreePair::getCardIdSelect() const {
-    int selected = Card::kNoCard;
-    for (int slot = 0; slot < countCard; ++slot) {
-        const Card* card = getCardAt(slot);
-        if (card != nullptr && card->getUpDown()) {
-            selected = card->getID();
-            break;
-        }
-    }
-    engine::Log::format("CardsetThreePair::getCardIdSelect : %d", selected);
-    return selected;
-}
-
-bool CardsetThreePair::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
-    if (countCard == 0) return false;
-    touchStart = convertToNodeSpace(touch->getLocation());
-    const engine::Size size = getContentSize();
-    const engine::Rect area(-kLeftReach, 0.0f, size.width, size.height + 25.0f * heightRatio());
-    isTouch = area.containsPoint(touchStart);
-    return isTouch;
-}
-
-void CardsetThreePair::onTouchMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
-
-void CardsetThreePair::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
-    if (countCard == 0) return;
-    const engine::Vec2 end = convertToNodeSpace(touch->getLocation());
-    if (end.y - touchStart.y > kPlaySwipe && touchStart.y > getPosition().y + getContentSize().height / 2) {
-        requestPlay();
-        return;
-    }
-    if (!isTouch) return;
-    isTouch = false;
-    if (cardStep <= 0) return;
-    const int slot = std::min(static_cast<int>(end.x) / cardStep, countCard - 1);
-    Card* card = getCardAt(slot);
-    if (slot < 0 || card == nullptr || !card->getIsFinsish()) return;
-    if (card->getUpDown()) {
-        card->runDown();
-        return;
-    }
-    card->runUp();
-    for (int other = 0; other < countCard; ++other) {
-        Card* raised = getCardAt(other);
-        if (raised != nullptr && raised != card && raised->getUpDown()) raised->runDown();
-    }
-}
-
-void CardsetThreePair::reset() {
-    for (int tag = 0; tag < maxCard; ++tag) removeChildByTag(tag);
-    countCard = 0;
-    cardStep = static_cast<int>(visible().width / static_cast<float>(3 * maxCard));
-    cardsetWidth = static_cast<int>(visible().width / 3);
-    isTouch = false;
-    placeAtBottom();
-    if (foldCardHolder != nullptr) foldCardHolder->removeAllChildren();
-    for (auto& pile : pairPiles) pile.clear();
-    for (auto& pile : dropPiles) pile.clear();
-}
-
-void CardsetThreePair::closeGap(int cardsLeft) {
-    std::vector<Card*> remaining;
-    for (int tag = 0; tag < countCard; ++tag) {
-        if (Card* card = getCardAt(tag)) remaining.push_back(card);
-    }
-    for (size_t slot = 0; slot < remaining.size(); ++slot) {
-        remaining[slot]->setTag(static_cast<int>(slot));
-        remaining[slot]->setLocalZOrder(static_cast<int>(slot));
-    }
-    countCard -= cardsLeft;
-    for (int slot = 0; slot < countCard; ++slot) {
-        Card* card = getCardAt(slot);
-        if (card == nullptr) continue;
-        card->stopAllActions();
-        const engine::Vec2 origin = slotOrigin(slot);
-        card->setOrgirinPos(origin);
-        card->runAction(engine::MoveTo::create(kCloseSeconds, origin));
-        card->setUpDown(false);
-    }
-    cardsetWidth = cardStep * (countCard + 1);
-    setContentSize(engine::Size(static_cast<float>(cardsetWidth) + 100, getContentSize().height));
-    runAction(engine::MoveTo::create(kCloseSeconds,
-                                     engine::Vec2((visible().width - static_cast<float>(cardsetWidth)) / 2, kHandY)));
 }
 
 // --- Pile places ---
@@ -375,8 +239,8 @@ void CardsetThreePair::moveToOtherPairCard(int seat, const engine::RefVector<eng
 }
 
 void CardsetThreePair::moveToMyDropCard(int cardId) {
-    if (cardHolder == nullptr || countCard == 0) return;
-    for (int slot = 0; slot < countCard; ++slot) {
+    if (cardHolder == nullptr || getCountCard() == 0) return;
+    for (int slot = 0; slot < getCountCard(); ++slot) {
         Card* card = getCardAt(slot);
         if (card == nullptr || card->getID() != cardId) continue;
         auto& pile = dropPiles[0];
@@ -389,9 +253,9 @@ void CardsetThreePair::moveToMyDropCard(int cardId) {
 }
 
 void CardsetThreePair::moveToMyPairCard(const engine::RefVector<engine::BoxedInt>& ids) {
-    if (cardHolder == nullptr || countCard == 0) return;
+    if (cardHolder == nullptr || getCountCard() == 0) return;
     std::vector<Card*> leaving;
-    for (int slot = 0; slot < countCard; ++slot) {
+    for (int slot = 0; slot < getCountCard(); ++slot) {
         Card* card = getCardAt(slot);
         if (card != nullptr && holds(ids, card->getID())) leaving.push_back(card);
     }

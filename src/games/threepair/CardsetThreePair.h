@@ -6,22 +6,18 @@
 
 #include "engine/BoxedInt.h"
 #include "engine/Geometry.h"
-#include "engine/Layer.h"
 #include "engine/RefVector.h"
 #include "games/Card.h"
+#include "games/catte/CardsetCattle.h"
 
-namespace engine {
-class Event;
-class Touch;
-}  // namespace engine
-
-// The Ba Đôi hand: the local player's cards at the bottom centre, one of which a tap raises, and for
-// each of the six screen seats a drop pile (cards played or drawn) and a pair pile, which it fills
-// and animates as the table reports the server's answers. It sends nothing and checks no rule.
+// The Ba Đôi hand: the Catte hand (the local player's cards at the bottom centre, one of which a tap
+// raises) and, for each of the six screen seats, a drop pile (cards played or drawn) and a pair pile,
+// which it fills and animates as the table reports the server's answers. It sends nothing and checks
+// no rule.
 //
 // Pile cards live on the table's card holder (positions there are screen positions); the piles only
 // refer to them, so forgetting a pile leaves its cards where they are until the table clears them.
-class CardsetThreePair : public engine::Layer {
+class CardsetThreePair : public CardsetCattle {
 public:
     static constexpr int kSeats = 6;
     static constexpr int kPairZOrder = 100;
@@ -34,26 +30,11 @@ public:
     static constexpr float kPileSpacing = 15.0f;
 
     static CardsetThreePair* create(int maxCards, TypeCardPlay kind);
-    ~CardsetThreePair() override;
 
-    bool init() override;
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-
-    void setCardHolder(engine::Node* holder) { cardHolder = holder; }
-    void setFoldCardHolder(engine::Node* holder) { foldCardHolder = holder; }
-
-    // --- The hand ---
-    // A dealt card at the right end; with `animate` it opens sideways with a spring. Beyond the
-    // limit the card is not taken (the caller keeps it).
-    void addCard(Card* card, bool animate);
-    // The first raised card's id in slot order; -1 when none is raised.
-    int getCardIdSelect() const;
-    // An upward swipe; playing goes through the table's button instead.
-    void requestPlay() {}
+    // Hides the hand's own setter so the piles reach the same node.
+    void setCardHolder(engine::Node* holder);
     // Empties the hand, the fold holder and every pile; the seat points stay.
-    void reset();
+    void reset() override;
 
     // --- The piles ---
     // The next seat's reference point, in seat order from 0.
@@ -75,10 +56,6 @@ public:
     void moveToMyDropCard(int cardId);
     void moveToOtherDropCard(int seat, int cardId);
 
-    int getCountCard() const { return countCard; }
-    int getCardStep() const { return cardStep; }
-    int getCardsetWidth() const { return cardsetWidth; }
-    Card* getCardAt(int slot) const;
     const engine::RefVector<Card>& getPairPile(int seat) const;
     const engine::RefVector<Card>& getDropPile(int seat) const;
 
@@ -88,8 +65,6 @@ private:
     CardsetThreePair(int maxCards, TypeCardPlay kind);
 
     static bool isSeat(int seat) { return seat >= 0 && seat < kSeats; }
-    void placeAtBottom();
-    engine::Vec2 slotOrigin(int slot) const;
     engine::Size cardSize() const;
     engine::Vec2 seatPoint(int seat) const;
     engine::Vec2 pairPosition(int seat, int index) const;
@@ -104,18 +79,9 @@ private:
     // Seats 2 and 4 pile every card on one spot; `delay` later the earlier cards spread to the left.
     void respaceLater(int seat, bool pairPile, float spacing, float delay);
     void respace(int seat, bool pairPile, float spacing);
-    // The remaining cards close up and the hand re-centres.
-    void closeGap(int cardsLeft);
 
-    int maxCard;
     TypeCardPlay typeCard;
-    int cardStep = 0;
-    int cardsetWidth = 0;
-    int countCard = 0;
-    bool isTouch = false;
-    engine::Vec2 touchStart;
     engine::Node* cardHolder = nullptr;
-    engine::Node* foldCardHolder = nullptr;
     std::array<engine::RefVector<Card>, kSeats> pairPiles;
     std::array<engine::RefVector<Card>, kSeats> dropPiles;
     std::vector<engine::Vec2> seatPoints;
