@@ -198,7 +198,8 @@ TEST_F(ThreePairControllerTest, AStopStagesTheResultForSixSecondsThenTheNextHand
     spy->clear();
     ThreePairType kind = TP_NONE;
     spy->setReaction([&](NotificationSpy&, int code, engine::Ref* payload) {
-        if (code == kNewNotify_ThreePair_Result) kind = static_cast<ThreePairForceFinishObj*>(payload)->getThreePairType();
+        if (code == kNewNotify_ThreePair_Result)
+            kind = static_cast<ThreePairForceFinishObj*>(payload)->getThreePairType();
     });
     receive(TP_STOP, [](ThreePairMessage& m) {
         m.mutable_forcefinishmsg()->set_type(TP_TU_QUY);
@@ -228,7 +229,8 @@ TEST_F(ThreePairControllerTest, AStopStagesTheResultForSixSecondsThenTheNextHand
 TEST_F(ThreePairControllerTest, AReloadRestoresTheRoomWhoIsInTheHandAndTheRunningTurn) {
     const auto reload = [this](int inTurn) {
         receive(TP_RELOAD, [inTurn](ThreePairMessage& m) {
-            *m.mutable_commonmsg() = joinAnswer({playerRecord(kMe, 0), playerRecord(5, 1), playerRecord(6, 2)}, true, 6);
+            *m.mutable_commonmsg() =
+                joinAnswer({playerRecord(kMe, 0), playerRecord(5, 1), playerRecord(6, 2)}, true, 6);
             m.mutable_reloadmsg()->set_useridinturn(inTurn);
             m.mutable_reloadmsg()->set_timeoutremaining(7);
             for (int userId : {kMe, 5}) m.mutable_reloadmsg()->add_cards()->set_userid(userId);
@@ -276,8 +278,9 @@ TEST_F(ThreePairControllerTest, PlaysAndDrawsTravelUnderTheGameIdWithTheRoomId) 
     EXPECT_EQ(sent[0].command(), TP_MOVE);
     EXPECT_EQ(sent[0].roomid(), 31);
     EXPECT_EQ(sent[0].movemsg().cardinfo().userid(), kMe);
-    EXPECT_EQ(std::vector<int>(sent[0].movemsg().cardinfo().cards().begin(), sent[0].movemsg().cardinfo().cards().end()),
-              std::vector<int>{12});
+    EXPECT_EQ(
+        std::vector<int>(sent[0].movemsg().cardinfo().cards().begin(), sent[0].movemsg().cardinfo().cards().end()),
+        std::vector<int>{12});
     EXPECT_EQ(sent[1].command(), TP_GET);
     EXPECT_TRUE(sent[1].movemsg().has_cardinfo());
     EXPECT_EQ(sent[1].movemsg().cardinfo().ByteSizeLong(), 0u);

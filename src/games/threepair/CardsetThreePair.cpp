@@ -26,7 +26,8 @@ bool holds(const engine::RefVector<engine::BoxedInt>& ids, int id) {
 }
 
 engine::FiniteTimeAction* pulse(float from, float to, float seconds) {
-    return engine::Sequence::create(engine::ScaleTo::create(seconds / 2, from), engine::ScaleTo::create(seconds / 2, to));
+    return engine::Sequence::create(engine::ScaleTo::create(seconds / 2, from),
+                                    engine::ScaleTo::create(seconds / 2, to));
 }
 
 }  // namespace
@@ -153,16 +154,17 @@ void CardsetThreePair::flyIntoPile(Card* card, const engine::Vec2& target, float
 
 void CardsetThreePair::respaceLater(int seat, bool pairPile, float spacing, float delay) {
     if (seat != 2 && seat != 4) return;
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this, seat, pairPile, spacing] {
-        respace(seat, pairPile, spacing);
-    })));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay),
+        engine::CallFunc::create([this, seat, pairPile, spacing] { respace(seat, pairPile, spacing); })));
 }
 
 void CardsetThreePair::respace(int seat, bool pairPile, float spacing) {
     const engine::RefVector<Card>& pile = pairPile ? getPairPile(seat) : getDropPile(seat);
     if (pile.size() < 2) return;
     const size_t last = pile.size() - 1;
-    const engine::Vec2 spot = pairPile ? pairPosition(seat, static_cast<int>(last)) : dropPosition(seat, static_cast<int>(last));
+    const engine::Vec2 spot =
+        pairPile ? pairPosition(seat, static_cast<int>(last)) : dropPosition(seat, static_cast<int>(last));
     for (size_t i = 0; i < last; ++i) {
         const float shift = static_cast<float>(last - i) * spacing;
         pile.at(i)->runAction(engine::MoveTo::create(kRespaceSeconds, engine::Vec2(spot.x - shift, spot.y)));
@@ -177,8 +179,9 @@ void CardsetThreePair::getCardToPairPos(int seat, int cardId) {
     card->setPosition(engine::Vec2(visible().width / 2, visible().height / 2));
     addToHolder(card, kPairZOrder, seat);
     pile.pushBack(card);
-    card->runAction(engine::Spawn::create(engine::MoveTo::create(kFromMiddleSeconds, pairPosition(seat, static_cast<int>(pile.size() - 1))),
-                                          pulse(1.2f, kPileScale, kFromMiddleSeconds)));
+    card->runAction(engine::Spawn::create(
+        engine::MoveTo::create(kFromMiddleSeconds, pairPosition(seat, static_cast<int>(pile.size() - 1))),
+        pulse(1.2f, kPileScale, kFromMiddleSeconds)));
     respaceLater(seat, true, kDrawnPairSpacing, kFromMiddleSeconds + kRespaceAfter);
 }
 

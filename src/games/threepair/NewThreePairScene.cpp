@@ -383,7 +383,8 @@ void NewThreePairScene::callbackCardMove(engine::Node* node) {
     dealCards.eraseObject(card);
     NewThreePairController* room = controller();
     const CardInfoObj* mine = room != nullptr ? room->getMyListCards() : nullptr;
-    const engine::RefVector<engine::BoxedInt> ids = mine != nullptr ? mine->getListCards() : engine::RefVector<engine::BoxedInt>();
+    const engine::RefVector<engine::BoxedInt> ids =
+        mine != nullptr ? mine->getListCards() : engine::RefVector<engine::BoxedInt>();
     const size_t next = static_cast<size_t>(countSubCard);
     if (next < ids.size() && ids.at(next)->getValue() != Card::kNoCard) {
         cardset->addCard(card, true);
@@ -486,7 +487,8 @@ void NewThreePairScene::onDrawn(engine::Ref* payload) {
     auto* move = payloadAs<ThreePairMoveObj>(payload, kNewNotify_ThreePair_GetCard);
     NewThreePairController* room = controller();
     if (move == nullptr || room == nullptr || move->getCardInfoObj() == nullptr) return;
-    cardset->getCardToDropPos(room->getSeatWithID(move->getCardInfoObj()->getUserID()), firstCard(move->getCardInfoObj()));
+    cardset->getCardToDropPos(room->getSeatWithID(move->getCardInfoObj()->getUserID()),
+                              firstCard(move->getCardInfoObj()));
 }
 
 void NewThreePairScene::onNextTurn(engine::Ref* payload) {

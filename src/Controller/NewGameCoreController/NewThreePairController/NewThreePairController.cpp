@@ -35,7 +35,9 @@ NewThreePairController* NewThreePairController::create() {
 NewThreePairController* NewThreePairController::getInstance() {
     if (!hasInstance()) return create();
     auto* current = dynamic_cast<NewThreePairController*>(NewGameCoreController::getInstance());
-    if (current == nullptr) engine::Log::write("NewThreePairController::getInstance: another game's room controller is current");
+    if (current == nullptr) {
+        engine::Log::write("NewThreePairController::getInstance: another game's room controller is current");
+    }
     return current;
 }
 
@@ -120,7 +122,8 @@ void NewThreePairController::onThreePairMessage(ThreePairMessage* message) {
     }
     switch (command) {
         case TP_COMMON:
-            onGameMessage(message->roomid(), command, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+            onGameMessage(message->roomid(), command,
+                          message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
             break;
         case TP_START:
             onStart(message);
