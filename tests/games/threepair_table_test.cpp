@@ -10,6 +10,7 @@
 #include "engine/TouchInjector.h"
 #include "engine/ui/ControlButton.h"
 #include "games/TableTestBed.h"
+#include "games/catte/CardsetOfUserCatte.h"
 #include "games/threepair/CardsetThreePair.h"
 #include "games/threepair/NewThreePairScene.h"
 #include "support/FrameStepper.h"
@@ -112,6 +113,8 @@ TEST_F(ThreePairTableTest, TheTableShowsNoActionButtonUntilATurnAndTheTwoButtons
     }
     EXPECT_EQ(ba->getChildByTag(213)->getPosition(), ba->getReadyButton()->getPosition());
     EXPECT_EQ(ba->getCardset()->getLocalZOrder(), 100);
+    ASSERT_EQ(ba->getCardsetOfUsers().size(), 5u);
+    EXPECT_EQ(ba->getCardsetOfUsers().at(1)->getSeat(), 2);
     ba->showAllButton(true);
     EXPECT_TRUE(visible(213));
     EXPECT_FALSE(visible(214));

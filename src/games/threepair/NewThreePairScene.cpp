@@ -33,6 +33,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "games/Card.h"
+#include "games/catte/CardsetOfUserCatte.h"
 #include "games/threepair/CardsetThreePair.h"
 #include "ui/ParticleManager.h"
 
@@ -148,6 +149,7 @@ bool NewThreePairScene::init() {
     addChild(foldCardHolder, kHolderZOrder);
     createCardset();
     createButton();
+    createCardsetOfUser();
     return true;
 }
 
@@ -168,6 +170,16 @@ void NewThreePairScene::createCardset() {
     addChild(cardset, kCardsetZOrder);
     cardset->addUserPos(engine::Vec2(0, 0));
     for (int seat = 1; seat < kSeats; ++seat) cardset->addUserPos(seatAnchor(seat));
+}
+
+void NewThreePairScene::createCardsetOfUser() {
+    for (int seat = 1; seat < kSeats; ++seat) {
+        CardsetOfUserCatte* view = CardsetOfUserCatte::create(static_cast<UserPos>(seat), seatAnchor(seat));
+        if (view == nullptr) continue;
+        view->setPosition(engine::Vec2(0, 0));
+        addChild(view, 2);
+        cardsetOfUsers.pushBack(view);
+    }
 }
 
 engine::ui::ControlButton* NewThreePairScene::makeButton(int tag, const char* colour, bool withDisabled,

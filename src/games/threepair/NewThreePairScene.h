@@ -9,6 +9,7 @@
 namespace engine {
 class Scene;
 }  // namespace engine
+class CardsetOfUserCatte;
 class CardsetThreePair;
 class NewThreePairController;
 
@@ -65,6 +66,8 @@ public:
     void checkFocusFoldCard() {}
 
     CardsetThreePair* getCardset() const { return cardset; }
+    // The opponents' views, index seat - 1.
+    const engine::RefVector<CardsetOfUserCatte>& getCardsetOfUsers() const { return cardsetOfUsers; }
     engine::Node* getCardHolder() const { return cardHolder; }
     engine::Node* getFoldCardHolder() const { return foldCardHolder; }
     int getDealCount() const { return countSubCard; }
@@ -78,6 +81,7 @@ private:
     // The Ba Đôi controller when it is the current one; never makes one.
     static NewThreePairController* controller();
     void createCardset();
+    void createCardsetOfUser();
     void createButton();
     engine::ui::ControlButton* makeButton(int tag, const char* colour, bool withDisabled, const char* caption,
                                           bool isKey);
@@ -101,6 +105,7 @@ private:
     void rebuildOwnHand(engine::Ref* reload);
 
     CardsetThreePair* cardset = nullptr;
+    engine::RefVector<CardsetOfUserCatte> cardsetOfUsers;
     engine::Node* cardHolder = nullptr;
     engine::Node* foldCardHolder = nullptr;
     engine::ui::ControlButton* playButton = nullptr;
