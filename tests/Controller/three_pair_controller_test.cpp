@@ -36,6 +36,9 @@ protected:
         client.host().clear();
     }
 
+    // The spy leaves the controller before the test bed deletes it.
+    ~ThreePairControllerTest() override { spy.reset(); }
+
     void join(const std::vector<PlayerInfo>& players, bool playing = false) {
         receive(TP_COMMON, [&](ThreePairMessage& m) { *m.mutable_commonmsg() = joinAnswer(players, playing, 6); });
     }
@@ -294,6 +297,7 @@ TEST_F(ThreePairControllerTest, PlaysAndDrawsTravelUnderTheGameIdWithTheRoomId) 
 
 TEST_F(ThreePairControllerTest, GetInstanceNeverHandsOnAnotherGamesController) {
     EXPECT_EQ(NewThreePairController::getInstance(), controller);
+    spy.reset();
     NewTienLenController::create();
     EXPECT_EQ(NewThreePairController::getInstance(), nullptr);
 }

@@ -49,6 +49,9 @@ protected:
         }
     }
 
+    // Drains what the last steps of a test handed to the autorelease pool.
+    ~ThreePairHandTest() override { frames.advance(0.02f); }
+
     void deal(const std::vector<int>& ids) {
         for (int id : ids) {
             Card* card = Card::create(id, kTypeCardPlay_AceHigh);
