@@ -13,6 +13,7 @@
 #include "dravo.pb.h"
 #include "games/NewBoardListScene.h"
 #include "games/cao/NewGameCaoScene.h"
+#include "games/threepair/NewThreePairScene.h"
 #include "games/tienlen/NewGameTienLenScene.h"
 #include "mb.pb.h"
 #include "threepair.pb.h"
@@ -74,7 +75,7 @@ const std::vector<GameRow> kGames = {
     {MINI_POKER_CMD, nullptr, "ic_game_mini_poker.png", MINI_POKER_CMD, kNoRooms, nullptr, nullptr, nullptr,
      &requestMiniPokerData},
     {THREE_PAIR_CMD, "Ba Đôi", "ic_game_three_pair.png", THREE_PAIR_CMD, roomOf<NewThreePairController>(),
-     &wrapCommon<ThreePairMessage, TP_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
+     &wrapCommon<ThreePairMessage, TP_COMMON>, &NewBoardListScene::scene, &NewThreePairScene::scene, nullptr},
 };
 
 }  // namespace

@@ -144,13 +144,18 @@ void NewGameCoreController::update(float dt) {
     }
 }
 
-void NewGameCoreController::stageResult(float dt, float resultSeconds, float continueSeconds, int resultShownCode) {
+void NewGameCoreController::stageResult(float dt, float resultSeconds, float continueSeconds, int resultShownCode,
+                                        const char* resultShownLogName) {
     if (statusGame_ == kStatusShowingResult && timeResult < resultSeconds) {
         timeResult += dt;
         if (timeResult < resultSeconds) return;
         setStatusGame(kStatusResultShown);
         timeResult = 0.0f;
-        notification(resultShownCode, nullptr);
+        if (resultShownLogName != nullptr) {
+            postLogged(resultShownCode, resultShownLogName, nullptr);
+        } else {
+            notification(resultShownCode, nullptr);
+        }
     } else if (statusGame_ == kStatusResultShown && timeResult < continueSeconds) {
         timeResult += dt;
         if (timeResult < continueSeconds) return;
@@ -158,6 +163,11 @@ void NewGameCoreController::stageResult(float dt, float resultSeconds, float con
         engine::Log::format("NewGameCoreController: game %d goes on to the next hand", gameID_);
         doContinue();
     }
+}
+
+void NewGameCoreController::postLogged(int code, const char* logName, engine::Ref* payload) {
+    addLogDetail(std::string("notification to UI : ") + logName);
+    notification(code, payload);
 }
 
 void NewGameCoreController::doContinue() {

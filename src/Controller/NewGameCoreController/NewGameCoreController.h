@@ -159,8 +159,14 @@ protected:
     void placeSeats(const std::vector<int>& seatTable);
     // The end of a hand in time, one frame's share: while the result is being shown (status 3) the
     // result timer counts to `resultSeconds`, then status 2 and `resultShownCode`; then it counts to
-    // `continueSeconds` and the next hand is prepared (doContinue).
-    void stageResult(float dt, float resultSeconds, float continueSeconds, int resultShownCode);
+    // `continueSeconds` and the next hand is prepared (doContinue). A game that keeps a game log
+    // names the code (`resultShownLogName`) so that its notification line precedes the code.
+    void stageResult(float dt, float resultSeconds, float continueSeconds, int resultShownCode,
+                     const char* resultShownLogName = nullptr);
+    // Appends one line to the hand's game log.
+    void addLogDetail(const std::string& line) { listLogDetails_.push_back(line); }
+    // The game-log line of a notification, then the notification.
+    void postLogged(int code, const char* logName, engine::Ref* payload);
 
     // The command of the game message under which the room commands travel.
     int commonCommand = 1;

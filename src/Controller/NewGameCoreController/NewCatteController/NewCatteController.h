@@ -1,20 +1,58 @@
 #pragma once
 
+#include "Controller/NewGameCoreController/NewCatteController/CatteMoveObj.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 
-// The room controller of Catte (11).
-// So far it takes the room commands of its game message; the game's own commands come with the game.
+class CatteMessage;
+class CatteReloadObj;
+
+// The room controller of Catte (11), a table of six: the game's commands become room state, turn
+// flags and notifications 11165-11176; the player's moves go out; a hand's result is staged in
+// time. It keeps the hand's game log, which the table sends at the end of a hand when the server
+// asked for it.
 class NewCatteController : public NewGameCoreController {
 public:
+    static constexpr float kResultSeconds = 4.0f;
+    static constexpr float kContinueSeconds = 0.5f;
+
     // A new controller made the current room controller; the previous one is deleted.
     static NewCatteController* create();
+    // The current room controller, made when there is none; null (logged) when the current one is
+    // another game's, so a caller never drives a foreign controller as this one.
+    static NewCatteController* getInstance();
 
+    bool init() override;
+    void update(float dt) override;
+    void updateSeatDisplay() override;
+    google::protobuf::Message* createMessage(int command, google::protobuf::Message* payload) override;
     void onCatteMessage(CatteMessage* message) override;
+    void onDisconnected() override;
+    void onConnectOK() override;
+    void onConnectionFail() override;
+
+    // Plays (face up) or folds (face down) that card as the local player; nothing outside a room.
+    void request_MoveCard(int cardId, CatteMoveCardType type);
 
 protected:
-    NewCatteController() : NewGameCoreController(kSeats) {}
-    ~NewCatteController() override = default;
+    NewCatteController();
+    ~NewCatteController() override;
 
 private:
     static constexpr int kSeats = 6;
+
+    void onStart(CatteMessage* message);
+    void onMove(CatteMessage* message);
+    void onForceFinish(CatteMessage* message);
+    void onReload(CatteMessage* message);
+    void onStop(CatteMessage* message);
+    void onStatus(CatteMessage* message);
+    void onView(CatteMessage* message);
+    void onEat(CatteMessage* message);
+    void markPlayersInHand(const CatteReloadObj* reload);
+    // The turn, the card leading the trick and the statuses of a reload or view.
+    void restoreTrick(const CatteReloadObj* reload);
+    void giveTurn(int userId);
+    // The code's game-log line, then the code.
+    void post(int code, engine::Ref* payload = nullptr);
+    void logModel(const char* modelName, const std::string& data);
 };

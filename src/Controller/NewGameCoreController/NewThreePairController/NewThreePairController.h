@@ -1,20 +1,70 @@
 #pragma once
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "engine/RefPtr.h"
+#include "threepair.pb.h"
 
-// The room controller of Ba Đôi (17).
-// So far it takes the room commands of its game message; the game's own commands come with the game.
+class ThreePairReloadObj;
+class ThreePairStartObj;
+
+// The room controller of Ba Đôi (17): the game's commands become room state, turn flags, the action
+// being animated and notifications 11177-11192; the player's plays, draws and finished animations go
+// out; a hand's result is staged in time.
 class NewThreePairController : public NewGameCoreController {
 public:
+    static constexpr float kResultSeconds = 6.0f;
+    static constexpr float kContinueSeconds = 0.5f;
+
     // A new controller made the current room controller; the previous one is deleted.
     static NewThreePairController* create();
+    // The current room controller, made when there is none; null (logged) when the current one is
+    // another game's, so a caller never drives a foreign controller as this one.
+    static NewThreePairController* getInstance();
 
+    bool init() override;
+    void update(float dt) override;
+    void updateSeatDisplay() override;
+    google::protobuf::Message* createMessage(int command, google::protobuf::Message* payload) override;
     void onThreePairMessage(ThreePairMessage* message) override;
 
+    void request_MoveCard(int cardId);
+    void request_DrawCard();
+    // Once the local player's skip, eat or pair has been shown: one TP_END_ANIMATION with that action.
+    void request_AnimationDone();
+
+    // The last deal; null before the first.
+    virtual ThreePairStartObj* getStartObj() const { return startObj_; }
+    virtual void setStartObj(ThreePairStartObj* start);
+    // The action whose animation the server waits for; TPA_NONE once acknowledged.
+    virtual TPAction getCurrentAction() const { return currentAction_; }
+    virtual void setCurrentAction(TPAction action) { currentAction_ = action; }
+    // Who performs the current skip, eat or pair.
+    virtual int getUserIdAction() const { return userIdAction_; }
+    virtual void setUserIdAction(int userId) { userIdAction_ = userId; }
+
 protected:
-    NewThreePairController() : NewGameCoreController(kSeats) {}
-    ~NewThreePairController() override = default;
+    NewThreePairController();
+    ~NewThreePairController() override;
 
 private:
     static constexpr int kSeats = 6;
+
+    void onStart(ThreePairMessage* message);
+    void onMove(ThreePairMessage* message);
+    void onGet(ThreePairMessage* message);
+    void onSkip(ThreePairMessage* message);
+    void onEat(ThreePairMessage* message);
+    void onForceFinish(ThreePairMessage* message);
+    void onReload(ThreePairMessage* message);
+    void onView(ThreePairMessage* message);
+    void onStop(ThreePairMessage* message);
+    void onMakePair(ThreePairMessage* message);
+    void onNextTurn(ThreePairMessage* message);
+    // Who of the room is in the reloaded hand, and the turn of the player to move (11179).
+    void restoreHand(const ThreePairReloadObj& reload);
+    void giveTurn(int userId);
+
+    engine::RefPtr<ThreePairStartObj> startObj_;
+    TPAction currentAction_ = TPA_NONE;
+    int userIdAction_ = 0;
 };

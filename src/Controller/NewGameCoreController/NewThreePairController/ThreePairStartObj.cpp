@@ -1,0 +1,56 @@
+#include "Controller/NewGameCoreController/NewThreePairController/ThreePairStartObj.h"
+
+#include <cstdint>
+
+#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "engine/Log.h"
+#include "threepair.pb.h"
+
+namespace {
+
+int localUserId() {
+    if (!NewGameCoreController::hasInstance()) return -1;
+    const PlayerInfoObj* me = NewGameCoreController::getInstance()->getMyPlayerInfoObj();
+    return me != nullptr ? me->getUserID() : -1;
+}
+
+}  // namespace
+
+ThreePairStartObj* ThreePairStartObj::create(google::protobuf::Message* message) {
+    auto* model = new ThreePairStartObj();
+    model->convert(message);
+    return model;
+}
+
+void ThreePairStartObj::printClassName() {
+    setClassName("ThreePairStartObj");
+    MyObj::printClassName();
+}
+
+void ThreePairStartObj::parse(google::protobuf::Message* message) {
+    auto* start = dynamic_cast<TPStartMessage*>(message);
+    if (!start) {
+        engine::Log::write("ThreePairStartObj::parse: not a TPStartMessage, left empty");
+        return;
+    }
+    setUserIdMoveFirst(start->useridmovefirst());
+    const int me = localUserId();
+    for (CardInfo& entry : *start->mutable_initcards()) {
+        CardInfoObj* record = CardInfoObj::create(&entry);
+        if (record->getUserID() == me) {
+            record->addPairCardToListCard();
+            myCardInfoObj_.adopt(record);
+        } else {
+            listCardInfoObj_.pushBack(record);
+            record->release();
+        }
+    }
+    setLogID(static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(start->logid()))));
+}
+
+void ThreePairStartObj::print() {
+    engine::Log::format("user_id_move_first : %d", userIdMoveFirst_);
+    engine::Log::format("log_id : %d", logID_);
+    if (myCardInfoObj_) myCardInfoObj_->printData();
+    for (CardInfoObj* record : listCardInfoObj_) record->printData();
+}

@@ -1,0 +1,812 @@
+#include "games/threepair/NewThreePairScene.h"
+
+#include <memory>
+
+#include "Controller/NewGameCoreController/CardInfoObj.h"
+#include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
+#include "Controller/NewGameCoreController/NewThreePairController/ThreePairEatObj.h"
+#include "Controller/NewGameCoreController/NewThreePairController/ThreePairForceFinishObj.h"
+#include "Controller/NewGameCoreController/NewThreePairController/ThreePairMakePairObj.h"
+#include "Controller/NewGameCoreController/NewThreePairController/ThreePairMoveObj.h"
+#include "Controller/NewGameCoreController/NewThreePairController/ThreePairNextTurnObj.h"
+#include "Controller/NewGameCoreController/NewThreePairController/ThreePairReloadObj.h"
+#include "Controller/NewGameCoreController/NewThreePairController/ThreePairSkipObj.h"
+#include "Controller/NewGameCoreController/NewThreePairController/ThreePairStartObj.h"
+#include "Controller/NewGameCoreController/UpdateGoldInGameObj.h"
+#include "Controller/NotificationCodes.h"
+#include "Utils/GAMsg.h"
+#include "Utils/LanguageHelper.h"
+#include "Utils/PhoneHelper.h"
+#include "Utils/Utility.h"
+#include "engine/Actions.h"
+#include "engine/AudioEngine.h"
+#include "engine/BoxedInt.h"
+#include "engine/Create.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressFromTo.h"
+#include "engine/ProgressTimer.h"
+#include "engine/RefPtr.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "games/Card.h"
+#include "games/catte/CardsetOfUserCatte.h"
+#include "games/threepair/CardsetThreePair.h"
+#include "ui/ParticleManager.h"
+
+namespace {
+
+constexpr int kMaxCards = 6;
+constexpr int kCardsetZOrder = 100;
+constexpr int kHolderZOrder = 99;
+constexpr int kButtonZOrder = 101;
+constexpr int kShownCardZOrder = 103;
+constexpr int kRankInstantWin = 5;
+constexpr float kButtonWidth = 179.0f;
+constexpr float kButtonHeight = 57.0f;
+constexpr float kHandY = 70.0f;
+const char* const kSoundTap = "Sound/general/button_tap.mp3";
+const char* const kSoundDeal = "Sound/general/chiabai_chiatungla.mp3";
+const char* const kSoundTurn = "Sound/general/VanMoi.mp3";
+const char* const kSoundPair = "Sound/general/GoodHand.mp3";
+const char* const kSoundWin = "Sound/general/Win.mp3";
+const char* const kSoundLose = "Sound/general/Lose.mp3";
+const char* const kTableEffects[] = {
+    "Sound/tienlen/ChetMayNe2.mp3", "Sound/tienlen/ChetMayNe.mp3",  "Sound/tienlen/DoDi.mp3",
+    "Sound/tienlen/HaiNe.mp3",      "Sound/tienlen/MayHaBuoi.mp3",  "Sound/tienlen/ThuaDiCung.mp3",
+    "Sound/tienlen/tuquy.mp3",      "Sound/tienlen/DOI_HEO.mp3",    "Sound/tienlen/3_DOI_THONG.mp3",
+    "Sound/tienlen/4_DOI_THONG.mp3", "Sound/tienlen/DanhBai.mp3"};
+
+// The hidden buttons: only the test hook of the tag 999 button would ever show one.
+enum HiddenTag {
+    kTagPlay = 200,
+    kTagNext = 201,
+    kTagDeal = 204,
+    kTagPairTest = 205,
+    kTagThiepBai = 206,
+    kTagEat = 207,
+    kTagChungBai = 208,
+    kTagShowAll = 209,
+    kTagChungBaiBlue = 211,
+    kTagTestCycle3 = 997,
+    kTagTestCycle2 = 998,
+    kTagTest = 999,
+};
+
+void playEffect(const char* file) { engine::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+
+// A payload kept alive for a delayed step; released when the step runs or is dropped with the table.
+template <class Model>
+std::shared_ptr<engine::RefPtr<Model>> keep(Model* model) {
+    auto kept = std::make_shared<engine::RefPtr<Model>>();
+    kept->reset(model);
+    return kept;
+}
+
+template <class Model>
+Model* payloadAs(engine::Ref* payload, int code) {
+    auto* model = dynamic_cast<Model*>(payload);
+    if (model == nullptr) engine::Log::format("NewThreePairScene: code %d arrived without its model; dropped", code);
+    return model;
+}
+
+int firstCard(const CardInfoObj* cards) {
+    if (cards == nullptr) return Card::kNoCard;
+    const engine::RefVector<engine::BoxedInt> ids = cards->getListCards();
+    return ids.empty() ? Card::kNoCard : ids.front()->getValue();
+}
+
+engine::RefVector<engine::BoxedInt> oneCard(int id) {
+    engine::RefVector<engine::BoxedInt> ids;
+    ids.pushBack(engine::BoxedInt::create(id));
+    return ids;
+}
+
+}  // namespace
+
+NewThreePairScene* NewThreePairScene::create() {
+    auto* table = new NewThreePairScene();
+    return engine::finishCreate(table, table->init());
+}
+
+engine::Scene* NewThreePairScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (NewThreePairScene* table = create()) scene->addChild(table);
+    return scene;
+}
+
+NewThreePairController* NewThreePairScene::controller() {
+    if (!NewGameCoreController::hasInstance()) return nullptr;
+    return dynamic_cast<NewThreePairController*>(NewGameCoreController::getInstance());
+}
+
+NewThreePairScene::NewThreePairScene() {
+    maxPlayers = kSeats;
+    addNotification();
+    PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_TLMNScene());
+    LanguageHelper::getInstance()->loadTextImage_GameCatte();
+}
+
+NewThreePairScene::~NewThreePairScene() {
+    if (NewThreePairController* room = controller()) room->removeNotification(this);
+    LanguageHelper::getInstance()->unloadTextImage_GameCatte();
+    removeTexture();
+    removeAllChildren();
+}
+
+void NewThreePairScene::addNotification() {
+    if (NewThreePairController* room = NewThreePairController::getInstance()) room->addNotification(this);
+}
+
+bool NewThreePairScene::init() {
+    if (!NewGameBoardScene::init()) return false;
+    cardHolder = engine::Node::create();
+    addChild(cardHolder, kHolderZOrder);
+    foldCardHolder = engine::Node::create();
+    addChild(foldCardHolder, kHolderZOrder);
+    createCardset();
+    createButton();
+    createCardsetOfUser();
+    return true;
+}
+
+// --- Frame ---
+
+engine::Vec2 NewThreePairScene::seatAnchor(int seat) const {
+    UIPanelUser* panel = seat > 0 ? getPanelAtSeat(seat) : nullptr;
+    if (panel == nullptr) return engine::Vec2();
+    engine::Vec2 anchor = panel->getPosition();
+    if (seat == 1) anchor.y -= panel->getBoundingBox().size.height;
+    return anchor;
+}
+
+void NewThreePairScene::createCardset() {
+    cardset = CardsetThreePair::create(kMaxCards, kTypeCardPlay_AceHigh);
+    cardset->setCardHolder(cardHolder);
+    cardset->setFoldCardHolder(foldCardHolder);
+    addChild(cardset, kCardsetZOrder);
+    cardset->addUserPos(engine::Vec2(0, 0));
+    for (int seat = 1; seat < kSeats; ++seat) cardset->addUserPos(seatAnchor(seat));
+}
+
+void NewThreePairScene::createCardsetOfUser() {
+    for (int seat = 1; seat < kSeats; ++seat) {
+        CardsetOfUserCatte* view = CardsetOfUserCatte::create(static_cast<UserPos>(seat), seatAnchor(seat));
+        if (view == nullptr) continue;
+        view->setPosition(engine::Vec2(0, 0));
+        addChild(view, 2);
+        cardsetOfUsers.pushBack(view);
+    }
+}
+
+engine::ui::ControlButton* NewThreePairScene::makeButton(int tag, const char* colour, bool withDisabled,
+                                                         const char* caption, bool isKey) {
+    const std::string frame = std::string("button_square_") + colour;
+    engine::ui::ControlButton* button = Utility::createButton(
+        nullptr, engine::Scale9Sprite::createWithSpriteFrameName(frame + ".png"),
+        engine::Scale9Sprite::createWithSpriteFrameName(frame + "_tap.png"), this, &NewThreePairScene::onTouchUpButton);
+    button->setPreferredSize(engine::Size(kButtonWidth, kButtonHeight));
+    if (withDisabled) {
+        button->setBackgroundSpriteForState(engine::Scale9Sprite::createWithSpriteFrameName(frame + "_disabled.png"),
+                                            engine::ui::Control::State::Disabled);
+    }
+    addChild(button, kButtonZOrder, tag);
+    LanguageHelper* language = LanguageHelper::getInstance();
+    engine::Label* label =
+        engine::Label::createWithTTF(isKey ? getTextWithLanguageKey(caption) : caption, language->getFontBold(), 25);
+    label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+    button->addChild(label);
+    language->convertLabelKhmer(label);
+    button->setVisible(false);
+    return button;
+}
+
+void NewThreePairScene::createButton() {
+    const engine::Vec2 ready = readyButton->getPosition();
+    const engine::Size readySize = readyButton->getContentSize();
+    const float w = kButtonWidth;
+    const float h = kButtonHeight;
+    const float H = visibleSize.height;
+
+    playButton = makeButton(kTagPlayCard, "blue", true, "Đánh bài", true);
+    playButton->setPosition(ready);
+    drawButton = makeButton(kTagDrawCard, "blue", true, "Rút bài", true);
+    drawButton->setPosition(ready);
+
+    makeButton(kTagPlay, "blue", false, "Đánh", true)->setPosition(ready);
+    makeButton(kTagNext, "green", false, "Bỏ cuộc", true)->setPosition(ready.x - w / 2 - w / 2 - 10, ready.y);
+    makeButton(kTagDeal, "green", false, "Chia bài", true)->setPosition(ready.x - w / 2 - 10, ready.y + 2 * h);
+    makeButton(kTagPairTest, "blue", true, "Đánh bài", true)->setPosition(ready);
+    makeButton(kTagThiepBai, "green", true, "Thiệp bài", true)
+        ->setPosition(ready.x - readySize.width - 5, ready.y);
+    makeButton(kTagEat, "green", false, "Ăn bài", true)->setPosition(w, ready.y + 2 * h);
+    makeButton(kTagChungBai, "green", false, "Chưng bài", true)->setPosition(w, H - h);
+    makeButton(kTagShowAll, "green", false, "Show All", true)->setPosition(w + 2 * w, H - h);
+    makeButton(kTagChungBaiBlue, "blue", false, "Chưng bài", true)->setPosition(ready);
+    makeButton(kTagTest, "green", false, "Test", false)->setPosition(visibleSize.width * 0.5f, H * 0.25f);
+}
+
+void NewThreePairScene::showAllButton(bool isMove) {
+    engine::Log::format("showAllButton , isMove : %d", isMove ? 1 : 0);
+    playButton->setVisible(isMove);
+    drawButton->setVisible(!isMove);
+}
+
+void NewThreePairScene::hideAllButton() {
+    playButton->setVisible(false);
+    drawButton->setVisible(false);
+    for (int tag : {kTagPairTest, kTagThiepBai, kTagChungBaiBlue}) {
+        if (engine::Node* button = getChildByTag(tag)) button->setVisible(false);
+    }
+}
+
+void NewThreePairScene::onTouchUpButton(engine::Ref* sender, engine::ui::Control::EventType /*event*/) {
+    playEffect(kSoundTap);
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    if (button == nullptr) return;
+    NewThreePairController* room = controller();
+    const auto show = [this](int tag, bool shown) {
+        if (engine::Node* node = getChildByTag(tag)) node->setVisible(shown);
+    };
+    switch (button->getTag()) {
+        case kTagPlayCard: {
+            engine::Log::write("onTouchUpButton ... kTagPlayCard");
+            const int card = cardset->getCardIdSelect();
+            if (card != Card::kNoCard && room != nullptr) room->request_MoveCard(card);
+            break;
+        }
+        case kTagDrawCard:
+            engine::Log::write("onTouchUpButton ... kTagDrawCard");
+            if (room != nullptr) room->request_DrawCard();
+            break;
+        case kTagPlay:
+            cardset->requestPlay();
+            break;
+        case kTagTest:
+            show(kTagChungBaiBlue, true);
+            button->setTag(kTagTestCycle2);
+            break;
+        case kTagTestCycle2:
+            show(kTagChungBaiBlue, false);
+            show(kTagPairTest, true);
+            show(kTagThiepBai, true);
+            button->setTag(kTagTestCycle3);
+            break;
+        case kTagTestCycle3:
+            show(kTagPairTest, false);
+            show(kTagThiepBai, false);
+            button->setTag(kTagTest);
+            break;
+        default:
+            break;
+    }
+}
+
+engine::Vec2 NewThreePairScene::captionPosition(int seat) const {
+    if (seat < 0 || seat >= kSeats) return engine::Vec2();
+    UIPanelUser* panel = getPanelAtSeat(seat);
+    return panel != nullptr ? panel->getPosition() : engine::Vec2();
+}
+
+void NewThreePairScene::showCaption(int seat, int seconds, const char* frame, const char* doneLog) {
+    engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName(frame);
+    caption->setPosition(captionPosition(seat));
+    addChild(caption, kZOrderCaption);
+    caption->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(seconds)),
+                                                engine::CallFunc::create([caption, doneLog] {
+                                                    engine::Log::write(doneLog);
+                                                    if (NewThreePairController* room = controller()) {
+                                                        room->request_AnimationDone();
+                                                    }
+                                                    caption->removeFromParent();
+                                                })));
+}
+
+void NewThreePairScene::showSkipText(int seat, int seconds) {
+    showCaption(seat, seconds, "boluot.png", "request action skip to server is done ...");
+}
+
+void NewThreePairScene::showPairText(int seat, int seconds) {
+    showCaption(seat, seconds, "text_pair.png", "request action PAIR to server is done ...");
+    if (engine::Node* burst = ParticleManager::getInstance()->createSpacePort()) {
+        burst->setPosition(captionPosition(seat));
+        addChild(burst, kZOrderCaption);
+    }
+    playEffect(kSoundPair);
+}
+
+void NewThreePairScene::removeTexture() { NewGameBoardScene::removeTexture(); }
+
+void NewThreePairScene::onLoadSound() { NewGameBoardScene::onLoadSound(); }
+
+void NewThreePairScene::onUnloadSound() {
+    for (const char* effect : kTableEffects) engine::AudioEngine::getInstance()->unloadEffect(effect);
+    NewGameBoardScene::onUnloadSound();
+}
+
+void NewThreePairScene::eventContinueButton() { NewGameBoardScene::eventContinueButton(); }
+
+void NewThreePairScene::runLater(float seconds, std::function<void()> step) {
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))));
+}
+
+// --- The deal ---
+
+void NewThreePairScene::animationSubcard() {
+    NewGameBoardScene::animationSubcard();
+    // A deal that starts while the last one still flies takes its place.
+    for (engine::Node* flying : dealCards) {
+        if (flying->getParent() == this) flying->removeFromParentAndCleanup(true);
+    }
+    dealCards.clear();
+    const float W = visibleSize.width;
+    const float H = visibleSize.height;
+    countSubCard = 0;
+    subCardPosition = 0;
+    NewThreePairController* room = controller();
+    const CardInfoObj* mine = room != nullptr ? room->getMyListCards() : nullptr;
+    const int n = mine != nullptr ? static_cast<int>(mine->getListCards().size()) : 0;
+    for (int i = 0; i < kSeats * n; ++i) {
+        Card* card = Card::create(0, kTypeCardPlay_AceLow);
+        card->setBack(true);
+        card->setPosition(W / 2, H / 2 - 20 * Utility::getHeightRatio());
+        card->setVisible(false);
+        addChild(card);
+        const int seat = i % kSeats;
+        const float delay = static_cast<float>(i / 4) * 0.1f;
+        auto* onDelay = engine::CallFuncN::create([this](engine::Node* node) { callbackCardDelay(node); });
+        if (seat == 0) {
+            const int k = subCardPosition++;
+            const engine::Vec2 target(cardset->getPositionX() + card->getContentSize().width / 2 +
+                                          static_cast<float>(cardset->getSlotWidth() * k),
+                                      cardset->getContentSize().height);
+            card->runAction(engine::Sequence::create(
+                engine::DelayTime::create(delay), onDelay, engine::Ease::backOut(engine::MoveTo::create(0.8f, target)),
+                engine::ScaleTo::create(0.15f, 0.0f, card->getScaleY()),
+                engine::CallFuncN::create([this](engine::Node* node) { callbackCardMove(node); })));
+            dealCards.pushBack(card);
+            continue;
+        }
+        UIPanelUser* panel = getPanelAtSeat(seat);
+        if (panel == nullptr || panel->isLock() || panel->isEmpty()) {
+            card->removeFromParent();
+            continue;
+        }
+        engine::Vec2 target = panel->getPosition();
+        if (seat == 1) target.x += 50;
+        card->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay), onDelay, engine::MoveTo::create(0.8f, target),
+            engine::CallFuncN::create([this](engine::Node* node) { callbackCardRemove(node); })));
+        dealCards.pushBack(card);
+    }
+}
+
+void NewThreePairScene::callbackCardDelay(engine::Node* card) { card->setVisible(true); }
+
+void NewThreePairScene::callbackCardMove(engine::Node* node) {
+    playEffect(kSoundDeal);
+    auto* card = dynamic_cast<Card*>(node);
+    if (card == nullptr) return;
+    card->retain();
+    card->removeFromParentAndCleanup(false);
+    dealCards.eraseObject(card);
+    NewThreePairController* room = controller();
+    const CardInfoObj* mine = room != nullptr ? room->getMyListCards() : nullptr;
+    const engine::RefVector<engine::BoxedInt> ids =
+        mine != nullptr ? mine->getListCards() : engine::RefVector<engine::BoxedInt>();
+    const size_t next = static_cast<size_t>(countSubCard);
+    if (next < ids.size() && ids.at(next)->getValue() != Card::kNoCard) {
+        cardset->addCard(card, true);
+        card->setID(ids.at(next)->getValue(), kTypeCardPlay_AceHigh);
+        card->setBack(false);
+        ++countSubCard;
+        if (static_cast<size_t>(countSubCard) == ids.size()) isSubCardDone = true;
+    }
+    card->release();
+}
+
+void NewThreePairScene::callbackCardRemove(engine::Node* card) {
+    dealCards.eraseObject(card);
+    card->removeFromParentAndCleanup(true);
+}
+
+// --- Notifications ---
+
+void NewThreePairScene::notification(int code, engine::Ref* payload) {
+    NewGameBoardScene::notification(code, payload);
+    auto* boxed = dynamic_cast<engine::BoxedInt*>(payload);
+    switch (code) {
+        case kNewNotify_GameBoard_UpdateUser:
+            clearForgottenSeats();
+            break;
+        case kNewNotify_GameBoard_JoinGamePlaying:
+            notification_PlayingGame(payload);
+            break;
+        case kNewNotify_ThreePair_StartGame:
+            gameStart();
+            break;
+        case kNewNotify_ThreePair_FirstTurn:
+            if (boxed != nullptr && boxed->getValue() == 0) showAllButton(true);
+            runLater(kPairsAfterStart, [this] { delay_ShowPairCardAfterStarGame(kPairsAfterStart); });
+            break;
+        case kNewNotify_ThreePair_Turn:
+            if (boxed != nullptr) receiveTurn(boxed->getValue(), true);
+            break;
+        case kNewNotify_ThreePair_MoveCard:
+            onPlayed(payload);
+            break;
+        case kNewNotify_ThreePair_Skip:
+            if (auto* skip = payloadAs<ThreePairSkipObj>(payload, code)) {
+                NewThreePairController* room = controller();
+                const int seat = room != nullptr ? room->getSeatWithID(skip->getUserID()) : -1;
+                showSkipText(seat, static_cast<int>(skip->getTimeAction()));
+            }
+            break;
+        case kNewNotify_ThreePair_GetCard:
+            onDrawn(payload);
+            break;
+        case kNewNotify_ThreePair_GetAndMakePairCard:
+            onMakePair(payload);
+            break;
+        case kNewNotify_ThreePair_NextTurn:
+            onNextTurn(payload);
+            break;
+        case kNewNotify_ThreePair_ClearTurn:
+            receiveTurn(-1, true);
+            break;
+        case kNewNotify_ThreePair_EatCard:
+            onEat(payload);
+            break;
+        case kNewNotify_ThreePair_Result:
+            onResult(payload);
+            break;
+        case kNewNotify_ThreePair_StopGame:
+            onStopGame();
+            break;
+        case kNewNotify_ThreePair_ForceFinish:
+            onForceFinish(payload);
+            break;
+        case kNewNotify_ThreePair_Reconnect:
+            receiveDrawCardReconnect(payload);
+            break;
+        default:
+            break;
+    }
+}
+
+void NewThreePairScene::clearForgottenSeats() {
+    NewThreePairController* room = controller();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const PlayerInfoObj* player = room != nullptr ? room->getPlayerAtSeat(seat) : nullptr;
+        if (player == nullptr || !player->getIsInGame()) cardset->clearAtSeat(seat);
+    }
+}
+
+void NewThreePairScene::onPlayed(engine::Ref* payload) {
+    auto* move = payloadAs<ThreePairMoveObj>(payload, kNewNotify_ThreePair_MoveCard);
+    NewThreePairController* room = controller();
+    if (move == nullptr || room == nullptr || move->getCardInfoObj() == nullptr) return;
+    // An empty card list shows nothing, as a card of -1 does.
+    const int card = firstCard(move->getCardInfoObj());
+    if (card == Card::kNoCard) return;
+    cardset->playCardToDropPos(room->getSeatWithID(move->getCardInfoObj()->getUserID()), card);
+}
+
+void NewThreePairScene::onDrawn(engine::Ref* payload) {
+    auto* move = payloadAs<ThreePairMoveObj>(payload, kNewNotify_ThreePair_GetCard);
+    NewThreePairController* room = controller();
+    if (move == nullptr || room == nullptr || move->getCardInfoObj() == nullptr) return;
+    cardset->getCardToDropPos(room->getSeatWithID(move->getCardInfoObj()->getUserID()),
+                              firstCard(move->getCardInfoObj()));
+}
+
+void NewThreePairScene::onNextTurn(engine::Ref* payload) {
+    auto* next = payloadAs<ThreePairNextTurnObj>(payload, kNewNotify_ThreePair_NextTurn);
+    NewThreePairController* room = controller();
+    if (next == nullptr || room == nullptr) return;
+    const int seat = room->getSeatWithID(next->getUserID());
+    receiveTurn(seat, true);
+    if (seat == 0) showAllButton(next->getAction() == TPA_FIRE);
+}
+
+void NewThreePairScene::onMakePair(engine::Ref* payload) {
+    auto* pair = payloadAs<ThreePairMakePairObj>(payload, kNewNotify_ThreePair_GetAndMakePairCard);
+    NewThreePairController* room = controller();
+    if (pair == nullptr || room == nullptr) return;
+    const int seat = room->getSeatWithID(pair->getUserID());
+    cardset->getCardToPairPos(seat, pair->getBoardCardID());
+    const int handCard = pair->getMyCardID();
+    runLater(kHandCardAfterPair, [this, seat, handCard] { cardset->playCardToPairPos(seat, oneCard(handCard)); });
+    showPairText(seat, static_cast<int>(pair->getTimeAnimation()));
+    runLater(pair->getTimeAnimation(), [] {
+        if (NewThreePairController* current = controller()) current->request_AnimationDone();
+    });
+}
+
+void NewThreePairScene::onEat(engine::Ref* payload) {
+    auto* eat = payloadAs<ThreePairEatObj>(payload, kNewNotify_ThreePair_EatCard);
+    if (eat == nullptr) return;
+    auto kept = keep(eat);
+    runLater(eat->getTimeDelay(), [this, kept] {
+        NewThreePairController* room = controller();
+        const ThreePairEatObj* model = kept->get();
+        const int seatLast = room != nullptr ? room->getSeatWithID(model->getLastUserID()) : -1;
+        const int seatEat = room != nullptr ? room->getSeatWithID(model->getUserIdEat()) : -1;
+        // With either player unseated no card can move, but the server still waits for the end.
+        if (seatLast >= 0 && seatEat >= 0) {
+            cardset->moveLastOneCardToCreatePair(seatLast, seatEat);
+            const int handCard = model->getMyPairCardID();
+            runLater(kHandCardAfterPair,
+                     [this, seatEat, handCard] { cardset->playCardToPairPos(seatEat, oneCard(handCard)); });
+        }
+        showPairText(seatEat, static_cast<int>(model->getTimeAnimation()));
+    });
+}
+
+void NewThreePairScene::delay_ShowPairCardAfterStarGame(float /*dt*/) {
+    NewThreePairController* room = controller();
+    const ThreePairStartObj* start = room != nullptr ? room->getStartObj() : nullptr;
+    if (start == nullptr) return;
+    // Without the own record the others' pairs still fly.
+    if (const CardInfoObj* mine = start->getMyCardInfoObj()) {
+        const engine::RefVector<engine::BoxedInt> pairs = mine->getListPairCards();
+        if (!pairs.empty()) cardset->playCardToPairPos(0, pairs);
+    }
+    for (const CardInfoObj* other : start->getListCardInfoObj()) {
+        cardset->playCardToPairPos(room->getSeatWithID(other->getUserID()), other->getListPairCards());
+    }
+}
+
+void NewThreePairScene::hideTurnBar() {
+    timeLine->stopAllActions();
+    timeLineProgress->stopAllActions();
+    timeLine->setVisible(false);
+}
+
+void NewThreePairScene::receiveTurn(int seat, bool /*isTurn*/) {
+    hideAllButton();
+    hideTurnBar();
+    for (int other = 1; other < kSeats; ++other) {
+        if (UIPanelUser* panel = getPanelAtSeat(other)) panel->setClockVisible(false);
+    }
+    NewThreePairController* room = controller();
+    if (seat == -1 || room == nullptr) return;
+    float timeRemain = room->getTimeRemain();
+    if (const PlayerInfoObj* player = room->getPlayerAtSeat(seat)) timeRemain = player->getTimeRemain();
+    if (seat != 0) {
+        UIPanelUser* panel = getPanelAtSeat(seat);
+        if (panel == nullptr) return;
+        panel->hasTurnEffect();
+        if (timeRemain != 0) panel->setTimeLine(timeRemain);
+        return;
+    }
+    checkFocusFoldCard();
+    myPanel->hasTurnEffect();
+    playEffect(kSoundTurn);
+    // A room without a turn time has no share of it to show.
+    if (timeRemain == 0 || room->getTimeRoom() <= 0) return;
+    const float percent = timeRemain / room->getTimeRoom() * 100;
+    timeLine->setVisible(true);
+    timeLineProgress->setPercentage(percent);
+    timeLineProgress->runAction(engine::Sequence::create(engine::ProgressFromTo::create(timeRemain, percent, 0),
+                                                         engine::CallFunc::create([this] { callBack_TimeOut(); })));
+}
+
+void NewThreePairScene::receiveUpdateUser() {
+    NewThreePairController* room = controller();
+    if (room == nullptr || room->getMyPlayerInfoObj() == nullptr) return;
+    NewGameBoardScene::receiveUpdateUser();
+    for (int seat = 1; seat < kSeats; ++seat) {
+        const PlayerInfoObj* player = room->getPlayerAtSeat(seat);
+        UIPanelUser* panel = getPanelAtSeat(seat);
+        if (player != nullptr && panel != nullptr && player->getIsInGame() && player->getIsTurn()) {
+            panel->setTimeLine(player->getTimeRemain());
+        }
+    }
+}
+
+// --- Start, result and end of a hand ---
+
+void NewThreePairScene::emptyHolders() {
+    cardHolder->removeAllChildren();
+    foldCardHolder->removeAllChildren();
+}
+
+void NewThreePairScene::gameStart() {
+    NewGameBoardScene::gameStart();
+    emptyHolders();
+}
+
+void NewThreePairScene::gameEnd() {
+    NewGameBoardScene::gameEnd();
+    emptyHolders();
+    countSubCard = 0;
+    isSubCardDone = false;
+    myPanel->setClockVisible(false);
+    myPanel->setVisible(true);
+    for (int tag : {kTagNext, kTagPlay}) {
+        if (engine::Node* button = getChildByTag(tag)) button->setVisible(false);
+    }
+    cardset->reset();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (UIPanelUser* panel = getPanelAtSeat(seat)) panel->setTextEffectVisible(false);
+    }
+}
+
+void NewThreePairScene::onStopGame() {
+    hideAllButton();
+    cardHolder->removeAllChildren();
+    gameEnd();
+}
+
+void NewThreePairScene::showMoneyGain(engine::Ref* finish) {
+    auto* model = dynamic_cast<ThreePairForceFinishObj*>(finish);
+    UpdateGoldInGameObj* money = model != nullptr ? model->getUpdateGoldObj() : nullptr;
+    if (money != nullptr && money->getMoney() >= 1) notification(kNewNotify_GameBoard_UpdateMoney, money);
+}
+
+void NewThreePairScene::onResult(engine::Ref* payload) {
+    auto* finish = payloadAs<ThreePairForceFinishObj>(payload, kNewNotify_ThreePair_Result);
+    hideAllButton();
+    if (finish == nullptr) return;
+    auto kept = keep(finish);
+    runLater(kRankAfterResult, [this, kept] {
+        NewThreePairController* room = controller();
+        if (room == nullptr) return;
+        const CardInfoObj* winner = kept->get()->getWinInfoObj();
+        const int winnerSeat = winner != nullptr ? room->getSeatWithID(winner->getUserID()) : -1;
+        for (int seat = 0; seat < kSeats; ++seat) {
+            const PlayerInfoObj* player = room->getPlayerAtSeat(seat);
+            if (player != nullptr && player->getIsInGame()) showRank(seat, seat == winnerSeat);
+        }
+        showMoneyGain(kept->get());
+    });
+}
+
+void NewThreePairScene::showRank(int seat, bool isWinner) {
+    if (seat < 0 || seat >= kSeats) return;
+    UIPanelUser* panel = getPanelAtSeat(seat);
+    if (panel == nullptr) return;
+    if (seat != 0) {
+        panel->setTextEffectCao(isWinner ? "win" : "lose", true);
+        panel->setClockVisible(false);
+        return;
+    }
+    playEffect(isWinner ? kSoundWin : kSoundLose);
+    panel->setTextEffectCao(isWinner ? "win" : "lose", true);
+    panel->visible(true);
+    hideTurnBar();
+}
+
+void NewThreePairScene::onForceFinish(engine::Ref* payload) {
+    hideAllButton();
+    hideTurnBar();
+    auto* finish = payloadAs<ThreePairForceFinishObj>(payload, kNewNotify_ThreePair_ForceFinish);
+    NewThreePairController* room = controller();
+    if (finish == nullptr || room == nullptr) return;
+    notification_CardShow(finish);
+    const CardInfoObj* winner = finish->getWinInfoObj();
+    notification_Rank(winner != nullptr ? room->getSeatWithID(winner->getUserID()) : -1);
+    showMoneyGain(finish);
+}
+
+void NewThreePairScene::notification_CardShow(engine::Ref* payload) {
+    auto* finish = dynamic_cast<ThreePairForceFinishObj*>(payload);
+    NewThreePairController* room = controller();
+    const CardInfoObj* winner = finish != nullptr ? finish->getWinInfoObj() : nullptr;
+    if (winner == nullptr || room == nullptr) return;
+    const int seat = room->getSeatWithID(winner->getUserID());
+    const engine::RefVector<engine::BoxedInt> cards = winner->getListCards();
+    if (seat < 0 || seat >= kSeats || cards.empty()) return;
+    if (seat == 0) {
+        cardset->reset();
+        return;
+    }
+    UIPanelUser* panel = getPanelAtSeat(seat);
+    if (panel == nullptr) return;
+    const float hr = Utility::getHeightRatio();
+    const float rowWidth = static_cast<float>(83 * static_cast<int>(cards.size()) / 2) * 0.5f;
+    const engine::Vec2 p = panel->getPosition();
+    const engine::Size panelSize = panel->getContentSize();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        Card* card = Card::create(cards.at(i)->getValue(), kTypeCardPlay_AceHigh);
+        card->setBack(false);
+        card->setScale(0.5f);
+        const float cw = card->getContentSize().width;
+        const float ch = card->getContentSize().height;
+        const float step = static_cast<float>(i) * cw / 2 * 0.5f;
+        engine::Vec2 place;
+        if (seat == 1) {
+            place = {p.x - rowWidth / 2 + step, p.y - panelSize.height / 2 * hr - ch / 2 * 0.5f};
+        } else if (seat == 2 || seat == 4) {
+            place = {p.x - panelSize.width / 2 - rowWidth + step - 10, p.y};
+        } else {
+            place = {p.x + panelSize.width / 2 + cw / 2 * 0.5f + step, p.y};
+        }
+        card->setPosition(place);
+        cardHolder->addChild(card, kShownCardZOrder);
+    }
+}
+
+void NewThreePairScene::notification_Rank(int seat) {
+    if (seat < 0 || seat >= kSeats) return;
+    UIPanelUser* panel = getPanelAtSeat(seat);
+    if (panel == nullptr) return;
+    if (seat != 0) {
+        panel->setRank(kRankInstantWin);
+        panel->setClockVisible(false);
+        return;
+    }
+    playEffect(kSoundWin);
+    panel->visible(true);
+    panel->setRank(kRankInstantWin);
+    cardset->reset();
+    hideTurnBar();
+    for (int tag : {kTagPlay, kTagNext}) {
+        if (engine::Node* button = getChildByTag(tag)) button->setVisible(false);
+    }
+}
+
+// --- Joining a running hand ---
+
+void NewThreePairScene::receivePlayerJoinGame() {
+    NewGameBoardScene::receivePlayerJoinGame();
+    hideAllButton();
+}
+
+void NewThreePairScene::notification_PlayingGame(engine::Ref* payload) {
+    auto* reload = dynamic_cast<ThreePairReloadObj*>(payload);
+    NewThreePairController* room = controller();
+    if (reload == nullptr || room == nullptr || room->getStatusGame() == NewGameCoreController::kStatusIdle) return;
+    emptyHolders();
+    cardset->reset();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const PlayerInfoObj* player = room->getPlayerAtSeat(seat);
+        if (player == nullptr || !player->getIsInGame()) continue;
+        const CardInfoObj* entry = reload->getCardInfoObj(player->getUserID());
+        if (entry == nullptr) continue;
+        cardset->showAllDropCards(seat, entry->getListMoveCards());
+        cardset->showAllPairCards(seat, entry->getListPairCards());
+    }
+}
+
+void NewThreePairScene::receiveDrawCardReconnect(engine::Ref* payload) {
+    NewGameBoardScene::receiveDrawCardReconnect(payload);
+    disablePanelReconnect();
+    auto* reload = payloadAs<ThreePairReloadObj>(payload, kNewNotify_ThreePair_Reconnect);
+    NewThreePairController* room = controller();
+    const PlayerInfoObj* me = room != nullptr ? room->getPlayerAtSeat(0) : nullptr;
+    if (reload == nullptr || me == nullptr) return;
+    hideAllButton();
+    if (reload->getUserIdInTurn() == me->getUserID()) {
+        if (reload->getAction() == TPA_FIRE) showAllButton(true);
+        if (reload->getAction() == TPA_GET) showAllButton(false);
+    }
+    if (room->getStatusGame() == NewGameCoreController::kStatusPlaying) myPanel->visible(false);
+    notification_PlayingGame(reload);
+    rebuildOwnHand(reload);
+}
+
+void NewThreePairScene::rebuildOwnHand(engine::Ref* payload) {
+    auto* reload = static_cast<ThreePairReloadObj*>(payload);
+    NewThreePairController* room = controller();
+    const CardInfoObj* mine = reload->getCardInfoObj(room->getPlayerAtSeat(0)->getUserID());
+    if (mine == nullptr) return;
+    int count = 0;
+    for (const engine::BoxedInt* id : mine->getListCards()) {
+        if (id->getValue() == Card::kNoCard) continue;
+        Card* card = Card::create();
+        cardset->addCard(card, false);
+        card->setID(id->getValue(), kTypeCardPlay_AceHigh);
+        card->setBack(false);
+        ++count;
+    }
+    const float w = visibleSize.width;
+    const int step = static_cast<int>(w / 14);
+    const float total = static_cast<float>(step * (count + 1));
+    cardset->setContentSize(engine::Size(total, cardset->getContentSize().height));
+    cardset->setPosition((w - total) / 2, kHandY);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/RefVector.h"
+#include "games/NewGameBoardScene.h"
+
+namespace engine {
+class Scene;
+}  // namespace engine
+class CardsetOfUserCatte;
+class CardsetThreePair;
+class NewThreePairController;
+
+// The Ba Đôi table (17, six seats): the deal, the turn, the cards played, drawn, paired and eaten
+// into every seat's piles, the skip and pair captions whose end acknowledges the local player's
+// animation, the result, the instant finish, and a running hand rebuilt for a viewer or after a
+// reconnect. It sends a played card (TP_MOVE) and a draw (TP_GET) from its two buttons.
+class NewThreePairScene : public NewGameBoardScene {
+public:
+    static constexpr int kSeats = 6;
+    static constexpr int kTagPlayCard = 213;
+    static constexpr int kTagDrawCard = 214;
+    static constexpr int kZOrderCaption = 102;
+    static constexpr float kPairsAfterStart = 2.0f;
+    static constexpr float kHandCardAfterPair = 0.6f;
+    static constexpr float kRankAfterResult = 3.0f;
+
+    static NewThreePairScene* create();
+    static engine::Scene* scene();
+    ~NewThreePairScene() override;
+
+    bool init() override;
+    void notification(int code, engine::Ref* payload) override;
+    void removeTexture() override;
+    void onLoadSound() override;
+    void onUnloadSound() override;
+    void animationSubcard() override;
+    void callbackCardDelay(engine::Node* card) override;
+    void callbackCardMove(engine::Node* card) override;
+    void callbackCardRemove(engine::Node* card) override;
+    void gameStart() override;
+    void gameEnd() override;
+    void eventContinueButton() override;
+    void receiveUpdateUser() override;
+    void receivePlayerJoinGame() override;
+    void receiveDrawCardReconnect(engine::Ref* payload) override;
+
+    virtual void addNotification();
+    // Nobody's turn for seat -1; the bool is not used.
+    virtual void receiveTurn(int seat, bool isTurn);
+
+    void showAllButton(bool isMove);
+    void hideAllButton();
+    void onTouchUpButton(engine::Ref* sender, engine::ui::Control::EventType event);
+    // The caption at the seat for `seconds`, then the animation is acknowledged.
+    void showSkipText(int seat, int seconds);
+    void showPairText(int seat, int seconds);
+    void showRank(int seat, bool isWinner);
+    void notification_PlayingGame(engine::Ref* reload);
+    void notification_CardShow(engine::Ref* finish);
+    void notification_Rank(int seat);
+    void delay_ShowPairCardAfterStarGame(float dt);
+    void callBack_TimeOut() {}
+    void checkFocusFoldCard() {}
+
+    CardsetThreePair* getCardset() const { return cardset; }
+    // The opponents' views, index seat - 1.
+    const engine::RefVector<CardsetOfUserCatte>& getCardsetOfUsers() const { return cardsetOfUsers; }
+    engine::Node* getCardHolder() const { return cardHolder; }
+    engine::Node* getFoldCardHolder() const { return foldCardHolder; }
+    int getDealCount() const { return countSubCard; }
+    bool isDealDone() const { return isSubCardDone; }
+
+    std::string getTypeName() const override { return "NewThreePairScene"; }
+
+private:
+    NewThreePairScene();
+
+    // The Ba Đôi controller when it is the current one; never makes one.
+    static NewThreePairController* controller();
+    void createCardset();
+    void createCardsetOfUser();
+    void createButton();
+    engine::ui::ControlButton* makeButton(int tag, const char* colour, bool withDisabled, const char* caption,
+                                          bool isKey);
+    engine::Vec2 seatAnchor(int seat) const;
+    engine::Vec2 captionPosition(int seat) const;
+    void showCaption(int seat, int seconds, const char* frame, const char* doneLog);
+    // `step` runs `seconds` from now as an action of the table, so it ends with the table.
+    void runLater(float seconds, std::function<void()> step);
+    void emptyHolders();
+    void hideTurnBar();
+    void onPlayed(engine::Ref* payload);
+    void onDrawn(engine::Ref* payload);
+    void onNextTurn(engine::Ref* payload);
+    void onMakePair(engine::Ref* payload);
+    void onEat(engine::Ref* payload);
+    void onResult(engine::Ref* payload);
+    void onForceFinish(engine::Ref* payload);
+    void onStopGame();
+    void clearForgottenSeats();
+    void showMoneyGain(engine::Ref* finish);
+    void rebuildOwnHand(engine::Ref* reload);
+
+    CardsetThreePair* cardset = nullptr;
+    engine::RefVector<CardsetOfUserCatte> cardsetOfUsers;
+    engine::Node* cardHolder = nullptr;
+    engine::Node* foldCardHolder = nullptr;
+    engine::ui::ControlButton* playButton = nullptr;
+    engine::ui::ControlButton* drawButton = nullptr;
+    int countSubCard = 0;
+    bool isSubCardDone = false;
+    int subCardPosition = 0;
+    // The cards of the running deal still in flight, stopped when the next deal starts.
+    engine::RefVector<engine::Node> dealCards;
+};

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Network/SocketAdapter/GlobalService.h"
+#include "Network/SocketAdapter/NativeEntryPoints.h"
+#include "dravo.pb.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/NodeQuery.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Sprite.h"
+#include "engine/TouchInjector.h"
+#include "games/threepair/CardsetThreePair.h"
+#include "games/threepair/NewThreePairScene.h"
+#include "host/DesktopHost.h"
+#include "host/HostLink.h"
+#include "host/ProtectedStore.h"
+#include "support/EngineScope.h"
+#include "support/ForwardingEntryPoints.h"
+#include "support/FrameStepper.h"
+#include "support/LoopbackTestServer.h"
+#include "support/ServerMessages.h"
+#include "support/TempFolder.h"
+#include "threepair.pb.h"
+
+using Kind = ForwardingEntryPoints::Kind;
+
+namespace {
+
+constexpr int kMe = 77;
+constexpr int kMinh = 78;
+
+std::string loginAnswer() {
+    LoginMessage message;
+    message.set_command(LOGIN_RESPONSE);
+    LoginResponse* response = message.mutable_msgloginresponse();
+    response->set_result(0);
+    PlayerInfo* player = response->mutable_playerinfo();
+    player->set_userid(kMe);
+    player->set_username("Lan");
+    player->set_free_money(900000);
+    return ServerMessages::envelope(LOGIN_CMD, message);
+}
+
+template <class Fill>
+std::string threePair(ThreePairCommand command, Fill fill) {
+    ThreePairMessage message;
+    message.set_command(command);
+    message.set_roomid(31);
+    fill(message);
+    return ServerMessages::envelope(THREE_PAIR_CMD, message);
+}
+
+LoopbackTestServer::Matcher requestOf(ThreePairCommand command, std::function<bool(const ThreePairMessage&)> also =
+                                                                      [](const ThreePairMessage&) { return true; }) {
+    return LoopbackTestServer::request([command, also](const DravoMessage& r) {
+        return r.msgtype() == THREE_PAIR_CMD && r.threepairmsg().command() == command && also(r.threepairmsg());
+    });
+}
+
+// The executable's pieces against a Ba Đôi server on loopback; the table's pictures are given sizes.
+class ThreePairEndToEndTest : public ::testing::Test {
+protected:
+    ThreePairEndToEndTest() {
+        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
+        host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
+        engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/");
+        engine::FileUtils::getInstance()->setSearchPaths({});
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        for (const auto& [name, size] : std::vector<std::pair<const char*, engine::Size>>{
+                 {"bg_boardlist.png", {1280, 720}}, {"panel_list_room.png", {780, 400}},
+                 {"bg_list_room_private.png", {220, 150}}, {"frame_circle.png", {100, 100}},
+                 {"menuicon_back.png", {60, 50}}, {"botBG.png", {1280, 70}}, {"BG_card.png", {60, 80}},
+                 {"cardback_green.png", {60, 80}}, {"text_pair.png", {100, 40}}}) {
+            cache->registerFrame(name, size);
+        }
+        host::HostLink::setBridge(desktop.get());
+        NativeEntryPoints::install();
+        forwarder = std::make_unique<ForwardingEntryPoints>();
+        engine::Director::getInstance()->setFrameSize(engine::Size(1280, 720));
+        app.onLaunched();
+    }
+    ~ThreePairEndToEndTest() override {
+        NewGameCoreController::setInstance(nullptr);
+        host::HostLink::setBridge(nullptr);
+        desktop.reset();
+        forwarder.reset();
+        NativeEntryPoints::uninstall();
+    }
+
+    // Waits for the server's next `count` envelopes and steps the frame that delivers them.
+    void receive(size_t count = 1) {
+        envelopes += count;
+        ASSERT_TRUE(forwarder->waitFor(Kind::Envelope, envelopes));
+        frames.step();
+    }
+    // Waits until the server has read a Ba Đôi request of that command.
+    ThreePairMessage awaitRequest(ThreePairCommand command) {
+        for (size_t seen = 1; server.waitForRequests(seen); ++seen) {
+            for (const DravoMessage& request : server.requestMessages()) {
+                if (request.msgtype() == THREE_PAIR_CMD && request.threepairmsg().command() == command) {
+                    return request.threepairmsg();
+                }
+            }
+        }
+        ADD_FAILURE() << "no request " << command;
+        return ThreePairMessage();
+    }
+    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+
+    EngineScope scope;
+    TempFolder folder;
+    LoopbackTestServer server;
+    std::unique_ptr<host::DesktopHost> desktop =
+        std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"1.0.0", "dravo.test"});
+    std::unique_ptr<ForwardingEntryPoints> forwarder;
+    AppDelegate app;
+    FrameStepper frames;
+    size_t envelopes = 0;
+};
+
+}  // namespace
+
+TEST_F(ThreePairEndToEndTest, AWholeHandFromTheJoinToTheNextHand) {
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {loginAnswer()});
+    server.answer(requestOf(TP_COMMON, [](const ThreePairMessage& m) { return m.commonmsg().command() == JOIN_ROOM; }),
+                  {threePair(TP_COMMON, [](ThreePairMessage& m) {
+                      m.mutable_commonmsg()->set_command(JOIN_ROOM);
+                      JoinRoomMessage* join = m.mutable_commonmsg()->mutable_joinroommsg();
+                      join->set_type(FREE_MONEY);
+                      join->set_betvalue(2000);
+                      join->set_playtime(20);
+                      join->mutable_setting()->set_maxplayer(6);
+                      for (const auto& [userId, position] : {std::pair<int, int>{kMe, 0}, {kMinh, 1}}) {
+                          PlayerInfo* player = join->add_listplayer();
+                          player->set_userid(userId);
+                          player->set_username(userId == kMe ? "Lan" : "Minh");
+                          player->set_position(position);
+                      }
+                  })});
+    server.answer(requestOf(TP_MOVE),
+                  {threePair(TP_MOVE, [](ThreePairMessage& m) {
+                       m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMe);
+                       m.mutable_movemsg()->mutable_cardinfo()->add_cards(10);
+                   }),
+                   threePair(TP_NEXT_TURN, [](ThreePairMessage& m) {
+                       m.mutable_nextturn()->set_userid(kMinh);
+                       m.mutable_nextturn()->set_action(TPA_GET);
+                   }),
+                   threePair(TP_GET, [](ThreePairMessage& m) {
+                       m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh);
+                       m.mutable_movemsg()->mutable_cardinfo()->add_cards(48);
+                   }),
+                   threePair(TP_EAT, [](ThreePairMessage& m) {
+                       m.mutable_eat()->set_lastuserid(kMinh);
+                       m.mutable_eat()->set_lastcardid(48);
+                       m.mutable_eat()->set_userideat(kMe);
+                       m.mutable_eat()->set_mypaircardid(49);
+                       m.mutable_eat()->set_timedelay(0.2f);
+                       m.mutable_eat()->set_timeanimation(1.0f);
+                   })});
+    server.answer(requestOf(TP_END_ANIMATION), {threePair(TP_STOP, [](ThreePairMessage& m) {
+                      m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kMe);
+                      m.mutable_forcefinishmsg()->set_type(TP_THREE_PAIR);
+                      m.mutable_forcefinishmsg()->mutable_updatemoneymsg()->set_userid(kMe);
+                      m.mutable_forcefinishmsg()->mutable_updatemoneymsg()->set_moneyupdate(4000);
+                      m.mutable_forcefinishmsg()->mutable_updatemoneymsg()->set_totalmoney(904000);
+                  })});
+
+    GlobalService::setIP("127.0.0.1");
+    GlobalService::setPort(server.port());
+    NewLoginController::getInstance()->setAccountType(GUEST);
+    GlobalService::ConnectServer(GlobalService::getIP(), GlobalService::getPort());
+    ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
+    frames.step();
+    receive();
+    ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
+
+    // Joining the room brings up the Ba Đôi table.
+    NewThreePairController* controller = NewThreePairController::create();
+    controller->setGameType(THREE_PAIR_CMD);
+    controller->request_JoinRoom(FREE_MONEY, 2000);
+    awaitRequest(TP_COMMON);
+    receive();
+    frames.step(2);
+    NewThreePairScene* table = engine::NodeQuery::findByType<NewThreePairScene>(running());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getPanelAtSeat(2)->getUserName(), "Minh");
+
+    // The deal: the player moves first, the dealt pairs leave the hand after two seconds.
+    server.sendEnvelope(threePair(TP_START, [](ThreePairMessage& m) {
+        m.mutable_startmsg()->set_useridmovefirst(kMe);
+        CardInfo* mine = m.mutable_startmsg()->add_initcards();
+        mine->set_userid(kMe);
+        for (int id : {2, 10, 49}) mine->add_cards(id);
+        for (int id : {13, 15}) mine->add_pairs(id);
+        m.mutable_startmsg()->add_initcards()->set_userid(kMinh);
+    }));
+    receive();
+    frames.advance(2.6f);
+    CardsetThreePair* hand = table->getCardset();
+    ASSERT_EQ(hand->getCountCard(), 3);
+    EXPECT_EQ(hand->getPairPile(0).size(), 2u);
+    ASSERT_TRUE(table->getChildByTag(NewThreePairScene::kTagPlayCard)->isVisible());
+
+    // The player raises the middle card and plays it; Minh draws and the player eats his card.
+    engine::TouchInjector::tap(hand->convertToWorldSpace(hand->getCardAt(1)->getPosition()));
+    frames.step(12);
+    table->onTouchUpButton(table->getChildByTag(NewThreePairScene::kTagPlayCard),
+                           engine::ui::Control::EventType::TouchUpInside);
+    const ThreePairMessage play = awaitRequest(TP_MOVE);
+    ASSERT_EQ(play.movemsg().cardinfo().cards_size(), 1);
+    EXPECT_EQ(play.movemsg().cardinfo().cards(0), 10);
+    receive(4);
+    EXPECT_EQ(hand->getCountCard(), 2);
+    EXPECT_EQ(hand->getDropPile(2).size(), 1u) << "Minh's drawn card";
+    frames.advance(1.4f);
+    const ThreePairMessage done = awaitRequest(TP_END_ANIMATION);
+    EXPECT_EQ(done.endanimation().action(), TPA_EAT);
+    EXPECT_TRUE(hand->getDropPile(2).empty());
+    EXPECT_EQ(hand->getPairPile(0).size(), 4u);
+    EXPECT_EQ(hand->getCountCard(), 1);
+
+    // The result: the win caption after three seconds, the table cleared at six, the next hand at 6.5.
+    receive();
+    frames.advance(3.1f);
+    auto* caption = dynamic_cast<engine::Sprite*>(table->getMyPanel()->getChildByTag(12));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getSpriteFrameName(), "text_thang.png");
+    frames.advance(3.0f);
+    EXPECT_EQ(table->getCardHolder()->getChildrenCount(), 0u);
+    frames.advance(0.6f);
+    EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusIdle);
+    size_t acknowledgements = 0;
+    for (const DravoMessage& request : server.requestMessages()) {
+        acknowledgements += request.threepairmsg().command() == TP_END_ANIMATION ? 1 : 0;
+    }
+    EXPECT_EQ(acknowledgements, 1u);
+}

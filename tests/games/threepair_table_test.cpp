@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
+#include "Controller/NotificationCodes.h"
+#include "engine/AudioEngine.h"
+#include "engine/Sprite.h"
+#include "engine/TouchInjector.h"
+#include "engine/ui/ControlButton.h"
+#include "games/TableTestBed.h"
+#include "games/catte/CardsetOfUserCatte.h"
+#include "games/threepair/CardsetThreePair.h"
+#include "games/threepair/NewThreePairScene.h"
+#include "support/FrameStepper.h"
+#include "threepair.pb.h"
+
+namespace {
+
+constexpr int kMinh = 77;   // position 1: screen seat 2
+constexpr int kHoa = 78;    // position 3: screen seat 1
+constexpr int kTuan = 79;   // position 2: screen seat 4
+
+// The Ba Đôi table of a six-seat room: the player (4242) at position 0, Minh, Tuấn and Hoa at
+// positions 1, 2 and 3 (screen seats 2, 4 and 1).
+class ThreePairTableTest : public TableTestBed {
+protected:
+    ThreePairTableTest() {
+        for (const char* frame : {"cardback_green.png", "BG_card.png", "BG_card_dim.png", "phom_overlay.png"}) {
+            engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(60, 80));
+        }
+        for (const char* frame : {"text_pair.png", "button_square_blue_tap.png", "button_square_green_tap.png"}) {
+            engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(100, 40));
+        }
+        controller = NewThreePairController::create();
+        controller->setGameType(THREE_PAIR_CMD);
+        receive(TP_COMMON, [](ThreePairMessage& m) {
+            CommonMessage* common = m.mutable_commonmsg();
+            common->set_command(JOIN_ROOM);
+            JoinRoomMessage* join = common->mutable_joinroommsg();
+            join->set_type(FREE_MONEY);
+            join->set_playtime(20);
+            join->mutable_setting()->set_maxplayer(6);
+            const std::vector<std::pair<int, int>> seats = {{kMyUserId, 0}, {kMinh, 1}, {kTuan, 2}, {kHoa, 3}};
+            for (const auto& [userId, position] : seats) {
+                PlayerInfo* player = join->add_listplayer();
+                player->set_userid(userId);
+                player->set_username("p" + std::to_string(userId));
+                player->set_position(position);
+            }
+        });
+        step(2);
+        ba = engine::NodeQuery::findByType<NewThreePairScene>(director()->getRunningScene());
+        client.host().clear();
+    }
+
+    template <class Fill>
+    void receive(ThreePairCommand command, Fill fill) {
+        ThreePairMessage message;
+        message.set_command(command);
+        message.set_roomid(12);
+        fill(message);
+        serverSends(THREE_PAIR_CMD, message);
+    }
+    void start(int firstToMove, bool withMine = true) {
+        receive(TP_START, [=](ThreePairMessage& m) {
+            m.mutable_startmsg()->set_useridmovefirst(firstToMove);
+            CardInfo* minh = m.mutable_startmsg()->add_initcards();
+            minh->set_userid(kMinh);
+            for (int id : {30, 31}) minh->add_pairs(id);
+            if (!withMine) return;
+            CardInfo* mine = m.mutable_startmsg()->add_initcards();
+            mine->set_userid(kMyUserId);
+            for (int id : {2, 10, 49}) mine->add_cards(id);
+            for (int id : {13, 15}) mine->add_pairs(id);
+        });
+    }
+    std::vector<ThreePairMessage> sent() const {
+        std::vector<ThreePairMessage> messages;
+        for (const DravoMessage& envelope : client.sent().envelopes()) {
+            if (envelope.has_threepairmsg()) messages.push_back(envelope.threepairmsg());
+        }
+        return messages;
+    }
+    size_t acknowledgements() const {
+        size_t count = 0;
+        for (const ThreePairMessage& message : sent()) count += message.command() == TP_END_ANIMATION ? 1 : 0;
+        return count;
+    }
+    std::vector<int> handIds() const {
+        std::vector<int> ids;
+        CardsetThreePair* hand = ba->getCardset();
+        for (int slot = 0; slot < hand->getCountCard(); ++slot) ids.push_back(hand->getCardAt(slot)->getID());
+        return ids;
+    }
+    bool visible(int tag) const { return ba->getChildByTag(tag)->isVisible(); }
+    std::string captionOf(int seat) const {
+        auto* caption = dynamic_cast<engine::Sprite*>(ba->getPanelAtSeat(seat)->getChildByTag(12));
+        return caption != nullptr ? caption->getSpriteFrameName() : "";
+    }
+
+    NewThreePairController* controller = nullptr;
+    NewThreePairScene* ba = nullptr;
+    FrameStepper frames;
+};
+
+TEST_F(ThreePairTableTest, TheTableShowsNoActionButtonUntilATurnAndTheTwoButtonsSendPlayAndDraw) {
+    ASSERT_NE(ba, nullptr);
+    for (int tag : {213, 214, 200, 201, 204, 205, 206, 207, 208, 209, 211, 999}) {
+        ASSERT_NE(ba->getChildByTag(tag), nullptr) << tag;
+        EXPECT_FALSE(visible(tag)) << tag;
+    }
+    EXPECT_EQ(ba->getChildByTag(213)->getPosition(), ba->getReadyButton()->getPosition());
+    EXPECT_EQ(ba->getCardset()->getLocalZOrder(), 100);
+    ASSERT_EQ(ba->getCardsetOfUsers().size(), 5u);
+    EXPECT_EQ(ba->getCardsetOfUsers().at(1)->getSeat(), 2);
+    ba->showAllButton(true);
+    EXPECT_TRUE(visible(213));
+    EXPECT_FALSE(visible(214));
+    ba->showAllButton(false);
+    EXPECT_FALSE(visible(213));
+    EXPECT_TRUE(visible(214));
+
+    start(kMyUserId);
+    frames.advance(2.0f);
+    const size_t taps = engine::AudioEngine::getInstance()->countPlays("Sound/general/button_tap.mp3");
+    ba->onTouchUpButton(ba->getChildByTag(213), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_TRUE(sent().empty()) << "no raised card";
+    engine::TouchInjector::tap(ba->getCardset()->getPosition() + ba->getCardset()->getCardAt(1)->getPosition());
+    frames.advance(0.2f);
+    ba->onTouchUpButton(ba->getChildByTag(213), engine::ui::Control::EventType::TouchUpInside);
+    ba->onTouchUpButton(ba->getChildByTag(214), engine::ui::Control::EventType::TouchUpInside);
+    const std::vector<ThreePairMessage> out = sent();
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].command(), TP_MOVE);
+    EXPECT_EQ(out[0].movemsg().cardinfo().userid(), kMyUserId);
+    ASSERT_EQ(out[0].movemsg().cardinfo().cards_size(), 1);
+    EXPECT_EQ(out[0].movemsg().cardinfo().cards(0), 10);
+    EXPECT_EQ(out[1].command(), TP_GET);
+    EXPECT_EQ(out[1].movemsg().cardinfo().cards_size(), 0);
+    EXPECT_EQ(engine::AudioEngine::getInstance()->countPlays("Sound/general/button_tap.mp3"), taps + 3);
+}
+
+TEST_F(ThreePairTableTest, AStartDealsTheHandShowsPlayForTheFirstMoverAndLaysThePairsAfterTwoSeconds) {
+    start(kMyUserId);
+    EXPECT_TRUE(visible(213));
+    EXPECT_FALSE(visible(214));
+    frames.advance(1.9f);
+    EXPECT_EQ(handIds(), (std::vector<int>{2, 10, 49, 13, 15})) << "the deal in list order";
+    EXPECT_TRUE(ba->isDealDone());
+    EXPECT_TRUE(ba->getCardset()->getPairPile(2).empty());
+    frames.advance(0.2f);
+    EXPECT_EQ(handIds(), (std::vector<int>{2, 10, 49}));
+    EXPECT_EQ(ba->getCardset()->getPairPile(0).size(), 2u);
+    EXPECT_EQ(ba->getCardset()->getPairPile(2).size(), 2u) << "Minh's pairs fly from his seat";
+}
+
+TEST_F(ThreePairTableTest, AStartWithoutTheOwnHandStillLaysTheOthersPairsAndAnotherFirstMoverShowsNoButton) {
+    start(kMinh, false);
+    EXPECT_FALSE(visible(213));
+    EXPECT_FALSE(visible(214));
+    frames.advance(2.1f);
+    EXPECT_EQ(ba->getCardset()->getPairPile(2).size(), 2u);
+    EXPECT_TRUE(handIds().empty());
+}
+
+TEST_F(ThreePairTableTest, ANewDealStopsTheCardsOfTheDealBeforeIt) {
+    start(kMinh);
+    frames.advance(0.3f);
+    start(kMinh);
+    frames.advance(2.0f);
+    EXPECT_EQ(handIds(), (std::vector<int>{2, 10, 49}));
+    EXPECT_EQ(ba->getDealCount(), 5);
+}
+
+TEST_F(ThreePairTableTest, TurnsShowPlayOrDrawForThePlayerAndTheBarFollowsTheTurnTime) {
+    start(kMinh);
+    const auto nextTurn = [this](int userId, TPAction action) {
+        receive(TP_NEXT_TURN, [=](ThreePairMessage& m) {
+            m.mutable_nextturn()->set_userid(userId);
+            m.mutable_nextturn()->set_action(action);
+        });
+    };
+    nextTurn(kMyUserId, TPA_GET);
+    EXPECT_TRUE(visible(214));
+    EXPECT_TRUE(ba->getTimeLine()->isVisible());
+    nextTurn(kMyUserId, TPA_FIRE);
+    EXPECT_TRUE(visible(213));
+    EXPECT_FALSE(visible(214));
+    nextTurn(kHoa, TPA_FIRE);
+    EXPECT_FALSE(visible(213));
+    EXPECT_FALSE(ba->getTimeLine()->isVisible());
+
+    receive(TP_GET, [](ThreePairMessage& m) { m.mutable_movemsg()->mutable_cardinfo()->set_userid(kHoa); });
+    EXPECT_EQ(ba->getCardset()->getDropPile(1).size(), 1u) << "a draw without a card id still lands";
+
+    controller->setTimeRoom(0.0f);
+    nextTurn(kMyUserId, TPA_FIRE);
+    EXPECT_FALSE(ba->getTimeLine()->isVisible()) << "a room without a turn time";
+    EXPECT_TRUE(visible(213));
+}
+
+TEST_F(ThreePairTableTest, PlaysGoToTheDropPilesAndAnEmptyPlayShowsNothing) {
+    start(kMinh);
+    frames.advance(2.5f);
+    receive(TP_MOVE, [](ThreePairMessage& m) {
+        m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMyUserId);
+        m.mutable_movemsg()->mutable_cardinfo()->add_cards(49);
+    });
+    EXPECT_EQ(handIds(), (std::vector<int>{2, 10}));
+    EXPECT_EQ(ba->getCardset()->getDropPile(0).size(), 1u);
+    const size_t onHolder = ba->getCardHolder()->getChildrenCount();
+    receive(TP_MOVE, [](ThreePairMessage& m) { m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh); });
+    receive(TP_MOVE, [](ThreePairMessage& m) {
+        m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh);
+        m.mutable_movemsg()->mutable_cardinfo()->add_cards(-1);
+    });
+    EXPECT_EQ(ba->getCardHolder()->getChildrenCount(), onHolder);
+    EXPECT_TRUE(ba->getCardset()->getDropPile(2).empty());
+}
+
+TEST_F(ThreePairTableTest, TheOwnPairAndEatAreAcknowledgedOnceEvenWhenAPlayerIsNotSeated) {
+    start(kMinh);
+    frames.advance(2.5f);
+    receive(TP_MAKE_PAIR, [](ThreePairMessage& m) {
+        m.mutable_makepair()->set_userid(kMyUserId);
+        m.mutable_makepair()->set_mycard(10);
+        m.mutable_makepair()->set_boardcard(11);
+        m.mutable_makepair()->set_timeanimation(1.5f);
+    });
+    EXPECT_EQ(ba->getCardset()->getPairPile(0).size(), 3u) << "the board card joins at once";
+    frames.advance(0.7f);
+    EXPECT_EQ(handIds(), (std::vector<int>{2, 49})) << "the hand card 0.6 s later";
+    EXPECT_EQ(acknowledgements(), 0u);
+    frames.advance(0.4f);
+    EXPECT_EQ(acknowledgements(), 1u) << "the caption's whole second";
+    frames.advance(1.0f);
+    EXPECT_EQ(acknowledgements(), 1u);
+
+    receive(TP_EAT, [](ThreePairMessage& m) {
+        m.mutable_eat()->set_lastuserid(404);
+        m.mutable_eat()->set_userideat(kMyUserId);
+        m.mutable_eat()->set_mypaircardid(2);
+        m.mutable_eat()->set_timedelay(0.5f);
+        m.mutable_eat()->set_timeanimation(1.0f);
+    });
+    frames.advance(1.7f);
+    EXPECT_EQ(acknowledgements(), 2u);
+    EXPECT_EQ(sent().back().endanimation().action(), TPA_EAT);
+    EXPECT_EQ(handIds(), (std::vector<int>{2, 49})) << "nobody to eat from";
+
+    receive(TP_SKIP, [](ThreePairMessage& m) {
+        m.mutable_skip()->set_userid(kHoa);
+        m.mutable_skip()->set_timeaction(0.5f);
+    });
+    frames.advance(0.2f);
+    EXPECT_EQ(acknowledgements(), 2u) << "another player's skip";
+}
+
+TEST_F(ThreePairTableTest, AResultShowsCaptionsAfterThreeSecondsAndTheTableResetsAtSixAndAHalf) {
+    start(kMinh);
+    frames.advance(2.5f);
+    receive(TP_STOP, [](ThreePairMessage& m) { m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kMinh); });
+    frames.advance(2.9f);
+    EXPECT_EQ(captionOf(2), "");
+    frames.advance(0.2f);
+    EXPECT_EQ(captionOf(2), "text_thang.png");
+    EXPECT_EQ(captionOf(1), "text_thua.png");
+    EXPECT_EQ(captionOf(0), "text_thua.png");
+    frames.advance(3.0f);
+    EXPECT_EQ(ba->getCardHolder()->getChildrenCount(), 0u);
+    EXPECT_TRUE(handIds().empty());
+    EXPECT_EQ(captionOf(2), "");
+    EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusResultShown);
+    frames.advance(0.6f);
+    EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusIdle);
+}
+
+TEST_F(ThreePairTableTest, AnInstantFinishLaysTheWinnersCardsBesideItsSeat) {
+    start(kMinh);
+    frames.advance(2.5f);
+    receive(TP_FORCE_FINISH, [](ThreePairMessage& m) {
+        CardInfo* winner = m.mutable_forcefinishmsg()->mutable_wininfo();
+        winner->set_userid(kMinh);
+        for (int id : {4, 5, 6}) winner->add_cards(id);
+    });
+    std::vector<Card*> shown;
+    for (engine::Node* child : ba->getCardHolder()->getChildren()) {
+        if (child->getLocalZOrder() == 103) shown.push_back(static_cast<Card*>(child));
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    UIPanelUser* panel = ba->getPanelAtSeat(2);
+    EXPECT_LT(shown[2]->getPositionX(), panel->getPositionX()) << "seat 2's cards lie left of its panel";
+    EXPECT_FLOAT_EQ(shown[1]->getPositionX() - shown[0]->getPositionX(), 15.0f);
+}
+
+TEST_F(ThreePairTableTest, AReconnectRebuildsPilesAndTheCentredHandWithTheDrawButton) {
+    receive(TP_RELOAD, [](ThreePairMessage& m) {
+        *m.mutable_commonmsg() = CommonMessage();
+        m.mutable_commonmsg()->set_command(BUZZ);
+        TPReloadMessage* reload = m.mutable_reloadmsg();
+        reload->set_useridinturn(kMyUserId);
+        reload->set_action(TPA_GET);
+        reload->set_timeoutremaining(10);
+        CardInfo* mine = reload->add_cards();
+        mine->set_userid(kMyUserId);
+        for (int id : {3, 8, 20}) mine->add_cards(id);
+        mine->add_movecard(40);
+        CardInfo* minh = reload->add_cards();
+        minh->set_userid(kMinh);
+        minh->add_pairs(44);
+        minh->add_pairs(45);
+    });
+    EXPECT_TRUE(visible(214));
+    EXPECT_FALSE(visible(213));
+    EXPECT_EQ(handIds(), (std::vector<int>{3, 8, 20}));
+    const int step = 960 / 14;
+    EXPECT_EQ(ba->getCardset()->getPosition(), engine::Vec2((960 - step * 4) / 2.0f, 70));
+    EXPECT_EQ(ba->getCardset()->getDropPile(0).size(), 1u);
+    EXPECT_EQ(ba->getCardset()->getPairPile(2).size(), 2u);
+    EXPECT_TRUE(ba->getTimeLine()->isVisible()) << "the turn of 11179, with 10 of 20 seconds left";
+}
+
+TEST_F(ThreePairTableTest, AViewerOfNoRunningHandSeesNoCardsAndLeavingUnregistersWithoutAController) {
+    controller->setStatusGame(NewGameCoreController::kStatusIdle);
+    ba->notification_PlayingGame(nullptr);
+    EXPECT_EQ(ba->getCardHolder()->getChildrenCount(), 0u);
+
+    NewGameCoreController::setInstance(nullptr);
+    director()->replaceScene(engine::Scene::create());
+    step(2);
+    EXPECT_FALSE(NewGameCoreController::hasInstance()) << "the leaving table makes no controller";
+}
+
+}  // namespace
