@@ -1,10 +1,10 @@
 #include "DemoServer.h"
 
 #include "dravo.pb.h"
-#include "minigame.pb.h"
 #include "engine/Log.h"
 #include "google/protobuf/io/coded_stream.h"
 #include "google/protobuf/io/zero_copy_stream_impl_lite.h"
+#include "minigame.pb.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ DravoMessage balanceAnswer() {
 
 template <MiniGameCommand kCommand>
 bool isTaiXiuRequest(const DravoMessage& request) {
-    return request.msgtype() == MINI_GAME_CMD && request.has_minigamemsg() && request.minigamemsg().command() == kCommand;
+    return request.msgtype() == MINI_GAME_CMD && request.has_minigamemsg() &&
+           request.minigamemsg().command() == kCommand;
 }
 
 DravoMessage taiXiuAnswer(MiniGameCommand command) {

@@ -10,8 +10,8 @@
 #include "engine/SceneDump.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
-#include "engine/TouchInjector.h"
 #include "engine/TextureCache.h"
+#include "engine/TouchInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
 #include "minigames/taixiu/AnimatedCursor.h"
@@ -46,8 +46,7 @@ bool isOffScreen(const engine::Node* node, const engine::Rect& screen) {
         minY = std::min(minY, corner.y);
         maxY = std::max(maxY, corner.y);
     }
-    return maxX <= screen.getMinX() || minX >= screen.getMaxX() || maxY <= screen.getMinY() ||
-           minY >= screen.getMaxY();
+    return maxX <= screen.getMinX() || minX >= screen.getMaxX() || maxY <= screen.getMinY() || minY >= screen.getMaxY();
 }
 
 // The engine's dump, one line per node in the same depth-first order as the tree, keeping the

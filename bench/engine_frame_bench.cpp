@@ -28,18 +28,20 @@ void buildScene(Scene* scene, int* counter) {
         if (actions < 500 && i % 3 == 0) {
             ++actions;
             switch (actions % 4) {
-                case 0: leaf->runAction(RepeatForever::create(RotateBy::create(1.0f, 360))); break;
+                case 0:
+                    leaf->runAction(RepeatForever::create(RotateBy::create(1.0f, 360)));
+                    break;
                 case 1:
-                    leaf->runAction(RepeatForever::create(Sequence::create(
-                        MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(-10, 0)))));
+                    leaf->runAction(RepeatForever::create(
+                        Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(-10, 0)))));
                     break;
                 case 2:
-                    leaf->runAction(RepeatForever::create(Ease::sineInOut(
-                        Sequence::create(FadeTo::create(0.4f, 80), FadeTo::create(0.4f, 255)))));
+                    leaf->runAction(RepeatForever::create(
+                        Ease::sineInOut(Sequence::create(FadeTo::create(0.4f, 80), FadeTo::create(0.4f, 255)))));
                     break;
                 default:
-                    leaf->runAction(RepeatForever::create(Spawn::create(
-                        ScaleTo::create(0.3f, 1.2f), TintTo::create(0.3f, 200, 100, 50))));
+                    leaf->runAction(RepeatForever::create(
+                        Spawn::create(ScaleTo::create(0.3f, 1.2f), TintTo::create(0.3f, 200, 100, 50))));
                     break;
             }
         }

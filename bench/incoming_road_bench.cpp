@@ -8,8 +8,8 @@
 #include <time.h>
 
 #include <condition_variable>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,7 +82,8 @@ double threadCpuSeconds() {
 // the processor time that took on its side.
 class HostThread {
 public:
-    explicit HostThread(const std::vector<std::string>& envelopes) : envelopes_(envelopes), thread_([this] { run(); }) {}
+    explicit HostThread(const std::vector<std::string>& envelopes)
+        : envelopes_(envelopes), thread_([this] { run(); }) {}
     ~HostThread() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -144,7 +145,8 @@ void wireTheRoad() {
 
 void BM_Road(benchmark::State& state) {
     wireTheRoad();
-    const std::vector<std::string> envelopes = batch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const std::vector<std::string> envelopes =
+        batch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     HostThread host(envelopes);
     for (auto _ : state) {
         const double hostSeconds = host.handOverBatch();
@@ -158,7 +160,8 @@ void BM_Road(benchmark::State& state) {
 // Each envelope parses into a message of its own that is kept from one round to the next, as a
 // client that reused its messages would: no allocation once the first round has run.
 void BM_BareParse(benchmark::State& state) {
-    const std::vector<std::string> envelopes = batch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const std::vector<std::string> envelopes =
+        batch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::vector<DravoMessage> parsed(envelopes.size());
     for (auto _ : state) {
         for (size_t i = 0; i < envelopes.size(); ++i) {

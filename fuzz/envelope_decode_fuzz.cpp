@@ -1,8 +1,8 @@
 // Arbitrary bytes as a delivery from the host: decoding never crashes, and whatever decodes
 // re-encodes to bytes that decode again and encode to the same bytes.
+#include <google/protobuf/stubs/logging.h>
 #include <cstddef>
 #include <cstdint>
-#include <google/protobuf/stubs/logging.h>
 #include <string>
 
 #include "dravo.pb.h"

@@ -124,8 +124,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     TargetActions* entry = find(target);
     if (!entry) return 0;
-    return static_cast<size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                             [](Action* a) { return a != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(entry->actions.begin(), entry->actions.end(), [](Action* a) { return a != nullptr; }));
 }
 
 std::vector<Action*> ActionManager::getActionsOfTarget(const Node* target) const {
@@ -193,9 +193,8 @@ void ActionManager::compact() {
         entry->hasEmptySlots = false;
         entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr), entry->actions.end());
     }
-    targets_.erase(std::remove_if(targets_.begin(), targets_.end(), [](const std::unique_ptr<TargetActions>& e) {
-                       return e->retired;
-                   }),
+    targets_.erase(std::remove_if(targets_.begin(), targets_.end(),
+                                  [](const std::unique_ptr<TargetActions>& e) { return e->retired; }),
                    targets_.end());
     for (Action* action : releasing) action->release();
 }

@@ -11,7 +11,9 @@ AnimationCache* AnimationCache::getInstance() {
     return instance;
 }
 
-void AnimationCache::addAnimation(Animation* animation, const std::string& name) { animations_.insert(name, animation); }
+void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
+    animations_.insert(name, animation);
+}
 
 Animation* AnimationCache::getAnimation(const std::string& name) const {
     Animation* animation = animations_.at(name);

@@ -102,7 +102,8 @@ void AudioEngine::unloadEffect(const std::string& file) {
 }
 
 size_t AudioEngine::countPlays(const std::string& file) const {
-    return static_cast<size_t>(std::count_if(plays_.begin(), plays_.end(), [&](const Play& p) { return p.file == file; }));
+    return static_cast<size_t>(
+        std::count_if(plays_.begin(), plays_.end(), [&](const Play& p) { return p.file == file; }));
 }
 
 AudioEngine::PlaybackState AudioEngine::effectState(unsigned effectId) const {

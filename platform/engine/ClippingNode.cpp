@@ -5,9 +5,7 @@
 
 namespace engine {
 
-ClippingNode* ClippingNode::create() {
-    return create(nullptr);
-}
+ClippingNode* ClippingNode::create() { return create(nullptr); }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     auto* node = new ClippingNode();
@@ -54,8 +52,8 @@ Rect ClippingNode::getStencilArea() const {
 }
 
 bool ClippingNode::isWorldPointShown(const Vec2& worldPoint) const {
-    const bool insideStencil = stencil_ != nullptr && stencil_->isVisible() &&
-                               getStencilArea().containsPoint(convertToNodeSpace(worldPoint));
+    const bool insideStencil =
+        stencil_ != nullptr && stencil_->isVisible() && getStencilArea().containsPoint(convertToNodeSpace(worldPoint));
     return insideStencil != inverted_;
 }
 

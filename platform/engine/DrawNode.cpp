@@ -136,8 +136,6 @@ Rect DrawNode::getDrawnBounds() const {
     return bounds;
 }
 
-std::string DrawNode::describe() const {
-    return "primitives=" + std::to_string(primitives_.size());
-}
+std::string DrawNode::describe() const { return "primitives=" + std::to_string(primitives_.size()); }
 
 }  // namespace engine

@@ -48,8 +48,7 @@ public:
     void drawCircle(const Vec2& centre, float radius, unsigned segments, const Color4F& color);
     void drawSolidCircle(const Vec2& centre, float radius, unsigned segments, const Color4F& color);
     // A curve through `points`; `segments` straight pieces approximate the whole curve.
-    void drawCardinalSpline(const std::vector<Vec2>& points, float tension, unsigned segments,
-                            const Color4F& color);
+    void drawCardinalSpline(const std::vector<Vec2>& points, float tension, unsigned segments, const Color4F& color);
     void clear() { primitives_.clear(); }
 
     const std::vector<Primitive>& getPrimitives() const { return primitives_; }

@@ -53,32 +53,41 @@ float Ease::apply(Curve curve, float t, float parameter) {
     const float rate = parameter;
     const float period = parameter > 0.0f ? parameter : kDefaultPeriod;
     switch (curve) {
-        case Curve::RateIn: return std::pow(t, rate);
-        case Curve::RateOut: return std::pow(t, 1.0f / rate);
+        case Curve::RateIn:
+            return std::pow(t, rate);
+        case Curve::RateOut:
+            return std::pow(t, 1.0f / rate);
         case Curve::RateInOut: {
             float u = t * 2.0f;
             return u < 1.0f ? 0.5f * std::pow(u, rate) : 1.0f - 0.5f * std::pow(2.0f - u, rate);
         }
-        case Curve::ExponentialIn: return std::pow(2.0f, 10.0f * (t - 1.0f));
-        case Curve::ExponentialOut: return 1.0f - std::pow(2.0f, -10.0f * t);
+        case Curve::ExponentialIn:
+            return std::pow(2.0f, 10.0f * (t - 1.0f));
+        case Curve::ExponentialOut:
+            return 1.0f - std::pow(2.0f, -10.0f * t);
         case Curve::ExponentialInOut: {
             float u = t * 2.0f - 1.0f;
             return u < 0.0f ? 0.5f * std::pow(2.0f, 10.0f * u) : 0.5f * (2.0f - std::pow(2.0f, -10.0f * u));
         }
-        case Curve::SineIn: return 1.0f - std::cos(t * kPi / 2.0f);
-        case Curve::SineOut: return std::sin(t * kPi / 2.0f);
-        case Curve::SineInOut: return 0.5f * (1.0f - std::cos(t * kPi));
+        case Curve::SineIn:
+            return 1.0f - std::cos(t * kPi / 2.0f);
+        case Curve::SineOut:
+            return std::sin(t * kPi / 2.0f);
+        case Curve::SineInOut:
+            return 0.5f * (1.0f - std::cos(t * kPi));
         case Curve::ElasticIn: {
             float u = t - 1.0f;
             return -std::pow(2.0f, 10.0f * u) * elasticWave(u, period);
         }
-        case Curve::ElasticOut: return std::pow(2.0f, -10.0f * t) * elasticWave(t, period) + 1.0f;
+        case Curve::ElasticOut:
+            return std::pow(2.0f, -10.0f * t) * elasticWave(t, period) + 1.0f;
         case Curve::ElasticInOut: {
             float u = t * 2.0f - 1.0f;
             return u < 0.0f ? -0.5f * std::pow(2.0f, 10.0f * u) * elasticWave(u, period)
                             : 0.5f * std::pow(2.0f, -10.0f * u) * elasticWave(u, period) + 1.0f;
         }
-        case Curve::BackIn: return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
+        case Curve::BackIn:
+            return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
         case Curve::BackOut: {
             float u = t - 1.0f;
             return u * u * ((kBackOvershoot + 1.0f) * u + kBackOvershoot) + 1.0f;
@@ -96,21 +105,36 @@ float Ease::apply(Curve curve, float t, float parameter) {
 
 std::string Ease::curveName(Curve curve) {
     switch (curve) {
-        case Curve::RateIn: return "In";
-        case Curve::RateOut: return "Out";
-        case Curve::RateInOut: return "InOut";
-        case Curve::ExponentialIn: return "ExponentialIn";
-        case Curve::ExponentialOut: return "ExponentialOut";
-        case Curve::ExponentialInOut: return "ExponentialInOut";
-        case Curve::SineIn: return "SineIn";
-        case Curve::SineOut: return "SineOut";
-        case Curve::SineInOut: return "SineInOut";
-        case Curve::ElasticIn: return "ElasticIn";
-        case Curve::ElasticOut: return "ElasticOut";
-        case Curve::ElasticInOut: return "ElasticInOut";
-        case Curve::BackIn: return "BackIn";
-        case Curve::BackOut: return "BackOut";
-        case Curve::BackInOut: return "BackInOut";
+        case Curve::RateIn:
+            return "In";
+        case Curve::RateOut:
+            return "Out";
+        case Curve::RateInOut:
+            return "InOut";
+        case Curve::ExponentialIn:
+            return "ExponentialIn";
+        case Curve::ExponentialOut:
+            return "ExponentialOut";
+        case Curve::ExponentialInOut:
+            return "ExponentialInOut";
+        case Curve::SineIn:
+            return "SineIn";
+        case Curve::SineOut:
+            return "SineOut";
+        case Curve::SineInOut:
+            return "SineInOut";
+        case Curve::ElasticIn:
+            return "ElasticIn";
+        case Curve::ElasticOut:
+            return "ElasticOut";
+        case Curve::ElasticInOut:
+            return "ElasticInOut";
+        case Curve::BackIn:
+            return "BackIn";
+        case Curve::BackOut:
+            return "BackOut";
+        case Curve::BackInOut:
+            return "BackInOut";
     }
     return "Unknown";
 }

@@ -11,11 +11,21 @@ namespace engine {
 class Ease : public ActionInterval {
 public:
     enum class Curve {
-        RateIn, RateOut, RateInOut,
-        ExponentialIn, ExponentialOut, ExponentialInOut,
-        SineIn, SineOut, SineInOut,
-        ElasticIn, ElasticOut, ElasticInOut,
-        BackIn, BackOut, BackInOut,
+        RateIn,
+        RateOut,
+        RateInOut,
+        ExponentialIn,
+        ExponentialOut,
+        ExponentialInOut,
+        SineIn,
+        SineOut,
+        SineInOut,
+        ElasticIn,
+        ElasticOut,
+        ElasticInOut,
+        BackIn,
+        BackOut,
+        BackInOut,
     };
 
     // `parameter` is the rate of the rate curves and the period of the elastic ones; the others
@@ -30,8 +40,12 @@ public:
     static Ease* sineIn(ActionInterval* action) { return create(Curve::SineIn, action); }
     static Ease* sineOut(ActionInterval* action) { return create(Curve::SineOut, action); }
     static Ease* sineInOut(ActionInterval* action) { return create(Curve::SineInOut, action); }
-    static Ease* elasticIn(ActionInterval* action, float period = 0.3f) { return create(Curve::ElasticIn, action, period); }
-    static Ease* elasticOut(ActionInterval* action, float period = 0.3f) { return create(Curve::ElasticOut, action, period); }
+    static Ease* elasticIn(ActionInterval* action, float period = 0.3f) {
+        return create(Curve::ElasticIn, action, period);
+    }
+    static Ease* elasticOut(ActionInterval* action, float period = 0.3f) {
+        return create(Curve::ElasticOut, action, period);
+    }
     static Ease* elasticInOut(ActionInterval* action, float period = 0.3f) {
         return create(Curve::ElasticInOut, action, period);
     }

@@ -220,7 +220,8 @@ std::vector<EventDispatcher::Candidate> EventDispatcher::orderedCandidates(Event
 
     std::vector<Candidate> candidates;
     for (const Entry* entry : before) candidates.push_back(Candidate{entry->listener, nullptr, true});
-    for (const auto& [entry, place] : placed) candidates.push_back(Candidate{entry->listener, entry->node, place.visible});
+    for (const auto& [entry, place] : placed)
+        candidates.push_back(Candidate{entry->listener, entry->node, place.visible});
     for (const Entry* entry : after) candidates.push_back(Candidate{entry->listener, nullptr, true});
     return candidates;
 }
@@ -265,9 +266,15 @@ bool EventDispatcher::deliverTouch(EventTouch::EventCode code, Touch* touch) {
         if (node && !node->isRunning()) continue;
         std::function<void(Touch*, Event*)> callback;
         switch (code) {
-            case EventTouch::EventCode::Moved: callback = listener->onTouchMoved; break;
-            case EventTouch::EventCode::Ended: callback = listener->onTouchEnded; break;
-            default: callback = listener->onTouchCancelled; break;
+            case EventTouch::EventCode::Moved:
+                callback = listener->onTouchMoved;
+                break;
+            case EventTouch::EventCode::Ended:
+                callback = listener->onTouchEnded;
+                break;
+            default:
+                callback = listener->onTouchCancelled;
+                break;
         }
         heard = true;
         event.setCurrentTarget(node);

@@ -63,7 +63,6 @@ public:
     size_t getListenerCount() const;
     size_t getListenerCount(EventListener::Type type) const;
 
-
 private:
     struct Entry {
         EventListener* listener;

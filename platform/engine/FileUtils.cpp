@@ -1,8 +1,8 @@
 #include "engine/FileUtils.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 #include <tinyxml2.h>
 #include <unistd.h>
 
@@ -59,8 +59,7 @@ bool writeAtomically(const FileUtils& files, const char* bytes, size_t size, con
     std::string temporary = fullPath + ".tmp-XXXXXX";
     int fd = ::mkstemp(&temporary[0]);
     if (fd < 0) {
-        Log::format("FileUtils: cannot create a temporary file beside %s: %s", fullPath.c_str(),
-                    std::strerror(errno));
+        Log::format("FileUtils: cannot create a temporary file beside %s: %s", fullPath.c_str(), std::strerror(errno));
         return false;
     }
     bool ok = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
@@ -82,8 +81,9 @@ std::string decodeBase64(const char* text) {
     }
     if (compact.empty() || compact.size() % 4 != 0) return "";
     std::string bytes(compact.size() / 4 * 3, '\0');
-    int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(&bytes[0]),
-                                  reinterpret_cast<const unsigned char*>(compact.data()), static_cast<int>(compact.size()));
+    int written =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(&bytes[0]),
+                        reinterpret_cast<const unsigned char*>(compact.data()), static_cast<int>(compact.size()));
     if (written < 0) return "";
     size_t padding = 0;
     if (compact.back() == '=') ++padding;

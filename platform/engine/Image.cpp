@@ -54,8 +54,8 @@ bool decodeJpegInto(const unsigned char* data, size_t length, std::vector<unsign
     width = static_cast<int>(info.output_width);
     height = static_cast<int>(info.output_height);
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * 3, 1);
+    JSAMPARRAY row =
+        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 3, 1);
     while (info.output_scanline < info.output_height) {
         size_t y = info.output_scanline;
         jpeg_read_scanlines(&info, row, 1);
@@ -89,9 +89,14 @@ bool Image::initWithImageData(const unsigned char* data, size_t length) {
     pixels_.clear();
     bool ok = false;
     switch (detectFormat(data, length)) {
-        case Format::Png: ok = decodePng(data, length); break;
-        case Format::Jpeg: ok = decodeJpeg(data, length); break;
-        case Format::Unknown: break;
+        case Format::Png:
+            ok = decodePng(data, length);
+            break;
+        case Format::Jpeg:
+            ok = decodeJpeg(data, length);
+            break;
+        case Format::Unknown:
+            break;
     }
     if (!ok) {
         width_ = height_ = 0;

@@ -126,18 +126,24 @@ void Label::setSystemFontSize(float size) {
 
 float Label::getFontSize() const {
     switch (kind_) {
-        case Kind::TrueType: return ttfConfig_.fontSize;
-        case Kind::BitmapFont: return bmFontSize_;
-        case Kind::SystemFont: return systemFontSize_;
+        case Kind::TrueType:
+            return ttfConfig_.fontSize;
+        case Kind::BitmapFont:
+            return bmFontSize_;
+        case Kind::SystemFont:
+            return systemFontSize_;
     }
     return systemFontSize_;
 }
 
 std::string Label::getFontName() const {
     switch (kind_) {
-        case Kind::TrueType: return ttfConfig_.fontFilePath;
-        case Kind::BitmapFont: return bmFontFile_;
-        case Kind::SystemFont: return systemFontName_;
+        case Kind::TrueType:
+            return ttfConfig_.fontFilePath;
+        case Kind::BitmapFont:
+            return bmFontFile_;
+        case Kind::SystemFont:
+            return systemFontName_;
     }
     return systemFontName_;
 }

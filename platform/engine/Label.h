@@ -81,7 +81,8 @@ public:
     void setTextColor(const Color4B& color) { textColor_ = color; }
     const Color4B& getTextColor() const { return textColor_; }
     void enableOutline(const Color4B& color, int size = -1);
-    void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2.0f, -2.0f), int blurRadius = 0);
+    void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2.0f, -2.0f),
+                      int blurRadius = 0);
     void enableGlow(const Color4B& color);
     void disableEffect();
     void disableEffect(Effect effect);

@@ -434,9 +434,7 @@ ActionManager* Node::getActionManager() const { return Director::getInstance()->
 
 // ---- observation ----
 
-std::string Node::getTypeName() const {
-    return TypeNames::of(typeid(*this));
-}
+std::string Node::getTypeName() const { return TypeNames::of(typeid(*this)); }
 
 std::string Node::describe() const { return ""; }
 

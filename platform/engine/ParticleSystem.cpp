@@ -25,17 +25,28 @@ Color4F colour(const ValueMap& map, const std::string& prefix, const Color4F& fa
 // Definition files give blend factors as the graphics library's numbers.
 BlendFunc::Factor blendFactor(float code, BlendFunc::Factor fallback) {
     switch (static_cast<int>(code)) {
-        case 0: return BlendFunc::Factor::Zero;
-        case 1: return BlendFunc::Factor::One;
-        case 0x0300: return BlendFunc::Factor::SrcColor;
-        case 0x0301: return BlendFunc::Factor::OneMinusSrcColor;
-        case 0x0302: return BlendFunc::Factor::SrcAlpha;
-        case 0x0303: return BlendFunc::Factor::OneMinusSrcAlpha;
-        case 0x0304: return BlendFunc::Factor::DstAlpha;
-        case 0x0305: return BlendFunc::Factor::OneMinusDstAlpha;
-        case 0x0306: return BlendFunc::Factor::DstColor;
-        case 0x0307: return BlendFunc::Factor::OneMinusDstColor;
-        default: return fallback;
+        case 0:
+            return BlendFunc::Factor::Zero;
+        case 1:
+            return BlendFunc::Factor::One;
+        case 0x0300:
+            return BlendFunc::Factor::SrcColor;
+        case 0x0301:
+            return BlendFunc::Factor::OneMinusSrcColor;
+        case 0x0302:
+            return BlendFunc::Factor::SrcAlpha;
+        case 0x0303:
+            return BlendFunc::Factor::OneMinusSrcAlpha;
+        case 0x0304:
+            return BlendFunc::Factor::DstAlpha;
+        case 0x0305:
+            return BlendFunc::Factor::OneMinusDstAlpha;
+        case 0x0306:
+            return BlendFunc::Factor::DstColor;
+        case 0x0307:
+            return BlendFunc::Factor::OneMinusDstColor;
+        default:
+            return fallback;
     }
 }
 
@@ -63,17 +74,193 @@ struct PresetSettings {
 // at the total; timed ones spread the total over their duration.
 const PresetSettings& presetSettings(ParticlePreset preset) {
     static const PresetSettings table[] = {
-        {"fire", -1.0f, 3.0f, 0.3f, 60.0f, 20.0f, 90.0f, 10.0f, {0, 0}, 250, {0.8f, 0.3f, 0.1f, 1}, {0, 0, 0, 0}, {0, 0, 0, 1}, 50, 10, {40, 20}, true},
-        {"fireworks", -1.0f, 3.5f, 1.0f, 180.0f, 50.0f, 90.0f, 20.0f, {0, -90}, 1500, {0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 0.1f}, {0.1f, 0.1f, 0.1f, 0.2f}, 8, 2, {0, 0}, false},
-        {"sun", -1.0f, 1.0f, 0.5f, 20.0f, 5.0f, 90.0f, 360.0f, {0, 0}, 350, {0.75f, 0.25f, 0.1f, 1}, {0, 0, 0, 0}, {0, 0, 0, 1}, 40, 0, {0, 0}, true},
-        {"galaxy", -1.0f, 4.0f, 1.0f, 60.0f, 10.0f, 90.0f, 360.0f, {0, 0}, 200, {0.1f, 0.2f, 0.8f, 1}, {0, 0, 0.2f, 0.1f}, {0, 0, 0, 1}, 37, 10, {0, 0}, true},
-        {"flower", -1.0f, 4.0f, 1.0f, 80.0f, 10.0f, 90.0f, 360.0f, {0, 0}, 250, {0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 0, 0, 1}, 30, 10, {0, 0}, true},
-        {"meteor", -1.0f, 2.0f, 1.0f, 15.0f, 5.0f, 90.0f, 360.0f, {-200, 200}, 150, {0.2f, 0.4f, 0.7f, 1}, {0, 0, 0.2f, 0.1f}, {0, 0, 0, 1}, 60, 10, {0, 0}, true},
-        {"spiral", -1.0f, 12.0f, 0.0f, 150.0f, 0.0f, 90.0f, 0.0f, {0, 0}, 500, {0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 0}, {0.5f, 0.5f, 0.5f, 1}, 20, 0, {0, 0}, false},
-        {"explosion", 0.1f, 4.0f, 1.5f, 80.0f, 40.0f, 90.0f, 360.0f, {0, 0}, 600, {0.7f, 0.1f, 0.2f, 1}, {0.5f, 0.5f, 0.5f, 0}, {0.5f, 0.5f, 0.5f, 0}, 15, 10, {0, 0}, false},
-        {"smoke", -1.0f, 4.0f, 1.0f, 25.0f, 10.0f, 90.0f, 5.0f, {0, 0}, 200, {0.8f, 0.8f, 0.8f, 1}, {0.02f, 0.02f, 0.02f, 0}, {0, 0, 0, 1}, 60, 10, {20, 0}, false},
-        {"snow", -1.0f, 45.0f, 15.0f, 5.0f, 1.0f, -90.0f, 5.0f, {0, -1}, 700, {1, 1, 1, 1}, {0, 0, 0, 0}, {1, 1, 1, 0}, 10, 5, {480, 0}, false},
-        {"rain", -1.0f, 4.5f, 0.0f, 130.0f, 30.0f, -90.0f, 5.0f, {10, -10}, 1000, {0.7f, 0.8f, 1, 1}, {0, 0, 0, 0}, {0.7f, 0.8f, 1, 0.5f}, 4, 2, {480, 0}, false},
+        {"fire",
+         -1.0f,
+         3.0f,
+         0.3f,
+         60.0f,
+         20.0f,
+         90.0f,
+         10.0f,
+         {0, 0},
+         250,
+         {0.8f, 0.3f, 0.1f, 1},
+         {0, 0, 0, 0},
+         {0, 0, 0, 1},
+         50,
+         10,
+         {40, 20},
+         true},
+        {"fireworks",
+         -1.0f,
+         3.5f,
+         1.0f,
+         180.0f,
+         50.0f,
+         90.0f,
+         20.0f,
+         {0, -90},
+         1500,
+         {0.5f, 0.5f, 0.5f, 1},
+         {0.5f, 0.5f, 0.5f, 0.1f},
+         {0.1f, 0.1f, 0.1f, 0.2f},
+         8,
+         2,
+         {0, 0},
+         false},
+        {"sun",
+         -1.0f,
+         1.0f,
+         0.5f,
+         20.0f,
+         5.0f,
+         90.0f,
+         360.0f,
+         {0, 0},
+         350,
+         {0.75f, 0.25f, 0.1f, 1},
+         {0, 0, 0, 0},
+         {0, 0, 0, 1},
+         40,
+         0,
+         {0, 0},
+         true},
+        {"galaxy",
+         -1.0f,
+         4.0f,
+         1.0f,
+         60.0f,
+         10.0f,
+         90.0f,
+         360.0f,
+         {0, 0},
+         200,
+         {0.1f, 0.2f, 0.8f, 1},
+         {0, 0, 0.2f, 0.1f},
+         {0, 0, 0, 1},
+         37,
+         10,
+         {0, 0},
+         true},
+        {"flower",
+         -1.0f,
+         4.0f,
+         1.0f,
+         80.0f,
+         10.0f,
+         90.0f,
+         360.0f,
+         {0, 0},
+         250,
+         {0.5f, 0.5f, 0.5f, 1},
+         {0.5f, 0.5f, 0.5f, 0.5f},
+         {0, 0, 0, 1},
+         30,
+         10,
+         {0, 0},
+         true},
+        {"meteor",
+         -1.0f,
+         2.0f,
+         1.0f,
+         15.0f,
+         5.0f,
+         90.0f,
+         360.0f,
+         {-200, 200},
+         150,
+         {0.2f, 0.4f, 0.7f, 1},
+         {0, 0, 0.2f, 0.1f},
+         {0, 0, 0, 1},
+         60,
+         10,
+         {0, 0},
+         true},
+        {"spiral",
+         -1.0f,
+         12.0f,
+         0.0f,
+         150.0f,
+         0.0f,
+         90.0f,
+         0.0f,
+         {0, 0},
+         500,
+         {0.5f, 0.5f, 0.5f, 1},
+         {0.5f, 0.5f, 0.5f, 0},
+         {0.5f, 0.5f, 0.5f, 1},
+         20,
+         0,
+         {0, 0},
+         false},
+        {"explosion",
+         0.1f,
+         4.0f,
+         1.5f,
+         80.0f,
+         40.0f,
+         90.0f,
+         360.0f,
+         {0, 0},
+         600,
+         {0.7f, 0.1f, 0.2f, 1},
+         {0.5f, 0.5f, 0.5f, 0},
+         {0.5f, 0.5f, 0.5f, 0},
+         15,
+         10,
+         {0, 0},
+         false},
+        {"smoke",
+         -1.0f,
+         4.0f,
+         1.0f,
+         25.0f,
+         10.0f,
+         90.0f,
+         5.0f,
+         {0, 0},
+         200,
+         {0.8f, 0.8f, 0.8f, 1},
+         {0.02f, 0.02f, 0.02f, 0},
+         {0, 0, 0, 1},
+         60,
+         10,
+         {20, 0},
+         false},
+        {"snow",
+         -1.0f,
+         45.0f,
+         15.0f,
+         5.0f,
+         1.0f,
+         -90.0f,
+         5.0f,
+         {0, -1},
+         700,
+         {1, 1, 1, 1},
+         {0, 0, 0, 0},
+         {1, 1, 1, 0},
+         10,
+         5,
+         {480, 0},
+         false},
+        {"rain",
+         -1.0f,
+         4.5f,
+         0.0f,
+         130.0f,
+         30.0f,
+         -90.0f,
+         5.0f,
+         {10, -10},
+         1000,
+         {0.7f, 0.8f, 1, 1},
+         {0, 0, 0, 0},
+         {0.7f, 0.8f, 1, 0.5f},
+         4,
+         2,
+         {480, 0},
+         false},
     };
     return table[static_cast<int>(preset)];
 }
@@ -111,9 +298,7 @@ ParticleSystem* ParticleSystem::createPreset(ParticlePreset preset) {
     return system;
 }
 
-std::string ParticleSystem::presetName(ParticlePreset preset) {
-    return presetSettings(preset).name;
-}
+std::string ParticleSystem::presetName(ParticlePreset preset) { return presetSettings(preset).name; }
 
 bool ParticleSystem::init() {
     if (!Node::init()) {
@@ -149,10 +334,12 @@ void ParticleSystem::applyDefinition(const ValueMap& definition) {
     startSizeVar_ = number(definition, "startParticleSizeVariance");
     endSize_ = number(definition, "finishParticleSize", -1.0f);
     const int positionType = static_cast<int>(number(definition, "positionType"));
-    positionType_ = positionType == 1 ? PositionType::Relative
-                                      : positionType == 2 ? PositionType::Grouped : PositionType::Free;
+    positionType_ = positionType == 1   ? PositionType::Relative
+                    : positionType == 2 ? PositionType::Grouped
+                                        : PositionType::Free;
     blendFunc_.src = blendFactor(number(definition, "blendFuncSource", 1.0f), BlendFunc::Factor::One);
-    blendFunc_.dst = blendFactor(number(definition, "blendFuncDestination", 771.0f), BlendFunc::Factor::OneMinusSrcAlpha);
+    blendFunc_.dst =
+        blendFactor(number(definition, "blendFuncDestination", 771.0f), BlendFunc::Factor::OneMinusSrcAlpha);
     setTotalParticles(static_cast<int>(number(definition, "maxParticles")));
     const float rate = number(definition, "emissionRate");
     emissionRate_ = rate > 0.0f ? rate : life_ > 0.0f ? static_cast<float>(totalParticles_) / life_ : 0.0f;
@@ -260,8 +447,8 @@ void ParticleSystem::finish() {
 std::string ParticleSystem::describe() const {
     char text[160];
     std::snprintf(text, sizeof text, "%s particles=%d/%d%s",
-                  !sourceFile_.empty() ? sourceFile_.c_str() : presetName_.c_str(), getParticleCount(),
-                  totalParticles_, active_ ? " active" : "");
+                  !sourceFile_.empty() ? sourceFile_.c_str() : presetName_.c_str(), getParticleCount(), totalParticles_,
+                  active_ ? " active" : "");
     return text;
 }
 

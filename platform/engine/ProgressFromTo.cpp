@@ -13,9 +13,7 @@ ProgressFromTo* ProgressFromTo::create(float duration, float fromPercent, float 
     return action;
 }
 
-ProgressFromTo* ProgressFromTo::clone() const {
-    return create(getDuration(), from_, to_);
-}
+ProgressFromTo* ProgressFromTo::clone() const { return create(getDuration(), from_, to_); }
 
 void ProgressFromTo::update(float t) {
     if (auto* timer = dynamic_cast<ProgressTimer*>(getTarget())) {

@@ -9,9 +9,7 @@ namespace engine {
 
 namespace {
 
-Vec2 clampUnit(const Vec2& v) {
-    return {std::clamp(v.x, 0.0f, 1.0f), std::clamp(v.y, 0.0f, 1.0f)};
-}
+Vec2 clampUnit(const Vec2& v) { return {std::clamp(v.x, 0.0f, 1.0f), std::clamp(v.y, 0.0f, 1.0f)}; }
 
 }  // namespace
 
@@ -57,17 +55,11 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     setContentSize(sprite_ != nullptr ? sprite_->getContentSize() : Size::ZERO);
 }
 
-void ProgressTimer::setPercentage(float percent) {
-    percentage_ = std::clamp(percent, 0.0f, 100.0f);
-}
+void ProgressTimer::setPercentage(float percent) { percentage_ = std::clamp(percent, 0.0f, 100.0f); }
 
-void ProgressTimer::setMidpoint(const Vec2& midpoint) {
-    midpoint_ = clampUnit(midpoint);
-}
+void ProgressTimer::setMidpoint(const Vec2& midpoint) { midpoint_ = clampUnit(midpoint); }
 
-void ProgressTimer::setBarChangeRate(const Vec2& rate) {
-    barChangeRate_ = clampUnit(rate);
-}
+void ProgressTimer::setBarChangeRate(const Vec2& rate) { barChangeRate_ = clampUnit(rate); }
 
 Rect ProgressTimer::getVisibleBarFraction() const {
     const float p = percentage_ / 100.0f;

@@ -12,9 +12,7 @@ ProgressTo* ProgressTo::create(float duration, float toPercent) {
     return action;
 }
 
-ProgressTo* ProgressTo::clone() const {
-    return create(getDuration(), to_);
-}
+ProgressTo* ProgressTo::clone() const { return create(getDuration(), to_); }
 
 void ProgressTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

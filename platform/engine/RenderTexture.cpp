@@ -85,8 +85,6 @@ void RenderTexture::end() {
     sprite_->setTextureRect(Rect(Vec2::ZERO, getContentSize()));
 }
 
-std::string RenderTexture::describe() const {
-    return "drawings=" + std::to_string(drawings_.size());
-}
+std::string RenderTexture::describe() const { return "drawings=" + std::to_string(drawings_.size()); }
 
 }  // namespace engine

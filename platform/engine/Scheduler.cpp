@@ -109,10 +109,9 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
 
 void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
     // After every entry of equal priority: equal priorities run in order of scheduling.
-    auto position = std::upper_bound(updates_.begin(), updates_.end(), entry->priority,
-                                     [](int priority, const std::unique_ptr<UpdateEntry>& existing) {
-                                         return priority < existing->priority;
-                                     });
+    auto position = std::upper_bound(
+        updates_.begin(), updates_.end(), entry->priority,
+        [](int priority, const std::unique_ptr<UpdateEntry>& existing) { return priority < existing->priority; });
     updates_.insert(position, std::move(entry));
 }
 
@@ -158,8 +157,7 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
     (ticking_ ? pendingTimers_ : timers_).push_back(std::move(entry));
 }
 
-void Scheduler::schedule(Callback callback, const void* target, float interval, bool paused,
-                         const std::string& key) {
+void Scheduler::schedule(Callback callback, const void* target, float interval, bool paused, const std::string& key) {
     schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
 }
 

@@ -179,7 +179,8 @@ void Settings::load() {
         Log::format("Settings: %s is not a settings file; starting with no values", filePath_.c_str());
         return;
     }
-    for (auto* entry = root->FirstChildElement(kEntryElement); entry; entry = entry->NextSiblingElement(kEntryElement)) {
+    for (auto* entry = root->FirstChildElement(kEntryElement); entry;
+         entry = entry->NextSiblingElement(kEntryElement)) {
         const char* key = entry->Attribute(kKeyAttribute);
         if (!key) continue;
         const char* raw = entry->GetText();

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-SpriteFrame::SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize)
+SpriteFrame::SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                         const Size& originalSize)
     : rect_(rect), rotated_(rotated), offset_(offset), originalSize_(originalSize) {
     setTexture(texture);
 }

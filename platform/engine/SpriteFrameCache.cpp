@@ -96,7 +96,8 @@ std::string folderOf(const std::string& path) {
 std::string defaultTextureFor(const std::string& plist) {
     size_t dot = plist.find_last_of('.');
     size_t slash = plist.find_last_of('/');
-    std::string stem = (dot == std::string::npos || (slash != std::string::npos && dot < slash)) ? plist : plist.substr(0, dot);
+    std::string stem =
+        (dot == std::string::npos || (slash != std::string::npos && dot < slash)) ? plist : plist.substr(0, dot);
     return stem + ".png";
 }
 
@@ -137,7 +138,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         Log::once("sheet:" + plist, "SpriteFrameCache: sprite sheet not found: " + plist);
         return;
     }
-    addSheet(plist, FileUtils::getInstance()->getValueMapFromFile(plist), TextureCache::getInstance()->addImage(textureFile));
+    addSheet(plist, FileUtils::getInstance()->getValueMapFromFile(plist),
+             TextureCache::getInstance()->addImage(textureFile));
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {

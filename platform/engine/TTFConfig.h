@@ -11,7 +11,8 @@ struct TTFConfig {
     int outlineSize = 0;
 
     TTFConfig() = default;
-    TTFConfig(const std::string& file, float size, int outline = 0) : fontFilePath(file), fontSize(size), outlineSize(outline) {}
+    TTFConfig(const std::string& file, float size, int outline = 0)
+        : fontFilePath(file), fontSize(size), outlineSize(outline) {}
 };
 
 }  // namespace engine

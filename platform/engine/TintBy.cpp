@@ -31,7 +31,8 @@ void TintBy::startWithTarget(Node* target) {
 }
 
 void TintBy::update(float t) {
-    target_->setColor(Color3B(shifted(start_.r, deltaR_, t), shifted(start_.g, deltaG_, t), shifted(start_.b, deltaB_, t)));
+    target_->setColor(
+        Color3B(shifted(start_.r, deltaR_, t), shifted(start_.g, deltaG_, t), shifted(start_.b, deltaB_, t)));
 }
 
 }  // namespace engine

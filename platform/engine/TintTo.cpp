@@ -7,9 +7,7 @@
 namespace engine {
 
 namespace {
-uint8_t blend(uint8_t from, uint8_t to, float t) {
-    return static_cast<uint8_t>(std::lround(from + (to - from) * t));
-}
+uint8_t blend(uint8_t from, uint8_t to, float t) { return static_cast<uint8_t>(std::lround(from + (to - from) * t)); }
 }  // namespace
 
 TintTo* TintTo::create(float duration, const Color3B& color) {
@@ -37,8 +35,8 @@ void TintTo::update(float t) {
         return;
     }
     float clamped = t < 0.0f ? 0.0f : t;
-    target_->setColor(Color3B(blend(start_.r, end_.r, clamped), blend(start_.g, end_.g, clamped),
-                              blend(start_.b, end_.b, clamped)));
+    target_->setColor(
+        Color3B(blend(start_.r, end_.r, clamped), blend(start_.g, end_.g, clamped), blend(start_.b, end_.b, clamped)));
 }
 
 }  // namespace engine

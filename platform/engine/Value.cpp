@@ -37,7 +37,10 @@ Value::Value(ValueVector v) : type_(Type::Vector), vector_(std::make_unique<Valu
 Value::Value(ValueMap v) : type_(Type::Map), map_(std::make_unique<ValueMap>(std::move(v))) {}
 Value::Value(const Value& other) { copyFrom(other); }
 Value::Value(Value&& other) noexcept
-    : type_(other.type_), scalar_(other.scalar_), text_(std::move(other.text_)), vector_(std::move(other.vector_)),
+    : type_(other.type_),
+      scalar_(other.scalar_),
+      text_(std::move(other.text_)),
+      vector_(std::move(other.vector_)),
       map_(std::move(other.map_)) {
     other.type_ = Type::None;
 }
@@ -81,13 +84,20 @@ void Value::reset(Type type) {
 
 bool Value::asBool() const {
     switch (type_) {
-        case Type::Boolean: return scalar_.boolean;
-        case Type::Integer: return scalar_.integer != 0;
-        case Type::Int64: return scalar_.int64 != 0;
-        case Type::Float: return scalar_.real != 0.0f;
-        case Type::Double: return scalar_.precise != 0.0;
-        case Type::String: return !text_.empty() && text_ != "0" && text_ != "false";
-        default: return false;
+        case Type::Boolean:
+            return scalar_.boolean;
+        case Type::Integer:
+            return scalar_.integer != 0;
+        case Type::Int64:
+            return scalar_.int64 != 0;
+        case Type::Float:
+            return scalar_.real != 0.0f;
+        case Type::Double:
+            return scalar_.precise != 0.0;
+        case Type::String:
+            return !text_.empty() && text_ != "0" && text_ != "false";
+        default:
+            return false;
     }
 }
 
@@ -95,13 +105,20 @@ int Value::asInt() const { return static_cast<int>(asInt64()); }
 
 int64_t Value::asInt64() const {
     switch (type_) {
-        case Type::Boolean: return scalar_.boolean ? 1 : 0;
-        case Type::Integer: return scalar_.integer;
-        case Type::Int64: return scalar_.int64;
-        case Type::Float: return static_cast<int64_t>(scalar_.real);
-        case Type::Double: return static_cast<int64_t>(scalar_.precise);
-        case Type::String: return std::strtoll(text_.c_str(), nullptr, 10);
-        default: return 0;
+        case Type::Boolean:
+            return scalar_.boolean ? 1 : 0;
+        case Type::Integer:
+            return scalar_.integer;
+        case Type::Int64:
+            return scalar_.int64;
+        case Type::Float:
+            return static_cast<int64_t>(scalar_.real);
+        case Type::Double:
+            return static_cast<int64_t>(scalar_.precise);
+        case Type::String:
+            return std::strtoll(text_.c_str(), nullptr, 10);
+        default:
+            return 0;
     }
 }
 
@@ -109,25 +126,39 @@ float Value::asFloat() const { return static_cast<float>(asDouble()); }
 
 double Value::asDouble() const {
     switch (type_) {
-        case Type::Boolean: return scalar_.boolean ? 1.0 : 0.0;
-        case Type::Integer: return scalar_.integer;
-        case Type::Int64: return static_cast<double>(scalar_.int64);
-        case Type::Float: return scalar_.real;
-        case Type::Double: return scalar_.precise;
-        case Type::String: return std::strtod(text_.c_str(), nullptr);
-        default: return 0.0;
+        case Type::Boolean:
+            return scalar_.boolean ? 1.0 : 0.0;
+        case Type::Integer:
+            return scalar_.integer;
+        case Type::Int64:
+            return static_cast<double>(scalar_.int64);
+        case Type::Float:
+            return scalar_.real;
+        case Type::Double:
+            return scalar_.precise;
+        case Type::String:
+            return std::strtod(text_.c_str(), nullptr);
+        default:
+            return 0.0;
     }
 }
 
 std::string Value::asString() const {
     switch (type_) {
-        case Type::Boolean: return scalar_.boolean ? "true" : "false";
-        case Type::Integer: return std::to_string(scalar_.integer);
-        case Type::Int64: return std::to_string(scalar_.int64);
-        case Type::Float: return formatNumber(scalar_.real, 7);
-        case Type::Double: return formatNumber(scalar_.precise, 15);
-        case Type::String: return text_;
-        default: return "";
+        case Type::Boolean:
+            return scalar_.boolean ? "true" : "false";
+        case Type::Integer:
+            return std::to_string(scalar_.integer);
+        case Type::Int64:
+            return std::to_string(scalar_.int64);
+        case Type::Float:
+            return formatNumber(scalar_.real, 7);
+        case Type::Double:
+            return formatNumber(scalar_.precise, 15);
+        case Type::String:
+            return text_;
+        default:
+            return "";
     }
 }
 
@@ -154,15 +185,24 @@ ValueMap& Value::asValueMap() {
 bool Value::operator==(const Value& other) const {
     if (type_ != other.type_) return false;
     switch (type_) {
-        case Type::None: return true;
-        case Type::Boolean: return scalar_.boolean == other.scalar_.boolean;
-        case Type::Integer: return scalar_.integer == other.scalar_.integer;
-        case Type::Int64: return scalar_.int64 == other.scalar_.int64;
-        case Type::Float: return scalar_.real == other.scalar_.real;
-        case Type::Double: return scalar_.precise == other.scalar_.precise;
-        case Type::String: return text_ == other.text_;
-        case Type::Vector: return asValueVector() == other.asValueVector();
-        case Type::Map: return asValueMap() == other.asValueMap();
+        case Type::None:
+            return true;
+        case Type::Boolean:
+            return scalar_.boolean == other.scalar_.boolean;
+        case Type::Integer:
+            return scalar_.integer == other.scalar_.integer;
+        case Type::Int64:
+            return scalar_.int64 == other.scalar_.int64;
+        case Type::Float:
+            return scalar_.real == other.scalar_.real;
+        case Type::Double:
+            return scalar_.precise == other.scalar_.precise;
+        case Type::String:
+            return text_ == other.text_;
+        case Type::Vector:
+            return asValueVector() == other.asValueVector();
+        case Type::Map:
+            return asValueMap() == other.asValueMap();
     }
     return false;
 }

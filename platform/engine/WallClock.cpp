@@ -26,8 +26,8 @@ int64_t WallClock::nowSeconds() {
 std::tm WallClock::localTime() { return localTimeAt(nowMillis()); }
 
 std::tm WallClock::localTimeAt(int64_t epochMillis) {
-    std::time_t seconds = static_cast<std::time_t>(epochMillis >= 0 ? epochMillis / 1000
-                                                                    : -((-epochMillis + 999) / 1000));
+    std::time_t seconds =
+        static_cast<std::time_t>(epochMillis >= 0 ? epochMillis / 1000 : -((-epochMillis + 999) / 1000));
     std::tm parts{};
     localtime_r(&seconds, &parts);
     return parts;

@@ -15,9 +15,7 @@ ChannelParams& ChannelParams::put(const std::string& key, Value value) {
 
 ChannelParams& ChannelParams::add(const std::string& key, const std::string& text) { return put(key, Value(text)); }
 
-ChannelParams& ChannelParams::add(const std::string& key, const char* text) {
-    return add(key, std::string(text));
-}
+ChannelParams& ChannelParams::add(const std::string& key, const char* text) { return add(key, std::string(text)); }
 
 ChannelParams& ChannelParams::add(const std::string& key, bool flag) { return put(key, Value(flag)); }
 

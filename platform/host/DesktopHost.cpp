@@ -33,7 +33,8 @@ bool parsePort(const std::string& text, int* port) {
 }  // namespace
 
 DesktopHost::DesktopHost(Settings settings)
-    : settings_(std::move(settings)), browserOpener_([](const std::string& address) { BrowserLauncher::open(address); }) {}
+    : settings_(std::move(settings)),
+      browserOpener_([](const std::string& address) { BrowserLauncher::open(address); }) {}
 
 DesktopHost::~DesktopHost() { endConnection(); }
 
@@ -168,11 +169,11 @@ void DesktopHost::readFrames(TcpConnection& connection) {
     while (true) {
         const ssize_t n = connection.receive(buffer.data(), buffer.size());
         if (n <= 0) break;
-        const FrameSplitter::Status status = splitter.feed(
-            buffer.data(), static_cast<size_t>(n),
-            [&connection](const unsigned char* frame, size_t length) {
-                if (!connection.stopped()) HostLink::receiveEnvelope(frame, length);
-            });
+        const FrameSplitter::Status status = splitter.feed(buffer.data(), static_cast<size_t>(n),
+                                                           [&connection](const unsigned char* frame, size_t length) {
+                                                               if (!connection.stopped())
+                                                                   HostLink::receiveEnvelope(frame, length);
+                                                           });
         if (status != FrameSplitter::Status::Ok) {
             engine::Log::format("DesktopHost: the server sent %s; closing the connection", describe(status));
             break;

@@ -52,7 +52,8 @@ void HostLink::sendBytes(const unsigned char* bytes, size_t length) {
 }
 
 void HostLink::showLocalNotification(const std::string& message, int delaySeconds, int id) {
-    if (HostBridge* bridge = bridgeFor("showLocalNotification")) bridge->showLocalNotification(message, delaySeconds, id);
+    if (HostBridge* bridge = bridgeFor("showLocalNotification"))
+        bridge->showLocalNotification(message, delaySeconds, id);
 }
 
 void HostLink::cancelLocalNotification(int id) {
@@ -73,7 +74,8 @@ void HostLink::connect(const std::string& hostName, int port) {
 void HostLink::closeSocket() { sendChannelMessage(kCloseSocketMessage, ChannelParams()); }
 
 void HostLink::receiveEnvelope(const unsigned char* bytes, size_t length) {
-    if (HostEntryPoints* entryPoints = entryPointsFor("a received envelope")) entryPoints->receiveEnvelope(bytes, length);
+    if (HostEntryPoints* entryPoints = entryPointsFor("a received envelope"))
+        entryPoints->receiveEnvelope(bytes, length);
 }
 
 void HostLink::receiveCommand(int command, const std::string& text) {

@@ -39,8 +39,7 @@ public:
     void get(const std::string& address, Callback callback);
     // Sends `body` with the given Content-Type, queued and answered like get. The address is left
     // out of the log, since a posting address may carry a key.
-    void post(const std::string& address, const std::string& contentType, const std::string& body,
-              Callback callback);
+    void post(const std::string& address, const std::string& contentType, const std::string& body, Callback callback);
 
 private:
     struct Request {

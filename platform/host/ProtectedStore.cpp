@@ -51,7 +51,8 @@ void ProtectedStore::loadIfNeeded() {
     json_error_t error;
     JsonPtr root(json_load_file(path_.c_str(), 0, &error));
     if (!root) {
-        if (::access(path_.c_str(), F_OK) == 0) engine::Log::write("ProtectedStore: the file is unreadable; starting empty");
+        if (::access(path_.c_str(), F_OK) == 0)
+            engine::Log::write("ProtectedStore: the file is unreadable; starting empty");
         return;
     }
     const char* key;
@@ -82,7 +83,8 @@ bool ProtectedStore::save(const std::map<std::string, std::string>& entries) con
         engine::Log::format("ProtectedStore: cannot create the file: %s", std::strerror(errno));
         return false;
     }
-    const bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, text, std::strlen(text)) && ::fsync(fd) == 0;
+    const bool written =
+        ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, text, std::strlen(text)) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written || ::rename(temporary.c_str(), path_.c_str()) != 0) {
         engine::Log::format("ProtectedStore: cannot write the file: %s", std::strerror(errno));

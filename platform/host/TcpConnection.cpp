@@ -37,8 +37,8 @@ bool TcpConnection::waitFor(int fd, short events, int timeoutMs) {
 }
 
 bool TcpConnection::connectTo(const addrinfo* address, std::chrono::milliseconds timeout) {
-    const int fd = ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                            address->ai_protocol);
+    const int fd =
+        ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol);
     if (fd < 0) return false;
     if (::connect(fd, address->ai_addr, address->ai_addrlen) != 0) {
         int error = errno;
@@ -94,7 +94,8 @@ bool TcpConnection::sendAll(const unsigned char* bytes, size_t length, std::chro
     std::lock_guard<std::mutex> lock(sendMutex_);
     if (!open_.load() || stopped()) return false;
     const int fd = socket_.load();
-    timeval limit{static_cast<time_t>(timeout.count() / 1000), static_cast<suseconds_t>((timeout.count() % 1000) * 1000)};
+    timeval limit{static_cast<time_t>(timeout.count() / 1000),
+                  static_cast<suseconds_t>((timeout.count() % 1000) * 1000)};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
     size_t sent = 0;
     while (sent < length) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <mutex>
 #include <string>
-#include <sys/types.h>
 
 struct addrinfo;
 

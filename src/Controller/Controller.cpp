@@ -93,6 +93,5 @@ void Controller::postConnectionFailed() {
 }
 
 void Controller::scheduleFrameUpdate() {
-    engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false,
-                                                                     [this](float dt) { update(dt); });
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [this](float dt) { update(dt); });
 }

@@ -23,7 +23,6 @@ constexpr float kButtonInset = 50.0f;
 constexpr float kSendButtonDrop = 100.0f;
 constexpr unsigned kPulses = 5;
 
-
 }  // namespace
 
 DebugLogNode* DebugLogNode::create() {
@@ -79,8 +78,8 @@ void DebugLogNode::onEnter() {
         };
     }
     dispatcher->addEventListenerWithFixedPriority(touchListener_, kTouchPriority);
-    updatedListener_ = dispatcher->addCustomEventListener(MessageLog::kEventUpdated,
-                                                          [this](engine::EventCustom*) { rebuildText(); });
+    updatedListener_ =
+        dispatcher->addCustomEventListener(MessageLog::kEventUpdated, [this](engine::EventCustom*) { rebuildText(); });
     disconnectListener_ =
         dispatcher->addCustomEventListener(kEventDisconnect, [this](engine::EventCustom*) { pulseLogButton(); });
 }

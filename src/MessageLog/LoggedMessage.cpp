@@ -55,10 +55,17 @@ void maskSecrets(Message* message) {
 
 const std::vector<std::string>& LoggedMessage::secretFields() {
     static const std::vector<std::string> kFields = {
-        "LoginRequest.pass",          "CreateProfileRequest.pass", "DeviceInfo.pushid",
-        "PasswordMsg.password",       "PasswordMsg.oldPass",       "ActiveAccountMsg.WingID",
-        "ActiveAccountMsg.phone",     "ActiveAccountMsg.otp",      "VerifyPurchaseRequest.code",
-        "VerifyPurchaseRequest.serial", "GetPackageInfoResponse.wingid",
+        "LoginRequest.pass",
+        "CreateProfileRequest.pass",
+        "DeviceInfo.pushid",
+        "PasswordMsg.password",
+        "PasswordMsg.oldPass",
+        "ActiveAccountMsg.WingID",
+        "ActiveAccountMsg.phone",
+        "ActiveAccountMsg.otp",
+        "VerifyPurchaseRequest.code",
+        "VerifyPurchaseRequest.serial",
+        "GetPackageInfoResponse.wingid",
     };
     return kFields;
 }

@@ -30,7 +30,6 @@ std::string dumped(const json_t* json) {
     return result;
 }
 
-
 bool isRoomListOrLeave(const std::string& text) {
     return text.find("GET_LIST_ROOM") != std::string::npos || text.find("LEAVE_ROOM") != std::string::npos;
 }

@@ -26,7 +26,7 @@ bool endsWith(const std::string& text, const std::string& end) {
 }
 
 bool isSecretName(const std::string& identifier) {
-    static const std::array<const char*, 10> kParts = {"pass", "otp", "receipt", "token", "pushid",
+    static const std::array<const char*, 10> kParts = {"pass",   "otp",      "receipt",    "token", "pushid",
                                                        "serial", "cardcode", "cardnumber", "phone", "wingid"};
     const std::string name = folded(identifier);
     if (name == "pin" || name == "pincode") return true;

@@ -64,9 +64,12 @@ std::string LanguageHelper::getLanguageName() const { return byLanguage("Tiếng
 
 const char* LanguageHelper::byLanguage(const char* vn, const char* kh, const char* en) const {
     switch (getLanguageCode()) {
-        case kVietnamese: return vn;
-        case kKhmer: return kh;
-        default: return en;
+        case kVietnamese:
+            return vn;
+        case kKhmer:
+            return kh;
+        default:
+            return en;
     }
 }
 
@@ -132,33 +135,19 @@ void LanguageHelper::convertButtonKhmer(engine::ui::Button* button) const {
 
 void LanguageHelper::loadTextImage_GameCatte() const { addSheet(kCatteSheets[getLanguageCode()]); }
 
-void LanguageHelper::unloadTextImage_GameCatte() const {
-    removeSheet(kCatteSheets[getLanguageCode()]);
-}
+void LanguageHelper::unloadTextImage_GameCatte() const { removeSheet(kCatteSheets[getLanguageCode()]); }
 
-void LanguageHelper::loadTextImage_GameMauBinh() const {
-    addSheet(kMauBinhSheets[getLanguageCode()]);
-}
+void LanguageHelper::loadTextImage_GameMauBinh() const { addSheet(kMauBinhSheets[getLanguageCode()]); }
 
-void LanguageHelper::unloadTextImage_GameMauBinh() const {
-    removeSheet(kMauBinhSheets[getLanguageCode()]);
-}
+void LanguageHelper::unloadTextImage_GameMauBinh() const { removeSheet(kMauBinhSheets[getLanguageCode()]); }
 
-void LanguageHelper::loadTextImage_GameTienLen() const {
-    addSheet(kTienLenSheets[getLanguageCode()]);
-}
+void LanguageHelper::loadTextImage_GameTienLen() const { addSheet(kTienLenSheets[getLanguageCode()]); }
 
-void LanguageHelper::unloadTextImage_GameTienLen() const {
-    removeSheet(kTienLenSheets[getLanguageCode()]);
-}
+void LanguageHelper::unloadTextImage_GameTienLen() const { removeSheet(kTienLenSheets[getLanguageCode()]); }
 
-void LanguageHelper::loadTextImage_GameGlobalText() const {
-    addSheet(kGlobalTextSheets[getLanguageCode()]);
-}
+void LanguageHelper::loadTextImage_GameGlobalText() const { addSheet(kGlobalTextSheets[getLanguageCode()]); }
 
-void LanguageHelper::unloadTextImage_GameGlobalText() const {
-    removeSheet(kGlobalTextSheets[getLanguageCode()]);
-}
+void LanguageHelper::unloadTextImage_GameGlobalText() const { removeSheet(kGlobalTextSheets[getLanguageCode()]); }
 
 void LanguageHelper::load_IconGame() const { addSheet(kIconSheets[getLanguageCode()]); }
 
@@ -166,9 +155,13 @@ void LanguageHelper::unload_IconGame() const {
     for (const char* file : kIconSheets) removeSheet(file);
 }
 
-std::string LanguageHelper::getTextImage_TAI() const { return byLanguage("tx_Tai.png", "tx_Tai_cam.png", "tx_Tai_en.png"); }
+std::string LanguageHelper::getTextImage_TAI() const {
+    return byLanguage("tx_Tai.png", "tx_Tai_cam.png", "tx_Tai_en.png");
+}
 
-std::string LanguageHelper::getTextImage_XIU() const { return byLanguage("tx_Xiu.png", "tx_Xiu_cam.png", "tx_Xiu_en.png"); }
+std::string LanguageHelper::getTextImage_XIU() const {
+    return byLanguage("tx_Xiu.png", "tx_Xiu_cam.png", "tx_Xiu_en.png");
+}
 
 std::string LanguageHelper::getTextImage_TAI_TAP() const {
     return byLanguage("tx_Tai_tap.png", "tx_Tai_cam_tap.png", "tx_Tai_en_tap.png");

@@ -22,16 +22,20 @@ namespace {
 // Every line is formatted here, under the log's lock.
 char g_screenLogPrintBuffer[8192];
 constexpr size_t kFormatLimit = sizeof(g_screenLogPrintBuffer) - 1;  // at most 8190 characters
-constexpr float kBaseLineFraction = 0.2f;                           // the newest line's height on screen
+constexpr float kBaseLineFraction = 0.2f;                            // the newest line's height on screen
 constexpr float kLeftMargin = 2.0f;
 
 engine::Color3B colourOf(int level) {
     switch (level) {
-        case 4: return engine::Color3B(255, 127, 32);
-        case 8: return engine::Color3B(32, 255, 32);
+        case 4:
+            return engine::Color3B(255, 127, 32);
+        case 8:
+            return engine::Color3B(32, 255, 32);
         case 16:
-        case 32: return engine::Color3B(255, 255, 255);
-        default: return engine::Color3B(255, 32, 32);
+        case 32:
+            return engine::Color3B(255, 255, 255);
+        default:
+            return engine::Color3B(255, 32, 32);
     }
 }
 
@@ -57,7 +61,7 @@ ScreenLog::ScreenLog() {
     pthread_mutexattr_destroy(&attributes);
     // Straight on the scheduler, not through the node, so the log runs while in no scene.
     engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, kUpdatePriority, false,
-                                                                   [this](float dt) { update(dt); });
+                                                                    [this](float dt) { update(dt); });
 }
 
 ScreenLog::~ScreenLog() {

@@ -10,8 +10,8 @@ namespace {
 constexpr size_t kMaxDigits = 3;  // widths and precisions beyond 999 are not specifiers
 
 struct Specifier {
-    size_t end = 0;              // one past the conversion character
-    std::string flagsAndWidth;   // flags, width and precision as written
+    size_t end = 0;             // one past the conversion character
+    std::string flagsAndWidth;  // flags, width and precision as written
     char conversion = 0;
 };
 

@@ -8,8 +8,8 @@
 
 #include "Utils/LanguageHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scale9Sprite.h"
@@ -62,9 +62,8 @@ const char* findText(const TextById (&table)[N], int id) {
 }
 
 constexpr TextById kOldGameNames[] = {
-    {1, "Bài Cào"}, {2, "TLMN"},     {3, "Cào Rùa"}, {4, "Xì Dách"},      {5, "Phỏm"},
-    {7, "Tiến Lên(NAT)"}, {8, "Mậu binh"}, {9, "Poker"}, {11, "Xì tố"}, {12, "Bầu cua"},
-    {19, "TLMN Đếm Lá"}, {20, "TLMN(NAT) Đếm Lá"},
+    {1, "Bài Cào"},  {2, "TLMN"},  {3, "Cào Rùa"}, {4, "Xì Dách"},  {5, "Phỏm"},         {7, "Tiến Lên(NAT)"},
+    {8, "Mậu binh"}, {9, "Poker"}, {11, "Xì tố"},  {12, "Bầu cua"}, {19, "TLMN Đếm Lá"}, {20, "TLMN(NAT) Đếm Lá"},
 };
 
 // 101 is no game id, yet it has the Mậu Binh icon.
@@ -75,19 +74,24 @@ constexpr const char* kDefaultGameIcon = "ic_game_catte.png";
 constexpr int kSparkleZOrder = 100;
 
 constexpr TextById kRowCaptions[] = {
-    {MAU_THAU, "text_mau_thau.png"},  {ZACH_DOI, "text_doi.png"},     {THU_2DOI, "text_thu.png"},
-    {SAM_CO_3CAY, "text_xam_chi.png"}, {SANH, "text_sanh.png"},        {THUNG, "text_thung.png"},
-    {CU_LU, "text_cu_lu.png"},        {TU_QUY, "text_tu_quy.png"},    {THUNG_PHA_SANH, "text_thung_pha_sanh.png"},
-    {_5_DOI_THONG, "text_5_doi.png"}, {MB_BINH_LUNG, "text_binh_lung.png"},
+    {MAU_THAU, "text_mau_thau.png"},
+    {ZACH_DOI, "text_doi.png"},
+    {THU_2DOI, "text_thu.png"},
+    {SAM_CO_3CAY, "text_xam_chi.png"},
+    {SANH, "text_sanh.png"},
+    {THUNG, "text_thung.png"},
+    {CU_LU, "text_cu_lu.png"},
+    {TU_QUY, "text_tu_quy.png"},
+    {THUNG_PHA_SANH, "text_thung_pha_sanh.png"},
+    {_5_DOI_THONG, "text_5_doi.png"},
+    {MB_BINH_LUNG, "text_binh_lung.png"},
 };
 
 constexpr TextById kSpecialCaptions[] = {
-    {RONG_CUONG, "text_rong_cuon.png"},         {SANH_RONG, "text_sanh_rong.png"},
-    {DONG_HOA, "text_dong_hoa.png"},            {_12_DONG_MAU, "dongmau_12la.png"},
-    {_3_THUNG, "text_3_cai_thung.png"},         {_3_SANH, "text_3_cai_sanh.png"},
-    {LUC_PHE_BON, "text_luc_phe_bon.png"},      {_5_DOI_1_XAM, "text_5_doi_va_1_xam.png"},
-    {_4_XAM, "text_4_cai_xam.png"},             {MB_SAP_HAM, "text_sap_3_chi.png"},
-    {MB_BINH_LUNG, "text_binh_lung.png"},
+    {RONG_CUONG, "text_rong_cuon.png"},    {SANH_RONG, "text_sanh_rong.png"},         {DONG_HOA, "text_dong_hoa.png"},
+    {_12_DONG_MAU, "dongmau_12la.png"},    {_3_THUNG, "text_3_cai_thung.png"},        {_3_SANH, "text_3_cai_sanh.png"},
+    {LUC_PHE_BON, "text_luc_phe_bon.png"}, {_5_DOI_1_XAM, "text_5_doi_va_1_xam.png"}, {_4_XAM, "text_4_cai_xam.png"},
+    {MB_SAP_HAM, "text_sap_3_chi.png"},    {MB_BINH_LUNG, "text_binh_lung.png"},
 };
 
 // Null when there is no frame; a sparkling caption carries the sparkle centred on it.

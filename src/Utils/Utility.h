@@ -109,25 +109,22 @@ public:
                                                     const std::string& normal, const std::string& pressed,
                                                     const std::string& disabled);
     template <class T>
-    static engine::ui::Button* createButtonWithNoText(T* target,
-                                                      void (T::*handler)(engine::Ref*, engine::ui::Widget::TouchEventType),
-                                                      const engine::Size& size, const std::string& normal,
-                                                      const std::string& pressed, const std::string& disabled) {
+    static engine::ui::Button* createButtonWithNoText(
+        T* target, void (T::*handler)(engine::Ref*, engine::ui::Widget::TouchEventType), const engine::Size& size,
+        const std::string& normal, const std::string& pressed, const std::string& disabled) {
         return createButtonWithNoText(target, bind(target, handler), size, normal, pressed, disabled);
     }
     template <class T>
-    static engine::ui::Button* createButtonWithText(T* target,
-                                                    void (T::*handler)(engine::Ref*, engine::ui::Widget::TouchEventType),
-                                                    const std::string& title, const engine::Size& size,
-                                                    const std::string& normal, const std::string& pressed,
-                                                    const std::string& disabled) {
+    static engine::ui::Button* createButtonWithText(
+        T* target, void (T::*handler)(engine::Ref*, engine::ui::Widget::TouchEventType), const std::string& title,
+        const engine::Size& size, const std::string& normal, const std::string& pressed, const std::string& disabled) {
         return createButtonWithText(target, bind(target, handler), title, size, normal, pressed, disabled);
     }
 
 private:
     template <class T>
-    static engine::ui::Widget::TouchCallback bind(T* target,
-                                                  void (T::*handler)(engine::Ref*, engine::ui::Widget::TouchEventType)) {
+    static engine::ui::Widget::TouchCallback bind(T* target, void (T::*handler)(engine::Ref*,
+                                                                                engine::ui::Widget::TouchEventType)) {
         return [target, handler](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
             (target->*handler)(sender, type);
         };

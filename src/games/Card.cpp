@@ -358,7 +358,8 @@ void Card::flipReserveCallback() {
 
 void Card::zoomEffect() {
     spriteFace->stopAllActions();
-    spriteFace->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.2f), engine::ScaleTo::create(0.3f, 1.0f)));
+    spriteFace->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.2f), engine::ScaleTo::create(0.3f, 1.0f)));
 }
 
 void Card::runActionFade(float seconds) {

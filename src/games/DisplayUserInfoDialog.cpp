@@ -117,9 +117,9 @@ void DisplayUserInfoDialog::initButton() {
     removeFriend_ = createNewButton("dialog_icon_removeFriend.png", language->getString("Xóa bạn"),
                                     "dialog_userInfo_button.png", "dialog_userInfo_button_tap.png");
     const engine::Size size = background_->getContentSize();
-    const engine::Vec2 place(size.width - addFriend_->getContentSize().width / 2 - 20,
-                             avatar_->getPositionY() + avatar_->getContentSize().height / 2 -
-                                 10 * Utility::getHeightRatio());
+    const engine::Vec2 place(
+        size.width - addFriend_->getContentSize().width / 2 - 20,
+        avatar_->getPositionY() + avatar_->getContentSize().height / 2 - 10 * Utility::getHeightRatio());
     addFriend_->setPosition(place);
     removeFriend_->setPosition(place);
     background_->addChild(addFriend_, kZContent, kTagAddFriend);

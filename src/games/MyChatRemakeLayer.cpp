@@ -98,7 +98,8 @@ bool MyChatRemakeLayer::init() {
     addCentred(headerBar_, editBox_);
 
     const float backgroundHeight = background_->getContentSize().height;
-    historyTable_ = UIEditTableView::create(this, engine::Size(screen.width, screen.height - backgroundHeight - 15 * ratio));
+    historyTable_ =
+        UIEditTableView::create(this, engine::Size(screen.width, screen.height - backgroundHeight - 15 * ratio));
     historyTable_->setDirection(engine::ui::ScrollView::Direction::Vertical);
     historyTable_->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TopDown);
     historyTable_->setDelegate(this);
@@ -149,7 +150,8 @@ void MyChatRemakeLayer::createButton() {
     sendButton_ = makeButton("button_square_blue.png", "button_square_blue_tap.png", kTagSend);
     sendButton_->setPreferredSize(kSendSize);
     sendButton_->setPosition(header.width - 60 - 15, header.height / 2);
-    engine::Label* title = engine::Label::createWithTTF(language->getString("Gửi"), language->getFontBold(), kSendFontSize);
+    engine::Label* title =
+        engine::Label::createWithTTF(language->getString("Gửi"), language->getFontBold(), kSendFontSize);
     language->convertLabelKhmer(title);
     addCentred(sendButton_, title);
     headerBar_->addChild(sendButton_, 0, kTagSend);
@@ -192,9 +194,10 @@ void MyChatRemakeLayer::displayAction() {
     headerBar_->stopAllActions();
     placeBelowScreen();
     const float height = background_->getContentSize().height;
-    headerBar_->runAction(
-        engine::MoveTo::create(kSlideSeconds, engine::Vec2(background_->getPositionX(), headerBar_->getPositionY() + height)));
-    background_->runAction(engine::MoveTo::create(kSlideSeconds, engine::Vec2(background_->getPositionX(), height / 2)));
+    headerBar_->runAction(engine::MoveTo::create(
+        kSlideSeconds, engine::Vec2(background_->getPositionX(), headerBar_->getPositionY() + height)));
+    background_->runAction(
+        engine::MoveTo::create(kSlideSeconds, engine::Vec2(background_->getPositionX(), height / 2)));
     eventEmoticon();
 }
 

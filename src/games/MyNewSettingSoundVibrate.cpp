@@ -63,10 +63,9 @@ bool MyNewSettingSoundVibrate::init() {
 }
 
 engine::ui::ControlButton* MyNewSettingSoundVibrate::addButton(const char* normal, const char* pressed, int tag) {
-    engine::ui::ControlButton* button =
-        Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName(normal),
-                              engine::Scale9Sprite::createWithSpriteFrameName(pressed), this,
-                              &MyNewSettingSoundVibrate::OnTouchUp);
+    engine::ui::ControlButton* button = Utility::createButton(
+        nullptr, engine::Scale9Sprite::createWithSpriteFrameName(normal),
+        engine::Scale9Sprite::createWithSpriteFrameName(pressed), this, &MyNewSettingSoundVibrate::OnTouchUp);
     const engine::Size size = button->getContentSize();
     button->setPosition(engine::Vec2(size.width / 2, size.height / 2));
     button->setVisible(false);

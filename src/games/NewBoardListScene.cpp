@@ -44,10 +44,9 @@ long long myMoney(MoneyType type) { return me() ? me()->getMoneyByType(type) : 0
 
 engine::ui::ControlButton* frameButton(const std::string& normal, const std::string& highlighted,
                                        NewBoardListScene* target, int tag) {
-    engine::ui::ControlButton* button =
-        Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName(normal),
-                              engine::Scale9Sprite::createWithSpriteFrameName(highlighted), target,
-                              &NewBoardListScene::touchUpButton);
+    engine::ui::ControlButton* button = Utility::createButton(
+        nullptr, engine::Scale9Sprite::createWithSpriteFrameName(normal),
+        engine::Scale9Sprite::createWithSpriteFrameName(highlighted), target, &NewBoardListScene::touchUpButton);
     button->setZoomOnTouchDown(true);
     button->setTag(tag);
     Utility::setNodeScale(button, 1.0f);
@@ -149,8 +148,9 @@ void NewBoardListScene::createLeftPanels() {
 
     btnAutoJoin = frameButton(New_boardlist_scene_res::bg_btn_play_nor, New_boardlist_scene_res::bg_btn_play_press,
                               this, kTagAutoJoin);
-    btnAutoJoin->setPosition(engine::Vec2(panelGold->getPositionX() + gold.width + btnAutoJoin->getContentSize().width / 2,
-                                          panelChip->getPositionY() + panelChip->getContentSize().height));
+    btnAutoJoin->setPosition(
+        engine::Vec2(panelGold->getPositionX() + gold.width + btnAutoJoin->getContentSize().width / 2,
+                     panelChip->getPositionY() + panelChip->getContentSize().height));
     bgBoardList->addChild(btnAutoJoin, 102, kTagAutoJoin);
     createAvatar();
 }
@@ -210,21 +210,21 @@ void NewBoardListScene::createRightPanel() {
 }
 
 void NewBoardListScene::createTabs() {
-    btnChip = engine::ui::Button::create(New_boardlist_scene_res::bg_btn_chip_nor,
-                                         New_boardlist_scene_res::bg_btn_chip_press, "",
-                                         engine::ui::Widget::TextureResType::Plist);
+    btnChip =
+        engine::ui::Button::create(New_boardlist_scene_res::bg_btn_chip_nor, New_boardlist_scene_res::bg_btn_chip_press,
+                                   "", engine::ui::Widget::TextureResType::Plist);
     btnChip->setTag(kTagChip);
     btnChip->setPosition(engine::Vec2(bgBoardList->getContentSize().width - btnChip->getContentSize().width * 2 / 3,
                                       btnBack->getPositionY()));
     btnChip->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) { onTouchEvent(sender, type); });
     bgBoardList->addChild(btnChip, 0, kTagChip);
 
-    btnGold = engine::ui::Button::create(New_boardlist_scene_res::bg_btn_gold_nor,
-                                         New_boardlist_scene_res::bg_btn_gold_press, "",
-                                         engine::ui::Widget::TextureResType::Plist);
+    btnGold =
+        engine::ui::Button::create(New_boardlist_scene_res::bg_btn_gold_nor, New_boardlist_scene_res::bg_btn_gold_press,
+                                   "", engine::ui::Widget::TextureResType::Plist);
     btnGold->setTag(kTagGold);
-    btnGold->setPosition(engine::Vec2(btnChip->getPositionX() - btnGold->getContentSize().width * 9 / 8,
-                                      btnChip->getPositionY()));
+    btnGold->setPosition(
+        engine::Vec2(btnChip->getPositionX() - btnGold->getContentSize().width * 9 / 8, btnChip->getPositionY()));
     btnGold->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) { onTouchEvent(sender, type); });
     bgBoardList->addChild(btnGold, 0, kTagGold);
 }

@@ -61,28 +61,30 @@ constexpr const char* kBuzzSound = "Sound/general/buzz.mp3";
 constexpr const char* kAutoStartKey = "NewGameBoardScene::delayAutoStart";
 constexpr const char* kShowAllCardUpKey = "NewGameBoardScene::showAllCardUp";
 
-const char* const kSheets[] = {"Emoticon/emoticon_ani.plist", "Friend/Friend.plist", "card/Cards.plist",
-                               "Phom/Phom.plist",             "Chat/Chat.plist",     "Rank/NewRank.plist"};
-const char* const kUnloadedSounds[] = {"Sound/general/chiabai_chiatungla.mp3", "Sound/general/Lose.mp3",
-                                       "Sound/general/Win.mp3",               "Sound/general/VaoPhong.mp3",
-                                       "Sound/general/buzz.mp3",              "Sound/general/chat_bubble.mp3"};
-const char* const kTableTextures[] = {"Chat/Chat.png",
-                                      "card/Cards.png",
-                                      "Emoticon/emoticon_ani.png",
-                                      "Friend/Friend.png",
-                                      "Phom/Phom.png",
-                                      "card/so_bai_den.png",
-                                      "card/co-ro-chuon-bich(nho).png",
-                                      "card/co-ro-chuon-bich(large).png",
-                                      "card/so_bai_do.png"};
+const char* const kSheets[] = {
+    "Emoticon/emoticon_ani.plist", "Friend/Friend.plist", "card/Cards.plist", "Phom/Phom.plist", "Chat/Chat.plist",
+    "Rank/NewRank.plist"};
+const char* const kUnloadedSounds[] = {
+    "Sound/general/chiabai_chiatungla.mp3", "Sound/general/Lose.mp3", "Sound/general/Win.mp3",
+    "Sound/general/VaoPhong.mp3",           "Sound/general/buzz.mp3", "Sound/general/chat_bubble.mp3"};
+const char* const kTableTextures[] = {
+    "Chat/Chat.png",     "card/Cards.png",      "Emoticon/emoticon_ani.png",      "Friend/Friend.png",
+    "Phom/Phom.png",     "card/so_bai_den.png", "card/co-ro-chuon-bich(nho).png", "card/co-ro-chuon-bich(large).png",
+    "card/so_bai_do.png"};
 
 struct GameTitle {
     int gameId;
     const char* key;
 };
-const GameTitle kTitles[] = {{6, "Tiến Lên Đếm Lá"}, {7, "Tiến Lên Miền Nam"},   {8, "Tiến Lên Nhất Ăn Tất"},
-                             {9, "Tiến Lên Đếm Lá (NAT)"}, {11, "Catte"},       {12, "Cào Rùa"},
-                             {13, "Cào Cái"},         {17, "Ba Đôi"},              {101, "Phỏm"}};
+const GameTitle kTitles[] = {{6, "Tiến Lên Đếm Lá"},
+                             {7, "Tiến Lên Miền Nam"},
+                             {8, "Tiến Lên Nhất Ăn Tất"},
+                             {9, "Tiến Lên Đếm Lá (NAT)"},
+                             {11, "Catte"},
+                             {12, "Cào Rùa"},
+                             {13, "Cào Cái"},
+                             {17, "Ba Đôi"},
+                             {101, "Phỏm"}};
 constexpr const char* kDefaultTitle = "Mậu Binh";
 
 void playEffect(const char* file) { engine::AudioEngine::getInstance()->playEffect(file); }
@@ -285,9 +287,9 @@ void NewGameBoardScene::createButton() {
 }
 
 void NewGameBoardScene::placeGoldEffect() {
-    goldEffect->setPosition(moneyIcon->getPositionX() + moneyIcon->getContentSize().width / 2 +
-                                goldEffect->getContentSize().width / 2 + 10,
-                            moneyIcon->getPositionY());
+    goldEffect->setPosition(
+        moneyIcon->getPositionX() + moneyIcon->getContentSize().width / 2 + goldEffect->getContentSize().width / 2 + 10,
+        moneyIcon->getPositionY());
 }
 
 void NewGameBoardScene::createTimeLine() {
@@ -405,8 +407,7 @@ void NewGameBoardScene::createPanelUser() {
         if (laidOut) {
             panel->initProperty("", 0, "Avatar.png", false, false, true, true, sideOfSeat(seat), 0, "", 0);
         }
-        panel->addTargetWithActionForControlEvents(this, &NewGameBoardScene::touchUpPanel,
-                                                   ControlEvent::TouchUpInside);
+        panel->addTargetWithActionForControlEvents(this, &NewGameBoardScene::touchUpPanel, ControlEvent::TouchUpInside);
         panel->reset("", 0, "", false, false, false, true, UIPanelUser::kPosAbove, 0, "", 0);
         addChild(panel, 101, seat * kSeatTagStep);
     }
@@ -697,7 +698,8 @@ void NewGameBoardScene::receiveBuzzRoom(ChatRoomObj* buzz) {
     frame->setPreferredSize(engine::Size(std::trunc(std::max(nameSize.width, textSize.width) + 20),
                                          std::trunc(nameSize.height + textSize.height + 20)));
     textLabel->setPosition(textSize.width / 2 + 10, textSize.height / 2 + 5);
-    nameLabel->setPosition(nameSize.width / 2 + 10, textLabel->getPositionY() + textSize.height / 2 + nameSize.height / 2 + 5);
+    nameLabel->setPosition(nameSize.width / 2 + 10,
+                           textLabel->getPositionY() + textSize.height / 2 + nameSize.height / 2 + 5);
     frame->addChild(textLabel, 100);
     frame->addChild(nameLabel, 100);
 
@@ -706,9 +708,10 @@ void NewGameBoardScene::receiveBuzzRoom(ChatRoomObj* buzz) {
     engine::FiniteTimeAction* shake = engine::Sequence::create(engine::MoveTo::create(0.1f, engine::Vec2(x, y0 + 10)),
                                                                engine::MoveTo::create(0.1f, engine::Vec2(x, y0 - 10)));
     frame->runAction(engine::Repeat::create(shake, 3));
-    frame->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.6f), engine::MoveTo::create(0.1f, engine::Vec2(x, y0)),
-        engine::DelayTime::create(1.5f), engine::CallFuncN::create([this](engine::Node* node) { afterEffectBuzz(node); })));
+    frame->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.6f), engine::MoveTo::create(0.1f, engine::Vec2(x, y0)),
+                                 engine::DelayTime::create(1.5f),
+                                 engine::CallFuncN::create([this](engine::Node* node) { afterEffectBuzz(node); })));
 
     playEffect(kBuzzSound);
     PhoneHelper::sharedInstace()->vibrate("1000");
@@ -793,8 +796,7 @@ void NewGameBoardScene::createAutoStart() {
     }
     overlay->autorelease();
     autoStart = overlay;
-    autoStart->setPosition(visibleSize.width / 2,
-                           visibleSize.height / 2 + 3 * autoStart->getContentSize().height / 2);
+    autoStart->setPosition(visibleSize.width / 2, visibleSize.height / 2 + 3 * autoStart->getContentSize().height / 2);
     addChild(autoStart, 100);
     updateAutoStart(true, 0);
 }

@@ -24,26 +24,48 @@ void New_boardlist_scene_res::removeSpriteFramesFromCache() { SpriteSheet::remov
 
 engine::Sprite* New_boardlist_scene_res::createBg_boardlistSprite() { return SpriteSheet::createSprite(bg_boardlist); }
 
-engine::Sprite* New_boardlist_scene_res::createBg_btn_chip_norSprite() { return SpriteSheet::createSprite(bg_btn_chip_nor); }
+engine::Sprite* New_boardlist_scene_res::createBg_btn_chip_norSprite() {
+    return SpriteSheet::createSprite(bg_btn_chip_nor);
+}
 
-engine::Sprite* New_boardlist_scene_res::createBg_btn_chip_pressSprite() { return SpriteSheet::createSprite(bg_btn_chip_press); }
+engine::Sprite* New_boardlist_scene_res::createBg_btn_chip_pressSprite() {
+    return SpriteSheet::createSprite(bg_btn_chip_press);
+}
 
-engine::Sprite* New_boardlist_scene_res::createBg_btn_gold_norSprite() { return SpriteSheet::createSprite(bg_btn_gold_nor); }
+engine::Sprite* New_boardlist_scene_res::createBg_btn_gold_norSprite() {
+    return SpriteSheet::createSprite(bg_btn_gold_nor);
+}
 
-engine::Sprite* New_boardlist_scene_res::createBg_btn_gold_pressSprite() { return SpriteSheet::createSprite(bg_btn_gold_press); }
+engine::Sprite* New_boardlist_scene_res::createBg_btn_gold_pressSprite() {
+    return SpriteSheet::createSprite(bg_btn_gold_press);
+}
 
-engine::Sprite* New_boardlist_scene_res::createBg_btn_play_norSprite() { return SpriteSheet::createSprite(bg_btn_play_nor); }
+engine::Sprite* New_boardlist_scene_res::createBg_btn_play_norSprite() {
+    return SpriteSheet::createSprite(bg_btn_play_nor);
+}
 
-engine::Sprite* New_boardlist_scene_res::createBg_btn_play_pressSprite() { return SpriteSheet::createSprite(bg_btn_play_press); }
+engine::Sprite* New_boardlist_scene_res::createBg_btn_play_pressSprite() {
+    return SpriteSheet::createSprite(bg_btn_play_press);
+}
 
-engine::Sprite* New_boardlist_scene_res::createBg_list_room_privateSprite() { return SpriteSheet::createSprite(bg_list_room_private); }
+engine::Sprite* New_boardlist_scene_res::createBg_list_room_privateSprite() {
+    return SpriteSheet::createSprite(bg_list_room_private);
+}
 
-engine::Sprite* New_boardlist_scene_res::createBoardlist_icon_onlineSprite() { return SpriteSheet::createSprite(boardlist_icon_online); }
+engine::Sprite* New_boardlist_scene_res::createBoardlist_icon_onlineSprite() {
+    return SpriteSheet::createSprite(boardlist_icon_online);
+}
 
-engine::Sprite* New_boardlist_scene_res::createBoardlist_icon_roomSprite() { return SpriteSheet::createSprite(boardlist_icon_room); }
+engine::Sprite* New_boardlist_scene_res::createBoardlist_icon_roomSprite() {
+    return SpriteSheet::createSprite(boardlist_icon_room);
+}
 
-engine::Sprite* New_boardlist_scene_res::createBtn_back_boardlistSprite() { return SpriteSheet::createSprite(btn_back_boardlist); }
+engine::Sprite* New_boardlist_scene_res::createBtn_back_boardlistSprite() {
+    return SpriteSheet::createSprite(btn_back_boardlist);
+}
 
-engine::Sprite* New_boardlist_scene_res::createPanel_list_roomSprite() { return SpriteSheet::createSprite(panel_list_room); }
+engine::Sprite* New_boardlist_scene_res::createPanel_list_roomSprite() {
+    return SpriteSheet::createSprite(panel_list_room);
+}
 
 }  // namespace TexturePacker

@@ -23,7 +23,8 @@ bool UILayoutRoomRow::init(float width, float height) {
     const float cellWidth = listCell.front()->getContentSize().width;
     const float gap = (width - kCells * cellWidth) / 6;
     for (int i = 0; i < kCells; ++i) {
-        listCell.at(static_cast<size_t>(i))->setPositionX(static_cast<float>(i) * cellWidth + static_cast<float>(i + 2) * gap);
+        listCell.at(static_cast<size_t>(i))
+            ->setPositionX(static_cast<float>(i) * cellWidth + static_cast<float>(i + 2) * gap);
     }
     return true;
 }

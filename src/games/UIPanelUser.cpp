@@ -96,7 +96,7 @@ const RankCaption& rankCaption(TypeRank rank) {
 }
 
 const char* xiDachCaption(int result) {
-    static const char* const table[] = {"xiban.png",   "xidach.png",   "ngulinh.png",    "quac.png",
+    static const char* const table[] = {"xiban.png",    "xidach.png",    "ngulinh.png",    "quac.png",
                                         "text_hoa.png", "text_thua.png", "text_thang.png", "denbai.png"};
     if (result < 0 || result >= static_cast<int>(sizeof(table) / sizeof(table[0]))) return nullptr;
     return table[result];
@@ -177,8 +177,7 @@ void UIPanelUser::initProperty(std::string name, long long gold, std::string ava
     passBadge = hiddenSprite("boluot.png", Vec2::ZERO);
     addChild(passBadge);
     buildIcons();
-    avatarOverlay = hiddenSprite("new_avatarborder_framebanchoi_overlay.png",
-                                 Vec2(centre().x, centre().y + 2.0f));
+    avatarOverlay = hiddenSprite("new_avatarborder_framebanchoi_overlay.png", Vec2(centre().x, centre().y + 2.0f));
     addChild(avatarOverlay, kOrderOverlay);
 
     avatarBaseScale = avatar != nullptr ? avatar->getScale() : 1.0f;
@@ -353,9 +352,9 @@ void UIPanelUser::clearSeatEffects() {
 }
 
 void UIPanelUser::hideForSeatState() {
-    for (engine::Node* part : std::initializer_list<engine::Node*>{avatar, nameLabel, goldLabel, readyIcon, hostIcon,
-                                                                   inviteIcon, sitIcon, turnTimer, betBox, passBadge,
-                                                                   avatarFrame}) {
+    for (engine::Node* part :
+         std::initializer_list<engine::Node*>{avatar, nameLabel, goldLabel, readyIcon, hostIcon, inviteIcon, sitIcon,
+                                              turnTimer, betBox, passBadge, avatarFrame}) {
         showIf(part, false);
     }
     setTextEffectVisible(false);
@@ -431,9 +430,9 @@ void UIPanelUser::visible(bool v) {
 }
 
 void UIPanelUser::setPartsOpacity(uint8_t opacity) {
-    for (engine::Node* part : std::initializer_list<engine::Node*>{avatar, readyIcon, hostIcon, nameLabel, goldLabel,
-                                                                   avatarFrame, awardIcon1, awardIcon2, warningIcon,
-                                                                   avatarOverlay}) {
+    for (engine::Node* part :
+         std::initializer_list<engine::Node*>{avatar, readyIcon, hostIcon, nameLabel, goldLabel, avatarFrame,
+                                              awardIcon1, awardIcon2, warningIcon, avatarOverlay}) {
         opacityIf(part, opacity);
     }
     setOpacityIconVip(opacity);
@@ -526,9 +525,8 @@ void UIPanelUser::update(float dt) {
         countdownAccumulator = 0.0f;
         --countdownSeconds;
         if (countdownSeconds == 10 && LanguageHelper::getInstance()->isLanguageVN()) {
-            engine::AudioEngine::getInstance()->playEffect(engine::Random::intBetween(0, 1) == 0
-                                                               ? "Sound/tienlen/LeDi.mp3"
-                                                               : "Sound/tienlen/LauBaCo.mp3");
+            engine::AudioEngine::getInstance()->playEffect(
+                engine::Random::intBetween(0, 1) == 0 ? "Sound/tienlen/LeDi.mp3" : "Sound/tienlen/LauBaCo.mp3");
         }
     }
     timerLabel->setString((countdownSeconds < 10 ? "00:0" : "00:") + std::to_string(countdownSeconds));
@@ -686,8 +684,8 @@ void UIPanelUser::addTextPanelEffectLose(const char* frame, bool animate) {
     if (animate) {
         loseCaptionHolder->setScale(0.0f);
         loseCaptionHolder->runAction(engine::ScaleTo::create(kCaptionGrowSeconds, 1.0f));
-        caption->runAction(engine::Sequence::create(engine::DelayTime::create(kCaptionStaySeconds),
-                                                    engine::RemoveSelf::create()));
+        caption->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kCaptionStaySeconds), engine::RemoveSelf::create()));
     }
 }
 
@@ -838,11 +836,11 @@ void UIPanelUser::addGoldResult_NEW(long long gold, float timeRemain, int index,
     amount->setPosition(start);
     addChild(amount, kOrderMoney, kTagFirstAmount + index);
     // The amount holds for a second while the reason rises, then follows it.
-    amount->runAction(engine::Spawn::create(
-        engine::FadeOut::create(kMoneySeconds + 1.0f),
-        engine::Sequence::create(engine::DelayTime::create(1.0f),
-                                 engine::MoveBy::create(kMoneySeconds, Vec2(0.0f, rise)),
-                                 engine::CallFuncN::create(removeWhenDone))));
+    amount->runAction(
+        engine::Spawn::create(engine::FadeOut::create(kMoneySeconds + 1.0f),
+                              engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                                       engine::MoveBy::create(kMoneySeconds, Vec2(0.0f, rise)),
+                                                       engine::CallFuncN::create(removeWhenDone))));
 
     engine::Label* reason = makeMoneyLabel(gold, desc);
     reason->setPosition(start);
@@ -898,9 +896,9 @@ void UIPanelUser::setEmoticonChat(EmoType emoticon, float seconds) {
     if (picture == nullptr) return;
     picture->setPosition(centre());
     addChild(picture, kOrderCaption, kTagEmoticon);
-    picture->runAction(engine::Sequence::create(
-        engine::DelayTime::create(seconds),
-        engine::CallFuncN::create([this](engine::Node* done) { callbackEmoticon(done); })));
+    picture->runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds),
+                                 engine::CallFuncN::create([this](engine::Node* done) { callbackEmoticon(done); })));
     if (engine::Animation* animation = Emoticon::shareInstance()->getEmoticonAni(emoticon - 1)) {
         picture->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
     }

@@ -189,8 +189,7 @@ private:
     void hideForSeatState();
     void setAwardAndWarningVisible(bool visible);
     void setPartsOpacity(uint8_t opacity);
-    void addCaptionFor(const std::string& result, const char* win, const char* lose, const char* tie,
-                       bool animate);
+    void addCaptionFor(const std::string& result, const char* win, const char* lose, const char* tie, bool animate);
     engine::Label* makeMoneyLabel(long long gold, const std::string& text) const;
     // Where a money change starts, given its time remaining; its rise is returned in `rise`.
     engine::Vec2 moneyStart(float timeRemain, float& rise) const;

@@ -111,8 +111,7 @@ constexpr const char* kDefaultShareText =
 
 constexpr const char* kStopHearingLoginKey = "SceneBase::stopHearingLogin";
 
-const char* const kScreenTextures[] = {"Image/General.png", "BaiCao/BaiCao.png", "TLMN/tlmn.png",
-                                       "Invite/Invite.png"};
+const char* const kScreenTextures[] = {"Image/General.png", "BaiCao/BaiCao.png", "TLMN/tlmn.png", "Invite/Invite.png"};
 
 std::string settingText(const char* key) { return engine::Settings::getInstance()->getString(key, ""); }
 
@@ -354,8 +353,8 @@ void SceneBase::showBoardList(bool slideFromRight) {
     const GameRow* game = NewGameCoreController::hasInstance()
                               ? GameTable::find(NewGameCoreController::getInstance()->getGameID())
                               : nullptr;
-    engine::Scene* roomList = game != nullptr && game->roomListScene != nullptr ? game->roomListScene()
-                                                                                : NewBoardListScene::scene();
+    engine::Scene* roomList =
+        game != nullptr && game->roomListScene != nullptr ? game->roomListScene() : NewBoardListScene::scene();
     engine::Director::getInstance()->replaceScene(roomList, transition);
 }
 
@@ -506,8 +505,8 @@ void SceneBase::executeDisconnect(const std::string& text) {
     const PlayerInfoObj* me = room->getMyPlayerInfoObj();
     ReconnectManager* reconnect = ReconnectManager::gI();
 
-    const bool playing = room->getStatusGame() == NewGameCoreController::kStatusPlaying && me != nullptr &&
-                         me->getIsInGame();
+    const bool playing =
+        room->getStatusGame() == NewGameCoreController::kStatusPlaying && me != nullptr && me->getIsInGame();
     if (playing) {
         if (reconnect->isReconnected()) return;
         enablePanelReconnect();
@@ -596,8 +595,7 @@ void SceneBase::onDisconnect(engine::Node* /*node*/, const engine::Value& /*valu
 
 void SceneBase::receiveReloadLogin() {
     createNoticeDialog(
-        getTextWithLanguageKey(
-            "Mất kết nối do không tương tác với game quá thời gian quy định. Vui lòng tải lại."),
+        getTextWithLanguageKey("Mất kết nối do không tương tác với game quá thời gian quy định. Vui lòng tải lại."),
         kTagReloadLogin);
     if (auto* panel = dynamic_cast<PanelReconnect*>(getChildByTag(kTagPanelReconnect))) panel->disableUpdate();
     setAllowRemoveNotification(true);
@@ -653,8 +651,7 @@ void SceneBase::createDialogRetry(std::string text, int code) {
 void SceneBase::showDialogSupport() {
     auto* box = new UIDialogCustom();
     box->createDialogCustom(kBoxSupport, getTextWithLanguageKey("Thông Báo"), "Mail", "Facebook",
-                            getTextWithLanguageKey("Bạn muốn gởi thắc mắc, góp ý bằng kênh nào ?"), true,
-                            kNoErrorCode);
+                            getTextWithLanguageKey("Bạn muốn gởi thắc mắc, góp ý bằng kênh nào ?"), true, kNoErrorCode);
     box->setDelegate(this);
     addChild(box, kZOrderPanel);
     box->release();
@@ -808,7 +805,7 @@ void SceneBase::onOkBtnAction(int tag) {
             break;
         case kTagAutoPostFB:
             PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_AutoPostFB(), GAMsg::Action_AutoPostFB(),
-                                                         GAMsg::Text_AutoPostFB());
+                                                        GAMsg::Text_AutoPostFB());
             break;
         case kTagDailyReward:
             engine::Log::write("SceneBase::onOkBtnAction , get - daily - reward ");
@@ -861,7 +858,7 @@ void SceneBase::afterTouchCLoseNoticeDialog(int tag) {
         goToLogin();
     } else if (tag == kTagAutoPostFB) {
         PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_AutoPostFB(), GAMsg::Action_AutoPostFB(),
-                                                     GAMsg::Text_AutoPostFB());
+                                                    GAMsg::Text_AutoPostFB());
     }
 }
 
@@ -882,12 +879,12 @@ void SceneBase::openShop(int tag) {
 
 void SceneBase::sendShopEvent() {
     PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_ShopBtn(), GAMsg::Action_ShopBtn(),
-                                                 GAMsg::Text_ShopBtn());
+                                                GAMsg::Text_ShopBtn());
 }
 
 void SceneBase::sendSupportEvent() {
     PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_SupportBtn(), GAMsg::Action_SupportBtn(),
-                                                 GAMsg::Text_SupportBtn());
+                                                GAMsg::Text_SupportBtn());
 }
 
 void SceneBase::afterTouchDialogCustomeButton(int errorCode, int dialogTag, int button) {
@@ -965,8 +962,7 @@ void SceneBase::onLoginClick() {
 }
 
 void SceneBase::onGetMyInfo() {
-    social::FacebookPlugin::shared().api("/me", "GET", {{"fields", "id,name,email,first_name,last_name,gender"}},
-                                         "me");
+    social::FacebookPlugin::shared().api("/me", "GET", {{"fields", "id,name,email,first_name,last_name,gender"}}, "me");
 }
 
 void SceneBase::onGetMyFriends() { social::FacebookPlugin::shared().fetchFriends(); }

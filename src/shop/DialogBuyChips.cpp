@@ -57,8 +57,8 @@ void DialogBuyChips::fillTile(NewUIGirdViewCell* tile, PackageInfoObj* package, 
     LanguageHelper* language = LanguageHelper::getInstance();
     const engine::Size size = tile->getContentSize();
 
-    engine::Label* price = engine::Label::createWithTTF(package->getPrice(), language->getFontNumberBold(),
-                                                        kPriceFontSize);
+    engine::Label* price =
+        engine::Label::createWithTTF(package->getPrice(), language->getFontNumberBold(), kPriceFontSize);
     price->setTextColor(engine::Color4B::WHITE);
     price->enableOutline(kOutlineColour, kOutlineWidth);
     price->setPosition(size.width / 2.0f, price->getContentSize().height / 2.0f + 20.0f);
@@ -80,8 +80,8 @@ void DialogBuyChips::fillTile(NewUIGirdViewCell* tile, PackageInfoObj* package, 
     gold->setPosition(goldSize.width / 2.0f + 15.0f, size.height - goldSize.height / 2.0f - 10.0f);
     tile->addChild(gold, 0);
 
-    engine::Label* amount = engine::Label::createWithTTF(package->getTextExchangePrice(),
-                                                         language->getFontNumberBold(), kAmountFontSize);
+    engine::Label* amount =
+        engine::Label::createWithTTF(package->getTextExchangePrice(), language->getFontNumberBold(), kAmountFontSize);
     amount->setTextColor(engine::Color4B::YELLOW);
     amount->enableOutline(kOutlineColour, kOutlineWidth);
     amount->setPosition(gold->getPositionX() + goldSize.width / 2.0f + amount->getContentSize().width / 2.0f + 5.0f,

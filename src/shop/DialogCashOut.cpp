@@ -71,8 +71,8 @@ void DialogCashOut::createTextbox() {
     const engine::Size frame = getFrame()->getContentSize();
     dollarBox_ = createEntryBox();
     const engine::Size box = dollarBox_->getContentSize();
-    dollarBox_->setPosition(engine::Vec2(frame.width - box.width / 2.0f - insetA - insetB,
-                                         frame.height - box.height / 2.0f - 125.0f));
+    dollarBox_->setPosition(
+        engine::Vec2(frame.width - box.width / 2.0f - insetA - insetB, frame.height - box.height / 2.0f - 125.0f));
     dollarBox_->setTouchEnabled(false);
     if (chosen_ != nullptr) dollarBox_->setText(chosen_->getTextExchangePrice());
     const float boxLeft = left(dollarBox_);

@@ -57,8 +57,8 @@ void DialogListPurchase::fillTile(NewUIGirdViewCell* tile, PackageInfoObj* packa
     LanguageHelper* language = LanguageHelper::getInstance();
     const engine::Size size = tile->getContentSize();
 
-    engine::Label* price = engine::Label::createWithTTF(package->getPrice(), language->getFontNumberBold(),
-                                                        kPriceFontSize);
+    engine::Label* price =
+        engine::Label::createWithTTF(package->getPrice(), language->getFontNumberBold(), kPriceFontSize);
     price->setTextColor(kPriceColour);
     price->setPosition(size.width / 2.0f, price->getContentSize().height / 2.0f + 20.0f);
     tile->addChild(price, 0, kPriceTag);
@@ -72,8 +72,8 @@ void DialogListPurchase::fillTile(NewUIGirdViewCell* tile, PackageInfoObj* packa
     coin->setPosition(coinSize.width / 2.0f + 15.0f, size.height - coinSize.height / 2.0f - 20.0f);
     tile->addChild(coin, 0);
 
-    engine::Label* amount = engine::Label::createWithTTF(package->getTextExchangePrice(),
-                                                         language->getFontNumberBold(), kAmountFontSize);
+    engine::Label* amount =
+        engine::Label::createWithTTF(package->getTextExchangePrice(), language->getFontNumberBold(), kAmountFontSize);
     amount->setTextColor(engine::Color4B::YELLOW);
     amount->setPosition(size.width / 2.0f, coin->getPositionY());
     tile->addChild(amount, 0);
@@ -104,8 +104,7 @@ void DialogListPurchase::buyInApp(PackageInfoObj* package) {
     if (!isScheduled(kGuardKey)) schedule([this](float dt) { update(dt); }, kPurchaseGuardSeconds, kGuardKey);
     const std::string productID = package->getPackageID();
     PhoneHelper* phone = PhoneHelper::sharedInstace();
-    phone->sendEventToGA(GAMsg::Category_ShopScene_PurchaseInApp(), GAMsg::Action_ShopScene_PurchaseInApp(),
-                         productID);
+    phone->sendEventToGA(GAMsg::Category_ShopScene_PurchaseInApp(), GAMsg::Action_ShopScene_PurchaseInApp(), productID);
     phone->requestInAppPurcharse(productID);
 }
 

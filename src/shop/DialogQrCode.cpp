@@ -2,11 +2,11 @@
 
 #include "Utils/LanguageHelper.h"
 #include "engine/Director.h"
-#include "engine/ui/ImageView.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "ui/New_main_scene_res.h"
 #include "ui/UISpriteUrl.h"
 
@@ -81,8 +81,8 @@ void DialogQrCode::addQrPicture() {
 
 void DialogQrCode::addInstructions() {
     LanguageHelper* language = LanguageHelper::getInstance();
-    const std::string text = language->getString("MoMo Mô Tả Nạp 1") + "\n\n" + language->getString("MoMo Mô Tả Nạp 2") +
-                             "\n\n" + language->getString("MoMo Mô Tả Nạp 3");
+    const std::string text = language->getString("MoMo Mô Tả Nạp 1") + "\n\n" +
+                             language->getString("MoMo Mô Tả Nạp 2") + "\n\n" + language->getString("MoMo Mô Tả Nạp 3");
     const engine::Size size = body->getContentSize();
     engine::Label* label = engine::Label::createWithTTF(text, kInstructionFont, kInstructionFontSize);
     label->setDimensions(size.width / 2.0f, 0.0f);

@@ -66,8 +66,8 @@ void DialogTheCao::createTextbox() {
     const engine::Size frame = getFrame()->getContentSize();
     codeBox_ = createEntryBox();
     const engine::Size box = codeBox_->getContentSize();
-    codeBox_->setPosition(engine::Vec2(frame.width - box.width / 2.0f - insetA - insetB,
-                                       frame.height - box.height / 2.0f - 125.0f));
+    codeBox_->setPosition(
+        engine::Vec2(frame.width - box.width / 2.0f - insetA - insetB, frame.height - box.height / 2.0f - 125.0f));
     const float boxLeft = left(codeBox_);
 
     engine::Label* codeLabel = createBoldLabel("Mã Thẻ", kLabelSize);
@@ -104,9 +104,8 @@ void DialogTheCao::createListItems() {
     if (cardInfo_ == nullptr) return;
     const float rowHeight = kPriceListSize.height / 6.0f;
     for (PackageInfoObj* package : cardInfo_->getListTelco()) {
-        list->pushBackCustomItem(UIExchangeRateItem::create(kPriceListSize.width, rowHeight,
-                                                            package->getPrice() + " VND",
-                                                            package->getExchangePrice(), false));
+        list->pushBackCustomItem(UIExchangeRateItem::create(
+            kPriceListSize.width, rowHeight, package->getPrice() + " VND", package->getExchangePrice(), false));
     }
 }
 
@@ -119,7 +118,8 @@ void DialogTheCao::createHeaders() {
     addLabelAt(createBoldLabel("Chip", kHeaderSize, kHeaderColour), x0 + kPriceColumnWidth, headerY, true);
 
     engine::Label* priceTitle = createBoldLabel("Tỷ Giá", kTitleSize);
-    priceTitle->setPosition(x0 + kPriceColumnWidth / 2.0f, frame.height + priceTitle->getContentSize().height / 2.0f + 15.0f);
+    priceTitle->setPosition(x0 + kPriceColumnWidth / 2.0f,
+                            frame.height + priceTitle->getContentSize().height / 2.0f + 15.0f);
     getFrame()->addChild(priceTitle);
     engine::Label* entryTitle = createBoldLabel("Thông tin thẻ cào", kTitleSize);
     entryTitle->setPosition(codeBox_->getPositionX(), priceTitle->getPositionY());

@@ -62,8 +62,7 @@ bool DialogWap::init(PaymentCardInfo* cardInfo) {
 }
 
 void DialogWap::createButton() {
-    engine::ui::ControlButton* send =
-        createSendButton(LanguageHelper::getInstance()->getString("Mua CHIP"), kSendSize);
+    engine::ui::ControlButton* send = createSendButton(LanguageHelper::getInstance()->getString("Mua CHIP"), kSendSize);
     send->setPosition(getFrame()->getContentSize().width * 3.0f / 4.0f, send->getContentSize().height / 2.0f + 15.0f);
     getFrame()->addChild(send, kSendZOrder, kTagSendButton);
 }

@@ -116,12 +116,10 @@ void PaymentPanelDialog::setDropDownCaption(const std::string& text) {
     if (caption != nullptr) caption->setString(text);
 }
 
-engine::ui::ControlButton* PaymentPanelDialog::createSendButton(const std::string& caption,
-                                                                const engine::Size& size) {
-    engine::ui::ControlButton* button =
-        Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName(kSendNormal),
-                              engine::Scale9Sprite::createWithSpriteFrameName(kSendPressed), this,
-                              &PaymentPanelDialog::onTouchUp);
+engine::ui::ControlButton* PaymentPanelDialog::createSendButton(const std::string& caption, const engine::Size& size) {
+    engine::ui::ControlButton* button = Utility::createButton(
+        nullptr, engine::Scale9Sprite::createWithSpriteFrameName(kSendNormal),
+        engine::Scale9Sprite::createWithSpriteFrameName(kSendPressed), this, &PaymentPanelDialog::onTouchUp);
     button->setPreferredSize(size);
     engine::Label* label = createBoldLabel(caption, kSendFontSize);
     label->setPosition(size.width / 2.0f, size.height / 2.0f);

@@ -179,10 +179,9 @@ void ShopScene::createBackground() {
 }
 
 void ShopScene::createButton() {
-    engine::ui::ControlButton* back =
-        Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_back.png"),
-                              engine::Scale9Sprite::createWithSpriteFrameName("button_back_tap.png"), this,
-                              &ShopScene::touchUpButton);
+    engine::ui::ControlButton* back = Utility::createButton(
+        nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_back.png"),
+        engine::Scale9Sprite::createWithSpriteFrameName("button_back_tap.png"), this, &ShopScene::touchUpButton);
     back->setPosition(back->getContentSize().width / 2.0f + 20.0f, visibleSize.height - 42.0f * heightRatio());
     addChild(back, 1, kTagBackButton);
 
@@ -320,9 +319,9 @@ void ShopScene::createTypePurchaseBar() {
 
         engine::Scale9Sprite* normal = engine::Scale9Sprite::createWithSpriteFrameName("shop_blur_ground.png");
         normal->setOpacity(0);
-        engine::ui::ControlButton* button =
-            Utility::createButton(nullptr, normal, engine::Scale9Sprite::createWithSpriteFrameName("shop_blur_ground.png"),
-                                  this, &ShopScene::touchUpPurchaseType);
+        engine::ui::ControlButton* button = Utility::createButton(
+            nullptr, normal, engine::Scale9Sprite::createWithSpriteFrameName("shop_blur_ground.png"), this,
+            &ShopScene::touchUpPurchaseType);
         button->setPosition(tabWidth / 2.0f, kTabHeight / 2.0f);
         button->setHighlighted(i == 0);
         tab->addChild(button, 0, info->tabId);
@@ -358,8 +357,9 @@ void ShopScene::createPanelProvider() {
     networkPanel_->setScale(heightRatio());
     const Size panel = tabBar_->getContentSize();
     networkPanel_->setContentSize(panel);
-    networkPanel_->setPosition(tabBar_->getPositionX(),
-                               tabBar_->getPositionY() - (panel.height / 2.0f + panel.height / 2.0f + 15.0f) * heightRatio());
+    networkPanel_->setPosition(
+        tabBar_->getPositionX(),
+        tabBar_->getPositionY() - (panel.height / 2.0f + panel.height / 2.0f + 15.0f) * heightRatio());
     networkPanel_->setVisible(false);
     addChild(networkPanel_, kBarZOrder);
     if (!shopData_->getShowSms()) return;
@@ -428,10 +428,9 @@ void ShopScene::chosePurchaseType(int tabId) {
             createDialogBuyChips(BUY_CHIPS, "", shopData_->getPaymentaBuyChipInfo()->getListItem());
             break;
         case kTabMoMo:
-            createDialogListPurchase(MOMO,
-                                     text("MoMo Mô Tả Nạp 1") + "\n" + text("MoMo Mô Tả Nạp 2") + "\n" +
-                                         text("MoMo Mô Tả Nạp 3"),
-                                     shopData_->getPaymentMoMoInfo()->getListItem());
+            createDialogListPurchase(
+                MOMO, text("MoMo Mô Tả Nạp 1") + "\n" + text("MoMo Mô Tả Nạp 2") + "\n" + text("MoMo Mô Tả Nạp 3"),
+                shopData_->getPaymentMoMoInfo()->getListItem());
             break;
         default:
             break;
@@ -571,9 +570,10 @@ void ShopScene::onTouchUpItem_BuyChips(int index) {
     PackageInfoObj* package = currentPackages_.at(static_cast<size_t>(index));
     selectedGoldPackage_.reset(package);
     if (package == nullptr) return;
-    createYesNoDialog(TextFormat::format(text("Bạn có muốn mua '%s' gold với giá '%s' chips không ?"),
-                                         {Utility::convertGold(package->getExchangePrice(), true), package->getPrice()}),
-                      kTagShopBuyChips);
+    createYesNoDialog(
+        TextFormat::format(text("Bạn có muốn mua '%s' gold với giá '%s' chips không ?"),
+                           {Utility::convertGold(package->getExchangePrice(), true), package->getPrice()}),
+        kTagShopBuyChips);
 }
 
 void ShopScene::onTouchUpItem_CashOut(std::string account, std::string amount, std::string packageID) {
@@ -583,9 +583,9 @@ void ShopScene::onTouchUpItem_CashOut(std::string account, std::string amount, s
     }
     cashOutAccount_ = account;
     cashOutPackageID_ = packageID;
-    createYesNoDialog(TextFormat::format(text("Bạn có muốn rút tiền '%s' đến tài khoản '%s' WING này không ?"),
-                                         {amount, account}),
-                      kTagConfirmCashOut);
+    createYesNoDialog(
+        TextFormat::format(text("Bạn có muốn rút tiền '%s' đến tài khoản '%s' WING này không ?"), {amount, account}),
+        kTagConfirmCashOut);
 }
 
 void ShopScene::onOkBtnAction(int /*tag*/) {}
@@ -600,7 +600,8 @@ void ShopScene::onYesBtnAction(int tag) {
             break;
         case kTagShopBuyChips:
             if (selectedGoldPackage_ != nullptr) {
-                NewPaymentController::getInstance()->requestVerifyPurchase_BuyChip(selectedGoldPackage_->getPackageID());
+                NewPaymentController::getInstance()->requestVerifyPurchase_BuyChip(
+                    selectedGoldPackage_->getPackageID());
             }
             break;
         case kTagConfirmCashOut:

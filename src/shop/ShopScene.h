@@ -3,12 +3,12 @@
 #include <string>
 
 #include "Controller/NewPaymentController/PackageInfoObj.h"
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Widget.h"
 #include "payment.pb.h"
 #include "scenes/SceneBase.h"
-#include "engine/RefPtr.h"
 
 namespace engine {
 class Layer;

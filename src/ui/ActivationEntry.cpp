@@ -1,19 +1,18 @@
 #include "ui/ActivationEntry.h"
 
+#include "Utils/LanguageHelper.h"
 #include "engine/Label.h"
 #include "engine/ui/EditBox.h"
-#include "Utils/LanguageHelper.h"
 
 namespace {
 const engine::Color3B kPlaceholderColour(105, 105, 105);
 constexpr float kWarningFontSize = 18.0f;
 }  // namespace
 
-engine::ui::EditBox* ActivationEntry::createBox(engine::Node* frame, const engine::Vec2& centre, int maxLength,
-                                                int tag, engine::ui::EditBoxDelegate* delegate) {
-    engine::ui::EditBox* box = engine::ui::EditBox::create(engine::Size(kBoxWidth, kBoxHeight),
-                                                           "dialog_textbox_nhapcuoc.png",
-                                                           engine::ui::Widget::TextureResType::Plist);
+engine::ui::EditBox* ActivationEntry::createBox(engine::Node* frame, const engine::Vec2& centre, int maxLength, int tag,
+                                                engine::ui::EditBoxDelegate* delegate) {
+    engine::ui::EditBox* box = engine::ui::EditBox::create(
+        engine::Size(kBoxWidth, kBoxHeight), "dialog_textbox_nhapcuoc.png", engine::ui::Widget::TextureResType::Plist);
     box->setFont(LanguageHelper::getInstance()->getFontBold(), kFontSize);
     box->setPosition(centre);
     box->setMaxLength(maxLength);

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "Utils/LanguageHelper.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ui/EditBox.h"
 #include "ui/ActivationEntry.h"
-#include "Utils/LanguageHelper.h"
 
 namespace {
 constexpr int kTagFirstBox = 1;
@@ -16,9 +16,7 @@ constexpr float kDialogWidth = 434.0f;
 
 ActivationPanel::ActivationPanel(std::string firstPlaceholder) : firstPlaceholder(std::move(firstPlaceholder)) {}
 
-std::string ActivationPanel::phonePlaceholder() {
-    return LanguageHelper::getInstance()->getString("Số điện thoại");
-}
+std::string ActivationPanel::phonePlaceholder() { return LanguageHelper::getInstance()->getString("Số điện thoại"); }
 
 bool ActivationPanel::buildBoxes(std::string title, float height) {
     sizeDialog = engine::Size(kDialogWidth, height);

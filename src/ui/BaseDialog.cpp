@@ -1,5 +1,6 @@
 #include "ui/BaseDialog.h"
 
+#include "Utils/LanguageHelper.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -11,7 +12,6 @@
 #include "ui/DialogFrameSupport.h"
 #include "ui/NewDialogDelegate.h"
 #include "ui/kTagNewDialog_Button.h"
-#include "Utils/LanguageHelper.h"
 
 namespace {
 using TextureResType = engine::ui::Widget::TextureResType;
@@ -164,7 +164,8 @@ void BaseDialog::showDialog() {
     // A dismissed dialog has been emptied and is not shown again.
     if (!frame) return;
     setTouchEnabled(true);
-    frame->setPositionY(engine::Director::getInstance()->getVisibleSize().height + frame->getContentSize().height / 2.0f);
+    frame->setPositionY(engine::Director::getInstance()->getVisibleSize().height +
+                        frame->getContentSize().height / 2.0f);
     frame->setOpacity(0);
     const engine::Vec2 centre(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
     frame->runAction(engine::Sequence::create(engine::MoveTo::create(kSlideInSeconds, centre),

@@ -67,8 +67,8 @@ protected:
     void createMessageBody(engine::ui::Text* message, float bodyWidth);
 
 private:
-    engine::ui::Button* createFooterButton(const std::string& normal, const std::string& pressed, float x,
-                                           int tag, const std::string& titleKey);
+    engine::ui::Button* createFooterButton(const std::string& normal, const std::string& pressed, float x, int tag,
+                                           const std::string& titleKey);
     void placeTitle();
 
     NewDialogDelegate* delegate_ = nullptr;

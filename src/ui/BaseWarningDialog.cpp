@@ -1,5 +1,7 @@
 #include "ui/BaseWarningDialog.h"
 
+#include "Utils/LanguageHelper.h"
+#include "Utils/Utility.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
@@ -7,8 +9,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "ui/DialogFrameSupport.h"
-#include "Utils/LanguageHelper.h"
-#include "Utils/Utility.h"
 
 namespace {
 using TextureResType = engine::ui::Widget::TextureResType;
@@ -33,10 +33,11 @@ bool BaseWarningDialog::init() {
     frame->setPosition(engine::Vec2(getContentSize().width / 2.0f, getContentSize().height / 2.0f));
     const engine::Size frameSize = frame->getContentSize();
 
-    closeButton = engine::ui::Button::create("button_circle_red.png", "button_circle_redtap.png", "",
-                                             TextureResType::Plist);
+    closeButton =
+        engine::ui::Button::create("button_circle_red.png", "button_circle_redtap.png", "", TextureResType::Plist);
     const engine::Size button = closeButton->getContentSize();
-    closeButton->setPosition(engine::Vec2(frameSize.width - button.width / 2.0f, frameSize.height - button.height / 2.0f));
+    closeButton->setPosition(
+        engine::Vec2(frameSize.width - button.width / 2.0f, frameSize.height - button.height / 2.0f));
     frame->addChild(closeButton);
     closeButton->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { touchEvent(sender, type); });

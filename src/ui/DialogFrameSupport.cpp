@@ -21,8 +21,7 @@ constexpr float kFrameExitSeconds = 0.2f;
 
 engine::LayerColor* DialogFrameSupport::createDimLayer() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    engine::LayerColor* dim =
-        engine::LayerColor::create(engine::Color4B(20, 20, 20, 0), visible.width, visible.height);
+    engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(20, 20, 20, 0), visible.width, visible.height);
     // Centred on the dialog's origin, like the frame.
     dim->setIgnoreAnchorPointForPosition(false);
     fadeDimIn(dim);
@@ -66,7 +65,8 @@ bool DialogFrameSupport::touchFallsOn(const engine::Node* node, const engine::To
     const engine::Rect area(node->getPosition().x, node->getPosition().y, node->getContentSize().width,
                             node->getContentSize().height);
     const engine::Node* parent = node->getParent();
-    const engine::Vec2 point = parent != nullptr ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+    const engine::Vec2 point =
+        parent != nullptr ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
     return area.containsPoint(point);
 }
 

@@ -1,10 +1,10 @@
 #include "ui/DialogListText.h"
 
+#include "Utils/LanguageHelper.h"
+#include "Utils/Utility.h"
 #include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "Utils/LanguageHelper.h"
-#include "Utils/Utility.h"
 
 namespace {
 constexpr float kTextFontSize = 20.0f;
@@ -38,13 +38,14 @@ engine::ui::Layout* DialogListText::createComponent() {
 
     const float textWidth = size.width - 40.0f * scaleX;
     LanguageHelper* language = LanguageHelper::getInstance();
-    engine::Label* label = engine::Label::createWithTTF(text, language->getFontNormal(), kTextFontSize,
-                                                        engine::Size(textWidth, 0.0f), engine::TextHAlignment::Left,
-                                                        engine::TextVAlignment::Bottom);
+    engine::Label* label =
+        engine::Label::createWithTTF(text, language->getFontNormal(), kTextFontSize, engine::Size(textWidth, 0.0f),
+                                     engine::TextHAlignment::Left, engine::TextVAlignment::Bottom);
     language->convertLabelKhmer(label);
 
     engine::ui::ScrollView* scroll = engine::ui::ScrollView::create();
-    scroll->setContentSize(engine::Size(layout->getContentSize().width, layout->getContentSize().height - 30.0f * scaleY));
+    scroll->setContentSize(
+        engine::Size(layout->getContentSize().width, layout->getContentSize().height - 30.0f * scaleY));
     layout->addChild(scroll);
     scroll->setInnerContainerSize(engine::Size(textWidth, label->getContentSize().height + 10.0f));
     const engine::Size inner = scroll->getInnerContainerSize();

@@ -1,12 +1,12 @@
 #include "ui/DialogNotice.h"
 
+#include "Utils/LanguageHelper.h"
+#include "Utils/Utility.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "ui/DialogFrameSupport.h"
 #include "ui/NoticeDelegate.h"
-#include "Utils/LanguageHelper.h"
-#include "Utils/Utility.h"
 
 namespace {
 constexpr float kContentFontSize = 25.0f;

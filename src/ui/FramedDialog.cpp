@@ -1,10 +1,10 @@
 #include "ui/FramedDialog.h"
 
+#include "Utils/Utility.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/LayerColor.h"
 #include "engine/Scale9Sprite.h"
 #include "ui/DialogFrameSupport.h"
-#include "Utils/Utility.h"
 
 FramedDialog::FramedDialog() : sizeDialog(400.0f, 130.0f * Utility::getHeightRatio() + 64.0f) {}
 

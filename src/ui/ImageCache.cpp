@@ -35,7 +35,8 @@ host::HttpClient& ImageCache::httpClient() {
 void ImageCache::loadURL(const std::string& url, ImageCacheDelegate* listener) {
     listener_ = listener;
     std::shared_ptr<ImageCache> self = shared_from_this();
-    httpClient().get(url, [self, url](const host::HttpResponse& response) { self->onLoadImageComplete(url, response); });
+    httpClient().get(url,
+                     [self, url](const host::HttpResponse& response) { self->onLoadImageComplete(url, response); });
 }
 
 void ImageCache::onLoadImageComplete(const std::string& url, const host::HttpResponse& response) {

@@ -32,17 +32,17 @@ void LayerPushMess::addMessage(std::string text) {
     if (nextTag_ > kLastTag) nextTag_ = kWrapTag;
 
     LanguageHelper* language = LanguageHelper::getInstance();
-    engine::Label* label = engine::Label::createWithTTF(text, language->getFontNormal(), kFontSize,
-                                                        engine::Size(kTextWidth, 0.0f), engine::TextHAlignment::Center,
-                                                        engine::TextVAlignment::Top);
+    engine::Label* label =
+        engine::Label::createWithTTF(text, language->getFontNormal(), kFontSize, engine::Size(kTextWidth, 0.0f),
+                                     engine::TextHAlignment::Center, engine::TextVAlignment::Top);
     language->convertLabelKhmer(label);
     label->setTextColor(engine::Color4B::WHITE);
 
     engine::Scale9Sprite* bubble = engine::Scale9Sprite::createWithSpriteFrameName(kBubbleFrame);
     const engine::Size labelSize = label->getContentSize();
     const float frameHeight = bubble->getOriginalSize().height;
-    const float height = labelSize.height > frameHeight ? labelSize.height + kTallTextMargin * Utility::getHeightRatio()
-                                                        : frameHeight;
+    const float height =
+        labelSize.height > frameHeight ? labelSize.height + kTallTextMargin * Utility::getHeightRatio() : frameHeight;
     bubble->setPreferredSize(engine::Size(labelSize.width + kSideMargin, height));
     label->setPosition(bubble->getContentSize().width / 2.0f, bubble->getContentSize().height / 2.0f);
     bubble->addChild(label, kBubbleZOrder);

@@ -76,7 +76,8 @@ void LayoutWebView::visible(const std::string& url) {
     view->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     view->setJavascriptInterfaceScheme(kCallbackScheme);
     // The page's own navigations follow the same rule as the first address.
-    view->setOnShouldStartLoading([](WebView*, const std::string& next) { return host::WebAddress::isHttpOrHttps(next); });
+    view->setOnShouldStartLoading(
+        [](WebView*, const std::string& next) { return host::WebAddress::isHttpOrHttps(next); });
     view->loadURL(address);
     view->setOnJSCallback([this](WebView* page, const std::string& called) { callbackFromJS(page, called); });
     view->setTag(kWebViewTag);

@@ -1,9 +1,9 @@
 #include "ui/NewDialogOK.h"
 
+#include "Utils/LanguageHelper.h"
 #include "engine/Create.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "Utils/LanguageHelper.h"
 
 NewDialogOK* NewDialogOK::create(std::string title, std::string content) {
     auto* dialog = new NewDialogOK();

@@ -36,7 +36,8 @@ bool NewUIGridView::init(const Size& viewSize, int totalCells, int columns, int 
 void NewUIGridView::applyLayoutInfo(const Size& viewSize, int totalCells, int columns, int spaceX, int spaceY,
                                     bool topToDown) {
     if (totalCells <= 0 || columns <= 0) {
-        if (totalCells > 0) engine::Log::format("NewUIGridView: %d cells in %d columns; the grid stays empty", totalCells, columns);
+        if (totalCells > 0)
+            engine::Log::format("NewUIGridView: %d cells in %d columns; the grid stays empty", totalCells, columns);
         // Rows and columns stay 0: cells are divided by them, so none may be added.
         rows_ = 0;
         columns_ = 0;
@@ -79,8 +80,9 @@ void NewUIGridView::addCell(NewUIGirdViewCell* cell) {
     const float w = own.width * scale;
     const float h = own.height * scale;
     const float height = getContentSize().height;
-    cell->setPosition(static_cast<float>(startX_) + w / 2 + static_cast<float>(column) * (static_cast<float>(spaceX_) + w),
-                      static_cast<float>(startY_) + height - h / 2 - static_cast<float>(row) * (static_cast<float>(spaceY_) + h));
+    cell->setPosition(
+        static_cast<float>(startX_) + w / 2 + static_cast<float>(column) * (static_cast<float>(spaceX_) + w),
+        static_cast<float>(startY_) + height - h / 2 - static_cast<float>(row) * (static_cast<float>(spaceY_) + h));
     addChild(cell, 0, index);
     cell->callbackTouchBegan = [this](int tag) { onTouchBeganCell(tag); };
     cell->callbackTouchEnd = [this](int tag) { onTouchEndCell(tag); };
@@ -90,7 +92,8 @@ void NewUIGridView::addCell(NewUIGirdViewCell* cell) {
 void NewUIGridView::updateStartX(float x) {
     startX_ = static_cast<int>(x);
     for (int i = 0; i < numberCell_; ++i) {
-        if (NewUIGirdViewCell* cell = cellWithTag(i)) cell->setPositionX(cell->getPositionX() + static_cast<float>(startX_));
+        if (NewUIGirdViewCell* cell = cellWithTag(i))
+            cell->setPositionX(cell->getPositionX() + static_cast<float>(startX_));
     }
 }
 
@@ -185,8 +188,9 @@ void NewUIGridView::highlightIndexCell(const Vec2& point) {
     const int stepY = cellHeight_ + spaceY_;
     if (stepX <= 0 || stepY <= 0) return;
     const float height = getContentSize().height;
-    const int index = static_cast<int>((point.x - static_cast<float>(startX_)) / static_cast<float>(stepX)) +
-                      static_cast<int>((height - point.y - static_cast<float>(startY_)) / static_cast<float>(stepY)) * columns_;
+    const int index =
+        static_cast<int>((point.x - static_cast<float>(startX_)) / static_cast<float>(stepX)) +
+        static_cast<int>((height - point.y - static_cast<float>(startY_)) / static_cast<float>(stepY)) * columns_;
     if (NewUIGirdViewCell* cell = cellWithTag(index)) {
         pressedIndex_ = index;
         cell->hightlight();

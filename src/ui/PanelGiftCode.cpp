@@ -1,10 +1,10 @@
 #include "ui/PanelGiftCode.h"
 
+#include "Utils/LanguageHelper.h"
+#include "Utils/Utility.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ui/EditBox.h"
 #include "ui/GiftCodeDelegate.h"
-#include "Utils/LanguageHelper.h"
-#include "Utils/Utility.h"
 
 namespace {
 constexpr float kFontSize = 24.0f;
@@ -24,8 +24,8 @@ bool PanelGiftCode::init(std::string title) {
     codeBox->setPlaceholderFont(language->getFontBold(), kFontSize);
     codeBox->setPlaceholderFontColor(engine::Color3B(104, 104, 104));
     const engine::Size frame = sizeDialog;
-    codeBox->setPosition(
-        engine::Vec2(frame.width / 2.0f, frame.height - codeBox->getContentSize().height / 2.0f - 53.0f - 25.0f * ratio));
+    codeBox->setPosition(engine::Vec2(frame.width / 2.0f,
+                                      frame.height - codeBox->getContentSize().height / 2.0f - 53.0f - 25.0f * ratio));
     codeBox->setDelegate(this);
     codeBox->setMaxLength(kMaxCodeLength);
     codeBox->setReturnType(engine::ui::EditBox::KeyboardReturnType::Done);

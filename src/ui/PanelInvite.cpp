@@ -6,6 +6,8 @@
 #include "Controller/NewPlayerController/InviteGameObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewPlayerController/RoomInfoObj.h"
+#include "Utils/LanguageHelper.h"
+#include "Utils/Utility.h"
 #include "engine/Actions.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -20,8 +22,6 @@
 #include "ui/DialogFrameSupport.h"
 #include "ui/InviteDelegate.h"
 #include "ui/New_icon_money_res.h"
-#include "Utils/LanguageHelper.h"
-#include "Utils/Utility.h"
 
 namespace {
 constexpr float kBannerWidth = 274.0f;
@@ -172,8 +172,8 @@ void PanelInvite::show() {
     const float ratio = Utility::getHeightRatio();
     const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
     const engine::Vec2 shown(bg_->getPositionX(), visibleHeight - bg_->getContentSize().height * ratio / 2.0f);
-    bg_->runAction(engine::Spawn::create(engine::MoveTo::create(kSlideSeconds, shown),
-                                         engine::FadeTo::create(kFadeSeconds, 255)));
+    bg_->runAction(
+        engine::Spawn::create(engine::MoveTo::create(kSlideSeconds, shown), engine::FadeTo::create(kFadeSeconds, 255)));
     scheduleUpdate();
     engine::AudioEngine::getInstance()->playEffect(kChime);
 }

@@ -1,5 +1,7 @@
 #include "ui/PanelReceiveDailyReward.h"
 
+#include "Utils/LanguageHelper.h"
+#include "Utils/Utility.h"
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -11,8 +13,6 @@
 #include "ui/DialogFrameSupport.h"
 #include "ui/New_icon_money_res.h"
 #include "ui/ParticleManager.h"
-#include "Utils/LanguageHelper.h"
-#include "Utils/Utility.h"
 
 namespace {
 // The lobby's general sheet.
@@ -66,8 +66,9 @@ void PanelReceiveDailyReward::setContent(int64_t amount, const char* text) {
     engine::Sprite* icon = moneyType == FREE_MONEY ? TexturePacker::New_icon_money_res::createIcon_gold_newSprite()
                                                    : TexturePacker::New_icon_money_res::createIcon_chip_newSprite();
     if (icon) {
-        icon->setPosition(lbAmount->getPositionX() - amountSize.width / 2.0f - icon->getContentSize().width / 2.0f - 10.0f,
-                          lbAmount->getPositionY());
+        icon->setPosition(
+            lbAmount->getPositionX() - amountSize.width / 2.0f - icon->getContentSize().width / 2.0f - 10.0f,
+            lbAmount->getPositionY());
         bgDialog->addChild(icon, 100);
     }
 

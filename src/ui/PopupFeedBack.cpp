@@ -1,5 +1,6 @@
 #include "ui/PopupFeedBack.h"
 
+#include "Utils/LanguageHelper.h"
 #include "engine/Actions.h"
 #include "engine/AudioEngine.h"
 #include "engine/Create.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "ui/DialogFrameSupport.h"
 #include "ui/FeedBackModel.h"
-#include "Utils/LanguageHelper.h"
 
 namespace {
 using TextureResType = engine::ui::Widget::TextureResType;

@@ -1,13 +1,13 @@
 #include "ui/RatingDialog.h"
 
+#include "Utils/LanguageHelper.h"
+#include "Utils/Utility.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Settings.h"
 #include "engine/ui/ControlButton.h"
 #include "ui/DialogFrameSupport.h"
-#include "Utils/LanguageHelper.h"
-#include "Utils/Utility.h"
 
 namespace {
 struct Answer {
@@ -45,10 +45,10 @@ bool RatingDialog::init() {
 
     for (int i = 0; i < 3; ++i) {
         const Answer& answer = kAnswers[i];
-        engine::ui::ControlButton* button = Utility::createButton(
-            nullptr, engine::Scale9Sprite::createWithSpriteFrameName(answer.normal),
-            engine::Scale9Sprite::createWithSpriteFrameName(answer.pressed), this,
-            whileOpen(&RatingDialog::onTouchButtonRating));
+        engine::ui::ControlButton* button =
+            Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName(answer.normal),
+                                  engine::Scale9Sprite::createWithSpriteFrameName(answer.pressed), this,
+                                  whileOpen(&RatingDialog::onTouchButtonRating));
         button->setPreferredSize(kAnswerSize);
         const float width = kAnswerSize.width;
         button->setPosition(width / 2.0f + 30.0f + i * (width + 15.0f), btnYes->getPositionY());

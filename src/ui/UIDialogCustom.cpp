@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "Utils/LanguageHelper.h"
+#include "Utils/PhoneHelper.h"
+#include "Utils/Utility.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
@@ -9,9 +12,6 @@
 #include "engine/ui/ControlButton.h"
 #include "ui/DialogFrameSupport.h"
 #include "ui/UIDialogCustomDelegate.h"
-#include "Utils/LanguageHelper.h"
-#include "Utils/PhoneHelper.h"
-#include "Utils/Utility.h"
 
 namespace {
 const engine::Size kButtonSize(140.0f, 50.0f);
@@ -85,8 +85,8 @@ void UIDialogCustom::createButtons(const std::string& cancelText, const std::str
     const float ratio = Utility::getHeightRatio();
 
     btnYes = Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_square_blue.png"),
-                                   engine::Scale9Sprite::createWithSpriteFrameName("button_square_blue_tap.png"),
-                                   this, whileOpen(&UIDialogCustom::touchUpButton));
+                                   engine::Scale9Sprite::createWithSpriteFrameName("button_square_blue_tap.png"), this,
+                                   whileOpen(&UIDialogCustom::touchUpButton));
     btnYes->setBackgroundSpriteForState(engine::Scale9Sprite::createWithSpriteFrameName("dialog_button_ok_disable.png"),
                                         engine::ui::Control::State::Disabled);
     btnYes->setPreferredSize(kButtonSize);
@@ -95,10 +95,10 @@ void UIDialogCustom::createButtons(const std::string& cancelText, const std::str
     bgDialog->addChild(btnYes, 102, 1);
     yesTitle = addButtonTitle(btnYes, yesText);
 
-    btnCancle = Utility::createButton(nullptr,
-                                      engine::Scale9Sprite::createWithSpriteFrameName("button_square_green.png"),
-                                      engine::Scale9Sprite::createWithSpriteFrameName("button_square_green_tap.png"),
-                                      this, whileOpen(&UIDialogCustom::touchUpButton));
+    btnCancle =
+        Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_square_green.png"),
+                              engine::Scale9Sprite::createWithSpriteFrameName("button_square_green_tap.png"), this,
+                              whileOpen(&UIDialogCustom::touchUpButton));
     btnCancle->setPreferredSize(kButtonSize);
     const engine::Size cancel = btnCancle->getContentSize();
     btnCancle->setPosition(frame.width / 2.0f - cancel.width / 2.0f - 8.0f, btnYes->getPositionY());
@@ -108,8 +108,8 @@ void UIDialogCustom::createButtons(const std::string& cancelText, const std::str
 
 void UIDialogCustom::createCloseButton() {
     btnClose = Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_circle_red.png"),
-                                     engine::Scale9Sprite::createWithSpriteFrameName("button_circle_redtap.png"),
-                                     this, whileOpen(&UIDialogCustom::touchUpButton));
+                                     engine::Scale9Sprite::createWithSpriteFrameName("button_circle_redtap.png"), this,
+                                     whileOpen(&UIDialogCustom::touchUpButton));
     const float side = btnClose->getContentSize().height;
     btnClose->setPreferredSize(engine::Size(side, side));
     // Placed by the size before the message grows the frame.

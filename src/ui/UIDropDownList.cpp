@@ -98,8 +98,8 @@ void UIDropDownList::createListContent() {
     for (int i = 0; i < count; ++i) {
         NewUIGirdViewCell* row = NewUIGirdViewCell::create(kRowImage, kRowImagePressed, "");
         const Size& rowSize = row->getContentSize();
-        engine::Label* label = engine::Label::createWithTTF(texts_[static_cast<size_t>(i)], language->getFontBold(),
-                                                            kRowFontSize);
+        engine::Label* label =
+            engine::Label::createWithTTF(texts_[static_cast<size_t>(i)], language->getFontBold(), kRowFontSize);
         label->setPosition(rowSize.width / 2, rowSize.height / 2);
         row->addChild(label);
         language->convertLabelKhmer(label);

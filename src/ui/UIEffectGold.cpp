@@ -37,10 +37,9 @@ UIEffectGold* UIEffectGold::create(long long total, GolEffectDelegate* listener)
 
 bool UIEffectGold::init() {
     if (!Layer::init()) return false;
-    label_ = engine::Label::createWithTTF(Utility::convertGoldToKM(total_, true),
-                                          LanguageHelper::getInstance()->getFontNumberBold(),
-                                          static_cast<float>(fontSize_), engine::Size::ZERO,
-                                          engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+    label_ = engine::Label::createWithTTF(
+        Utility::convertGoldToKM(total_, true), LanguageHelper::getInstance()->getFontNumberBold(),
+        static_cast<float>(fontSize_), engine::Size::ZERO, engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     label_->setColor(kGoldColour);
     setContentSize(label_->getContentSize());
     addChild(label_);

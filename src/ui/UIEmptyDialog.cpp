@@ -1,11 +1,11 @@
 #include "ui/UIEmptyDialog.h"
 
+#include "Utils/LanguageHelper.h"
+#include "Utils/Utility.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "ui/DialogFrameSupport.h"
-#include "Utils/LanguageHelper.h"
-#include "Utils/Utility.h"
 
 namespace {
 const engine::Size kButtonSize(140.0f, 50.0f);
@@ -63,10 +63,10 @@ void UIEmptyDialog::createButtons() {
     bgDialog->addChild(btnYes, 102, kTagButtonYes);
     yesTitle = createButtonTitle(btnYes, language->getString("OK"), 0);
 
-    btnCancle = Utility::createButton(nullptr,
-                                      engine::Scale9Sprite::createWithSpriteFrameName("bg_btn_xanh_normal.png"),
-                                      engine::Scale9Sprite::createWithSpriteFrameName("bg_btn_xanh_press.png"), this,
-                                      whileOpen(&UIEmptyDialog::touchUpButton));
+    btnCancle =
+        Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("bg_btn_xanh_normal.png"),
+                              engine::Scale9Sprite::createWithSpriteFrameName("bg_btn_xanh_press.png"), this,
+                              whileOpen(&UIEmptyDialog::touchUpButton));
     btnCancle->setPreferredSize(yes);
     const engine::Size cancel = btnCancle->getContentSize();
     btnCancle->setPosition(frame.width / 2.0f - cancel.width / 2.0f - kButtonGap, btnYes->getPositionY());

@@ -23,7 +23,8 @@ bool UILabelRun::init() {
     if (!Layer::init()) return false;
     setContentSize(box_);
     LanguageHelper* language = LanguageHelper::getInstance();
-    label_ = engine::Label::createWithTTF(initialText_, language->getFontNormal(), kFontSize * Utility::getHeightRatio());
+    label_ =
+        engine::Label::createWithTTF(initialText_, language->getFontNormal(), kFontSize * Utility::getHeightRatio());
     language->convertLabelKhmer(label_);
     label_->setPosition(0, 0);
     addChild(label_);
@@ -38,10 +39,9 @@ void UILabelRun::setContent(const std::string& text) {
     const float halfText = label_->getContentSize().width / 2;
     const Vec2 start(halfBox + halfText + kStartGap, 0);
     label_->setPosition(start);
-    label_->runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
-                                               engine::MoveTo::create(runDuration_, Vec2(-halfBox - halfText, 0)),
-                                               engine::Place::create(start),
-                                               engine::CallFunc::create([this] { afterRunCallback(); })));
+    label_->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kStartDelay), engine::MoveTo::create(runDuration_, Vec2(-halfBox - halfText, 0)),
+        engine::Place::create(start), engine::CallFunc::create([this] { afterRunCallback(); })));
 }
 
 void UILabelRun::setColor(const engine::Color3B& color) {

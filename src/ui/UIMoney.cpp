@@ -39,8 +39,8 @@ bool UIMoney::init(const std::string& text, int fontSize) {
     icon_->setPosition(iconSize.width / 2, iconSize.height / 2);
     addChild(icon_);
 
-    label_ = engine::Label::createWithTTF(text, LanguageHelper::getInstance()->getFontBold(),
-                                          static_cast<float>(fontSize));
+    label_ =
+        engine::Label::createWithTTF(text, LanguageHelper::getInstance()->getFontBold(), static_cast<float>(fontSize));
     label_->setColor(kTextColour);
     addChild(label_);
     const float labelWidth = placeLabel();
@@ -60,8 +60,9 @@ void UIMoney::setString(const std::string& text) {
     if (label_ == nullptr) return;
     label_->setString(text);
     const float labelWidth = placeLabel();
-    setContentSize(Size(static_cast<float>(static_cast<int>(labelWidth + icon_->getContentSize().width + kUpdateSizeGap)),
-                        static_cast<float>(static_cast<int>(label_->getContentSize().height))));
+    setContentSize(
+        Size(static_cast<float>(static_cast<int>(labelWidth + icon_->getContentSize().width + kUpdateSizeGap)),
+             static_cast<float>(static_cast<int>(label_->getContentSize().height))));
 }
 
 void UIMoney::updateMoneyIcon(MoneyType type) {

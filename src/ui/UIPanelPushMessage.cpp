@@ -25,9 +25,7 @@ constexpr int kCloseZOrder = 100;
 
 }  // namespace
 
-UIPanelPushMessage::~UIPanelPushMessage() {
-    engine::TextureCache::getInstance()->removeTextureForKey(kCloseImage);
-}
+UIPanelPushMessage::~UIPanelPushMessage() { engine::TextureCache::getInstance()->removeTextureForKey(kCloseImage); }
 
 UIPanelPushMessage* UIPanelPushMessage::shareInstance() {
     static UIPanelPushMessage* shared = new UIPanelPushMessage();
@@ -68,8 +66,8 @@ void UIPanelPushMessage::setContent(const std::string& text) {
     if (marquee_ == nullptr) return;
     marquee_->setContent(text);
     const Size visible = engine::Director::getInstance()->getVisibleSize();
-    runAction(engine::MoveTo::create(kSlideSeconds, Vec2(visible.width / 2,
-                                                         visible.height - background_->getContentSize().height / 2)));
+    runAction(engine::MoveTo::create(
+        kSlideSeconds, Vec2(visible.width / 2, visible.height - background_->getContentSize().height / 2)));
 }
 
 void UIPanelPushMessage::afterRun() { runAction(engine::MoveTo::create(kSlideSeconds, hiddenPosition())); }

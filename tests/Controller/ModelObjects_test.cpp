@@ -138,7 +138,7 @@ TEST(InfoMessageObjTest, AClientNoticeOwnsItsText) {
     EXPECT_EQ(toast->getServerMsgType(), 1);
     EXPECT_EQ(toast->getInfo(), text);
     EXPECT_TRUE(toast->getListErrorCode().empty());
-    EXPECT_EQ(text->getReferenceCount(), 1u);  // the caller's reference went to the notice
+    EXPECT_EQ(text->getReferenceCount(), 1u);                  // the caller's reference went to the notice
     toast->setInfo(LanguageObj::createWithTextGlobal("Mới"));  // releases the first text
     EXPECT_EQ(toast->getInfo()->getString(), "Mới");
     toast->release();

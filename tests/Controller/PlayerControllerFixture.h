@@ -29,8 +29,8 @@ protected:
         player = NewPlayerController::getInstance();
         // The spy hears the player controller alone, once.
         for (Controller* other : std::initializer_list<Controller*>{
-                 NewTaiXiuController::getInstance(), NewChatController::getInstance(),
-                 NewGameController::getInstance(), NewPaymentController::getInstance()}) {
+                 NewTaiXiuController::getInstance(), NewChatController::getInstance(), NewGameController::getInstance(),
+                 NewPaymentController::getInstance()}) {
             other->removeNotification(spy.get());
         }
         const std::vector<SceneBase*> screens = player->getScreens();

@@ -40,8 +40,9 @@ protected:
         client.host().clear();
     }
 
-    int gameId() const { return testing::UnitTest::GetInstance()->current_test_info()->value_param() ? GetParam()
-                                                                                                      : CAORUA_CMD; }
+    int gameId() const {
+        return testing::UnitTest::GetInstance()->current_test_info()->value_param() ? GetParam() : CAORUA_CMD;
+    }
     void join(const std::vector<PlayerInfo>& players, bool playing = false) {
         receive(CAO_COMMON, [&](CaoMessage& m) { *m.mutable_commonmsg() = joinAnswer(players, playing, 6); });
     }
@@ -193,15 +194,15 @@ TEST_F(CaoControllerTest, AWatcherSeesTheRunningHandWithoutARoomAnswer) {
     int reloadedPlayers = -1;
     spy->setReaction([&](NotificationSpy&, int code, engine::Ref* payload) {
         if (code != kNewNotify_GameBoard_JoinGamePlaying) return;
-        if (auto* reload = dynamic_cast<CaoReloadObj*>(payload)) reloadedPlayers = static_cast<int>(reload->getListCardInfo().size());
+        if (auto* reload = dynamic_cast<CaoReloadObj*>(payload))
+            reloadedPlayers = static_cast<int>(reload->getListCardInfo().size());
     });
     receive(CAO_VIEW, [](CaoMessage& m) {
         *m.mutable_commonmsg() = joinAnswer({playerRecord(kMe, 0)}, true, 6);
         m.mutable_reloadmsg()->set_timeoutremaining(4);
         fillRecord(m.mutable_reloadmsg()->add_lstinfo(), 5, {-1, -1, -1}, -1);
     });
-    ASSERT_EQ(spy->codes(),
-              (std::vector<int>{kNewNotify_GameBoard_UpdateUser, kNewNotify_GameBoard_JoinGamePlaying}));
+    ASSERT_EQ(spy->codes(), (std::vector<int>{kNewNotify_GameBoard_UpdateUser, kNewNotify_GameBoard_JoinGamePlaying}));
     EXPECT_EQ(reloadedPlayers, 1);
     EXPECT_EQ(controller->getListPlayers().size(), 6u) << "the common message is not handled";
     EXPECT_FLOAT_EQ(controller->getTimeRemain(), 4.0f);

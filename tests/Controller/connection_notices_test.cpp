@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Controller/LoginFixtures.h"
 #include "Controller/NewChatController/NewChatController.h"
 #include "Controller/NewEventController/NewEventController.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
@@ -9,7 +10,6 @@
 #include "Controller/NewPaymentController/NewPaymentController.h"
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
-#include "Controller/LoginFixtures.h"
 #include "Controller/NotificationCodes.h"
 #include "support/ClientHarness.h"
 #include "support/LanguageTables.h"

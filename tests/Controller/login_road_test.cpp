@@ -20,8 +20,8 @@
 #include "host/HostLink.h"
 #include "host/ProtectedStore.h"
 #include "social/FacebookPlugin.h"
-#include "support/LanguageTables.h"
 #include "support/EngineScope.h"
+#include "support/LanguageTables.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

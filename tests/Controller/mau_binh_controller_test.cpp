@@ -14,9 +14,9 @@
 #include "Controller/NewGameCoreController/UpdateGoldInGameObj.h"
 #include "Controller/NotificationCodes.h"
 #include "engine/AudioEngine.h"
+#include "mb.pb.h"
 #include "support/FrameStepper.h"
 #include "support/RoomTestBed.h"
-#include "mb.pb.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ protected:
         controller->setGameType(MB_CMD);
         listenTo(controller);
         receive(MB_COMMON, [](MBMessage& m) {
-            *m.mutable_commonmsg() = joinAnswer(
-                {playerRecord(kMe, 0), playerRecord(5, 1), playerRecord(6, 2), playerRecord(7, 3)}, false);
+            *m.mutable_commonmsg() =
+                joinAnswer({playerRecord(kMe, 0), playerRecord(5, 1), playerRecord(6, 2), playerRecord(7, 3)}, false);
         });
         spy->clear();
         client.host().clear();
@@ -70,8 +70,7 @@ protected:
         receive(command, [](MBMessage&) {});
     }
     // A deal with those row kinds (front, middle, back) and, unless `sendType` is false, that kind.
-    void start(std::vector<MBType> rows = {MAU_THAU, ZACH_DOI, THU_2DOI}, MBType type = MB_NONE,
-               bool sendType = true) {
+    void start(std::vector<MBType> rows = {MAU_THAU, ZACH_DOI, THU_2DOI}, MBType type = MB_NONE, bool sendType = true) {
         receive(MB_START, [&](MBMessage& m) {
             MBStartMessage* deal = m.mutable_startmsg();
             if (sendType) deal->set_type(type);
@@ -124,8 +123,8 @@ TEST_F(MauBinhControllerTest, SeatsFollowThePositionsAfterTheLocalPlayer) {
     EXPECT_EQ(controller->getSeatWithID(6), 1);
     EXPECT_EQ(controller->getSeatWithID(7), 3);
     receive(MB_COMMON, [](MBMessage& m) {
-        *m.mutable_commonmsg() = joinAnswer({playerRecord(5, 0), playerRecord(6, 1), playerRecord(kMe, 2),
-                                             playerRecord(7, 3)});
+        *m.mutable_commonmsg() =
+            joinAnswer({playerRecord(5, 0), playerRecord(6, 1), playerRecord(kMe, 2), playerRecord(7, 3)});
     });
     EXPECT_EQ(controller->getSeatWithID(kMe), 0);
     EXPECT_EQ(controller->getSeatWithID(7), 2);
@@ -224,11 +223,11 @@ TEST_F(MauBinhControllerTest, AStopRevealsRowByRowOnTheTimetableThenPreparesTheN
     EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusShowingResult);
     for (frame = 1; frame <= 700; ++frame) client.step();
 
-    const std::vector<int> codes = {kNewNotify_MauBinh_Stop,          kNewNotify_MauBinh_CompareChi1,
-                                    kNewNotify_MauBinh_CompareChi2,   kNewNotify_MauBinh_CompareChi3,
-                                    kNewNotify_MauBinh_BinhChiAce,    kNewNotify_MauBinh_Summary,
-                                    kNewNotify_MauBinh_SummaryEnd,    kNewNotify_MauBinh_ShowMoney,
-                                    kNewNotify_GameBoard_Continue,    kNewNotify_GameBoard_UpdateUser};
+    const std::vector<int> codes = {kNewNotify_MauBinh_Stop,        kNewNotify_MauBinh_CompareChi1,
+                                    kNewNotify_MauBinh_CompareChi2, kNewNotify_MauBinh_CompareChi3,
+                                    kNewNotify_MauBinh_BinhChiAce,  kNewNotify_MauBinh_Summary,
+                                    kNewNotify_MauBinh_SummaryEnd,  kNewNotify_MauBinh_ShowMoney,
+                                    kNewNotify_GameBoard_Continue,  kNewNotify_GameBoard_UpdateUser};
     const std::vector<int> steps = {0, 1, 2, 5, 3, 4, 4, -1, -1, -1};
     const std::vector<float> shownFor = {1.65f, 1.65f, 1.65f, 1.0f, 2.25f, 0.0f, 1.75f};
     ASSERT_EQ(seen.size(), codes.size());

@@ -83,8 +83,8 @@ TEST_F(NotificationTest, AScreenDestroyedDuringTheBroadcastIsSkippedWithoutSkipp
     NotificationSpy::Holder third = NotificationSpy::make("3");
     NotificationSpy::Holder fourth = NotificationSpy::make("4");
     second->setReaction([&](NotificationSpy&, int, engine::Ref*) {
-        first.reset();   // already called
-        third.reset();   // not called yet
+        first.reset();  // already called
+        third.reset();  // not called yet
     });
 
     taiXiu->notification(kCode, nullptr);

@@ -81,8 +81,9 @@ TEST_F(PlayerControllerTest, OnlyASuccessfulFriendActionIsReportedAndByItsKind) 
 }
 
 TEST_F(PlayerControllerTest, AFriendListAnswerReplacesTheKeptListWhole) {
-    receive(answer("command: GET_FRIEND_LIST friendListMessage { isOnline: true "
-                   "friends { userid: 3 username: 'an' isOnline: true } friends { userid: 4 username: 'binh' } }"));
+    receive(
+        answer("command: GET_FRIEND_LIST friendListMessage { isOnline: true "
+               "friends { userid: 3 username: 'an' isOnline: true } friends { userid: 4 username: 'binh' } }"));
     FriendListObj* first = player->getFriendListObj();
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(first->getListFriendInfoObj().size(), 2u);
@@ -98,10 +99,12 @@ TEST_F(PlayerControllerTest, AFriendListAnswerReplacesTheKeptListWhole) {
 }
 
 TEST_F(PlayerControllerTest, StatisticsAndActivationArePostedAsTheKeptModels) {
-    receive(answer("command: GET_PLAYER_ACHIVEMENT playerAchivement { userid: 5 "
-                   "achivements { uid: 5 gameid: 10 win: 3 } }"));
-    receive(answer("command: ACTIVE_ACCOUNT activeAccount { WingID: 'W-1' phone: '0901' success: true "
-                   "isShowActiveDlg: true }"));
+    receive(
+        answer("command: GET_PLAYER_ACHIVEMENT playerAchivement { userid: 5 "
+               "achivements { uid: 5 gameid: 10 win: 3 } }"));
+    receive(
+        answer("command: ACTIVE_ACCOUNT activeAccount { WingID: 'W-1' phone: '0901' success: true "
+               "isShowActiveDlg: true }"));
 
     ASSERT_EQ(spy->codes(), (std::vector<int>{kNewNotify_Player_Achievement, kNewNotify_Player_ActiveAccount}));
     EXPECT_EQ(spy->received()[0].payload, player->getPlayerAchivementObj());
@@ -121,15 +124,18 @@ TEST_F(PlayerControllerTest, AnActivationAnswerNeverWritesTheAccountPhoneOrCodeT
 }
 
 TEST_F(PlayerControllerTest, InvitationAndFreeAvatarsAreKeptAndAnnouncedWithoutPayload) {
-    receive(answer("command: INVITE_PLAY_GAME invitePlayGameResponse { friendName: 'minh' roomInfo { roomId: 9 "
-                   "maxPlayer: 4 curPlayer: 2 isPlaying: false isPassword: false money: 3000000000 gameid: 7 "
-                   "type: PAID_MONEY } }"));
-    receive(answer("command: INVITE_PLAY_GAME invitePlayGameResponse { friendName: 'lan' roomInfo { roomId: 12 "
-                   "maxPlayer: 4 curPlayer: 1 isPlaying: true isPassword: false money: 100 } }"));
-    receive(answer("command: FREE_AVATAR avatarFreeResp { linkAvatar: 'https://a/1.png' linkAvatar: 'https://a/2.png' }"));
+    receive(
+        answer("command: INVITE_PLAY_GAME invitePlayGameResponse { friendName: 'minh' roomInfo { roomId: 9 "
+               "maxPlayer: 4 curPlayer: 2 isPlaying: false isPassword: false money: 3000000000 gameid: 7 "
+               "type: PAID_MONEY } }"));
+    receive(
+        answer("command: INVITE_PLAY_GAME invitePlayGameResponse { friendName: 'lan' roomInfo { roomId: 12 "
+               "maxPlayer: 4 curPlayer: 1 isPlaying: true isPassword: false money: 100 } }"));
+    receive(
+        answer("command: FREE_AVATAR avatarFreeResp { linkAvatar: 'https://a/1.png' linkAvatar: 'https://a/2.png' }"));
 
-    EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_Player_Invite, kNewNotify_Player_Invite,
-                                              kNewNotify_Player_FreeAvatar}));
+    EXPECT_EQ(spy->codes(),
+              (std::vector<int>{kNewNotify_Player_Invite, kNewNotify_Player_Invite, kNewNotify_Player_FreeAvatar}));
     for (const NotificationSpy::Received& r : spy->received()) EXPECT_EQ(r.payload, nullptr);
     InviteGameObj* kept = player->getInviteGameObj();
     EXPECT_EQ(kept->getFriendName(), "lan");
@@ -248,8 +254,9 @@ TEST_F(PlayerControllerTest, MoneyAnswerSetsTheOwnBalancesWhateverIdItCarries) {
     PlayerInfoObj* me = logInAs(8, "hanh");
     NewGameCoreController::getInstance()->setMoneyType(PAID_MONEY);
 
-    receive(answer("command: GET_MONEY_PLAYER playerProfileResponse { playerInfo { userid: 999 username: 'x' "
-                   "free_money: 7000000000 paid_money: 2147483648 } }"));
+    receive(
+        answer("command: GET_MONEY_PLAYER playerProfileResponse { playerInfo { userid: 999 username: 'x' "
+               "free_money: 7000000000 paid_money: 2147483648 } }"));
 
     EXPECT_EQ(me->getFreeMoney(), 7000000000LL);
     EXPECT_EQ(me->getPaidMoney(), 2147483648LL);
@@ -263,8 +270,9 @@ TEST_F(PlayerControllerTest, MoneyAnswerWithoutARoomControllerMakesABareOne) {
     me->setMoneyType(PAID_MONEY);
     NewGameCoreController::setInstance(nullptr);
 
-    receive(answer("command: GET_MONEY_PLAYER playerProfileResponse { playerInfo { userid: 8 username: 'hanh' "
-                   "free_money: 10 } }"));
+    receive(
+        answer("command: GET_MONEY_PLAYER playerProfileResponse { playerInfo { userid: 8 username: 'hanh' "
+               "free_money: 10 } }"));
 
     EXPECT_TRUE(NewGameCoreController::hasInstance());
     EXPECT_EQ(me->getMoneyType(), FREE_MONEY);

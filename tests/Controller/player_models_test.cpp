@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
 
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewPlayerController/FriendActionResponeObj.h"

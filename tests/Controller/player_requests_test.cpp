@@ -53,7 +53,9 @@ const RequestCase kRequests[] = {
     {"own money", [](NewPlayerController* p) { p->request_GetMoneyUser(8); },
      "command: GET_MONEY_PLAYER playerProfileRequest { userid: 8 }"},
     {"hand log, negative id widened with its sign",
-     [](NewPlayerController* p) { p->request_SendLog(11, -5, "Catte", {"deal", "move"}); },
+     [](NewPlayerController* p) {
+         p->request_SendLog(11, -5, "Catte", {"deal", "move"});
+     },
      "command: CLIENT_LOG logInfo { moduleid: 11 title: 'Catte' detail: 'deal' detail: 'move' logId: -5 }"},
 };
 
@@ -134,7 +136,8 @@ TEST_F(PlayerControllerTest, AWaitingListBetBeyondTheWireFieldIsRefusedNotCut) {
 
 TEST_F(PlayerControllerTest, OneTimePasswordTravelsWithTheAccountOfTheLatestAnswer) {
     PlayerMessage first = parsed("command: ACTIVE_ACCOUNT activeAccount { WingID: 'W-1' phone: '0901' success: true }");
-    PlayerMessage second = parsed("command: ACTIVE_ACCOUNT activeAccount { WingID: 'W-2' phone: '0902' success: true }");
+    PlayerMessage second =
+        parsed("command: ACTIVE_ACCOUNT activeAccount { WingID: 'W-2' phone: '0902' success: true }");
     receive(first);
     receive(second);
     player->request_SendWindIdAndPhoneNumber("typed-id", "typed-phone");

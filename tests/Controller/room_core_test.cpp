@@ -81,7 +81,8 @@ const RequestCase kRequests[] = {
      [](const CommonMessage& c) { EXPECT_TRUE(c.readymessage().isready()); }},
     {"leave", [](NewGameCoreController& r) { r.request_LeaveRoom(); }, LEAVE_ROOM,
      [](const CommonMessage& c) { EXPECT_EQ(c.ByteSizeLong(), 2u); }},
-    {"auto join", [](NewGameCoreController& r) { r.request_AutoJoinRoom(FREE_MONEY, 10, 5000000000LL); }, AUTO_JOIN_ROOM,
+    {"auto join", [](NewGameCoreController& r) { r.request_AutoJoinRoom(FREE_MONEY, 10, 5000000000LL); },
+     AUTO_JOIN_ROOM,
      [](const CommonMessage& c) {
          EXPECT_EQ(c.autojoinroomrequest().type(), FREE_MONEY);
          EXPECT_EQ(c.autojoinroomrequest().userfreemoney(), 10);
@@ -295,10 +296,11 @@ TEST_F(RoomCoreTest, PlainAnswersPostTheirModels) {
         CommonCommand command;
         int code;
     };
-    for (const Case& c : {Case{CHAT_ROOM, kNewNotify_GameBoard_Chat}, Case{BUZZ, kNewNotify_GameBoard_Buzz},
-                          Case{READY, kNewNotify_GameBoard_Ready}, Case{UPDATE_MONEY_IN_GAME, kNewNotify_GameBoard_UpdateMoney},
-                          Case{TIME_AUTO_START, kNewNotify_GameBoard_TimeAutoStart}, Case{SETTING_GAME, 0},
-                          Case{KICK_PLAYER, 0}, Case{AUTO_JOIN_ROOM, 0}, Case{START_GAME, 0}, Case{AUTO_SORT, 0}}) {
+    for (const Case& c :
+         {Case{CHAT_ROOM, kNewNotify_GameBoard_Chat}, Case{BUZZ, kNewNotify_GameBoard_Buzz},
+          Case{READY, kNewNotify_GameBoard_Ready}, Case{UPDATE_MONEY_IN_GAME, kNewNotify_GameBoard_UpdateMoney},
+          Case{TIME_AUTO_START, kNewNotify_GameBoard_TimeAutoStart}, Case{SETTING_GAME, 0}, Case{KICK_PLAYER, 0},
+          Case{AUTO_JOIN_ROOM, 0}, Case{START_GAME, 0}, Case{AUTO_SORT, 0}}) {
         SCOPED_TRACE(CommonCommand_Name(c.command));
         spy->clear();
         CommonMessage answer;

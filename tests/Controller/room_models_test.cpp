@@ -98,8 +98,12 @@ TEST(RoomModelsTest, ChatTextsAndEmoticonCodes) {
         bool emoticon;
         int number;
     } cases[] = {
-        {"xin chào", false, 0},         {"#Emoticon_7", true, 7},      {"#Emoticon_12", true, 12},
-        {"#Emoticon_x", true, 0},       {"hi #Emoticon_", true, 0},    {"#Emoticon_99999999999", true, 0},
+        {"xin chào", false, 0},
+        {"#Emoticon_7", true, 7},
+        {"#Emoticon_12", true, 12},
+        {"#Emoticon_x", true, 0},
+        {"hi #Emoticon_", true, 0},
+        {"#Emoticon_99999999999", true, 0},
         {"#Emoticon_2147483647", true, 2147483647},
     };
     for (const Case& c : cases) {
@@ -204,8 +208,7 @@ TEST(RoomModelsTest, MoneyChangesKeepSixtyFourBitsAndBonusLastsTwoSeconds) {
     message.set_type(PAID_MONEY);
     UpdateGoldInGameObj* update = UpdateGoldInGameObj::create(&message);
     EXPECT_EQ(update->getMoney(), -5000000000LL);
-    EXPECT_EQ(update->getLogData(),
-              "user_id : 3 , money : -5000000000 , total_money : 9000000000 , money_type : 1");
+    EXPECT_EQ(update->getLogData(), "user_id : 3 , money : -5000000000 , total_money : 9000000000 , money_type : 1");
     ASSERT_NE(update->getMsg(), nullptr);
     EXPECT_EQ(update->getMsg()->getString(), "");
     update->release();

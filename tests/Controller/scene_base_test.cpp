@@ -23,10 +23,10 @@ TEST(SceneBaseTest, TheFirstScreenCreatesTheControllersEveryScreenJoinsInOrder) 
 
     NotificationSpy::Holder first = NotificationSpy::make();
     const std::vector<MessageDelegate*> created = queues->getListeners();
-    EXPECT_EQ(created, (std::vector<MessageDelegate*>{
-                           NewTaiXiuController::getInstance(), NewChatController::getInstance(),
-                           NewGameController::getInstance(), NewPaymentController::getInstance(),
-                           NewPlayerController::getInstance()}));
+    EXPECT_EQ(created,
+              (std::vector<MessageDelegate*>{NewTaiXiuController::getInstance(), NewChatController::getInstance(),
+                                             NewGameController::getInstance(), NewPaymentController::getInstance(),
+                                             NewPlayerController::getInstance()}));
 
     NotificationSpy::Holder second = NotificationSpy::make();
     EXPECT_EQ(queues->getListeners(), created);

@@ -206,8 +206,9 @@ TEST_F(TaiXiuControllersTest, HistoryAndChartListsAreReplacedWholeByEachAnswer) 
     EXPECT_EQ(taiXiu->getListHistoryObj().at(0)->getBetMoney(), 500);
     EXPECT_EQ(taiXiu->getListHistoryObj().at(1)->getSession(), "b");
 
-    receiveTaiXiu("command: TAIXIU_CHART chart { session: '1' diceValue: [1, 2, 3] result: 1 } "
-                  "chart { session: '2' diceValue: [6, 6, 5] result: 0 }");
+    receiveTaiXiu(
+        "command: TAIXIU_CHART chart { session: '1' diceValue: [1, 2, 3] result: 1 } "
+        "chart { session: '2' diceValue: [6, 6, 5] result: 0 }");
     const engine::RefVector<TaiXiuChartObj> chart = taiXiu->getListChartObj();
     ASSERT_EQ(chart.size(), 2u);
     EXPECT_EQ(chart.at(0)->getTotalScore(), 6);
@@ -262,10 +263,12 @@ TEST_F(TaiXiuControllersTest, ChatRequestsCarryTheTaiXiuModule) {
 TEST_F(TaiXiuControllersTest, ChatAnswersPostTheirModelsWhateverTheModule) {
     std::vector<std::string> lines;
     onPayload<ChatBoxOpenObj>(kNewNotify_Chat_Open, [&lines](ChatBoxOpenObj* opened) {
-        for (const ChatBoxInfoObj* line : opened->getListHistory()) lines.push_back(line->getUser() + ":" + line->getMsg());
+        for (const ChatBoxInfoObj* line : opened->getListHistory())
+            lines.push_back(line->getUser() + ":" + line->getMsg());
     });
-    receiveChat("command: CHAT_BOX_OPEN openChat { moduleId: 19 history { user: 'An' msg: 'hi' } "
-                "history { user: 'Binh' msg: 'yo' } }");
+    receiveChat(
+        "command: CHAT_BOX_OPEN openChat { moduleId: 19 history { user: 'An' msg: 'hi' } "
+        "history { user: 'Binh' msg: 'yo' } }");
     EXPECT_EQ(lines, (std::vector<std::string>{"An:hi", "Binh:yo"}));
 
     receiveChat("command: CHAT_BOX_OPEN openChat { moduleId: 19 }");

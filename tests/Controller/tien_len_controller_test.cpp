@@ -24,8 +24,8 @@ protected:
         controller->setGameType(TL_CMD);
         listenTo(controller);
         receive(TL_COMMON, [](TLMessage& m) {
-            *m.mutable_commonmsg() = joinAnswer(
-                {playerRecord(kMe, 0), playerRecord(5, 1), playerRecord(6, 2), playerRecord(7, 3)}, false);
+            *m.mutable_commonmsg() =
+                joinAnswer({playerRecord(kMe, 0), playerRecord(5, 1), playerRecord(6, 2), playerRecord(7, 3)}, false);
         });
         spy->clear();
         client.host().clear();
@@ -69,8 +69,8 @@ TEST_F(TienLenControllerTest, SeatsFollowThePositionsAfterTheLocalPlayer) {
     EXPECT_EQ(controller->getSeatWithID(7), 3);
 
     receive(TL_COMMON, [](TLMessage& m) {
-        *m.mutable_commonmsg() = joinAnswer({playerRecord(5, 3), playerRecord(kMe, 2), playerRecord(6, 0),
-                                             playerRecord(7, 1)});
+        *m.mutable_commonmsg() =
+            joinAnswer({playerRecord(5, 3), playerRecord(kMe, 2), playerRecord(6, 0), playerRecord(7, 1)});
     });
     EXPECT_EQ(controller->getSeatWithID(5), 2);
     EXPECT_EQ(controller->getSeatWithID(6), 1);
@@ -131,8 +131,8 @@ TEST_F(TienLenControllerTest, MovesAndSkipsPassTheTurnAndOnlySpecialPlaysPostAPu
 
     spy->clear();
     move(5);
-    EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_TienLen_MoveCard, kNewNotify_TienLen_Turn,
-                                              kNewNotify_TienLen_Punish}));
+    EXPECT_EQ(spy->codes(),
+              (std::vector<int>{kNewNotify_TienLen_MoveCard, kNewNotify_TienLen_Turn, kNewNotify_TienLen_Punish}));
     EXPECT_EQ(controller->getTLPunishObj()->getTienLenPunishType(), 5);
 
     spy->clear();
@@ -206,9 +206,9 @@ TEST_F(TienLenControllerTest, AReloadRestoresTheRoomTheHandAndTheRunningTurn) {
         m.mutable_reloadmsg()->mutable_cards()->set_userid(kMe);
         for (int id : {1, 2, 3}) m.mutable_reloadmsg()->mutable_cards()->add_cards(id);
     });
-    EXPECT_EQ(spy->codes(),
-              (std::vector<int>{kNewNotify_GameBoard_UpdateUser, kNewNotify_GameBoard_ReloadAvatar,
-                                kNewNotify_TienLen_Reconnect, kNewNotify_TienLen_Turn, kNewNotify_GameBoard_ReloadAvatar}));
+    EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_GameBoard_UpdateUser, kNewNotify_GameBoard_ReloadAvatar,
+                                              kNewNotify_TienLen_Reconnect, kNewNotify_TienLen_Turn,
+                                              kNewNotify_GameBoard_ReloadAvatar}));
     EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusPlaying);
     EXPECT_FLOAT_EQ(controller->getTimeRemain(), 7.0f);
     EXPECT_NEAR(controller->getPlayerWithID(5)->getTimeRemain(), 7.0f, 0.02f);
@@ -231,8 +231,9 @@ TEST_F(TienLenControllerTest, PlaysAndSkipsTravelUnderTheGameIdWithTheRoomId) {
     EXPECT_EQ(sent[0].command(), TL_MOVE);
     EXPECT_EQ(sent[0].roomid(), 31);
     EXPECT_EQ(sent[0].movemsg().cardinfo().userid(), kMe);
-    EXPECT_EQ(std::vector<int>(sent[0].movemsg().cardinfo().cards().begin(), sent[0].movemsg().cardinfo().cards().end()),
-              (std::vector<int>{4, 9}));
+    EXPECT_EQ(
+        std::vector<int>(sent[0].movemsg().cardinfo().cards().begin(), sent[0].movemsg().cardinfo().cards().end()),
+        (std::vector<int>{4, 9}));
     EXPECT_FALSE(sent[0].movemsg().has_nextturn());
     EXPECT_EQ(sent[1].movemsg().cardinfo().cards_size(), 0);
     EXPECT_TRUE(sent[1].movemsg().cardinfo().has_userid());

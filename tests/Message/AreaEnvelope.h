@@ -29,8 +29,7 @@ public:
             return ::testing::AssertionFailure() << "[" << expected << "] is not that envelope";
         }
         std::unique_ptr<google::protobuf::Message> decoded(area.New());
-        if (!decoded->ParseFromString(bytes) ||
-            !google::protobuf::util::MessageDifferencer::Equals(area, *decoded)) {
+        if (!decoded->ParseFromString(bytes) || !google::protobuf::util::MessageDifferencer::Equals(area, *decoded)) {
             return ::testing::AssertionFailure() << "its area message does not decode to the one built";
         }
         // The same bytes must also be a whole envelope that re-encodes unchanged.

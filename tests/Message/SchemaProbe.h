@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/unknown_field_set.h>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -83,7 +83,8 @@ public:
             const auto* type = file->message_type(m);
             for (int f = 0; f < type->field_count(); ++f) {
                 const auto* field = type->field(f);
-                if (field->has_default_value()) out.push_back(type->name() + "." + field->name() + "=" + defaultText(field));
+                if (field->has_default_value())
+                    out.push_back(type->name() + "." + field->name() + "=" + defaultText(field));
             }
         }
         return out;
@@ -126,12 +127,18 @@ private:
     static std::string defaultText(const google::protobuf::FieldDescriptor* field) {
         using F = google::protobuf::FieldDescriptor;
         switch (field->cpp_type()) {
-        case F::CPPTYPE_BOOL: return field->default_value_bool() ? "true" : "false";
-        case F::CPPTYPE_STRING: return "\"" + field->default_value_string() + "\"";
-        case F::CPPTYPE_INT32: return std::to_string(field->default_value_int32());
-        case F::CPPTYPE_INT64: return std::to_string(field->default_value_int64());
-        case F::CPPTYPE_ENUM: return field->default_value_enum()->name();
-        default: return "?";
+            case F::CPPTYPE_BOOL:
+                return field->default_value_bool() ? "true" : "false";
+            case F::CPPTYPE_STRING:
+                return "\"" + field->default_value_string() + "\"";
+            case F::CPPTYPE_INT32:
+                return std::to_string(field->default_value_int32());
+            case F::CPPTYPE_INT64:
+                return std::to_string(field->default_value_int64());
+            case F::CPPTYPE_ENUM:
+                return field->default_value_enum()->name();
+            default:
+                return "?";
         }
     }
 };

@@ -62,13 +62,14 @@ TEST(ChatProtoTest, WireForms) {
 }
 
 TEST(ChatProtoTest, IncompleteMessagesAreRefused) {
-    RefusalCases::run(ChatMessage::default_instance(), {
-        {"no bytes", "", "command"},
-        {"a payload without command", "12 02 08 13", "command"},
-        {"command 0", "08 00", "command"},
-        {"command 4, past the last", "08 04", "command"},
-        {"CHAT_BOX_CHAT without its line", "08 02", nullptr},
-        {"every payload present and empty", "08 01 12 00 1a 00 22 00", nullptr},
-        {"an empty history line", "08 01 12 02 12 00", nullptr},
-    });
+    RefusalCases::run(ChatMessage::default_instance(),
+                      {
+                          {"no bytes", "", "command"},
+                          {"a payload without command", "12 02 08 13", "command"},
+                          {"command 0", "08 00", "command"},
+                          {"command 4, past the last", "08 04", "command"},
+                          {"CHAT_BOX_CHAT without its line", "08 02", nullptr},
+                          {"every payload present and empty", "08 01 12 00 1a 00 22 00", nullptr},
+                          {"an empty history line", "08 01 12 02 12 00", nullptr},
+                      });
 }

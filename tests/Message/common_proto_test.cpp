@@ -1,8 +1,8 @@
 // The room commands shared by the card games: exact encodings, widths, required sets, enum values.
 #include <gtest/gtest.h>
 
-#include "common.pb.h"
 #include "Message/SchemaProbe.h"
+#include "common.pb.h"
 #include "support/WireConformance.h"
 
 using google::protobuf::FieldDescriptor;
@@ -17,25 +17,26 @@ const char* const kEmoticon7 = "23 45 6d 6f 74 69 63 6f 6e 5f 37";  // "#Emotico
 }  // namespace
 
 TEST(CommonProtoTest, FileLayout) {
-    EXPECT_EQ(SchemaProbe::layout(commonFile()),
-              "imports: data.proto | messages: TimeAutoStart UpdateMoneyInGameMessage GetListRoomMessage "
-              "SettingGameMessage ChatRoomMessage KickPlayerRequest JoinRoomMessage ReadyMessage "
-              "PlayerJoinRoomResponse PlayerLeaveRoomResponse AutoJoinRoomRequest CommonMessage | enums: CommonCommand");
+    EXPECT_EQ(
+        SchemaProbe::layout(commonFile()),
+        "imports: data.proto | messages: TimeAutoStart UpdateMoneyInGameMessage GetListRoomMessage "
+        "SettingGameMessage ChatRoomMessage KickPlayerRequest JoinRoomMessage ReadyMessage "
+        "PlayerJoinRoomResponse PlayerLeaveRoomResponse AutoJoinRoomRequest CommonMessage | enums: CommonCommand");
     EXPECT_TRUE(SchemaProbe::declaredDefaults(commonFile()).empty());
 }
 
 TEST(CommonProtoTest, EncodesRequestsExactly) {
     WireConformance::runWireCases({
-        {"emoticon 7 as chat text, no sender id", WireConformance::make<ChatRoomMessage>([](ChatRoomMessage& c) {
-             c.set_chatcontent("#Emoticon_7");
-         }),
+        {"emoticon 7 as chat text, no sender id",
+         WireConformance::make<ChatRoomMessage>([](ChatRoomMessage& c) { c.set_chatcontent("#Emoticon_7"); }),
          std::string("12 0b ") + kEmoticon7},
         {"room chat command", WireConformance::make<CommonMessage>([](CommonMessage& c) {
              c.set_command(CHAT_ROOM);
              c.mutable_chatroommessage()->set_chatcontent("#Emoticon_7");
          }),
          std::string("08 03 22 0d 12 0b ") + kEmoticon7},
-        {"room list from the lobby: gold with the balance", WireConformance::make<GetListRoomMessage>([](GetListRoomMessage& g) {
+        {"room list from the lobby: gold with the balance",
+         WireConformance::make<GetListRoomMessage>([](GetListRoomMessage& g) {
              g.set_roomtype(FREE_MONEY);
              g.set_userfreemoney(5000000000LL);
          }),
@@ -50,13 +51,15 @@ TEST(CommonProtoTest, EncodesRequestsExactly) {
              g.set_userfreemoney(0);
          }),
          "08 00 10 00"},
-        {"auto-join: both balances travel, also when 0", WireConformance::make<AutoJoinRoomRequest>([](AutoJoinRoomRequest& a) {
+        {"auto-join: both balances travel, also when 0",
+         WireConformance::make<AutoJoinRoomRequest>([](AutoJoinRoomRequest& a) {
              a.set_type(PAID_MONEY);
              a.set_userfreemoney(0);
              a.set_userpaidmoney(0);
          }),
          "08 01 10 00 18 00"},
-        {"auto-join with balances beyond 32 bits", WireConformance::make<AutoJoinRoomRequest>([](AutoJoinRoomRequest& a) {
+        {"auto-join with balances beyond 32 bits",
+         WireConformance::make<AutoJoinRoomRequest>([](AutoJoinRoomRequest& a) {
              a.set_type(FREE_MONEY);
              a.set_userfreemoney(5000000000LL);
              a.set_userpaidmoney(3000000000LL);
@@ -79,15 +82,16 @@ TEST(CommonProtoTest, EncodesRequestsExactly) {
              r.set_isready(false);
          }),
          "08 07 10 00"},
-        {"leave request has no payload", WireConformance::make<CommonMessage>([](CommonMessage& c) { c.set_command(LEAVE_ROOM); }),
-         "08 08"},
-        {"start request has no payload", WireConformance::make<CommonMessage>([](CommonMessage& c) { c.set_command(START_GAME); }),
-         "08 0a"},
-        {"buzz request has no payload", WireConformance::make<CommonMessage>([](CommonMessage& c) { c.set_command(BUZZ); }),
-         "08 0c"},
-        {"kick request", WireConformance::make<KickPlayerRequest>([](KickPlayerRequest& k) { k.set_userid(9); }), "08 09"},
-        {"play-time setting", WireConformance::make<SettingGameMessage>([](SettingGameMessage& s) { s.set_playtime(15); }),
-         "08 0f"},
+        {"leave request has no payload",
+         WireConformance::make<CommonMessage>([](CommonMessage& c) { c.set_command(LEAVE_ROOM); }), "08 08"},
+        {"start request has no payload",
+         WireConformance::make<CommonMessage>([](CommonMessage& c) { c.set_command(START_GAME); }), "08 0a"},
+        {"buzz request has no payload",
+         WireConformance::make<CommonMessage>([](CommonMessage& c) { c.set_command(BUZZ); }), "08 0c"},
+        {"kick request", WireConformance::make<KickPlayerRequest>([](KickPlayerRequest& k) { k.set_userid(9); }),
+         "08 09"},
+        {"play-time setting",
+         WireConformance::make<SettingGameMessage>([](SettingGameMessage& s) { s.set_playtime(15); }), "08 0f"},
     });
 }
 
@@ -143,7 +147,8 @@ TEST(CommonProtoTest, EncodesAnswersExactly) {
              t.set_timedelay(3);
          }),
          "08 0a 10 03"},
-        {"payload fields without required fields, each present and empty", WireConformance::make<CommonMessage>([](CommonMessage& c) {
+        {"payload fields without required fields, each present and empty",
+         WireConformance::make<CommonMessage>([](CommonMessage& c) {
              c.set_command(GET_LIST_ROOM);
              c.mutable_getlistroom();
              c.mutable_settingmessage();
@@ -152,7 +157,8 @@ TEST(CommonProtoTest, EncodesAnswersExactly) {
              c.mutable_cardinfo();
          }),
          "08 01 12 00 1a 00 5a 00 62 00 6a 00"},
-        {"payload fields with required fields, each minimal", WireConformance::make<CommonMessage>([](CommonMessage& c) {
+        {"payload fields with required fields, each minimal",
+         WireConformance::make<CommonMessage>([](CommonMessage& c) {
              c.set_command(GET_LIST_ROOM);
              c.mutable_chatroommessage()->set_chatcontent("");
              c.mutable_kickplayerrequest()->set_userid(0);
@@ -199,8 +205,10 @@ TEST(CommonProtoTest, RequiredFieldsAtAnyDepth) {
         {"chat without content", common, "08 03 22 00", false},
         {"buzz with an empty content", common, "08 0c 22 02 12 00", true},
         {"kick without user id", common, "08 04 2a 00", false},
-        {"join answer whose second player lacks a name", common, "08 05 32 0c 22 06 08 07 12 02 61 62 22 02 08 08", false},
-        {"join answer with two complete players", common, "08 05 32 0e 22 06 08 07 12 02 61 62 22 04 08 08 12 00", true},
+        {"join answer whose second player lacks a name", common, "08 05 32 0c 22 06 08 07 12 02 61 62 22 02 08 08",
+         false},
+        {"join answer with two complete players", common, "08 05 32 0e 22 06 08 07 12 02 61 62 22 04 08 08 12 00",
+         true},
         {"ready without the flag", common, "08 06 3a 02 08 07", false},
         {"arrival without a player", common, "08 07 42 00", false},
         {"arrival whose player lacks a name", common, "08 07 42 04 0a 02 08 07", false},

@@ -1,8 +1,8 @@
 // The shared records and enumerations: their exact encodings, widths, required sets and enum values.
 #include <gtest/gtest.h>
 
-#include "data.pb.h"
 #include "Message/SchemaProbe.h"
+#include "data.pb.h"
 #include "support/WireConformance.h"
 
 using google::protobuf::FieldDescriptor;
@@ -160,11 +160,12 @@ TEST(DataProtoTest, EncodesRecordsExactly) {
 }
 
 TEST(DataProtoTest, WidthsAreAsDeclared) {
-    EXPECT_EQ(SchemaProbe::fieldsOfType(dataFile(), FieldDescriptor::TYPE_INT64),
-              (Strings{"PlayerInfo.free_money", "PlayerInfo.paid_money", "PlayerInfo.optionalData", "RoomInfo.money",
-                       "FriendInfo.free_money", "FriendInfo.paid_money", "FriendInfo.lastLoginTime",
-                       "GameAchievement.exp"}));
-    EXPECT_EQ(SchemaProbe::fieldsOfType(dataFile(), FieldDescriptor::TYPE_FLOAT), (Strings{"GameAchievement.expPercent"}));
+    EXPECT_EQ(
+        SchemaProbe::fieldsOfType(dataFile(), FieldDescriptor::TYPE_INT64),
+        (Strings{"PlayerInfo.free_money", "PlayerInfo.paid_money", "PlayerInfo.optionalData", "RoomInfo.money",
+                 "FriendInfo.free_money", "FriendInfo.paid_money", "FriendInfo.lastLoginTime", "GameAchievement.exp"}));
+    EXPECT_EQ(SchemaProbe::fieldsOfType(dataFile(), FieldDescriptor::TYPE_FLOAT),
+              (Strings{"GameAchievement.expPercent"}));
     EXPECT_TRUE(SchemaProbe::fieldsOfType(dataFile(), FieldDescriptor::TYPE_SINT32).empty());
 }
 

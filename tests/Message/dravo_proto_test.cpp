@@ -5,8 +5,8 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
-#include "dravo.pb.h"
 #include "Message/SchemaProbe.h"
+#include "dravo.pb.h"
 #include "support/HexBytes.h"
 #include "support/WireConformance.h"
 
@@ -24,12 +24,24 @@ struct Area {
 };
 
 const Area kAreas[] = {
-    {"loginMsg", 1, "42", false},        {"systemMsg", 2, "1a", false},      {"playerMsg", 3, "22", false},
-    {"paymentMsg", 5, "2a", false},      {"tlMsg", 6, "32", true},           {"tlMsg", 7, "32", true},
-    {"tlMsg", 8, "32", true},            {"tlMsg", 9, "32", true},           {"mbMsg", 10, "3a", true},
-    {"catteMsg", 11, "4a", true},        {"caoMsg", 12, "52", true},         {"caoMsg", 13, "52", true},
-    {"slotMachineMsg", 14, "5a", false}, {"eventMsg", 15, "62", false},      {"miniPokerMsg", 16, "6a", false},
-    {"threePairMsg", 17, "72", true},    {"miniGameMsg", 19, "82 01", false}, {"chatMsg", 20, "8a 01", false},
+    {"loginMsg", 1, "42", false},
+    {"systemMsg", 2, "1a", false},
+    {"playerMsg", 3, "22", false},
+    {"paymentMsg", 5, "2a", false},
+    {"tlMsg", 6, "32", true},
+    {"tlMsg", 7, "32", true},
+    {"tlMsg", 8, "32", true},
+    {"tlMsg", 9, "32", true},
+    {"mbMsg", 10, "3a", true},
+    {"catteMsg", 11, "4a", true},
+    {"caoMsg", 12, "52", true},
+    {"caoMsg", 13, "52", true},
+    {"slotMachineMsg", 14, "5a", false},
+    {"eventMsg", 15, "62", false},
+    {"miniPokerMsg", 16, "6a", false},
+    {"threePairMsg", 17, "72", true},
+    {"miniGameMsg", 19, "82 01", false},
+    {"chatMsg", 20, "8a 01", false},
     {"freeCoinMsg", 21, "92 01", false},
 };
 
@@ -52,7 +64,8 @@ std::unique_ptr<DravoMessage> envelopeWith(int msgType, const char* field, const
     env->set_msgtype(static_cast<DravoCommand>(msgType));
     const auto* descriptor = DravoMessage::descriptor()->FindFieldByName(field);
     EXPECT_NE(descriptor, nullptr) << field;
-    EXPECT_TRUE(env->GetReflection()->MutableMessage(env.get(), descriptor)->ParseFromString(HexBytes::parse(payloadHex)))
+    EXPECT_TRUE(
+        env->GetReflection()->MutableMessage(env.get(), descriptor)->ParseFromString(HexBytes::parse(payloadHex)))
         << field;
     return env;
 }
@@ -82,7 +95,8 @@ TEST(DravoProtoTest, FileLayout) {
               "caoMsg=10:CaoMessage slotMachineMsg=11:SlotMachineMessage eventMsg=12:EventMessage "
               "miniPokerMsg=13:MiniPokerMessage threePairMsg=14:ThreePairMessage miniGameMsg=16:MiniGameMessage "
               "chatMsg=17:ChatMessage freeCoinMsg=18:FreeCoinMessage");
-    EXPECT_EQ(SchemaProbe::requiredFields(DravoMessage::descriptor()->file()), (std::vector<std::string>{"DravoMessage.msgType"}));
+    EXPECT_EQ(SchemaProbe::requiredFields(DravoMessage::descriptor()->file()),
+              (std::vector<std::string>{"DravoMessage.msgType"}));
     EXPECT_TRUE(SchemaProbe::declaredDefaults(DravoMessage::descriptor()->file()).empty());
 }
 
@@ -102,8 +116,8 @@ TEST(DravoProtoTest, CommandValues) {
 
 TEST(DravoProtoTest, PingAndLogOutEncodeExactly) {
     WireConformance::runWireCases({
-        {"ping is the type alone", WireConformance::make<DravoMessage>([](DravoMessage& d) { d.set_msgtype(PING_CMD); }),
-         "08 04"},
+        {"ping is the type alone",
+         WireConformance::make<DravoMessage>([](DravoMessage& d) { d.set_msgtype(PING_CMD); }), "08 04"},
         {"log-out request", WireConformance::make<DravoMessage>([](DravoMessage& d) {
              d.set_msgtype(LOGIN_CMD);
              d.mutable_loginmsg()->set_command(LOGOUT);
@@ -157,11 +171,13 @@ TEST(DravoProtoTest, EachAreaTravelsInItsOwnField) {
         SCOPED_TRACE(std::string(area.field) + " under " + std::to_string(area.msgType));
         std::string payload = minimalPayload(area);
         std::string head = "08 " + byteHex(area.msgType) + " " + area.tag + " ";
-        EXPECT_TRUE(WireConformance::roundTrips(*envelopeWith(area.msgType, area.field, payload), head + lengthPrefixed(payload)));
+        EXPECT_TRUE(WireConformance::roundTrips(*envelopeWith(area.msgType, area.field, payload),
+                                                head + lengthPrefixed(payload)));
 
         // The area's command is required and must be listed; a card game's roomId is required too.
         EXPECT_EQ(WireConformance::decode(envelope(), head + lengthPrefixed("")), nullptr);
-        EXPECT_EQ(WireConformance::decode(envelope(), head + lengthPrefixed(area.game ? "08 00 10 00" : "08 00")), nullptr);
+        EXPECT_EQ(WireConformance::decode(envelope(), head + lengthPrefixed(area.game ? "08 00 10 00" : "08 00")),
+                  nullptr);
         if (area.game) {
             EXPECT_EQ(WireConformance::decode(envelope(), head + lengthPrefixed("08 01")), nullptr);
         }
@@ -197,8 +213,8 @@ TEST(DravoProtoTest, RefusedDeliveries) {
         {"log-in answer whose player lacks a name", &envelope(), "08 01 42 0a 08 02 1a 06 08 00 22 02 08 01", false},
         {"room command without command", &envelope(), "08 06 32 06 08 01 10 00 1a 00", false},
         {"room command 15", &envelope(), "08 0b 4a 08 08 01 10 00 1a 02 08 0f", false},
-        {"join answer whose player lacks a name", &envelope(),
-         "08 06 32 0e 08 01 10 00 1a 08 08 05 32 04 22 02 08 07", false},
+        {"join answer whose player lacks a name", &envelope(), "08 06 32 0e 08 01 10 00 1a 08 08 05 32 04 22 02 08 07",
+         false},
         {"join answer with a complete player", &envelope(),
          "08 06 32 10 08 01 10 00 1a 0a 08 05 32 06 22 04 08 07 12 00", true},
         {"room list with an unlisted money type", &envelope(), "08 06 32 0c 08 01 10 00 1a 06 08 01 12 02 08 07", true},

@@ -56,12 +56,13 @@ TEST(EventProtoTest, ListRequestInTheEnvelope) {
 }
 
 TEST(EventProtoTest, IncompleteMessagesAreRefused) {
-    RefusalCases::run(EventMessage::default_instance(), {
-        {"no bytes", "", "command"},
-        {"a list without command", "12 00", "command"},
-        {"command 0", "08 00", "command"},
-        {"command 2, past the only one", "08 02", "command"},
-        {"GET_LIST_EVENT alone", "08 01", nullptr},
-        {"an event with no field set", "08 01 12 02 0a 00", nullptr},
-    });
+    RefusalCases::run(EventMessage::default_instance(),
+                      {
+                          {"no bytes", "", "command"},
+                          {"a list without command", "12 00", "command"},
+                          {"command 0", "08 00", "command"},
+                          {"command 2, past the only one", "08 02", "command"},
+                          {"GET_LIST_EVENT alone", "08 01", nullptr},
+                          {"an event with no field set", "08 01 12 02 0a 00", nullptr},
+                      });
 }

@@ -19,8 +19,7 @@ TEST(FreeMoneyProtoTest, FileLayoutEnumsAndDefaults) {
     EXPECT_EQ(SchemaProbe::layout(file),
               "imports: data.proto | messages: FreeCoinMessage GetListFreeMoneyInfoRequest "
               "GetListFreeMoneyInfoRespone GiftCodeRequest | enums: FreeMoneyCommand");
-    EXPECT_EQ(SchemaProbe::values(FreeMoneyCommand_descriptor()),
-              "GET_LIST_FREE_MONEY_INFO=1 GIFT_CODE=2 VIDEO_ADS=3");
+    EXPECT_EQ(SchemaProbe::values(FreeMoneyCommand_descriptor()), "GET_LIST_FREE_MONEY_INFO=1 GIFT_CODE=2 VIDEO_ADS=3");
     EXPECT_TRUE(SchemaProbe::declaredDefaults(file).empty());
 }
 
@@ -86,23 +85,25 @@ TEST(FreeMoneyProtoTest, VideoAdReportAsAWholeFrame) {
 }
 
 TEST(FreeMoneyProtoTest, IncompleteMessagesAreRefused) {
-    RefusalCases::run(FreeCoinMessage::default_instance(), {
-        {"no bytes", "", "command"},
-        {"osType without command", "10 01", "command"},
-        {"command 0", "08 00", "command"},
-        {"command 4, past the last", "08 04", "command"},
-        {"VIDEO_ADS alone", "08 03", nullptr},
-        {"an unlisted osType is no refusal", "08 03 10 04", nullptr},
-        {"list request without version", "08 01 10 01 1a 00", "getListFreeMoneyRequest.version"},
-        {"gift code without code", "08 02 2a 00", "giftCodeRequest.code"},
-        {"list answer without maxVideoAds", "08 01 22 04 18 02 20 01", "getListFreeMoneyResponse.maxVideoAds"},
-        {"list answer without currentWatchedVideoAds", "08 01 22 04 10 05 20 01",
-         "getListFreeMoneyResponse.currentWatchedVideoAds"},
-        {"list answer without timeDelayWatchVideoAds", "08 01 22 04 10 05 18 02",
-         "getListFreeMoneyResponse.timeDelayWatchVideoAds"},
-        {"list answer with the counters and no tabs", "08 01 22 06 10 05 18 02 20 01", nullptr},
-        {"list answer with packed statuses", "08 01 22 0c 0a 03 00 01 00 10 05 18 02 20 ac 02", nullptr},
-    });
+    RefusalCases::run(
+        FreeCoinMessage::default_instance(),
+        {
+            {"no bytes", "", "command"},
+            {"osType without command", "10 01", "command"},
+            {"command 0", "08 00", "command"},
+            {"command 4, past the last", "08 04", "command"},
+            {"VIDEO_ADS alone", "08 03", nullptr},
+            {"an unlisted osType is no refusal", "08 03 10 04", nullptr},
+            {"list request without version", "08 01 10 01 1a 00", "getListFreeMoneyRequest.version"},
+            {"gift code without code", "08 02 2a 00", "giftCodeRequest.code"},
+            {"list answer without maxVideoAds", "08 01 22 04 18 02 20 01", "getListFreeMoneyResponse.maxVideoAds"},
+            {"list answer without currentWatchedVideoAds", "08 01 22 04 10 05 20 01",
+             "getListFreeMoneyResponse.currentWatchedVideoAds"},
+            {"list answer without timeDelayWatchVideoAds", "08 01 22 04 10 05 18 02",
+             "getListFreeMoneyResponse.timeDelayWatchVideoAds"},
+            {"list answer with the counters and no tabs", "08 01 22 06 10 05 18 02 20 01", nullptr},
+            {"list answer with packed statuses", "08 01 22 0c 0a 03 00 01 00 10 05 18 02 20 ac 02", nullptr},
+        });
 }
 
 TEST(FreeMoneyProtoTest, WhatAReaderSees) {

@@ -5,10 +5,10 @@
 #include <google/protobuf/unknown_field_set.h>
 #include <google/protobuf/util/message_differencer.h>
 
+#include "Message/SchemaProbe.h"
 #include "common.pb.h"
 #include "data.pb.h"
 #include "login.pb.h"
-#include "Message/SchemaProbe.h"
 #include "support/HexBytes.h"
 #include "support/ProtobufLogCapture.h"
 #include "support/WireConformance.h"
@@ -42,7 +42,8 @@ TEST(LibraryRulesTest, UnrecognisedFieldsAreKeptAndWrittenBackAfterTheDeclaredOn
         const char* out;
     };
     const Row rows[] = {
-        {"undeclared number 20 ahead of the declared fields", "a0 01 05 08 07 12 02 61 62", "08 07 12 02 61 62 a0 01 05"},
+        {"undeclared number 20 ahead of the declared fields", "a0 01 05 08 07 12 02 61 62",
+         "08 07 12 02 61 62 a0 01 05"},
         {"declared level (5) with the wrong wire type", "2a 01 09 08 07 12 02 61 62", "08 07 12 02 61 62 2a 01 09"},
         {"undeclared group", "a3 01 08 01 a4 01 08 07 12 00", "08 07 12 00 a3 01 08 01 a4 01"},
         {"several kept in arrival order", "b0 01 02 08 07 a8 01 01 12 00", "08 07 12 00 b0 01 02 a8 01 01"},
@@ -111,14 +112,12 @@ TEST(LibraryRulesTest, RepeatedOccurrencesOfASingularField) {
 
 TEST(LibraryRulesTest, PresenceDecidesWhatIsWritten) {
     WireConformance::runWireCases({
-        {"optional fields never set are not written",
-         WireConformance::make<PlayerInfo>([](PlayerInfo& p) {
+        {"optional fields never set are not written", WireConformance::make<PlayerInfo>([](PlayerInfo& p) {
              p.set_userid(7);
              p.set_username("ab");
          }),
          "08 07 12 02 61 62"},
-        {"optional fields set to their default are written",
-         WireConformance::make<PlayerInfo>([](PlayerInfo& p) {
+        {"optional fields set to their default are written", WireConformance::make<PlayerInfo>([](PlayerInfo& p) {
              p.set_userid(7);
              p.set_username("ab");
              p.set_level(0);
@@ -174,7 +173,8 @@ TEST(LibraryRulesTest, MalformedInputIsRefused) {
         {"tag 0 before the end", &player, "08 07 12 02 61 62 00", false},
         {"end-group tag without a group", &player, "08 07 12 02 61 62 0c", false},
         {"wire type 7", &player, "08 07 12 02 61 62 0f", false},
-        {"sub-message cut short inside its length", &LoginResponse::default_instance(), "08 00 22 04 08 01 12 05", false},
+        {"sub-message cut short inside its length", &LoginResponse::default_instance(), "08 00 22 04 08 01 12 05",
+         false},
     });
 }
 

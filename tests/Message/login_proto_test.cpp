@@ -1,8 +1,8 @@
 // The log-in area: exact encodings, the zig-zag results, required sets, the version default.
 #include <gtest/gtest.h>
 
-#include "login.pb.h"
 #include "Message/SchemaProbe.h"
+#include "login.pb.h"
 #include "support/WireConformance.h"
 
 using google::protobuf::FieldDescriptor;
@@ -52,8 +52,8 @@ TEST(LoginProtoTest, FileLayout) {
 TEST(LoginProtoTest, EncodesRequestsExactly) {
     WireConformance::runWireCases({
         {"device record without a push token", WireConformance::make<DeviceInfo>(fillDevice), kDevice},
-        {"guest log-in: no pass, version sent although it is the default", WireConformance::make<LoginRequest>(fillGuestLogin),
-         "08 04 12 02 64 31 1a 0e " + kDevice + " " + kVersion},
+        {"guest log-in: no pass, version sent although it is the default",
+         WireConformance::make<LoginRequest>(fillGuestLogin), "08 04 12 02 64 31 1a 0e " + kDevice + " " + kVersion},
         {"user-name log-in carries the password as typed", WireConformance::make<LoginRequest>([](LoginRequest& r) {
              r.set_accounttype(USER_PASS);
              r.set_openid("u");
@@ -69,7 +69,8 @@ TEST(LoginProtoTest, EncodesRequestsExactly) {
          "08 01 12 1d 08 04 12 02 64 31 1a 0e " + kDevice + " " + kVersion},
         {"log-out has no payload", WireConformance::make<LoginMessage>([](LoginMessage& m) { m.set_command(LOGOUT); }),
          "08 03"},
-        {"registration: all seven fields, empty texts included", WireConformance::make<CreateProfileRequest>(fillRegistration),
+        {"registration: all seven fields, empty texts included",
+         WireConformance::make<CreateProfileRequest>(fillRegistration),
          "0a 01 75 12 01 75 18 05 22 00 2a 0e " + kDevice + " 32 05 31 2e 30 2e 30 3a 00"},
         {"profile request in its area message", WireConformance::make<LoginMessage>([](LoginMessage& m) {
              m.set_command(CREATE_PLAYER_PROFILE);
@@ -84,7 +85,8 @@ TEST(LoginProtoTest, EncodesAnswersExactly) {
         return WireConformance::make<LoginResponse>([value](LoginResponse& r) { r.set_result(value); });
     };
     auto profile = [](int userid) {
-        return WireConformance::make<CreateProfileResponse>([userid](CreateProfileResponse& r) { r.set_userid(userid); });
+        return WireConformance::make<CreateProfileResponse>(
+            [userid](CreateProfileResponse& r) { r.set_userid(userid); });
     };
     WireConformance::runWireCases({
         {"refused log-in: -1 is one byte", result(-1), "08 01"},
@@ -159,12 +161,13 @@ TEST(LoginProtoTest, VersionDefaultsTo100) {
 }
 
 TEST(LoginProtoTest, RequiredFieldsAtAnyDepth) {
-    EXPECT_EQ(SchemaProbe::requiredFields(loginFile()),
-              (Strings{"DeviceInfo.pushid", "DeviceInfo.osType", "DeviceInfo.handset", "DeviceInfo.deviceid",
-                       "DailyRewardInfo.freeMoneyReceive", "CreateProfileRequest.username",
-                       "CreateProfileRequest.openid", "CreateProfileRequest.accountType", "CreateProfileResponse.userid",
-                       "LoginRequest.accountType", "LoginRequest.openid", "LoginRequest.deviceInfo",
-                       "LoginRequest.version", "LoginResponse.result", "LoginMessage.command"}));
+    EXPECT_EQ(
+        SchemaProbe::requiredFields(loginFile()),
+        (Strings{"DeviceInfo.pushid", "DeviceInfo.osType", "DeviceInfo.handset", "DeviceInfo.deviceid",
+                 "DailyRewardInfo.freeMoneyReceive", "CreateProfileRequest.username", "CreateProfileRequest.openid",
+                 "CreateProfileRequest.accountType", "CreateProfileResponse.userid", "LoginRequest.accountType",
+                 "LoginRequest.openid", "LoginRequest.deviceInfo", "LoginRequest.version", "LoginResponse.result",
+                 "LoginMessage.command"}));
 
     const auto* message = &LoginMessage::default_instance();
     const auto* device = &DeviceInfo::default_instance();

@@ -34,8 +34,7 @@ TEST(MiniGameProto, EncodesEveryMessageToItsWireBytes) {
          "08 05"},
         {"history request", WC::make<MiniGameMessage>([](MiniGameMessage& m) { m.set_command(TAIXIU_HISTORY); }),
          "08 06"},
-        {"chart request", WC::make<MiniGameMessage>([](MiniGameMessage& m) { m.set_command(TAIXIU_CHART); }),
-         "08 08"},
+        {"chart request", WC::make<MiniGameMessage>([](MiniGameMessage& m) { m.set_command(TAIXIU_CHART); }), "08 08"},
         {"round state, every field; a total past 32 bits; freePlay 0 still written",
          WC::make<MiniGameMessage>([](MiniGameMessage& m) {
              m.set_command(TAIXIU_GET_DATA);
@@ -147,8 +146,8 @@ TEST(MiniGameProto, BetTravelsInTheMiniGameFieldOfTheEnvelope) {
     bet.set_command(TAIXIU_BET);
     bet.mutable_betmsg()->add_betdata(0);
     bet.mutable_betmsg()->add_betdata(500);
-    EXPECT_TRUE(AreaEnvelope::roundTrips(kMiniGameCmd, kMiniGameMsgField, bet,
-                                         "08 13 82 01 09 08 01 12 05 08 00 08 f4 03"));
+    EXPECT_TRUE(
+        AreaEnvelope::roundTrips(kMiniGameCmd, kMiniGameMsgField, bet, "08 13 82 01 09 08 01 12 05 08 00 08 f4 03"));
 }
 
 TEST(MiniGameProto, RefusesWhatLacksARequiredFieldAtAnyDepth) {
@@ -218,20 +217,19 @@ TEST(MiniGameProto, FileDeclaresItsTypesInOrderAndTheCommandValues) {
     EXPECT_EQ(file->name(), "minigame.proto");
     EXPECT_EQ(file->package(), "");
     EXPECT_EQ(SchemaProbe::imports(file), (std::vector<std::string>{"data.proto"}));
-    EXPECT_EQ(SchemaProbe::messageNames(file),
-              (std::vector<std::string>{"MiniChart", "MiniGameCanCua", "MiniGameHistory", "MiniGameResultMessage",
-                                        "MiniGameTopMessage", "MiniGameBetMessage", "MiniGameData",
-                                        "MiniGameMessage"}));
+    EXPECT_EQ(
+        SchemaProbe::messageNames(file),
+        (std::vector<std::string>{"MiniChart", "MiniGameCanCua", "MiniGameHistory", "MiniGameResultMessage",
+                                  "MiniGameTopMessage", "MiniGameBetMessage", "MiniGameData", "MiniGameMessage"}));
     EXPECT_EQ(SchemaProbe::enumNames(file), (std::vector<std::string>{"MiniGameCommand"}));
-    EXPECT_EQ(SchemaProbe::enumValues(MiniGameCommand_descriptor()),
-              (SchemaProbe::EnumValues{{"TAIXIU_BET", 1},
-                                       {"TAIXIU_TOP", 2},
-                                       {"TAIXIU_GET_DATA", 3},
-                                       {"TAIXIU_RESULT", 4},
-                                       {"TAIXIU_UPDATE_DATA", 5},
-                                       {"TAIXIU_HISTORY", 6},
-                                       {"TAIXIU_CANCUA", 7},
-                                       {"TAIXIU_CHART", 8}}));
+    EXPECT_EQ(SchemaProbe::enumValues(MiniGameCommand_descriptor()), (SchemaProbe::EnumValues{{"TAIXIU_BET", 1},
+                                                                                              {"TAIXIU_TOP", 2},
+                                                                                              {"TAIXIU_GET_DATA", 3},
+                                                                                              {"TAIXIU_RESULT", 4},
+                                                                                              {"TAIXIU_UPDATE_DATA", 5},
+                                                                                              {"TAIXIU_HISTORY", 6},
+                                                                                              {"TAIXIU_CANCUA", 7},
+                                                                                              {"TAIXIU_CHART", 8}}));
 }
 
 }  // namespace

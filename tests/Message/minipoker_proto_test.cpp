@@ -29,7 +29,8 @@ MiniPokerMessage spinInGold() {
 
 TEST(MiniPokerProto, EncodesEveryMessageToItsWireBytes) {
     WC::runWireCases({
-        {"data request", WC::make<MiniPokerMessage>([](MiniPokerMessage& m) { m = commandOnly(MP_GET_DATA); }), "08 01"},
+        {"data request", WC::make<MiniPokerMessage>([](MiniPokerMessage& m) { m = commandOnly(MP_GET_DATA); }),
+         "08 01"},
         {"history request", WC::make<MiniPokerMessage>([](MiniPokerMessage& m) { m = commandOnly(MP_HISTORY); }),
          "08 04"},
         {"spin at gold, bet 1000: moneyType 0 is written",
@@ -103,10 +104,10 @@ TEST(MiniPokerProto, EncodesEveryMessageToItsWireBytes) {
 }
 
 TEST(MiniPokerProto, RequestsTravelInTheMiniPokerFieldOfTheEnvelope) {
-    EXPECT_TRUE(AreaEnvelope::roundTrips(kMiniPokerCmd, kMiniPokerMsgField, commandOnly(MP_GET_DATA),
-                                         "08 10 6a 02 08 01"));
-    EXPECT_TRUE(AreaEnvelope::roundTrips(kMiniPokerCmd, kMiniPokerMsgField, commandOnly(MP_HISTORY),
-                                         "08 10 6a 02 08 04"));
+    EXPECT_TRUE(
+        AreaEnvelope::roundTrips(kMiniPokerCmd, kMiniPokerMsgField, commandOnly(MP_GET_DATA), "08 10 6a 02 08 01"));
+    EXPECT_TRUE(
+        AreaEnvelope::roundTrips(kMiniPokerCmd, kMiniPokerMsgField, commandOnly(MP_HISTORY), "08 10 6a 02 08 04"));
     EXPECT_TRUE(AreaEnvelope::roundTrips(kMiniPokerCmd, kMiniPokerMsgField, spinInGold(),
                                          "08 10 6a 09 08 02 1a 05 08 00 10 e8 07"));
 }
@@ -185,28 +186,22 @@ TEST(MiniPokerProto, FileDeclaresItsTypesInOrderAndTheEnumValues) {
     EXPECT_EQ(SchemaProbe::messageNames(file),
               (std::vector<std::string>{"MiniPokerReward", "MiniPokerGetDataMessage", "MiniPokerStartMessage",
                                         "MiniPokerResultMessage", "MiniPokerMessage"}));
-    EXPECT_EQ(SchemaProbe::enumNames(file),
-              (std::vector<std::string>{"MiniPokerCommand", "JackpotResult", "MPType"}));
+    EXPECT_EQ(SchemaProbe::enumNames(file), (std::vector<std::string>{"MiniPokerCommand", "JackpotResult", "MPType"}));
     EXPECT_EQ(SchemaProbe::enumValues(MiniPokerCommand_descriptor()),
-              (SchemaProbe::EnumValues{{"MP_GET_DATA", 1},
-                                       {"MP_START", 2},
-                                       {"MP_RESULT", 3},
-                                       {"MP_HISTORY", 4},
-                                       {"MP_UPDATE_JACKPOT", 5}}));
-    EXPECT_EQ(SchemaProbe::enumValues(JackpotResult_descriptor()),
               (SchemaProbe::EnumValues{
-                  {"MPJ_NORMAL", 1}, {"MPJ_X2", 2}, {"MPJ_X3", 3}, {"MPJ_X4", 4}, {"MPJ_X5", 5}}));
-    EXPECT_EQ(SchemaProbe::enumValues(MPType_descriptor()),
-              (SchemaProbe::EnumValues{{"MP_NONE", 0},
-                                       {"MP_DOI_HON_J", 1},
-                                       {"MP_2DOI", 2},
-                                       {"MP_SAM", 3},
-                                       {"MP_SANH", 4},
-                                       {"MP_THUNG", 5},
-                                       {"MP_CU_LU", 6},
-                                       {"MP_TU_QUY", 7},
-                                       {"MP_THUNG_PHA_SANH", 8},
-                                       {"MP_THUNG_PHA_SANH_J", 9}}));
+                  {"MP_GET_DATA", 1}, {"MP_START", 2}, {"MP_RESULT", 3}, {"MP_HISTORY", 4}, {"MP_UPDATE_JACKPOT", 5}}));
+    EXPECT_EQ(SchemaProbe::enumValues(JackpotResult_descriptor()),
+              (SchemaProbe::EnumValues{{"MPJ_NORMAL", 1}, {"MPJ_X2", 2}, {"MPJ_X3", 3}, {"MPJ_X4", 4}, {"MPJ_X5", 5}}));
+    EXPECT_EQ(SchemaProbe::enumValues(MPType_descriptor()), (SchemaProbe::EnumValues{{"MP_NONE", 0},
+                                                                                     {"MP_DOI_HON_J", 1},
+                                                                                     {"MP_2DOI", 2},
+                                                                                     {"MP_SAM", 3},
+                                                                                     {"MP_SANH", 4},
+                                                                                     {"MP_THUNG", 5},
+                                                                                     {"MP_CU_LU", 6},
+                                                                                     {"MP_TU_QUY", 7},
+                                                                                     {"MP_THUNG_PHA_SANH", 8},
+                                                                                     {"MP_THUNG_PHA_SANH_J", 9}}));
 }
 
 }  // namespace

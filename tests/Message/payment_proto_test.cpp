@@ -37,8 +37,9 @@ TEST(PaymentProto, EncodesEveryMessageToItsWireBytes) {
              m = verifyRequest(CARD, "123", "456", &provider);
          }),
          "08 02 10 01 2a 18 08 03 12 03 62 6f 62 1a 03 31 32 33 22 03 34 35 36 28 04 32 03 31 2e 30"},
-        {"store purchase: receipt, no serial, no provider",
-         WC::make<PaymentMessage>([](PaymentMessage& m) { m = verifyRequest(INAPP_CONSUMABLE, "rcpt", nullptr, nullptr); }),
+        {"store purchase: receipt, no serial, no provider", WC::make<PaymentMessage>([](PaymentMessage& m) {
+             m = verifyRequest(INAPP_CONSUMABLE, "rcpt", nullptr, nullptr);
+         }),
          "08 02 10 01 2a 12 08 01 12 03 62 6f 62 1a 04 72 63 70 74 32 03 31 2e 30"},
         {"cash-out: package id in code, account in serial",
          WC::make<PaymentMessage>([](PaymentMessage& m) { m = verifyRequest(CASH_OUT, "co1", "0123", nullptr); }),
@@ -46,8 +47,7 @@ TEST(PaymentProto, EncodesEveryMessageToItsWireBytes) {
         {"buy chips: package id in code",
          WC::make<PaymentMessage>([](PaymentMessage& m) { m = verifyRequest(BUY_CHIPS, "bc1", nullptr, nullptr); }),
          "08 02 10 01 2a 11 08 07 12 03 62 6f 62 1a 03 62 63 31 32 03 31 2e 30"},
-        {"shop data, every field; a price past 32 bits; seven flags",
-         WC::make<PaymentMessage>([](PaymentMessage& m) {
+        {"shop data, every field; a price past 32 bits; seven flags", WC::make<PaymentMessage>([](PaymentMessage& m) {
              m.set_command(GET_PACKAGE_INFO);
              GetPackageInfoResponse* shop = m.mutable_packageinforesponse();
              PackageInfo* p = shop->add_packageinfo();
@@ -141,8 +141,7 @@ TEST(PaymentProto, UnknownOptionalEnumsReadAsDefaults) {
     EXPECT_FALSE(message.has_ostype());
     EXPECT_EQ(message.verifypurchaseresponse().type(), FREE_MONEY);
     EXPECT_FALSE(message.verifypurchaseresponse().has_type());
-    EXPECT_EQ(SchemaProbe::unknownVarints(message.verifypurchaseresponse()),
-              (SchemaProbe::UnknownVarints{{5, 2}}));
+    EXPECT_EQ(SchemaProbe::unknownVarints(message.verifypurchaseresponse()), (SchemaProbe::UnknownVarints{{5, 2}}));
     EXPECT_EQ(WC::encodeHex(message), "08 02 32 04 08 01 28 02 10 04");
 
     auto request = parseHex<VerifyPurchaseRequest>("08 03 12 01 62 1a 01 63 28 0a");
@@ -182,15 +181,14 @@ TEST(PaymentProto, FileDeclaresItsTypesInOrderAndTheEnumValues) {
     EXPECT_EQ(SchemaProbe::enumNames(file), (std::vector<std::string>{"PaymentCommand", "PurchaseType"}));
     EXPECT_EQ(SchemaProbe::enumValues(PaymentCommand_descriptor()),
               (SchemaProbe::EnumValues{{"GET_PACKAGE_INFO", 1}, {"VERIFY_PURCHASED", 2}}));
-    EXPECT_EQ(SchemaProbe::enumValues(PurchaseType_descriptor()),
-              (SchemaProbe::EnumValues{{"INAPP_CONSUMABLE", 1},
-                                       {"INAPP_NONCONSUMABLE", 2},
-                                       {"CARD", 3},
-                                       {"SMS", 4},
-                                       {"WAP", 5},
-                                       {"CASH_OUT", 6},
-                                       {"BUY_CHIPS", 7},
-                                       {"MOMO", 8}}));
+    EXPECT_EQ(SchemaProbe::enumValues(PurchaseType_descriptor()), (SchemaProbe::EnumValues{{"INAPP_CONSUMABLE", 1},
+                                                                                           {"INAPP_NONCONSUMABLE", 2},
+                                                                                           {"CARD", 3},
+                                                                                           {"SMS", 4},
+                                                                                           {"WAP", 5},
+                                                                                           {"CASH_OUT", 6},
+                                                                                           {"BUY_CHIPS", 7},
+                                                                                           {"MOMO", 8}}));
 }
 
 }  // namespace

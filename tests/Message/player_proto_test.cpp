@@ -57,8 +57,7 @@ TEST(PlayerProtoTest, WireForms) {
     W::runWireCases({
         {"list of games asked for: the command alone",
          W::make<PlayerMessage>([](PlayerMessage& m) { m.set_command(GET_LIST_GAME); }), "08 0d"},
-        {"own balances asked for",
-         W::make<PlayerMessage>([](PlayerMessage& m) {
+        {"own balances asked for", W::make<PlayerMessage>([](PlayerMessage& m) {
              m.set_command(GET_MONEY_PLAYER);
              m.mutable_playerprofilerequest()->set_userid(12345);
          }),
@@ -97,30 +96,30 @@ TEST(PlayerProtoTest, WireForms) {
              m.mutable_passwordmsg()->set_action(1);
          }),
          "08 01"
-         " 12 02 08 01"                     // 2 playerProfileRequest
-         " 1a 06 0a 04 08 01 12 00"         // 3 playerProfileResponse
-         " 22 02 08 01"                     // 4 friendListMessage
-         " 2a 02 08 01"                     // 5 friendActionRequest
-         " 32 02 08 00"                     // 6 friendActionResponse
-         " 3a 02 08 00"                     // 7 topPlayer
-         " 42 02 08 01"                     // 8 playerAchivement
-         " 4a 02 0a 00"                     // 9 avatarFreeResp
-         " 52 02 0a 00"                     // 10 getAllFriendIdResponse
-         " 5a 02 08 00"                     // 11 getSystemTimeResponse
-         " 62 02 0a 00"                     // 12 setAvatarRequest
-         " 6a 06 08 00 10 00 18 00"         // 13 waitingListRequest
-         " 72 02 08 00"                     // 14 waitingListResponse
+         " 12 02 08 01"                                               // 2 playerProfileRequest
+         " 1a 06 0a 04 08 01 12 00"                                   // 3 playerProfileResponse
+         " 22 02 08 01"                                               // 4 friendListMessage
+         " 2a 02 08 01"                                               // 5 friendActionRequest
+         " 32 02 08 00"                                               // 6 friendActionResponse
+         " 3a 02 08 00"                                               // 7 topPlayer
+         " 42 02 08 01"                                               // 8 playerAchivement
+         " 4a 02 0a 00"                                               // 9 avatarFreeResp
+         " 52 02 0a 00"                                               // 10 getAllFriendIdResponse
+         " 5a 02 08 00"                                               // 11 getSystemTimeResponse
+         " 62 02 0a 00"                                               // 12 setAvatarRequest
+         " 6a 06 08 00 10 00 18 00"                                   // 13 waitingListRequest
+         " 72 02 08 00"                                               // 14 waitingListResponse
          " 7a 10 0a 0c 08 00 10 00 18 00 20 00 28 00 30 00 12 00"     // 15 invitePlayGameRequest
          " 82 01 10 0a 00 12 0c 08 00 10 00 18 00 20 00 28 00 30 00"  // 16 invitePlayGameResponse
-         " 8a 01 02 0a 00"                  // 17 connectSocialAccountMsg
-         " 92 01 02 08 01"                  // 18 listGame
-         " 9a 01 02 08 01"                  // 19 getServerInfo
-         " a2 01 02 0a 00"                  // 20 feedback
-         " aa 01 02 08 01"                  // 21 settingMsg
-         " b2 01 02 08 01"                  // 22 checkFriendMsg
-         " ba 01 02 0a 00"                  // 23 activeAccount
-         " c2 01 02 08 01"                  // 24 logInfo
-         " ca 01 02 08 01"},                // 25 passwordMsg
+         " 8a 01 02 0a 00"                                            // 17 connectSocialAccountMsg
+         " 92 01 02 08 01"                                            // 18 listGame
+         " 9a 01 02 08 01"                                            // 19 getServerInfo
+         " a2 01 02 0a 00"                                            // 20 feedback
+         " aa 01 02 08 01"                                            // 21 settingMsg
+         " b2 01 02 08 01"                                            // 22 checkFriendMsg
+         " ba 01 02 0a 00"                                            // 23 activeAccount
+         " c2 01 02 08 01"                                            // 24 logInfo
+         " ca 01 02 08 01"},                                          // 25 passwordMsg
 
         {"PlayerProfileRequest", W::make<PlayerProfileRequest>([](PlayerProfileRequest& m) {
              m.set_userid(-1);
@@ -153,8 +152,7 @@ TEST(PlayerProtoTest, WireForms) {
              m.set_totalroom(-1);
          }),
          "08 " + kMinusOne + " 10 " + kMinusOne},
-        {"GetListGame: ids in order with duplicates, one tag each",
-         W::make<GetListGame>([](GetListGame& m) {
+        {"GetListGame: ids in order with duplicates, one tag each", W::make<GetListGame>([](GetListGame& m) {
              m.add_gameids(7);
              m.add_gameids(10);
              m.add_gameids(7);
@@ -196,8 +194,7 @@ TEST(PlayerProtoTest, WireForms) {
          }),
          "08 " + kMinusOne + " 10 " + kMinusOne + " 18 01 22 05 08 03 12 01 63"},
         {"GetAllFriendIdResponse",
-         W::make<GetAllFriendIdResponse>([](GetAllFriendIdResponse& m) { m.set_friendids("1,2"); }),
-         "0a 03 31 2c 32"},
+         W::make<GetAllFriendIdResponse>([](GetAllFriendIdResponse& m) { m.set_friendids("1,2"); }), "0a 03 31 2c 32"},
         {"CheckFriendMsg", W::make<CheckFriendMsg>([](CheckFriendMsg& m) {
              m.set_friendid(-1);
              m.set_isfriend(true);
@@ -285,63 +282,66 @@ TEST(PlayerProtoTest, WireForms) {
 }
 
 TEST(PlayerProtoTest, IncompleteMessagesAreRefused) {
-    RefusalCases::run(PlayerMessage::default_instance(), {
-        // The command.
-        {"no bytes", "", "command"},
-        {"command 0", "08 00", "command"},
-        {"command 23, past the last", "08 17", "command"},
-        {"a complete sub-message without command", "12 02 08 01", "command"},
-        {"GET_LIST_GAME alone", "08 0d", nullptr},
-        {"FEED_BACK alone, not handled but valid", "08 10", nullptr},
-        {"PASSWORD (22), the last command", "08 16", nullptr},
+    RefusalCases::run(
+        PlayerMessage::default_instance(),
+        {
+            // The command.
+            {"no bytes", "", "command"},
+            {"command 0", "08 00", "command"},
+            {"command 23, past the last", "08 17", "command"},
+            {"a complete sub-message without command", "12 02 08 01", "command"},
+            {"GET_LIST_GAME alone", "08 0d", nullptr},
+            {"FEED_BACK alone, not handled but valid", "08 10", nullptr},
+            {"PASSWORD (22), the last command", "08 16", nullptr},
 
-        // Required fields of the sub-messages and of the shared records inside them.
-        {"profile answer without playerInfo", "08 01 1a 00", "playerProfileResponse.playerInfo"},
-        {"playerInfo without username", "08 14 1a 04 0a 02 08 01", "playerProfileResponse.playerInfo.username"},
-        {"profile request without userid", "08 14 12 00", "playerProfileRequest.userid"},
-        {"top list without typeTop", "08 02 3a 00", "topPlayer.typeTop"},
-        {"top list: player entry without username", "08 02 3a 06 08 00 12 02 08 01",
-         "topPlayer.lstPlayer[0].username"},
-        {"top list: achievement entry without uid", "08 02 3a 06 08 07 1a 02 38 03",
-         "topPlayer.lstAchievement[0].uid"},
-        {"statistics entry without uid", "08 06 42 04 12 02 38 03", "playerAchivement.achivements[0].uid"},
-        {"system time without curTime", "08 07 5a 00", "getSystemTimeResponse.curTime"},
-        {"friend list without isOnline", "08 03 22 00", "friendListMessage.isOnline"},
-        {"friend list: second friend without username", "08 03 22 0d 08 01 12 05 08 01 12 01 61 12 02 08 02",
-         "friendListMessage.friends[1].username"},
-        {"friend list: a friend's room without money",
-         "08 03 22 15 08 01 12 11 08 01 12 01 61 2a 0a 08 01 10 00 18 00 20 00 28 00",
-         "friendListMessage.friends[0].roomInfo.money"},
-        {"friend list: a friend in a complete room",
-         "08 03 22 17 08 01 12 13 08 01 12 01 61 2a 0c 08 01 10 00 18 00 20 00 28 00 30 00", nullptr},
-        {"friend action request without actionType", "08 04 2a 02 10 05", "friendActionRequest.actionType"},
-        {"friend action answer without actionType", "08 04 32 02 18 01", "friendActionResponse.actionType"},
-        {"friend action answer: friendInfo without userid", "08 04 32 09 08 00 18 01 22 03 12 01 63",
-         "friendActionResponse.friendInfo.userid"},
-        {"all friend ids without the text", "08 05 52 00", "getAllFriendIdResponse.friendIds"},
-        {"avatar answer without avatar", "08 08 62 00", "setAvatarRequest.avatar"},
-        {"waiting list request without type", "08 0a 6a 04 10 00 18 00", "waitingListRequest.type"},
-        {"waiting list request without gameid", "08 0a 6a 04 08 00 18 00", "waitingListRequest.gameid"},
-        {"waiting list request without moneyRoom", "08 0a 6a 04 08 00 10 00", "waitingListRequest.moneyRoom"},
-        {"waiting list answer without type", "08 0a 72 00", "waitingListResponse.type"},
-        {"waiting list answer: friend without username", "08 0a 72 06 08 00 12 02 08 01",
-         "waitingListResponse.friends[0].username"},
-        {"invitation request without the room", "08 09 7a 02 12 00", "invitePlayGameRequest.myRoomInfo"},
-        {"invitation request without the user name", "08 09 7a 0e 0a 0c 08 00 10 00 18 00 20 00 28 00 30 00",
-         "invitePlayGameRequest.myUserName"},
-        {"invitation request: room without money", "08 09 7a 0e 0a 0a 08 01 10 00 18 00 20 00 28 00 12 00",
-         "invitePlayGameRequest.myRoomInfo.money"},
-        {"invitation without the inviter's name", "08 09 82 01 0e 12 0c 08 00 10 00 18 00 20 00 28 00 30 00",
-         "invitePlayGameResponse.friendName"},
-        {"invitation without the room", "08 09 82 01 04 0a 02 62 6f", "invitePlayGameResponse.roomInfo"},
-        {"invitation: room without isPassword", "08 09 82 01 0e 0a 00 12 0a 08 01 10 00 18 00 20 00 30 00",
-         "invitePlayGameResponse.roomInfo.isPassword"},
-        {"complete invitation", "08 09 82 01 13 0a 02 62 6f 12 0d 08 03 10 00 18 00 20 00 28 00 30 e8 07", nullptr},
+            // Required fields of the sub-messages and of the shared records inside them.
+            {"profile answer without playerInfo", "08 01 1a 00", "playerProfileResponse.playerInfo"},
+            {"playerInfo without username", "08 14 1a 04 0a 02 08 01", "playerProfileResponse.playerInfo.username"},
+            {"profile request without userid", "08 14 12 00", "playerProfileRequest.userid"},
+            {"top list without typeTop", "08 02 3a 00", "topPlayer.typeTop"},
+            {"top list: player entry without username", "08 02 3a 06 08 00 12 02 08 01",
+             "topPlayer.lstPlayer[0].username"},
+            {"top list: achievement entry without uid", "08 02 3a 06 08 07 1a 02 38 03",
+             "topPlayer.lstAchievement[0].uid"},
+            {"statistics entry without uid", "08 06 42 04 12 02 38 03", "playerAchivement.achivements[0].uid"},
+            {"system time without curTime", "08 07 5a 00", "getSystemTimeResponse.curTime"},
+            {"friend list without isOnline", "08 03 22 00", "friendListMessage.isOnline"},
+            {"friend list: second friend without username", "08 03 22 0d 08 01 12 05 08 01 12 01 61 12 02 08 02",
+             "friendListMessage.friends[1].username"},
+            {"friend list: a friend's room without money",
+             "08 03 22 15 08 01 12 11 08 01 12 01 61 2a 0a 08 01 10 00 18 00 20 00 28 00",
+             "friendListMessage.friends[0].roomInfo.money"},
+            {"friend list: a friend in a complete room",
+             "08 03 22 17 08 01 12 13 08 01 12 01 61 2a 0c 08 01 10 00 18 00 20 00 28 00 30 00", nullptr},
+            {"friend action request without actionType", "08 04 2a 02 10 05", "friendActionRequest.actionType"},
+            {"friend action answer without actionType", "08 04 32 02 18 01", "friendActionResponse.actionType"},
+            {"friend action answer: friendInfo without userid", "08 04 32 09 08 00 18 01 22 03 12 01 63",
+             "friendActionResponse.friendInfo.userid"},
+            {"all friend ids without the text", "08 05 52 00", "getAllFriendIdResponse.friendIds"},
+            {"avatar answer without avatar", "08 08 62 00", "setAvatarRequest.avatar"},
+            {"waiting list request without type", "08 0a 6a 04 10 00 18 00", "waitingListRequest.type"},
+            {"waiting list request without gameid", "08 0a 6a 04 08 00 18 00", "waitingListRequest.gameid"},
+            {"waiting list request without moneyRoom", "08 0a 6a 04 08 00 10 00", "waitingListRequest.moneyRoom"},
+            {"waiting list answer without type", "08 0a 72 00", "waitingListResponse.type"},
+            {"waiting list answer: friend without username", "08 0a 72 06 08 00 12 02 08 01",
+             "waitingListResponse.friends[0].username"},
+            {"invitation request without the room", "08 09 7a 02 12 00", "invitePlayGameRequest.myRoomInfo"},
+            {"invitation request without the user name", "08 09 7a 0e 0a 0c 08 00 10 00 18 00 20 00 28 00 30 00",
+             "invitePlayGameRequest.myUserName"},
+            {"invitation request: room without money", "08 09 7a 0e 0a 0a 08 01 10 00 18 00 20 00 28 00 12 00",
+             "invitePlayGameRequest.myRoomInfo.money"},
+            {"invitation without the inviter's name", "08 09 82 01 0e 12 0c 08 00 10 00 18 00 20 00 28 00 30 00",
+             "invitePlayGameResponse.friendName"},
+            {"invitation without the room", "08 09 82 01 04 0a 02 62 6f", "invitePlayGameResponse.roomInfo"},
+            {"invitation: room without isPassword", "08 09 82 01 0e 0a 00 12 0a 08 01 10 00 18 00 20 00 30 00",
+             "invitePlayGameResponse.roomInfo.isPassword"},
+            {"complete invitation", "08 09 82 01 13 0a 02 62 6f 12 0d 08 03 10 00 18 00 20 00 28 00 30 e8 07", nullptr},
 
-        // Sub-messages of fields 8, 9 and 17 to 25 have no required field: present and empty they decode.
-        {"every sub-message without required fields, empty",
-         "08 01 42 00 4a 00 8a 01 00 92 01 00 9a 01 00 a2 01 00 aa 01 00 b2 01 00 ba 01 00 c2 01 00 ca 01 00", nullptr},
-    });
+            // Sub-messages of fields 8, 9 and 17 to 25 have no required field: present and empty they decode.
+            {"every sub-message without required fields, empty",
+             "08 01 42 00 4a 00 8a 01 00 92 01 00 9a 01 00 a2 01 00 aa 01 00 b2 01 00 ba 01 00 c2 01 00 ca 01 00",
+             nullptr},
+        });
 }
 
 // An optional enum field with a number its enum does not list reads as unset and keeps the number

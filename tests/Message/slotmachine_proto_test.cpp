@@ -25,7 +25,8 @@ SlotMachineMessage spinInGold() {
 
 TEST(SlotMachineProto, EncodesEveryMessageToItsWireBytes) {
     WC::runWireCases({
-        {"jackpot poll payload: no field 1", WC::make<SlotMachineUpdateJackpotMessage>([](SlotMachineUpdateJackpotMessage& m) {
+        {"jackpot poll payload: no field 1",
+         WC::make<SlotMachineUpdateJackpotMessage>([](SlotMachineUpdateJackpotMessage& m) {
              m.set_moneytype(PAID_MONEY);
              m.set_betmoney(1000);
          }),
@@ -64,7 +65,8 @@ TEST(SlotMachineProto, EncodesEveryMessageToItsWireBytes) {
              j->set_ccu(321);
          }),
          "08 07 3a 0e 10 01 18 e8 07 20 80 e4 97 d0 12 28 c1 02"},
-        {"game data, every field; bets and jackpots past 32 bits", WC::make<SlotMachineMessage>([](SlotMachineMessage& m) {
+        {"game data, every field; bets and jackpots past 32 bits",
+         WC::make<SlotMachineMessage>([](SlotMachineMessage& m) {
              m.set_command(SLM_GET_DATA);
              SlotMachineGetDataMessage* d = m.mutable_getdatamsg();
              d->add_items(APPLE);
@@ -82,7 +84,8 @@ TEST(SlotMachineProto, EncodesEveryMessageToItsWireBytes) {
          }),
          "08 01 12 22 08 00 08 0a 10 00 10 01 18 64 18 80 bc c1 96 0b 20 d0 86 03 20 80 b4 c4 c3 21 28 01 30 03"
          " 38 00 38 02"},
-        {"spin result, every field; a free spin; bonus symbols", WC::make<SlotMachineMessage>([](SlotMachineMessage& m) {
+        {"spin result, every field; a free spin; bonus symbols",
+         WC::make<SlotMachineMessage>([](SlotMachineMessage& m) {
              m.set_command(SLM_RESULT);
              SlotMachineResultMessage* r = m.mutable_resultmsg();
              SlotMachineResultInfo* paid = r->add_result();
@@ -223,8 +226,8 @@ TEST(SlotMachineProto, FileDeclaresItsTypesInOrderAndTheEnumValues) {
     EXPECT_EQ(SchemaProbe::imports(file), (std::vector<std::string>{"data.proto"}));
     EXPECT_EQ(SchemaProbe::messageNames(file),
               (std::vector<std::string>{"SlotMachineUpdateJackpotMessage", "SlotHistory", "SlotMachineGetDataMessage",
-                                        "SlotMachineStartMessage", "SlotMachineResultInfo",
-                                        "SlotMachineResultMessage", "SlotMachineMiniGame", "SlotMachineMessage"}));
+                                        "SlotMachineStartMessage", "SlotMachineResultInfo", "SlotMachineResultMessage",
+                                        "SlotMachineMiniGame", "SlotMachineMessage"}));
     EXPECT_EQ(SchemaProbe::enumNames(file),
               (std::vector<std::string>{"SlotMachineCommand", "SlotMachineItem", "MiniGameResultType"}));
     EXPECT_EQ(SchemaProbe::enumValues(SlotMachineCommand_descriptor()),
@@ -236,28 +239,21 @@ TEST(SlotMachineProto, FileDeclaresItsTypesInOrderAndTheEnumValues) {
                                        {"SLM_HISTORY", 6},
                                        {"SLM_UPDATE_JACKPOT", 7},
                                        {"SLM_START_V2", 8}}));
-    EXPECT_EQ(SchemaProbe::enumValues(SlotMachineItem_descriptor()),
-              (SchemaProbe::EnumValues{{"APPLE", 0},
-                                       {"GRAPE", 1},
-                                       {"ORANGE", 2},
-                                       {"STRAWBERRY", 3},
-                                       {"WATER_MELON", 4},
-                                       {"CHERRY", 5},
-                                       {"SEVEN", 6},
-                                       {"WILD", 7},
-                                       {"SCATTER", 8},
-                                       {"BONUS", 9},
-                                       {"JACKPOT", 10}}));
-    EXPECT_EQ(SchemaProbe::enumValues(MiniGameResultType_descriptor()),
-              (SchemaProbe::EnumValues{{"BOOM", 1},
-                                       {"X1", 2},
-                                       {"X2", 3},
-                                       {"X3", 4},
-                                       {"X4", 5},
-                                       {"X5", 6},
-                                       {"X10", 7},
-                                       {"X15", 8},
-                                       {"X20", 9}}));
+    EXPECT_EQ(SchemaProbe::enumValues(SlotMachineItem_descriptor()), (SchemaProbe::EnumValues{{"APPLE", 0},
+                                                                                              {"GRAPE", 1},
+                                                                                              {"ORANGE", 2},
+                                                                                              {"STRAWBERRY", 3},
+                                                                                              {"WATER_MELON", 4},
+                                                                                              {"CHERRY", 5},
+                                                                                              {"SEVEN", 6},
+                                                                                              {"WILD", 7},
+                                                                                              {"SCATTER", 8},
+                                                                                              {"BONUS", 9},
+                                                                                              {"JACKPOT", 10}}));
+    EXPECT_EQ(
+        SchemaProbe::enumValues(MiniGameResultType_descriptor()),
+        (SchemaProbe::EnumValues{
+            {"BOOM", 1}, {"X1", 2}, {"X2", 3}, {"X3", 4}, {"X4", 5}, {"X5", 6}, {"X10", 7}, {"X15", 8}, {"X20", 9}}));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The system area: exact encodings of the four notices, widths, required sets, command values.
 #include <gtest/gtest.h>
 
-#include "system.pb.h"
 #include "Message/SchemaProbe.h"
 #include "support/WireConformance.h"
+#include "system.pb.h"
 
 using google::protobuf::FieldDescriptor;
 using Strings = std::vector<std::string>;

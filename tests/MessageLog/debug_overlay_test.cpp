@@ -43,7 +43,7 @@ protected:
 
     static void logMessage(const std::string& text) {
         engine::EventDispatcher::getInstance()->dispatchCustomEvent(MessageLog::kEventMessage,
-                                                                   engine::BoxedString::create(text));
+                                                                    engine::BoxedString::create(text));
     }
 
     EngineScope engineScope;

@@ -122,8 +122,8 @@ TEST_F(MessageLogTest, SecretsAreMaskedBeforeALineIsKept) {
         EXPECT_NE(kept.find(masked), std::string::npos) << kept;
     }
     for (const std::string& line : MessageLog::getInstance()->getLines()) {
-        for (const char* secret : {"hunter2", "W-31337", "0987654321", "246810", "SR998877", "123412341234", "MIIabc",
-                                   "tok-9", "556677"}) {
+        for (const char* secret :
+             {"hunter2", "W-31337", "0987654321", "246810", "SR998877", "123412341234", "MIIabc", "tok-9", "556677"}) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }

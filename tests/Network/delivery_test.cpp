@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string caoCommand(CaoCommand command) { return ServerMessages::envelope(CAORUA_CMD, ServerMessages::cao(command, 1)); }
+std::string caoCommand(CaoCommand command) {
+    return ServerMessages::envelope(CAORUA_CMD, ServerMessages::cao(command, 1));
+}
 
 // Journal line of listener `name` hearing the Cào envelope of `command`.
 std::string heard(const std::string& name, int command) { return name + " onCaoMessage " + std::to_string(command); }
@@ -26,7 +28,8 @@ protected:
 
     // Queues Cào envelopes of commands 2, 3 and 4 from the host's side.
     void queueThree() {
-        for (CaoCommand command : {CAO_START, CAO_GET_CARD, CAO_RELOAD}) client.host().deliverEnvelope(caoCommand(command));
+        for (CaoCommand command : {CAO_START, CAO_GET_CARD, CAO_RELOAD})
+            client.host().deliverEnvelope(caoCommand(command));
     }
 
     static std::vector<MessageDelegate*> listed() { return GlobalMessageHanlder::shareInstance()->getListeners(); }
@@ -59,7 +62,8 @@ TEST_F(DeliveryTest, AListenerAddedTwiceHearsEverythingTwice) {
     client.host().deliverDisconnected();
     client.step();
 
-    EXPECT_EQ(a.heard(), (std::vector<std::string>{"onCaoMessage 2", "onCaoMessage 2", "onDisconnected", "onDisconnected"}));
+    EXPECT_EQ(a.heard(),
+              (std::vector<std::string>{"onCaoMessage 2", "onCaoMessage 2", "onDisconnected", "onDisconnected"}));
 }
 
 TEST_F(DeliveryTest, AListenerAddedDuringAPassHearsTheCurrentEnvelopeAfterTheOthers) {

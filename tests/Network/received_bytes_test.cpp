@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Network/SocketAdapter/NetworkController.h"
 #include "Network/SocketAdapter/GlobalService.h"
+#include "Network/SocketAdapter/NetworkController.h"
 #include "dravo.pb.h"
 #include "support/ClientHarness.h"
 #include "support/EnvelopeRecorder.h"

@@ -35,7 +35,8 @@ std::vector<std::string> specifiers(const std::string& text) {
             continue;
         }
         size_t end = text.find_first_not_of("-+ 0#0123456789.lz", pos + 1);
-        if (end != std::string::npos && std::strchr("diuoxXeEfgGs", text[end])) found.push_back(text.substr(pos, end - pos + 1));
+        if (end != std::string::npos && std::strchr("diuoxXeEfgGs", text[end]))
+            found.push_back(text.substr(pos, end - pos + 1));
     }
     return found;
 }
@@ -79,7 +80,7 @@ TEST(LanguageHelperTest, EachLanguageHasItsFontsNamesAndCaptions) {
 TEST(LanguageHelperTest, TheTableFollowsANewIndexOnlyAfterReloading) {
     LanguageTables::useShipped(2);
     storeIndex(1);
-    EXPECT_EQ(helper()->getFontBold(), "fonts/KhmerUI-Bold.ttf");  // at once
+    EXPECT_EQ(helper()->getFontBold(), "fonts/KhmerUI-Bold.ttf");                   // at once
     EXPECT_EQ(helper()->getString("Mức cược"), "_stringID *Mức cược* undefined_");  // "kh" is not in the English file
 
     helper()->loadLanguageMap();
@@ -134,7 +135,8 @@ TEST(LanguageHelperTest, TheShippedTablesAgreeOnKeysAndSpecifiers) {
         }
     }
     const std::string gameCenterKey =
-        "Đăng nhập không thành công.\nLệnh đăng nhập đã được hủy hoặc bạn chưa đăng nhập vào Game Center trên thiết bị.";
+        "Đăng nhập không thành công.\nLệnh đăng nhập đã được hủy hoặc bạn chưa đăng nhập vào Game Center trên thiết "
+        "bị.";
     EXPECT_EQ(vn.count(gameCenterKey), 1u) << "a key with a line break survives the property list";
 }
 
@@ -180,7 +182,8 @@ TEST(LanguageHelperTest, SheetsFollowTheCurrentLanguage) {
         helper()->load_IconGame();
         helper()->loadTextImage_GameCatte();
     }
-    EXPECT_TRUE(cache->hasSpriteFrame("icon_vn") && cache->hasSpriteFrame("icon_kh") && cache->hasSpriteFrame("icon_en"));
+    EXPECT_TRUE(cache->hasSpriteFrame("icon_vn") && cache->hasSpriteFrame("icon_kh") &&
+                cache->hasSpriteFrame("icon_en"));
 
     helper()->unloadTextImage_GameCatte();  // English is current
     EXPECT_FALSE(cache->hasSpriteFrame("catte_en"));
@@ -188,5 +191,6 @@ TEST(LanguageHelperTest, SheetsFollowTheCurrentLanguage) {
     EXPECT_TRUE(cache->hasSpriteFrame("catte_kh"));
 
     helper()->unload_IconGame();
-    EXPECT_FALSE(cache->hasSpriteFrame("icon_vn") || cache->hasSpriteFrame("icon_kh") || cache->hasSpriteFrame("icon_en"));
+    EXPECT_FALSE(cache->hasSpriteFrame("icon_vn") || cache->hasSpriteFrame("icon_kh") ||
+                 cache->hasSpriteFrame("icon_en"));
 }

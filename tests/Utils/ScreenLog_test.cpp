@@ -22,7 +22,8 @@ class ScreenLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::getInstance()->setFrameSize(engine::Size(960, kWindowHeight));
-        engine::Director::getInstance()->setDesignResolutionSize(960, kWindowHeight, engine::ResolutionPolicy::NoBorder);
+        engine::Director::getInstance()->setDesignResolutionSize(960, kWindowHeight,
+                                                                 engine::ResolutionPolicy::NoBorder);
         engine::WallClock::set(1000000);  // small enough to be exact in the log's float milliseconds
         screenLog = new ScreenLog();
         screenLog->setLevelMask(63);
@@ -96,7 +97,8 @@ TEST_F(ScreenLogTest, KeepsTheNewest65Lines) {
     EXPECT_EQ(kept.front(), "line 35");
     EXPECT_EQ(kept.back(), "line 99");
     EXPECT_EQ(screenLog->getChildrenCount(), 65u);  // the dropped lines' labels went with them
-    EXPECT_FLOAT_EQ(screenLog->getEntries().front()->getLabel()->getPositionY(), kBaseY + 64 * kLineHeight);  // 64 newer lines below it
+    EXPECT_FLOAT_EQ(screenLog->getEntries().front()->getLabel()->getPositionY(),
+                    kBaseY + 64 * kLineHeight);  // 64 newer lines below it
 }
 
 TEST_F(ScreenLogTest, DropsALineOnceItsAgeExceedsTheTimeOut) {
@@ -159,6 +161,7 @@ TEST_F(ScreenLogTest, ScopeLogFramesABlockEvenOnAnEarlyReturn) {
     tracedFunction(true);
     g_screenLog = nullptr;
     tracedFunction(false);  // without a log nothing is written and nothing breaks
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Entered int tracedFunction(bool)", "Exiting int tracedFunction(bool)"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"Entered int tracedFunction(bool)", "Exiting int tracedFunction(bool)"}));
     EXPECT_EQ(screenLog->getEntries()[0]->getLevel(), 32);
 }

@@ -25,7 +25,8 @@ TEST(ScreenLogThreadTest, WritersOnManyThreadsNeverMixTheirLines) {
     constexpr int kLinesEach = 300;
     std::set<std::string> written;
     for (int w = 0; w < kWriters; ++w) {
-        for (int i = 0; i < kLinesEach; ++i) written.insert("writer " + std::to_string(w) + " line " + std::to_string(i));
+        for (int i = 0; i < kLinesEach; ++i)
+            written.insert("writer " + std::to_string(w) + " line " + std::to_string(i));
     }
 
     std::atomic<int> running{kWriters};

@@ -12,11 +12,11 @@ TEST(TextFormatTest, FillsOnlyTheSpecifiersItHasArgumentsFor) {
     const Case withFive[] = {
         {"Room %d", "Room 5"},
         {"%03d", "005"},
-        {"%s seconds", "5 seconds"},       // a number given to %s
+        {"%s seconds", "5 seconds"},  // a number given to %s
         {"100%% sure %d", "100% sure 5"},
-        {"%d and %d", "5 and %d"},          // one argument, the second specifier stays
-        {"%n%d", "%n5"},                    // %n is never a specifier
-        {"%99999d", "%99999d"},             // an absurd width is not one either
+        {"%d and %d", "5 and %d"},  // one argument, the second specifier stays
+        {"%n%d", "%n5"},            // %n is never a specifier
+        {"%99999d", "%99999d"},     // an absurd width is not one either
         {"no specifier", "no specifier"},
         {"ends with %", "ends with %"},
         {"%.2f", "5.00"},

@@ -9,12 +9,12 @@
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
+#include "engine/Settings.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Text.h"
-#include "engine/Settings.h"
 #include "support/EngineScope.h"
 
 using engine::ui::Control;
@@ -47,7 +47,9 @@ protected:
         screen = Screen::create();
         engine::Director::getInstance()->runWithScene(screen);
     }
-    void storeIndex(int index) { engine::Settings::getInstance()->setInteger(LanguageHelper::kLanguageIndexKey, index); }
+    void storeIndex(int index) {
+        engine::Settings::getInstance()->setInteger(LanguageHelper::kLanguageIndexKey, index);
+    }
 
     EngineScope scope;
     Screen* screen = nullptr;
@@ -59,8 +61,7 @@ TEST_F(UtilityButtonsTest, AControlButtonFiresOnlyForATouchReleasedInside) {
     auto* normal = engine::Scale9Sprite::createWithSpriteFrameName("button_square_blue.png");
     auto* pressed = engine::Scale9Sprite::createWithSpriteFrameName("button_square_blue_tap.png");
     engine::Label* title = engine::Label::createWithTTF("Xếp Xong", "fonts/Roboto-Bold.ttf", 25);
-    engine::ui::ControlButton* button =
-        Utility::createButton(title, normal, pressed, screen, &Screen::touchUpButton);
+    engine::ui::ControlButton* button = Utility::createButton(title, normal, pressed, screen, &Screen::touchUpButton);
     EXPECT_TRUE(engine::AutoreleasePool::getInstance().contains(button));  // handed to the engine like its creates
     EXPECT_EQ(button->getTitleLabelForState(Control::State::Normal), title);
     EXPECT_EQ(button->getBackgroundSpriteForState(Control::State::Highlighted), pressed);
@@ -85,8 +86,9 @@ TEST_F(UtilityButtonsTest, AControlButtonWithoutTitleOrPressedLookTakesItsBackgr
 }
 
 TEST_F(UtilityButtonsTest, UIButtonsUseFramesAndLoadTheDisabledOneOnlyWhenNamed) {
-    engine::ui::Button* plain = Utility::createButtonWithNoText(screen, &Screen::touchButton, engine::Size(179, 57),
-                                                                "button_square_blue.png", "button_square_blue_tap.png", "");
+    engine::ui::Button* plain =
+        Utility::createButtonWithNoText(screen, &Screen::touchButton, engine::Size(179, 57), "button_square_blue.png",
+                                        "button_square_blue_tap.png", "");
     EXPECT_EQ(plain->getNormalPicture().getName(), "button_square_blue.png");
     EXPECT_EQ(plain->getNormalPicture().getResType(), Widget::TextureResType::Plist);
     EXPECT_EQ(plain->getPressedPicture().getName(), "button_square_blue_tap.png");
@@ -100,9 +102,9 @@ TEST_F(UtilityButtonsTest, UIButtonsUseFramesAndLoadTheDisabledOneOnlyWhenNamed)
               (std::vector<Widget::TouchEventType>{Widget::TouchEventType::Began, Widget::TouchEventType::Ended}));
 
     storeIndex(2);
-    engine::ui::Button* titled = Utility::createButtonWithText(screen, &Screen::touchButton, "Nhận", engine::Size(120, 50),
-                                                               "button_square_blue.png", "button_square_blue_tap.png",
-                                                               "button_square_blue_disabled.png");
+    engine::ui::Button* titled = Utility::createButtonWithText(
+        screen, &Screen::touchButton, "Nhận", engine::Size(120, 50), "button_square_blue.png",
+        "button_square_blue_tap.png", "button_square_blue_disabled.png");
     EXPECT_EQ(titled->getTitleText(), "Nhận");
     EXPECT_EQ(titled->getTitleFontName(), "fonts/Roboto-Bold.ttf");
     EXPECT_FLOAT_EQ(titled->getTitleFontSize(), 22);
@@ -111,8 +113,9 @@ TEST_F(UtilityButtonsTest, UIButtonsUseFramesAndLoadTheDisabledOneOnlyWhenNamed)
 
 TEST_F(UtilityButtonsTest, KhmerTitlesAndTextsMoveToTheSystemFont) {
     storeIndex(1);
-    engine::ui::Button* button = Utility::createButtonWithText(screen, &Screen::touchButton, "Nhận", engine::Size(120, 50),
-                                                               "button_square_blue.png", "button_square_blue_tap.png", "");
+    engine::ui::Button* button =
+        Utility::createButtonWithText(screen, &Screen::touchButton, "Nhận", engine::Size(120, 50),
+                                      "button_square_blue.png", "button_square_blue_tap.png", "");
     engine::Label* title = button->getTitleRenderer();
     EXPECT_EQ(title->getKind(), engine::Label::Kind::SystemFont);
     EXPECT_EQ(title->getSystemFontName(), "arial");

@@ -85,11 +85,11 @@ TEST(UtilityTextTest, ShortensNamesWithoutSplittingACharacter) {
         std::string name;
         std::string expected;
     } cases[] = {
-        {"abcdefghij", "abcdefghij"},       // 10 bytes: unchanged
-        {"abcdefghijk", "abcdefghij.."},    // 11 bytes: 10 and ".."
-        {"abcdefghiệ", "abcdefghi.."},      // "ệ" (3 bytes) would be cut after its first byte
+        {"abcdefghij", "abcdefghij"},             // 10 bytes: unchanged
+        {"abcdefghijk", "abcdefghij.."},          // 11 bytes: 10 and ".."
+        {"abcdefghiệ", "abcdefghi.."},            // "ệ" (3 bytes) would be cut after its first byte
         {"abcdefgh\xE1\xBB\x87x", "abcdefgh.."},  // ... or after its second
-        {"Nguyễn Văn", "Nguyễn V.."},        // the cut falls between two characters
+        {"Nguyễn Văn", "Nguyễn V.."},             // the cut falls between two characters
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Utility::convertName(c.name, 10), c.expected) << c.name;
@@ -161,7 +161,7 @@ TEST(UtilityGameTest, MauBinhCaptionsExistOnlyForTheirHandTypes) {
     EXPECT_EQ(Utility::createTextTypeMauBinh_NEW(21)->getSpriteFrameName(), "text_binh_lung.png");
     EXPECT_EQ(Utility::createTextTypeMauBinh_NEW(12)->getSpriteFrameName(), "dongmau_12la.png");
 
-    EXPECT_EQ(Utility::createTextTypeChi_NEW(9), nullptr);   // a whole-hand special has no row caption
+    EXPECT_EQ(Utility::createTextTypeChi_NEW(9), nullptr);  // a whole-hand special has no row caption
     EXPECT_EQ(Utility::createTextTypeMauBinh_NEW(7), nullptr);
     EXPECT_EQ(Utility::createTextTypeMauBinh_NEW(19), nullptr);
 }
@@ -175,9 +175,9 @@ TEST(UtilityGameTest, OnlyTheStrongestHandsCaptionsSparkle) {
         int type;
         bool sparkles;
     } cases[] = {
-        {"row", 6, false},   {"row", 7, true},    {"row", 8, true},    {"row", 18, false},  {"row", 21, false},
-        {"hand", 9, false},  {"hand", 10, true},  {"hand", 13, true},  {"hand", 17, true},  {"hand", 20, false},
-        {"hand", 21, false},
+        {"row", 6, false},  {"row", 7, true},    {"row", 8, true},    {"row", 18, false},
+        {"row", 21, false}, {"hand", 9, false},  {"hand", 10, true},  {"hand", 13, true},
+        {"hand", 17, true}, {"hand", 20, false}, {"hand", 21, false},
     };
     for (const auto& c : cases) {
         engine::Sprite* caption = c.kind == std::string("row") ? Utility::createTextTypeChi_NEW(c.type)

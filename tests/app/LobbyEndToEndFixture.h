@@ -122,4 +122,3 @@ protected:
     AppDelegate app;
     FrameStepper frames;
 };
-

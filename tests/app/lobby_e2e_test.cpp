@@ -112,7 +112,7 @@ TEST_F(LobbyEndToEndTest, ThePlaceholderArtLeavesNoPictureMissingAndTheLobbyOnTh
     ASSERT_TRUE(forwarder->waitFor(Kind::Envelope));  // the log-in answer
     frames.step();
     ASSERT_TRUE(forwarder->waitFor(Kind::Envelope, 2));  // the game list
-    frames.advance(1.5f);  // the main screen is in and its headers have come down
+    frames.advance(1.5f);                                // the main screen is in and its headers have come down
     NewMainScene* lobby = engine::NodeQuery::findByType<NewMainScene>(running());
     ASSERT_NE(lobby, nullptr);
 

@@ -45,11 +45,15 @@ TEST(RunCommandTest, TheDemoGoesFromTheSplashThroughAGuestLogInToTheLobbyAndStop
     const ClientRun run = runClient("--demo --settings '" + folder.path() + "settings' --run-for 40", folder);
 
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    const std::vector<std::string> inOrder = {"screen: NewSplashScene", "screen: NewLoginScene",
-                                              "tapping the guest log-in button", "screen: NewMainScene",
+    const std::vector<std::string> inOrder = {"screen: NewSplashScene",
+                                              "screen: NewLoginScene",
+                                              "tapping the guest log-in button",
+                                              "screen: NewMainScene",
                                               "lobby reached: 11 games on 2 pages",
-                                              "tapping the floating Tài Xỉu button", "Tài Xỉu: betting",
-                                              "Tài Xỉu: the dice roll", "Tài Xỉu: result 13 (Tài)",
+                                              "tapping the floating Tài Xỉu button",
+                                              "Tài Xỉu: betting",
+                                              "Tài Xỉu: the dice roll",
+                                              "Tài Xỉu: result 13 (Tài)",
                                               "the tour is over"};
     size_t from = 0;
     for (const std::string& line : inOrder) {

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "Controller/LoginFixtures.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
-#include "Controller/LoginFixtures.h"
-#include "Utils/Utility.h"
 #include "Network/SocketAdapter/NativeEntryPoints.h"
+#include "Utils/Utility.h"
 #include "dravo.pb.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -71,7 +71,8 @@ std::string refusedCard() {
     message.set_command(VERIFY_PURCHASED);
     VerifyPurchaseResponse* verdict = message.mutable_verifypurchaseresponse();
     verdict->set_issuccess(false);
-    for (const char* text : {"Thẻ đã được sử dụng", "kh", "The card was used already"}) verdict->mutable_msg()->add_lang(text);
+    for (const char* text : {"Thẻ đã được sử dụng", "kh", "The card was used already"})
+        verdict->mutable_msg()->add_lang(text);
     return ServerMessages::envelope(PAYMENT_CMD, message);
 }
 
@@ -88,13 +89,17 @@ protected:
         host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
         engine::FileUtils::getInstance()->setResourceRoot(folder.path());
         engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        const std::pair<const char*, engine::Size> frameSizes[] = {
-            {"back_frame.png", {960, 340}},          {"textbox_thecao.png", {342, 46}},
-            {"report_dropdownButton.png", {342, 46}}, {"button_square_blue.png", {125, 50}},
-            {"button_square_blue_tap.png", {125, 50}}, {"tab_bar.png", {800, 70}},
-            {"shop_blur_ground.png", {200, 61}},     {"bg_dialog.png", {600, 300}},
-            {"bg_btn_xanh_normal.png", {160, 60}},   {"bg_btn_yes_normal.png", {160, 60}},
-            {"bg_btn_no_normal.png", {160, 60}}};
+        const std::pair<const char*, engine::Size> frameSizes[] = {{"back_frame.png", {960, 340}},
+                                                                   {"textbox_thecao.png", {342, 46}},
+                                                                   {"report_dropdownButton.png", {342, 46}},
+                                                                   {"button_square_blue.png", {125, 50}},
+                                                                   {"button_square_blue_tap.png", {125, 50}},
+                                                                   {"tab_bar.png", {800, 70}},
+                                                                   {"shop_blur_ground.png", {200, 61}},
+                                                                   {"bg_dialog.png", {600, 300}},
+                                                                   {"bg_btn_xanh_normal.png", {160, 60}},
+                                                                   {"bg_btn_yes_normal.png", {160, 60}},
+                                                                   {"bg_btn_no_normal.png", {160, 60}}};
         for (const auto& [name, size] : frameSizes) cache->registerFrame(name, size);
         host::HostLink::setBridge(desktop.get());
         NativeEntryPoints::install();

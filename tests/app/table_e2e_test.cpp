@@ -96,10 +96,13 @@ protected:
         engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/");
         engine::FileUtils::getInstance()->setSearchPaths({});
         engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        for (const auto& [name, size] : std::vector<std::pair<const char*, engine::Size>>{
-                 {"bg_boardlist.png", {1280, 720}}, {"panel_list_room.png", {780, 400}},
-                 {"bg_list_room_private.png", {220, 150}}, {"frame_circle.png", {100, 100}},
-                 {"menuicon_back.png", {60, 50}}, {"botBG.png", {1280, 70}}}) {
+        for (const auto& [name, size] :
+             std::vector<std::pair<const char*, engine::Size>>{{"bg_boardlist.png", {1280, 720}},
+                                                               {"panel_list_room.png", {780, 400}},
+                                                               {"bg_list_room_private.png", {220, 150}},
+                                                               {"frame_circle.png", {100, 100}},
+                                                               {"menuicon_back.png", {60, 50}},
+                                                               {"botBG.png", {1280, 70}}}) {
             cache->registerFrame(name, size);
         }
         host::HostLink::setBridge(desktop.get());

@@ -16,8 +16,8 @@
 #include "engine/NodeQuery.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
 #include "games/threepair/CardsetThreePair.h"
 #include "games/threepair/NewThreePairScene.h"
@@ -60,8 +60,9 @@ std::string threePair(ThreePairCommand command, Fill fill) {
     return ServerMessages::envelope(THREE_PAIR_CMD, message);
 }
 
-LoopbackTestServer::Matcher requestOf(ThreePairCommand command, std::function<bool(const ThreePairMessage&)> also =
-                                                                      [](const ThreePairMessage&) { return true; }) {
+LoopbackTestServer::Matcher requestOf(
+    ThreePairCommand command,
+    std::function<bool(const ThreePairMessage&)> also = [](const ThreePairMessage&) { return true; }) {
     return LoopbackTestServer::request([command, also](const DravoMessage& r) {
         return r.msgtype() == THREE_PAIR_CMD && r.threepairmsg().command() == command && also(r.threepairmsg());
     });
@@ -76,11 +77,16 @@ protected:
         engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/");
         engine::FileUtils::getInstance()->setSearchPaths({});
         engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        for (const auto& [name, size] : std::vector<std::pair<const char*, engine::Size>>{
-                 {"bg_boardlist.png", {1280, 720}}, {"panel_list_room.png", {780, 400}},
-                 {"bg_list_room_private.png", {220, 150}}, {"frame_circle.png", {100, 100}},
-                 {"menuicon_back.png", {60, 50}}, {"botBG.png", {1280, 70}}, {"BG_card.png", {60, 80}},
-                 {"cardback_green.png", {60, 80}}, {"text_pair.png", {100, 40}}}) {
+        for (const auto& [name, size] :
+             std::vector<std::pair<const char*, engine::Size>>{{"bg_boardlist.png", {1280, 720}},
+                                                               {"panel_list_room.png", {780, 400}},
+                                                               {"bg_list_room_private.png", {220, 150}},
+                                                               {"frame_circle.png", {100, 100}},
+                                                               {"menuicon_back.png", {60, 50}},
+                                                               {"botBG.png", {1280, 70}},
+                                                               {"BG_card.png", {60, 80}},
+                                                               {"cardback_green.png", {60, 80}},
+                                                               {"text_pair.png", {100, 40}}}) {
             cache->registerFrame(name, size);
         }
         host::HostLink::setBridge(desktop.get());
@@ -147,27 +153,29 @@ TEST_F(ThreePairEndToEndTest, AWholeHandFromTheJoinToTheNextHand) {
                           player->set_position(position);
                       }
                   })});
-    server.answer(requestOf(TP_MOVE),
-                  {threePair(TP_MOVE, [](ThreePairMessage& m) {
-                       m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMe);
-                       m.mutable_movemsg()->mutable_cardinfo()->add_cards(10);
-                   }),
-                   threePair(TP_NEXT_TURN, [](ThreePairMessage& m) {
-                       m.mutable_nextturn()->set_userid(kMinh);
-                       m.mutable_nextturn()->set_action(TPA_GET);
-                   }),
-                   threePair(TP_GET, [](ThreePairMessage& m) {
-                       m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh);
-                       m.mutable_movemsg()->mutable_cardinfo()->add_cards(48);
-                   }),
-                   threePair(TP_EAT, [](ThreePairMessage& m) {
-                       m.mutable_eat()->set_lastuserid(kMinh);
-                       m.mutable_eat()->set_lastcardid(48);
-                       m.mutable_eat()->set_userideat(kMe);
-                       m.mutable_eat()->set_mypaircardid(49);
-                       m.mutable_eat()->set_timedelay(0.2f);
-                       m.mutable_eat()->set_timeanimation(1.0f);
-                   })});
+    server.answer(requestOf(TP_MOVE), {threePair(TP_MOVE,
+                                                 [](ThreePairMessage& m) {
+                                                     m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMe);
+                                                     m.mutable_movemsg()->mutable_cardinfo()->add_cards(10);
+                                                 }),
+                                       threePair(TP_NEXT_TURN,
+                                                 [](ThreePairMessage& m) {
+                                                     m.mutable_nextturn()->set_userid(kMinh);
+                                                     m.mutable_nextturn()->set_action(TPA_GET);
+                                                 }),
+                                       threePair(TP_GET,
+                                                 [](ThreePairMessage& m) {
+                                                     m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh);
+                                                     m.mutable_movemsg()->mutable_cardinfo()->add_cards(48);
+                                                 }),
+                                       threePair(TP_EAT, [](ThreePairMessage& m) {
+                                           m.mutable_eat()->set_lastuserid(kMinh);
+                                           m.mutable_eat()->set_lastcardid(48);
+                                           m.mutable_eat()->set_userideat(kMe);
+                                           m.mutable_eat()->set_mypaircardid(49);
+                                           m.mutable_eat()->set_timedelay(0.2f);
+                                           m.mutable_eat()->set_timeanimation(1.0f);
+                                       })});
     server.answer(requestOf(TP_END_ANIMATION), {threePair(TP_STOP, [](ThreePairMessage& m) {
                       m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kMe);
                       m.mutable_forcefinishmsg()->set_type(TP_THREE_PAIR);

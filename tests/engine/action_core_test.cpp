@@ -48,9 +48,15 @@ TEST_F(ActionTest, EveryActionLandsExactlyOnItsEndValueInTheFrameItsDurationEnds
         {"MoveBy", [](Node* n) { n->setPosition(10, 10); }, [] { return MoveBy::create(0.5f, Vec2(5, -20)); },
          [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(15, -10)); }},
         {"ScaleTo", [](Node*) {}, [] { return ScaleTo::create(0.35f, 0.7f); },
-         [](const Node* n) { EXPECT_EQ(n->getScaleX(), 0.7f); EXPECT_EQ(n->getScaleY(), 0.7f); }},
+         [](const Node* n) {
+             EXPECT_EQ(n->getScaleX(), 0.7f);
+             EXPECT_EQ(n->getScaleY(), 0.7f);
+         }},
         {"ScaleBy", [](Node* n) { n->setScale(2.0f, 3.0f); }, [] { return ScaleBy::create(0.2f, 0.5f); },
-         [](const Node* n) { EXPECT_EQ(n->getScaleX(), 1.0f); EXPECT_EQ(n->getScaleY(), 1.5f); }},
+         [](const Node* n) {
+             EXPECT_EQ(n->getScaleX(), 1.0f);
+             EXPECT_EQ(n->getScaleY(), 1.5f);
+         }},
         {"RotateTo", [](Node* n) { n->setRotation(350); }, [] { return RotateTo::create(0.2f, 10); },
          [](const Node* n) { EXPECT_EQ(n->getRotation(), 10.0f); }},
         {"RotateBy", [](Node* n) { n->setRotation(30); }, [] { return RotateBy::create(1.0f, -90); },
@@ -63,21 +69,32 @@ TEST_F(ActionTest, EveryActionLandsExactlyOnItsEndValueInTheFrameItsDurationEnds
          [](const Node* n) { EXPECT_EQ(n->getOpacity(), 100); }},
         {"TintTo", [](Node*) {}, [] { return TintTo::create(0.5f, 10, 20, 30); },
          [](const Node* n) { EXPECT_EQ(n->getColor(), Color3B(10, 20, 30)); }},
-        {"TintBy", [](Node* n) { n->setColor(Color3B(100, 100, 100)); }, [] { return TintBy::create(0.5f, -50, 200, 0); },
+        {"TintBy", [](Node* n) { n->setColor(Color3B(100, 100, 100)); },
+         [] { return TintBy::create(0.5f, -50, 200, 0); },
          [](const Node* n) { EXPECT_EQ(n->getColor(), Color3B(50, 255, 100)); }},
         {"SkewTo", [](Node*) {}, [] { return SkewTo::create(0.6f, 45, 0); },
-         [](const Node* n) { EXPECT_EQ(n->getSkewX(), 45.0f); EXPECT_EQ(n->getSkewY(), 0.0f); }},
+         [](const Node* n) {
+             EXPECT_EQ(n->getSkewX(), 45.0f);
+             EXPECT_EQ(n->getSkewY(), 0.0f);
+         }},
         {"SkewBy", [](Node* n) { n->setSkewX(45); }, [] { return SkewBy::create(0.2f, -90, 10); },
-         [](const Node* n) { EXPECT_EQ(n->getSkewX(), -45.0f); EXPECT_EQ(n->getSkewY(), 10.0f); }},
+         [](const Node* n) {
+             EXPECT_EQ(n->getSkewX(), -45.0f);
+             EXPECT_EQ(n->getSkewY(), 10.0f);
+         }},
         {"JumpTo", [](Node*) {}, [] { return JumpTo::create(0.9f, Vec2(33.3f, 4.4f), 50, 3); },
          [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(33.3f, 4.4f)); }},
         {"JumpBy", [](Node* n) { n->setPosition(1, 1); }, [] { return JumpBy::create(0.5f, Vec2(10, 0), 20, 2); },
          [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(11, 1)); }},
         {"BezierTo", [](Node*) {},
-         [] { return BezierTo::create(0.4f, BezierConfig{Vec2(0, 100), Vec2(100, 100), Vec2(123.4f, 5.6f)}); },
+         [] {
+             return BezierTo::create(0.4f, BezierConfig{Vec2(0, 100), Vec2(100, 100), Vec2(123.4f, 5.6f)});
+         },
          [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(123.4f, 5.6f)); }},
         {"BezierBy", [](Node* n) { n->setPosition(5, 5); },
-         [] { return BezierBy::create(0.4f, BezierConfig{Vec2(0, 100), Vec2(100, 100), Vec2(100, 0)}); },
+         [] {
+             return BezierBy::create(0.4f, BezierConfig{Vec2(0, 100), Vec2(100, 100), Vec2(100, 0)});
+         },
          [](const Node* n) { EXPECT_EQ(n->getPosition(), Vec2(105, 5)); }},
         {"Blink", [](Node*) {}, [] { return Blink::create(2.0f, 5); },
          [](const Node* n) { EXPECT_TRUE(n->isVisible()); }},
@@ -244,13 +261,13 @@ TEST_F(ActionTest, EasingCurvesStartAtZeroEndAtOneAndOvershootWhereExpected) {
         bool overshoots;
     };
     const Curve curves[] = {
-        {Ease::Curve::RateIn, 2.0f, false},       {Ease::Curve::RateOut, 2.0f, false},
-        {Ease::Curve::RateInOut, 2.5f, false},    {Ease::Curve::ExponentialIn, 0, false},
-        {Ease::Curve::ExponentialOut, 0, false},  {Ease::Curve::ExponentialInOut, 0, false},
-        {Ease::Curve::SineIn, 0, false},          {Ease::Curve::SineOut, 0, false},
-        {Ease::Curve::SineInOut, 0, false},       {Ease::Curve::ElasticIn, 0.3f, true},
-        {Ease::Curve::ElasticOut, 0.5f, true},    {Ease::Curve::ElasticInOut, 0.3f, true},
-        {Ease::Curve::BackIn, 0, true},           {Ease::Curve::BackOut, 0, true},
+        {Ease::Curve::RateIn, 2.0f, false},      {Ease::Curve::RateOut, 2.0f, false},
+        {Ease::Curve::RateInOut, 2.5f, false},   {Ease::Curve::ExponentialIn, 0, false},
+        {Ease::Curve::ExponentialOut, 0, false}, {Ease::Curve::ExponentialInOut, 0, false},
+        {Ease::Curve::SineIn, 0, false},         {Ease::Curve::SineOut, 0, false},
+        {Ease::Curve::SineInOut, 0, false},      {Ease::Curve::ElasticIn, 0.3f, true},
+        {Ease::Curve::ElasticOut, 0.5f, true},   {Ease::Curve::ElasticInOut, 0.3f, true},
+        {Ease::Curve::BackIn, 0, true},          {Ease::Curve::BackOut, 0, true},
         {Ease::Curve::BackInOut, 0, true},
     };
     for (const auto& c : curves) {

@@ -74,7 +74,7 @@ TEST_F(AnimateTest, OddInputsDoNotCrash) {
     Node* plain = Node::create();
     scene->addChild(plain);
     plain->runAction(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f)));  // not a sprite
-    sprite->runAction(Animate::create(Animation::create()));                            // no frames
+    sprite->runAction(Animate::create(Animation::create()));                             // no frames
     stepper.advance(0.5f);
     EXPECT_EQ(sprite->getSpriteFrameName(), "still.png");
 }

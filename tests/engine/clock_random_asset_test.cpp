@@ -19,9 +19,9 @@ TEST(WallClockTest, AFrozenClockMovesOnlyWhenAdvanced) {
 
     WallClock::useRealTime();
     WallClock::advance(1000000);  // ignored on real time
-    int64_t system = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    int64_t system =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_NEAR(static_cast<double>(WallClock::nowMillis()), static_cast<double>(system), 5000.0);
 }
 

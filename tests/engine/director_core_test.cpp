@@ -85,8 +85,8 @@ TEST_F(DirectorTest, TransitionRunsBothScenesForItsDurationThenFinishesInOrder) 
     frames.step(17);
     EXPECT_EQ(HookLog::lines().size(), 2u);
     frames.step();  // 18 frames = 0.3 s after the start
-    EXPECT_EQ(HookLog::lines(), (Lines{"old:exitStarted", "new:enter", "old:exit", "new:enterFinished",
-                                       "old:destroyed"}));
+    EXPECT_EQ(HookLog::lines(),
+              (Lines{"old:exitStarted", "new:enter", "old:exit", "new:enterFinished", "old:destroyed"}));
     EXPECT_FALSE(director->isInTransition());
 
     const SceneChangeRecord& change = director->getSceneChanges().back();

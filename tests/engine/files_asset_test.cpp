@@ -65,7 +65,8 @@ TEST_F(FileUtilsTest, WritingCreatesFoldersAndReplacesTheFileWhole) {
     ASSERT_TRUE(files->writeDataToFile({'s', 'e', 'c'}, target));
     EXPECT_EQ(files->getStringFromFile(target), "sec");
     size_t entries = 0;
-    for (auto it = std::filesystem::directory_iterator(folder.path() + "deep/er"); it != std::filesystem::directory_iterator(); ++it) {
+    for (auto it = std::filesystem::directory_iterator(folder.path() + "deep/er");
+         it != std::filesystem::directory_iterator(); ++it) {
         ++entries;
     }
     EXPECT_EQ(entries, 1u);  // no temporary file left behind

@@ -87,10 +87,11 @@ TEST_F(FrameCacheTest, ASheetBringsItsFramesWithTheirGeometry) {
 }
 
 TEST_F(FrameCacheTest, OlderAndNewerFrameSpellingsAreRead) {
-    folder.write("old.plist", sheetWith("<key>a.png</key><dict><key>x</key><real>1</real><key>y</key><real>2</real>"
-                                        "<key>width</key><real>10</real><key>height</key><real>12</real>"
-                                        "<key>offsetX</key><real>0.5</real><key>offsetY</key><real>-1</real>"
-                                        "<key>originalWidth</key><real>-14</real><key>originalHeight</key><real>16</real></dict>"));
+    folder.write("old.plist",
+                 sheetWith("<key>a.png</key><dict><key>x</key><real>1</real><key>y</key><real>2</real>"
+                           "<key>width</key><real>10</real><key>height</key><real>12</real>"
+                           "<key>offsetX</key><real>0.5</real><key>offsetY</key><real>-1</real>"
+                           "<key>originalWidth</key><real>-14</real><key>originalHeight</key><real>16</real></dict>"));
     folder.write("new.plist", sheetWith("<key>b.png</key><dict><key>textureRect</key><string>{{3,4},{5,6}}</string>"
                                         "<key>textureRotated</key><true/><key>spriteOffset</key><string>{1,1}</string>"
                                         "<key>spriteSourceSize</key><string>{7,8}</string>"
@@ -122,8 +123,10 @@ TEST_F(FrameCacheTest, AddingASheetTwiceKeepsOneSet) {
 }
 
 TEST_F(FrameCacheTest, RemovingASheetTakesOnlyItsOwnFramesAndSpritesKeepTheirPictures) {
-    folder.write("vn/text_vn.plist", sheetWith(frame("shared.png", "{{0,0},{10,10}}") + frame("vn_only.png", "{{0,0},{1,1}}")));
-    folder.write("en/text_en.plist", sheetWith(frame("shared.png", "{{0,0},{20,20}}") + frame("en_only.png", "{{0,0},{2,2}}")));
+    folder.write("vn/text_vn.plist",
+                 sheetWith(frame("shared.png", "{{0,0},{10,10}}") + frame("vn_only.png", "{{0,0},{1,1}}")));
+    folder.write("en/text_en.plist",
+                 sheetWith(frame("shared.png", "{{0,0},{20,20}}") + frame("en_only.png", "{{0,0},{2,2}}")));
     cache->registerFrame("registered.png", Size(5, 5));
     cache->addSpriteFramesWithFile("vn/text_vn.plist");
     cache->addSpriteFramesWithFile("en/text_en.plist");

@@ -77,9 +77,8 @@ TEST_F(KeyEventTest, AListenerCanStopTheKeyFromGoingFurther) {
 TEST_F(KeyEventTest, NamedEventsReachTheirListenersWithThePayload) {
     int row = -1;
     int others = 0;
-    dispatcher->addCustomEventListener("AfterSetPass", [&](EventCustom* event) {
-        row = static_cast<BoxedInt*>(event->getUserData())->getValue();
-    });
+    dispatcher->addCustomEventListener(
+        "AfterSetPass", [&](EventCustom* event) { row = static_cast<BoxedInt*>(event->getUserData())->getValue(); });
     dispatcher->addCustomEventListener("Event_Message_Log", [&](EventCustom*) { ++others; });
 
     dispatcher->dispatchCustomEvent("AfterSetPass", BoxedInt::create(3));

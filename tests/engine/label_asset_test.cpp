@@ -34,16 +34,16 @@ TEST(TextMeasureTest, WrapsGreedilyAtSpacesAndCutsLongWords) {
     } cases[] = {
         {"", 0, {}},
         {"hello world", 0, {"hello world"}},
-        {"hello world", 110, {"hello world"}},         // exactly fits
+        {"hello world", 110, {"hello world"}},  // exactly fits
         {"hello world", 100, {"hello", "world"}},
         {"a b c d e f", 35, {"a b", "c d", "e f"}},
-        {"abcdefghij", 40, {"abcd", "efgh", "ij"}},      // a word longer than the width
+        {"abcdefghij", 40, {"abcd", "efgh", "ij"}},  // a word longer than the width
         {"ab abcdefgh x", 40, {"ab", "abcd", "efgh", "x"}},
-        {"one   two", 40, {"one", "two"}},               // the spaces at a break go
+        {"one   two", 40, {"one", "two"}},  // the spaces at a break go
         {"  lead", 0, {"  lead"}},
         {"line1\nline2 more", 60, {"line1", "line2", "more"}},
         {"a\n\nb", 0, {"a", "", "b"}},
-        {"abc", 5, {"a", "b", "c"}},                     // narrower than one code point
+        {"abc", 5, {"a", "b", "c"}},  // narrower than one code point
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextMeasure::wrap(c.text, 20, c.width), c.lines) << c.text << " @" << c.width;
@@ -53,8 +53,10 @@ TEST(TextMeasureTest, WrapsGreedilyAtSpacesAndCutsLongWords) {
 TEST(TextMeasureTest, CountsCodePointsNotBytes) {
     EXPECT_EQ(TextMeasure::codePointCount("Tài Xỉu"), 7u);
     EXPECT_EQ(TextMeasure::codePointCount("ខ្មែរ"), 5u);
-    EXPECT_EQ(TextMeasure::codePointCount("\xff\xfe" "a"), 3u);  // stray bytes count one each
-    EXPECT_EQ(TextMeasure::codePointCount("\xe1\xba"), 2u);     // a cut-off character
+    EXPECT_EQ(TextMeasure::codePointCount("\xff\xfe"
+                                          "a"),
+              3u);                                           // stray bytes count one each
+    EXPECT_EQ(TextMeasure::codePointCount("\xe1\xba"), 2u);  // a cut-off character
     EXPECT_EQ(TextMeasure::truncateCodePoints("Tài Xỉu", 5), "Tài X");
     EXPECT_EQ(TextMeasure::truncateCodePoints("ab", 5), "ab");
     EXPECT_EQ(TextMeasure::measure("Tài Xỉu", 20, 0), Size(70, 25));
@@ -79,7 +81,8 @@ TEST_F(LabelTest, SizeFollowsTheTextOrTheDimensions) {
     EXPECT_EQ(boxed->getContentSize(), Size(300, 100));
 
     // A maximum line width wraps but the width follows the lines.
-    Label* chat = Label::createWithTTF(TTFConfig("fonts/normal.ttf", 20), "hello there world", TextHAlignment::Left, 120);
+    Label* chat =
+        Label::createWithTTF(TTFConfig("fonts/normal.ttf", 20), "hello there world", TextHAlignment::Left, 120);
     EXPECT_EQ(chat->getLines(), (Lines{"hello there", "world"}));
     EXPECT_EQ(chat->getContentSize(), Size(110, 50));
 

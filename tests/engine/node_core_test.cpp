@@ -150,15 +150,15 @@ TEST_F(NodeTest, HooksRunWhenASubtreeJoinsAndLeavesTheRunningScene) {
 
     scene->addChild(outer);
     frames.step();  // the pool lets go of the new nodes
-    EXPECT_EQ(HookLog::lines(), (std::vector<std::string>{"outer:enter", "inner:enter", "outer:enterFinished",
-                                                          "inner:enterFinished"}));
+    EXPECT_EQ(HookLog::lines(),
+              (std::vector<std::string>{"outer:enter", "inner:enter", "outer:enterFinished", "inner:enterFinished"}));
     EXPECT_TRUE(outer->isRunning());
 
     HookLog::clear();
     outer->removeFromParent();
-    EXPECT_EQ(HookLog::lines(), (std::vector<std::string>{"outer:exitStarted", "inner:exitStarted", "outer:exit",
-                                                          "inner:exit", "outer:cleanup", "inner:cleanup",
-                                                          "outer:destroyed", "inner:destroyed"}));
+    EXPECT_EQ(HookLog::lines(),
+              (std::vector<std::string>{"outer:exitStarted", "inner:exitStarted", "outer:exit", "inner:exit",
+                                        "outer:cleanup", "inner:cleanup", "outer:destroyed", "inner:destroyed"}));
 }
 
 TEST_F(NodeTest, CleanupStopsTheActionsAndSchedulesOfTheWholeSubtree) {

@@ -49,18 +49,18 @@ TEST_F(SchedulerTest, TimersFireOnTheFrameTheirTimeHasPassed) {
     };
     const Case cases[] = {
         {1.0f, Scheduler::REPEAT_FOREVER, 0.0f, 130, {60, 120}},
-        {0.5f, 2, 0.0f, 200, {30, 60, 90}},                 // first call plus two repeats
-        {0.5f, 1, 1.0f, 200, {60, 90}},                     // delay first, then the interval
-        {0.0f, 0, 3.0f, 400, {180}},                        // once after 3 s
-        {0.0f, 2, 0.0f, 10, {1, 2, 3}},                     // every frame, three times
+        {0.5f, 2, 0.0f, 200, {30, 60, 90}},                    // first call plus two repeats
+        {0.5f, 1, 1.0f, 200, {60, 90}},                        // delay first, then the interval
+        {0.0f, 0, 3.0f, 400, {180}},                           // once after 3 s
+        {0.0f, 2, 0.0f, 10, {1, 2, 3}},                        // every frame, three times
         {0.1f, Scheduler::REPEAT_FOREVER, 0.0f, 13, {6, 12}},  // 1/10 s at 60 frames per second
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.interval) + "/" + std::to_string(c.repeat) + "/" + std::to_string(c.delay));
         std::vector<int> fired;
         FrameStepper local;
-        scheduler->schedule([&](float) { fired.push_back(static_cast<int>(local.framesRun()) + 1); }, &a,
-                            c.interval, c.repeat, c.delay, false, "timer");
+        scheduler->schedule([&](float) { fired.push_back(static_cast<int>(local.framesRun()) + 1); }, &a, c.interval,
+                            c.repeat, c.delay, false, "timer");
         local.step(c.frames);
         EXPECT_EQ(fired, c.firingFrames);
         scheduler->unschedule("timer", &a);
@@ -69,10 +69,12 @@ TEST_F(SchedulerTest, TimersFireOnTheFrameTheirTimeHasPassed) {
 
 TEST_F(SchedulerTest, LongFrameCatchesUpEveryMissedInterval) {
     int fired = 0;
-    scheduler->schedule([&](float dt) {
-        ++fired;
-        EXPECT_FLOAT_EQ(dt, 0.25f);
-    }, &a, 0.25f, false, "t");
+    scheduler->schedule(
+        [&](float dt) {
+            ++fired;
+            EXPECT_FLOAT_EQ(dt, 0.25f);
+        },
+        &a, 0.25f, false, "t");
     Director::getInstance()->mainLoop(1.1f);
     EXPECT_EQ(fired, 4);
     Director::getInstance()->mainLoop(0.15f);  // 0.1 carried over + 0.15

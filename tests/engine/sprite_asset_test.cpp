@@ -115,9 +115,9 @@ TEST_F(SpriteTest, NineSliceDefaultsToTheMiddleThirdAndStretchesOnlyTheCentre) {
     frame->setPreferredSize(Size(300, 200));
     EXPECT_EQ(frame->getContentSize(), Size(300, 200));
     auto slices = frame->getSliceRects();
-    EXPECT_EQ(slices[0], Rect(0, 0, 30, 20));       // bottom-left corner keeps its size
-    EXPECT_EQ(slices[4], Rect(30, 20, 240, 160));   // the centre takes the rest
-    EXPECT_EQ(slices[8], Rect(270, 180, 30, 20));   // top-right corner
+    EXPECT_EQ(slices[0], Rect(0, 0, 30, 20));      // bottom-left corner keeps its size
+    EXPECT_EQ(slices[4], Rect(30, 20, 240, 160));  // the centre takes the rest
+    EXPECT_EQ(slices[8], Rect(270, 180, 30, 20));  // top-right corner
 
     frame->setPreferredSize(Size(30, 200));  // narrower than both borders: they shrink evenly
     slices = frame->getSliceRects();

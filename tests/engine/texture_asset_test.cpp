@@ -14,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-
 bool decodes(const std::string& bytes, Image& image) {
     return image.initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }

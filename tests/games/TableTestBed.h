@@ -27,15 +27,29 @@ protected:
     };
 
     TableTestBed() {
-        for (const auto& [name, width, height] : std::vector<std::tuple<const char*, float, float>>{
-                 {"frame_circle.png", 100, 100},      {"khungtiencuoc.png", 120, 30},    {"boluot.png", 60, 20},
-                 {"frame_ketqua.png", 160, 45},       {"timeline.png", 100, 100},        {"botBG.png", 960, 70},
-                 {"button_square_green.png", 179, 59}, {"button_square_blue.png", 179, 57},
-                 {"button_square_red.png", 60, 50},   {"button_square_red_tap.png", 60, 50},
-                 {"menuicon_back.png", 60, 50},       {"Board_chat.png", 57, 57},        {"Board_buzz.png", 100, 57},
-                 {"Board_mcoin.png", 290, 57},        {"icon_gold_new.png", 30, 30},     {"icon_chip_new.png", 30, 30},
-                 {"time_banthan.png", 400, 12},       {"time_banthan2.png", 400, 12},    {"buzz_frame.png", 200, 80},
-                 {"chatback_layer1.png", 960, 300},   {"chatback_layer2.png", 960, 70},  {"button_sound.png", 64, 48}}) {
+        for (const auto& [name, width, height] :
+             std::vector<std::tuple<const char*, float, float>>{{"frame_circle.png", 100, 100},
+                                                                {"khungtiencuoc.png", 120, 30},
+                                                                {"boluot.png", 60, 20},
+                                                                {"frame_ketqua.png", 160, 45},
+                                                                {"timeline.png", 100, 100},
+                                                                {"botBG.png", 960, 70},
+                                                                {"button_square_green.png", 179, 59},
+                                                                {"button_square_blue.png", 179, 57},
+                                                                {"button_square_red.png", 60, 50},
+                                                                {"button_square_red_tap.png", 60, 50},
+                                                                {"menuicon_back.png", 60, 50},
+                                                                {"Board_chat.png", 57, 57},
+                                                                {"Board_buzz.png", 100, 57},
+                                                                {"Board_mcoin.png", 290, 57},
+                                                                {"icon_gold_new.png", 30, 30},
+                                                                {"icon_chip_new.png", 30, 30},
+                                                                {"time_banthan.png", 400, 12},
+                                                                {"time_banthan2.png", 400, 12},
+                                                                {"buzz_frame.png", 200, 80},
+                                                                {"chatback_layer1.png", 960, 300},
+                                                                {"chatback_layer2.png", 960, 70},
+                                                                {"button_sound.png", 64, 48}}) {
             engine::SpriteFrameCache::getInstance()->registerFrame(name, engine::Size(width, height));
         }
         for (const char* table : {"Global/game_table_red.png", "Global/game_table_green.png"}) {

@@ -31,7 +31,8 @@ protected:
         frames->registerFrame("bg_boardlist.png", engine::Size(kWidth, kHeight));
         frames->registerFrame("panel_list_room.png", engine::Size(780, 400));
         frames->registerFrame("bg_list_room_private.png", engine::Size(220, 150));
-        for (const char* tab : {"bg_btn_chip_nor.png", "bg_btn_chip_press.png", "bg_btn_gold_nor.png", "bg_btn_gold_press.png"}) {
+        for (const char* tab :
+             {"bg_btn_chip_nor.png", "bg_btn_chip_press.png", "bg_btn_gold_nor.png", "bg_btn_gold_press.png"}) {
             frames->registerFrame(tab, engine::Size(120, 50));
         }
         logIn();
@@ -61,7 +62,8 @@ protected:
 
     std::vector<UILayoutRoomRow*> rows() const {
         std::vector<UILayoutRoomRow*> found;
-        for (engine::ui::Widget* item : list->getListRoom()->getItems()) found.push_back(static_cast<UILayoutRoomRow*>(item));
+        for (engine::ui::Widget* item : list->getListRoom()->getItems())
+            found.push_back(static_cast<UILayoutRoomRow*>(item));
         return found;
     }
     std::vector<CommonMessage> sentRoomCommands() const {

@@ -8,8 +8,8 @@
 #include "cao.pb.h"
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
-#include "engine/Scale9Sprite.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/ControlButton.h"
@@ -24,7 +24,7 @@ namespace {
 using engine::TouchInjector;
 using engine::Vec2;
 
-constexpr int kAn = 51;   // position 1: seat 2
+constexpr int kAn = 51;    // position 1: seat 2
 constexpr int kBinh = 52;  // position 2: seat 4
 constexpr int kChi = 53;   // position 3: seat 1
 

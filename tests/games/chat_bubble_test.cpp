@@ -47,7 +47,7 @@ struct BubbleCase {
 TEST_F(ChatBubbleTest, TheBubbleFitsTheTextAndWrapsItAtTwoHundredPoints) {
     EXPECT_FALSE(bubble->isVisible());
     const BubbleCase cases[] = {
-        {"Xin chào", true, 136, 80, 78},            // 8 code points: 96 + 40 wide
+        {"Xin chào", true, 136, 80, 78},  // 8 code points: 96 + 40 wide
         {"Xin chào", false, 136, 80, 58},
         {"Chào các bạn nhé!", true, 220, 110, 120},  // 17 code points, 204 points: two lines
         {"Chào các bạn nhé!", false, 220, 110, 120},

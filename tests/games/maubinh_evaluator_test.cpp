@@ -104,7 +104,7 @@ TEST_F(MauBinhEvaluator, ComparesRowsByTypeThenByTheirRanks) {
         {"2c 3d As", "Jc Qd Kh", 1},
         {"2c 3d As", "Qc Kd Ah", -1},
         {"2s 2c 4s 4c 4d", "3s 3c 3d Ks Kc", 1},  // a full house by its three of a kind
-        {"3s 3d 3h 9c 9d", "2h 5h 9h Jh Kh", 1},   // full house over flush
+        {"3s 3d 3h 9c 9d", "2h 5h 9h Jh Kh", 1},  // full house over flush
         {"2h 5h 9h Jh Ah", "3s 5s 9s Js Ks", 1},
         {"2h 5h 9h Jh Kh", "2s 5s 9s Js Ks", 0},
         {"2s 4s 4c 4d 4h", "3s 3c 3d 3h As", 1},

@@ -123,12 +123,9 @@ TEST_F(MauBinhHandTest, DropsOffAnotherCardPutTheCardBackWithoutAReport) {
         Vec2 drop;
     };
     const Case cases[] = {
-        {"the left end of the front row", inSlot(10)},
-        {"the right end of the front row", inSlot(14)},
-        {"its own slot", inSlot(6) + Vec2(30, 20)},
-        {"the margin above the front row", inHand(Vec2(250, 400))},
-        {"outside the hand", inHand(Vec2(250, 420))},
-        {"right of the hand's reach", inHand(Vec2(560, 65))},
+        {"the left end of the front row", inSlot(10)}, {"the right end of the front row", inSlot(14)},
+        {"its own slot", inSlot(6) + Vec2(30, 20)},    {"the margin above the front row", inHand(Vec2(250, 400))},
+        {"outside the hand", inHand(Vec2(250, 420))},  {"right of the hand's reach", inHand(Vec2(560, 65))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);

@@ -84,8 +84,8 @@ TEST_F(SoundToggleTest, TheStartingStateComesFromTheSettingsAndIsWrittenBackAtOn
         {true, false, 0, 0, 2, false, false},  // inaudible and still: silent, vibration stays off
     };
     for (const StartCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.sound) + std::to_string(c.vibrate) + " " + std::to_string(c.musicPercent) +
-                     "/" + std::to_string(c.effectPercent));
+        SCOPED_TRACE(std::to_string(c.sound) + std::to_string(c.vibrate) + " " + std::to_string(c.musicPercent) + "/" +
+                     std::to_string(c.effectPercent));
         settings(c.sound, c.vibrate, c.musicPercent, c.effectPercent);
         MyNewSettingSoundVibrate* toggle = onTable();
         EXPECT_EQ(toggle->getToggleState(), c.state);

@@ -104,16 +104,13 @@ TEST_F(TableChatTest, EveryWayToSpeakSendsOneChatTextAndHidesThePanel) {
          },
          {"   "}},
         {"an empty line sends nothing",
-         [this] { engine::TouchInjector::tap(button(MyChatRemakeLayer::kTagSend)); }, {}},
-        {"the first emoticon, tapped", [this] { engine::TouchInjector::tap(emoticonCell(0)); },
-         {"#Emoticon_1"}},
-        {"the last emoticon; the one without its frame has no cell",
-         [this] {
-             panel->getEmoticonGrid()->onTouchButtonEmoticon(emoticonCell(70));
-         },
-         {"#Emoticon_72"}},
-        {"the close button", [this] { engine::TouchInjector::tap(button(MyChatRemakeLayer::kTagClose)); },
+         [this] { engine::TouchInjector::tap(button(MyChatRemakeLayer::kTagSend)); },
          {}},
+        {"the first emoticon, tapped", [this] { engine::TouchInjector::tap(emoticonCell(0)); }, {"#Emoticon_1"}},
+        {"the last emoticon; the one without its frame has no cell",
+         [this] { panel->getEmoticonGrid()->onTouchButtonEmoticon(emoticonCell(70)); },
+         {"#Emoticon_72"}},
+        {"the close button", [this] { engine::TouchInjector::tap(button(MyChatRemakeLayer::kTagClose)); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,7 +130,8 @@ TEST_F(TableChatTest, TheReturnKeyKeepsTheLineAndReopeningStartsOnTheEmoticonTab
     engine::TouchInjector::tap(button(MyChatRemakeLayer::kTagQuickChatTab));
     EXPECT_FALSE(panel->getEmoticonGrid()->isVisible());
     EXPECT_TRUE(panel->getQuickChatLayer()->isVisible());
-    EXPECT_FLOAT_EQ(panel->getArrowMarker()->getPositionX(), button(MyChatRemakeLayer::kTagQuickChatTab)->getPositionX());
+    EXPECT_FLOAT_EQ(panel->getArrowMarker()->getPositionX(),
+                    button(MyChatRemakeLayer::kTagQuickChatTab)->getPositionX());
 
     engine::ui::EditBox* box = panel->getEditBox();
     box->openKeyboard();
@@ -203,7 +201,8 @@ TEST_F(TableChatTest, AQuickPhraseSendsTheTextAtItsPositionInTheCurrentList) {
     EXPECT_EQ(panel->getQuickChatLayer()->getGrid(), grid) << "the grid is built once";
     panel->getQuickChatLayer()->onTouchButtonQuickChat(grid->getChildByTag(2));
     panel->getQuickChatLayer()->onTouchButtonQuickChat(grid->getChildByTag(0));
-    EXPECT_EQ(sentChats(), (std::vector<std::string>{"Chào cả nhà", "Bye"})) << "a position past the list sends nothing";
+    EXPECT_EQ(sentChats(), (std::vector<std::string>{"Chào cả nhà", "Bye"}))
+        << "a position past the list sends nothing";
 }
 
 TEST_F(TableChatTest, TheBattleFormHasNoHeaderAndAShorterBackground) {

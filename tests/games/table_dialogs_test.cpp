@@ -64,7 +64,8 @@ protected:
     std::vector<FriendActionRequest> friendRequests() const {
         std::vector<FriendActionRequest> sent;
         for (const DravoMessage& envelope : client.sent().envelopes()) {
-            if (envelope.playermsg().has_friendactionrequest()) sent.push_back(envelope.playermsg().friendactionrequest());
+            if (envelope.playermsg().has_friendactionrequest())
+                sent.push_back(envelope.playermsg().friendactionrequest());
         }
         return sent;
     }

@@ -6,8 +6,8 @@
 
 #include "Controller/NewGameController/NewGameController.h"
 #include "Utils/Utility.h"
-#include "engine/AudioEngine.h"
 #include "engine/ActionManager.h"
+#include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Settings.h"
@@ -39,10 +39,10 @@ TEST_F(TableScreenTest, TheTitleFollowsTheGameIdAndMauBinhIsTheDefault) {
         const char* key;
     };
     openRoom();
-    for (const Case& c : {Case{6, "Tiến Lên Đếm Lá"}, Case{7, "Tiến Lên Miền Nam"}, Case{8, "Tiến Lên Nhất Ăn Tất"},
-                          Case{9, "Tiến Lên Đếm Lá (NAT)"}, Case{10, "Mậu Binh"}, Case{11, "Catte"},
-                          Case{12, "Cào Rùa"}, Case{13, "Cào Cái"}, Case{17, "Ba Đôi"}, Case{101, "Phỏm"},
-                          Case{42, "Mậu Binh"}}) {
+    for (const Case& c :
+         {Case{6, "Tiến Lên Đếm Lá"}, Case{7, "Tiến Lên Miền Nam"}, Case{8, "Tiến Lên Nhất Ăn Tất"},
+          Case{9, "Tiến Lên Đếm Lá (NAT)"}, Case{10, "Mậu Binh"}, Case{11, "Catte"}, Case{12, "Cào Rùa"},
+          Case{13, "Cào Cái"}, Case{17, "Ba Đôi"}, Case{101, "Phỏm"}, Case{42, "Mậu Binh"}}) {
         SCOPED_TRACE(c.gameId);
         room->setGameType(c.gameId);
         EXPECT_EQ(TestGameBoardScene::create()->getGameTitle(), text(c.key));
@@ -75,10 +75,9 @@ TEST_F(TableScreenTest, SeatsAreLaidOutForTwoThreeFourAndSixPlayers) {
         std::vector<engine::Vec2> places;
     };
     // Panels are 100 x 100 on a 960 x 640 screen (height ratio 1); e is the panel's extra height.
-    for (const Case& c : {Case{2, {{480, 565}}},
-                          Case{3, {{480, 565}, {890, 370}}},
-                          Case{4, {{480, 565}, {890, 370}, {70, 370}}},
-                          Case{6, {{480, 580}, {890, 270}, {70, 270}, {890, 370}, {70, 370}}}}) {
+    for (const Case& c :
+         {Case{2, {{480, 565}}}, Case{3, {{480, 565}, {890, 370}}}, Case{4, {{480, 565}, {890, 370}, {70, 370}}},
+          Case{6, {{480, 580}, {890, 270}, {70, 270}, {890, 370}, {70, 370}}}}) {
         SCOPED_TRACE(c.seats);
         openRoom(c.seats);
         std::vector<Seat> everyone = {me()};
@@ -99,7 +98,7 @@ TEST_F(TableScreenTest, SeatsAreLaidOutForTwoThreeFourAndSixPlayers) {
         EXPECT_EQ(child(c.seats * 1000), nullptr);
         // The bet box faces the table: seat 1 below, even seats left, odd seats from 3 right.
         for (int seat = 1; seat < c.seats; ++seat) {
-            const UIPanelUser::TypePos side = seat == 1 ? UIPanelUser::kPosBelow
+            const UIPanelUser::TypePos side = seat == 1       ? UIPanelUser::kPosBelow
                                               : seat % 2 == 0 ? UIPanelUser::kPosLeft
                                                               : UIPanelUser::kPosRight;
             EXPECT_EQ(table->getPanelAtSeat(seat)->getTypePos(), side) << seat;

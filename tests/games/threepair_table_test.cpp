@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int kMinh = 77;   // position 1: screen seat 2
-constexpr int kHoa = 78;    // position 3: screen seat 1
-constexpr int kTuan = 79;   // position 2: screen seat 4
+constexpr int kMinh = 77;  // position 1: screen seat 2
+constexpr int kHoa = 78;   // position 3: screen seat 1
+constexpr int kTuan = 79;  // position 2: screen seat 4
 
 // The Ba Đôi table of a six-seat room: the player (4242) at position 0, Minh, Tuấn and Hoa at
 // positions 1, 2 and 3 (screen seats 2, 4 and 1).

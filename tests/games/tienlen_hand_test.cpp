@@ -56,9 +56,7 @@ protected:
         return card;
     }
     // The world point over a slot's card, `up` points above its centre.
-    Vec2 over(int slot, float up = 0.0f) const {
-        return hand->getPosition() + hand->slotPosition(slot) + Vec2(0, up);
-    }
+    Vec2 over(int slot, float up = 0.0f) const { return hand->getPosition() + hand->slotPosition(slot) + Vec2(0, up); }
     std::vector<int> raised() const {
         std::vector<int> slots;
         for (int slot = 0; slot < hand->getCountCard(); ++slot) {
@@ -74,7 +72,8 @@ protected:
     std::vector<int> sentPlays() const {
         std::vector<int> plays;
         for (const DravoMessage& envelope : client.sent().envelopes()) {
-            if (envelope.tlmsg().command() == TL_MOVE) plays.push_back(envelope.tlmsg().movemsg().cardinfo().cards_size());
+            if (envelope.tlmsg().command() == TL_MOVE)
+                plays.push_back(envelope.tlmsg().movemsg().cardinfo().cards_size());
         }
         return plays;
     }

@@ -68,7 +68,8 @@ protected:
     }
     std::vector<int> hand() const {
         std::vector<int> ids;
-        for (int slot = 0; slot < tl->getCardset()->getCountCard(); ++slot) ids.push_back(tl->getCardset()->getCardAt(slot)->getID());
+        for (int slot = 0; slot < tl->getCardset()->getCountCard(); ++slot)
+            ids.push_back(tl->getCardset()->getCardAt(slot)->getID());
         return ids;
     }
     bool buttonsShown() const { return tl->getPlayButton()->isVisible() && tl->getSkipButton()->isVisible(); }

@@ -36,10 +36,10 @@ TEST(ChannelMessage, TextThatIsNotUtf8IsNotSent) {
 
 TEST(ChannelMessage, ReadsAnswersAsTexts) {
     ChannelMessage message;
-    ASSERT_TRUE(ChannelMessage::fromJson(
-        R"({"calling_method_name":"receiveClientInfor","calling_method_params":)"
-        R"({"deviceid":"d1","count":3,"flag":true,"ratio":0.5,"list":[1,"x"],"none":null}})",
-        &message));
+    ASSERT_TRUE(
+        ChannelMessage::fromJson(R"({"calling_method_name":"receiveClientInfor","calling_method_params":)"
+                                 R"({"deviceid":"d1","count":3,"flag":true,"ratio":0.5,"list":[1,"x"],"none":null}})",
+                                 &message));
     EXPECT_EQ(message.name(), "receiveClientInfor");
     EXPECT_TRUE(message.paramsAreDictionary());
     const ChannelParams& p = message.params();
@@ -113,7 +113,8 @@ TEST(HostLink, ReachesTheInstalledHostAndClient) {
     testHost.deliverNetworkStatus(false);
     testHost.deliverCommand(4, "token");
     testHost.deliverChannelMessage("videoAdsCompleted", ChannelParams());
-    EXPECT_EQ(client.events(), (std::vector<std::string>{
-                                   "network 0", "command 4 token",
-                                   R"(channel {"calling_method_name":"videoAdsCompleted","calling_method_params":{}})"}));
+    EXPECT_EQ(client.events(),
+              (std::vector<std::string>{
+                  "network 0", "command 4 token",
+                  R"(channel {"calling_method_name":"videoAdsCompleted","calling_method_params":{}})"}));
 }

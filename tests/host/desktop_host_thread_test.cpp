@@ -73,9 +73,9 @@ TEST_F(DesktopHostThreadTest, AFailedConnectionIsReported) {
 
 TEST_F(DesktopHostThreadTest, FramesSplitAcrossReadsOrSharingOneReadArriveWholeAndInOrder) {
     connect();
-    const std::vector<std::string> envelopes = {HexBytes::parse("08 04"), std::string(200, 'a'), "",
-                                                HexBytes::parse("08 06"), std::string(128, 'b'),
-                                                HexBytes::parse("08 07 10 01")};
+    const std::vector<std::string> envelopes = {
+        HexBytes::parse("08 04"), std::string(200, 'a'), "",
+        HexBytes::parse("08 06"), std::string(128, 'b'), HexBytes::parse("08 07 10 01")};
     std::string dribbled;
     std::string together;
     for (size_t i = 0; i < envelopes.size(); ++i) (i < 3 ? dribbled : together) += WireFrame::frame(envelopes[i]);

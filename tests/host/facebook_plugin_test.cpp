@@ -90,7 +90,8 @@ TEST(FacebookStandIn, GraphRequestsKeepPathMethodParametersAndTagAndAnswersReach
     facebook.notify([](social::FacebookListener& listener) { listener.onAPI("me", R"({"id":"7","name":"An"})"); });
     facebook.notify([](social::FacebookListener& listener) { listener.onAPI("me/friends", R"({"data":[]})"); });
     EXPECT_TRUE(older.heard.empty());
-    EXPECT_EQ(newest.heard, (std::vector<std::string>{R"(api me {"id":"7","name":"An"})", R"(api me/friends {"data":[]})"}));
+    EXPECT_EQ(newest.heard,
+              (std::vector<std::string>{R"(api me {"id":"7","name":"An"})", R"(api me/friends {"data":[]})"}));
 
     facebook.setListener(nullptr);
     facebook.notify([](social::FacebookListener& listener) { listener.onAPI("me", "{}"); });
@@ -113,8 +114,9 @@ TEST(FacebookStandIn, InvitationsAndLinkSharingRecordWhatWasAskedAndCarryTheirRe
               (std::vector<Arguments>{{"t1,t2,t3", "Mời bạn", "Chơi cùng nhé"}, {"", "title", "message"}}));
     EXPECT_EQ(argumentsOf("inviteFriends"),
               (std::vector<Arguments>{{"https://example.test/app", "https://example.test/preview.png"}}));
-    EXPECT_EQ(argumentsOf("shareLink"), (std::vector<Arguments>{{"https://example.test/post", "Title", "Text",
-                                                                   "https://example.test/share.png"}}));
+    EXPECT_EQ(
+        argumentsOf("shareLink"),
+        (std::vector<Arguments>{{"https://example.test/post", "Title", "Text", "https://example.test/share.png"}}));
 
     facebook.notify([](social::FacebookListener& listener) {
         social::InvitableFriend lan;
@@ -127,8 +129,9 @@ TEST(FacebookStandIn, InvitationsAndLinkSharingRecordWhatWasAskedAndCarryTheirRe
         listener.onSharedFailed("offline");
         listener.onSharedCancel();
     });
-    EXPECT_EQ(screen.heard, (std::vector<std::string>{"invitable Lan/t1", "inviteIds ok sent", "invite failed cancelled",
-                                                      "shared post-1", "shareFailed offline", "shareCancelled"}));
+    EXPECT_EQ(screen.heard,
+              (std::vector<std::string>{"invitable Lan/t1", "inviteIds ok sent", "invite failed cancelled",
+                                        "shared post-1", "shareFailed offline", "shareCancelled"}));
 
     facebook.clearCalls();
     EXPECT_TRUE(facebook.calls().empty());

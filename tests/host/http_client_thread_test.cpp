@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/Image.h"
 #include "engine/Scheduler.h"
 #include "host/HttpClient.h"
-#include "engine/Image.h"
 #include "support/FrameStepper.h"
 #include "support/ImageFixtures.h"
 #include "support/LogCapture.h"

@@ -34,7 +34,9 @@ protected:
     void TearDown() override { engine::Director::getInstance()->end(); }
 
     MessageChannel::Handler recordAs(const std::string& who) {
-        return [this, who](Node*, const Value& value) { heard_.push_back(Heard{who, value, std::this_thread::get_id()}); };
+        return [this, who](Node*, const Value& value) {
+            heard_.push_back(Heard{who, value, std::this_thread::get_id()});
+        };
     }
     // The host answers on a thread of its own.
     void answerFromHostThread(const std::string& json) {
@@ -53,9 +55,8 @@ protected:
 
 TEST_F(MessageChannelThreadTest, AnAnswerRunsOnTheEngineThreadAsAnActionOfItsTarget) {
     channel_.addSelector("PhoneHelper", "receiveClientInfor", screen_, recordAs("screen"));
-    answerFromHostThread(
-        R"({"calling_method_name":"receiveClientInfor","calling_method_params":)"
-        R"({"deviceid":"d1","version":"1.0.9","count":3,"nested":{"a":[true,null]}}})");
+    answerFromHostThread(R"({"calling_method_name":"receiveClientInfor","calling_method_params":)"
+                         R"({"deviceid":"d1","version":"1.0.9","count":3,"nested":{"a":[true,null]}}})");
     EXPECT_TRUE(heard_.empty());
     stepper_.step(2);
     ASSERT_EQ(heard_.size(), 1u);

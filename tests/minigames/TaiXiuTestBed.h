@@ -8,8 +8,8 @@
 #include "engine/Node.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "minigame.pb.h"
 #include "minigames/taixiu/AnimatedCursor.h"
@@ -49,11 +49,15 @@ protected:
     engine::ui::Button* inBetting(int tag) const {
         return static_cast<engine::ui::Button*>(bettingPanel()->getChildByTag(tag));
     }
-    engine::ui::Button* inMain(int tag) const { return static_cast<engine::ui::Button*>(mainPanel()->getChildByTag(tag)); }
+    engine::ui::Button* inMain(int tag) const {
+        return static_cast<engine::ui::Button*>(mainPanel()->getChildByTag(tag));
+    }
     std::string clockText() const { return inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagRoundClock)->getString(); }
     engine::ui::Text* statusText() const { return inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagStatus); }
     // A release on the button, as the window's handler sees it.
-    void press(engine::ui::Button* button) { dialog->callBackTouchBtn(button, engine::ui::Widget::TouchEventType::Ended); }
+    void press(engine::ui::Button* button) {
+        dialog->callBackTouchBtn(button, engine::ui::Widget::TouchEventType::Ended);
+    }
 
     // The Tài Xỉu requests sent so far, by command.
     std::vector<int> taiXiuCommands() const {

@@ -52,7 +52,8 @@ protected:
         const int cell = chart->getCell();
         for (engine::Node* child : chart->getGridLayer()->getChildren()) {
             if (dynamic_cast<engine::Sprite*>(child) == nullptr) continue;
-            found.emplace_back(static_cast<int>(child->getPosition().x) / cell, static_cast<int>(child->getPosition().y) / cell);
+            found.emplace_back(static_cast<int>(child->getPosition().x) / cell,
+                               static_cast<int>(child->getPosition().y) / cell);
         }
         return found;
     }

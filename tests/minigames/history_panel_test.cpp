@@ -119,7 +119,8 @@ TEST_F(HistoryPanelTest, OpenPanelSwallowsEveryTouchUntilItHasClosed) {
     engine::TouchInjector::tap(engine::Vec2(100, 100));
     EXPECT_FALSE(beneath);
 
-    auto* close = static_cast<engine::ui::Button*>(panel->getPanelImage()->getChildByTag(TaiXiuHistory::kTagCloseButton));
+    auto* close =
+        static_cast<engine::ui::Button*>(panel->getPanelImage()->getChildByTag(TaiXiuHistory::kTagCloseButton));
     engine::TouchInjector::tap(close);
     EXPECT_FALSE(panel->getHistoryBackdrop()->isVisible()) << "the backdrop goes at once";
     engine::TouchInjector::tap(engine::Vec2(100, 100));

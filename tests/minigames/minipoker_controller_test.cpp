@@ -1,7 +1,7 @@
-#include "Controller/NotificationCodes.h"
 #include "Controller/NewMiniPokerController/MiniPokerGetDataObj.h"
 #include "Controller/NewMiniPokerController/MiniPokerResultObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineUpdateJackpotObj.h"
+#include "Controller/NotificationCodes.h"
 #include "minigames/SlotControllersFixture.h"
 
 namespace {
@@ -27,10 +27,9 @@ TEST_F(SlotControllersTest, EveryMiniPokerRequestCarriesItsCommandAndFields) {
 
     const std::vector<DravoMessage> sent = sentOf(MINI_POKER_CMD);
     ASSERT_EQ(sent.size(), 4u);
-    const char* expected[] = {"command: MP_GET_DATA",
-                              "command: MP_START startMsg { moneyType: PAID_MONEY betMoney: 5000000000 }",
-                              "command: MP_HISTORY",
-                              "command: MP_UPDATE_JACKPOT updateJackpotMsg { moneyType: FREE_MONEY betMoney: 100 }"};
+    const char* expected[] = {
+        "command: MP_GET_DATA", "command: MP_START startMsg { moneyType: PAID_MONEY betMoney: 5000000000 }",
+        "command: MP_HISTORY", "command: MP_UPDATE_JACKPOT updateJackpotMsg { moneyType: FREE_MONEY betMoney: 100 }"};
     for (size_t i = 0; i < sent.size(); ++i) {
         expectSame(sent[i].minipokermsg(), parsed<MiniPokerMessage>(expected[i]), expected[i]);
     }
@@ -75,8 +74,9 @@ TEST_F(SlotControllersTest, HelpPictureFollowsTheInterfaceLanguage) {
 }
 
 TEST_F(SlotControllersTest, HighlightedCardsBecomeReelPositionsInTheServersOrder) {
-    receive(answer("command: MP_RESULT resultMsg { result: [12, 40, 7, 33, 51] highlight: [33, 12] type: MP_2DOI "
-                   "winMoney: 4000000000 typeJackpotResult: MPJ_X2 }"));
+    receive(
+        answer("command: MP_RESULT resultMsg { result: [12, 40, 7, 33, 51] highlight: [33, 12] type: MP_2DOI "
+               "winMoney: 4000000000 typeJackpotResult: MPJ_X2 }"));
     ASSERT_EQ(spy->count(kNewNotify_MiniPoker_Result), 1u);
     MiniPokerResultObj* result = poker->getResultObj();
     EXPECT_EQ(result->getListHighLightCardIndex(), (std::vector<int32_t>{3, 0}));

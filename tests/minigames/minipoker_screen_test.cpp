@@ -1,6 +1,6 @@
 #include "Controller/NewMiniPokerController/MiniPokerGetDataObj.h"
-#include "Controller/NotificationCodes.h"
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
+#include "Controller/NotificationCodes.h"
 #include "engine/Label.h"
 #include "engine/NodeQuery.h"
 #include "engine/TouchInjector.h"

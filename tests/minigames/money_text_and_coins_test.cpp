@@ -41,11 +41,7 @@ TEST_F(MoneyTextTest, ARollIsCountedInFramesAndEndsOnItsTarget) {
         int frames;
     };
     const Case cases[] = {
-        {0, 1000, 19},
-        {0, 100, 20},
-        {0, 10, 1},
-        {5000, 4000, 19},
-        {0, 6000000000LL, 19},
+        {0, 1000, 19}, {0, 100, 20}, {0, 10, 1}, {5000, 4000, 19}, {0, 6000000000LL, 19},
     };
     for (const Case& c : cases) {
         UIMoneyText* text = label(c.from);

@@ -1,10 +1,10 @@
 #include <functional>
 
-#include "Controller/NotificationCodes.h"
 #include "Controller/NewSlotMachineController/SlotMachineGetDataObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineMiniGameObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineResultObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineUpdateJackpotObj.h"
+#include "Controller/NotificationCodes.h"
 #include "minigames/SlotControllersFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <functional>
 
+#include "Utils/Utility.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/TouchInjector.h"
-#include "Utils/Utility.h"
 #include "engine/ui/Text.h"
 #include "minigames/SlotWidgetTest.h"
 #include "minigames/common/PanelJackpot.h"
@@ -28,8 +28,8 @@ protected:
 TEST_F(SlotPanelsTest, ARollAddsOneTruncatedStepAFrameAndLandsOnTheTarget) {
     const struct {
         int64_t amount;
-        int64_t step;   // what each whole frame adds
-        int frames;     // frames until it lands
+        int64_t step;  // what each whole frame adds
+        int frames;    // frames until it lands
     } cases[] = {{1000, 53, 19}, {10, 10, 1}, {37, 1, 37}, {-500, -26, 20}, {300, 16, 19}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);

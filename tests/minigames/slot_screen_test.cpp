@@ -1,5 +1,6 @@
 #include "Controller/NewSlotMachineController/SlotMachineResultObj.h"
 #include "Controller/NotificationCodes.h"
+#include "Utils/TextFormat.h"
 #include "engine/DrawNode.h"
 #include "engine/Label.h"
 #include "engine/ui/Text.h"
@@ -9,7 +10,6 @@
 #include "minigames/slotmachine/PanelSlotBonusMoney.h"
 #include "minigames/slotmachine/PanelSlotLine.h"
 #include "minigames/slotmachine/PanelSlotMoneyType.h"
-#include "Utils/TextFormat.h"
 #include "ui/LayerPushMess.h"
 
 namespace {

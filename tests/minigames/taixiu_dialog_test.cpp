@@ -231,7 +231,8 @@ TEST_F(TaiXiuDialogTest, OpeningGrowsTheBoardAndClosingLocksTheButtons) {
     EXPECT_GE(chatOpens, 1u);
     advance(1.1f);
     EXPECT_FLOAT_EQ(board->getScale(), 1.0f);
-    EXPECT_EQ(board->getPosition(), engine::Vec2(dialog->getContentSize().width / 2, dialog->getContentSize().height / 2));
+    EXPECT_EQ(board->getPosition(),
+              engine::Vec2(dialog->getContentSize().width / 2, dialog->getContentSize().height / 2));
 
     press(inMain(TaiXiuBoard::kTagCloseButton));
     EXPECT_TRUE(dialog->getIsClosing());

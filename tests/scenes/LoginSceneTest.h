@@ -17,9 +17,9 @@
 #include "host/ProtectedStore.h"
 #include "scenes/LobbyTest.h"
 #include "scenes/lobby/NewLoginScene.h"
-#include "ui/DialogWaiting.h"
 #include "support/ClientHarness.h"
 #include "support/TempFolder.h"
+#include "ui/DialogWaiting.h"
 
 // The log-in screen on a 960 x 640 screen against the test host: the sheet's frames have sizes
 // the layout can be checked with (the background exactly fills the screen), the settings name the

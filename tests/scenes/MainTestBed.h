@@ -88,7 +88,8 @@ protected:
     std::vector<PlayerMessage> sentPlayerRequests(PlayerCommand command) {
         std::vector<PlayerMessage> found;
         for (const DravoMessage& message : sent()) {
-            if (message.has_playermsg() && message.playermsg().command() == command) found.push_back(message.playermsg());
+            if (message.has_playermsg() && message.playermsg().command() == command)
+                found.push_back(message.playermsg());
         }
         return found;
     }
@@ -110,28 +111,17 @@ private:
 
     void writeSheets() {
         const engine::Size button(60, 60);
-        sheet(kLayoutSheet, {{"bg_main.png", {kWidth, kHeight}},
-                             {"header_left.png", {400, 80}},
-                             {"header_right.png", {400, 80}},
-                             {"icon_number_room.png", {40, 40}},
-                             {"icon_online_new.png", {40, 40}},
-                             {"new_icon_setting.png", button},
-                             {"new_icon_friend.png", button},
-                             {"new_icon_chart.png", button},
-                             {"new_icon_event.png", button},
-                             {"btn_prev.png", {50, 80}},
-                             {"btn_prev_disable.png", {50, 80}},
-                             {"btn_next.png", {50, 80}},
-                             {"btn_next_disable.png", {50, 80}},
-                             {"panel_avatar.png", {300, 100}},
-                             {"button_freecoin.png", {200, 90}},
-                             {"button_freecoin_tap.png", {200, 90}},
-                             {"button_freecoin_light.png", {200, 90}},
-                             {"button_freecoin_off.png", {200, 90}},
-                             {"button_freecoin_f.png", {200, 90}},
-                             {"button_freecoin_r.png", {200, 90}},
-                             {"button_freecoin_e1.png", {200, 90}},
-                             {"button_freecoin_e2.png", {200, 90}}});
+        sheet(kLayoutSheet, {{"bg_main.png", {kWidth, kHeight}},       {"header_left.png", {400, 80}},
+                             {"header_right.png", {400, 80}},          {"icon_number_room.png", {40, 40}},
+                             {"icon_online_new.png", {40, 40}},        {"new_icon_setting.png", button},
+                             {"new_icon_friend.png", button},          {"new_icon_chart.png", button},
+                             {"new_icon_event.png", button},           {"btn_prev.png", {50, 80}},
+                             {"btn_prev_disable.png", {50, 80}},       {"btn_next.png", {50, 80}},
+                             {"btn_next_disable.png", {50, 80}},       {"panel_avatar.png", {300, 100}},
+                             {"button_freecoin.png", {200, 90}},       {"button_freecoin_tap.png", {200, 90}},
+                             {"button_freecoin_light.png", {200, 90}}, {"button_freecoin_off.png", {200, 90}},
+                             {"button_freecoin_f.png", {200, 90}},     {"button_freecoin_r.png", {200, 90}},
+                             {"button_freecoin_e1.png", {200, 90}},    {"button_freecoin_e2.png", {200, 90}}});
         sheet(kMainSheet, {{"icon_notify.png", {20, 20}},
                            {"bg_sl.png", {240, 100}},
                            {"line_sl.png", {200, 2}},
@@ -143,10 +133,10 @@ private:
                                                       {"icon_gold_new.png", {40, 40}},
                                                       {"icon_chip_new.png", {40, 40}},
                                                       {"btn_add_money.png", {30, 30}}});
-        const std::vector<std::string> icons = {"ic_game_tl_demla.png", "ic_game_tlmn.png", "ic_game_tlnat.png",
-                                                "ic_game_tlnat_demla.png", "ic_game_maubinh.png", "ic_game_catte.png",
-                                                "ic_game_slotmachine.png", "ic_game_mini_poker.png",
-                                                "ic_game_three_pair.png"};
+        const std::vector<std::string> icons = {
+            "ic_game_tl_demla.png",    "ic_game_tlmn.png",       "ic_game_tlnat.png",
+            "ic_game_tlnat_demla.png", "ic_game_maubinh.png",    "ic_game_catte.png",
+            "ic_game_slotmachine.png", "ic_game_mini_poker.png", "ic_game_three_pair.png"};
         Frames english;
         Frames vietnamese;
         for (const std::string& icon : icons) {

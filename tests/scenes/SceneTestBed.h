@@ -9,8 +9,6 @@
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
-#include "login.pb.h"
-#include "system.pb.h"
 #include "Utils/ReconnectManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -21,9 +19,11 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 #include "firebase/Analytics.h"
+#include "login.pb.h"
 #include "scenes/SceneBase.h"
 #include "scenes/ScreenTestBed.h"
 #include "social/FacebookPlugin.h"
+#include "system.pb.h"
 
 // A plain screen, as most screens are: it passes every code to the screen base and counts the
 // balance refreshes the base asks of it.
@@ -157,9 +157,9 @@ private:
 
     static void registerPictures() {
         frame("bg_dialog.png", 600.0f, 300.0f);
-        for (const char* name : {"bg_btn_yes_normal.png", "bg_btn_yes_press.png", "bg_btn_no_normal.png",
-                                 "bg_btn_no_press.png", "bg_btn_xanh_normal.png", "bg_btn_xanh_press.png",
-                                 "button_square_blue_disabled.png"}) {
+        for (const char* name :
+             {"bg_btn_yes_normal.png", "bg_btn_yes_press.png", "bg_btn_no_normal.png", "bg_btn_no_press.png",
+              "bg_btn_xanh_normal.png", "bg_btn_xanh_press.png", "button_square_blue_disabled.png"}) {
             frame(name, 160.0f, 60.0f);
         }
         frame("button_icon_cross.png", 30.0f, 30.0f);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 

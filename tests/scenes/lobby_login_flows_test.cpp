@@ -15,8 +15,8 @@
 #include "scenes/LoginSceneTest.h"
 #include "scenes/lobby/DisplayNameDialog.h"
 #include "scenes/lobby/NewRegisterLayout.h"
-#include "social/FacebookPlugin.h"
 #include "social/FacebookListener.h"
+#include "social/FacebookPlugin.h"
 #include "support/LogCapture.h"
 #include "ui/UIDialogCustom.h"
 
@@ -122,16 +122,15 @@ TEST_P(AutomaticLogInTest, TheCachedAccountLogsInAgainOnEntry) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cache, AutomaticLogInTest,
-    ::testing::Values(CacheCase{"UserNameAccount", USER_PASS, true, "", true, false},
-                      CacheCase{"Guest", GUEST, true, "", true, false},
-                      CacheCase{"FacebookWithItsId", FACEBOOK, true, "fb-4711", true, false},
-                      CacheCase{"FacebookWithoutAnId", FACEBOOK, true, "", false, true},
-                      CacheCase{"GooglePlus", GOOGLE_PLUS, true, "g-1", false, false},
-                      CacheCase{"GameCenter", IOS_CENTER, true, "gc-1", false, false},
-                      CacheCase{"NotLoggedIn", USER_PASS, false, "", false, false}),
-    [](const ::testing::TestParamInfo<CacheCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cache, AutomaticLogInTest,
+                         ::testing::Values(CacheCase{"UserNameAccount", USER_PASS, true, "", true, false},
+                                           CacheCase{"Guest", GUEST, true, "", true, false},
+                                           CacheCase{"FacebookWithItsId", FACEBOOK, true, "fb-4711", true, false},
+                                           CacheCase{"FacebookWithoutAnId", FACEBOOK, true, "", false, true},
+                                           CacheCase{"GooglePlus", GOOGLE_PLUS, true, "g-1", false, false},
+                                           CacheCase{"GameCenter", IOS_CENTER, true, "gc-1", false, false},
+                                           CacheCase{"NotLoggedIn", USER_PASS, false, "", false, false}),
+                         [](const ::testing::TestParamInfo<CacheCase>& info) { return info.param.name; });
 
 TEST_F(LoginFlowTest, WithoutNetworkEveryWayInShowsTheNoticeAndConnectsNowhere) {
     client.host().deliverNetworkStatus(false);
@@ -331,8 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
         SignInErrorCase{"ServiceUpdate", "SERVICE_VERSION_UPDATE_REQUIRED",
                         "Please sign in to Google+ or Google services on your device.", false},
         SignInErrorCase{"OldSystem", "SYSTEM_VERSION_LESS_THAN_6", "This feature needs iOS 6.0 or later.", false},
-        SignInErrorCase{"Other", "DEVELOPER_ERROR", "An error occurred while logging in. Please try again",
-                        false}),
+        SignInErrorCase{"Other", "DEVELOPER_ERROR", "An error occurred while logging in. Please try again", false}),
     [](const ::testing::TestParamInfo<SignInErrorCase>& info) { return info.param.name; });
 
 TEST_P(ReminderTest, TheFirstReminderIsDueAtEightPmThreeDaysOnAndTheSecondInThirtyDays) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Controller/NewLoginController/NewLoginController.h"
-#include "Utils/PhoneHelper.h"
 #include "Utils/LanguageHelper.h"
+#include "Utils/PhoneHelper.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"

@@ -11,11 +11,11 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/TableViewCell.h"
 #include "engine/ui/Text.h"
-#include "scenes/MainTestBed.h"
 #include "scenes/Main/GameCellDelegate.h"
 #include "scenes/Main/GameListView.h"
 #include "scenes/Main/PanelMyMoney.h"
 #include "scenes/Main/PanelUserOnline.h"
+#include "scenes/MainTestBed.h"
 #include "ui/Main_scene_res.h"
 #include "ui/NewUIGirdViewCell.h"
 #include "ui/NewUIGridView.h"
@@ -56,8 +56,7 @@ TEST_F(MoneyPanelTest, ACountMovesEveryFrameTowardsTheTargetAndEndsExactlyOnIt) 
         long long to;
         size_t maxFrames;
     } cases[] = {
-        {1000, 2000, 19},           {2000, 1000, 19},          {1000, 1010, 10},
-        {0, -5, 5},                 {5, 5, 1},                 {0, 1000000000000LL, 19},
+        {1000, 2000, 19}, {2000, 1000, 19}, {1000, 1010, 10}, {0, -5, 5}, {5, 5, 1}, {0, 1000000000000LL, 19},
     };
     for (const auto& count : cases) {
         SCOPED_TRACE(testing::Message() << count.from << " -> " << count.to);

@@ -30,10 +30,8 @@ TEST(RollingCountTest, RollsPastThe64BitLimitsStopAtTheLimit) {
         int64_t end;
     };
     const Case cases[] = {
-        {"up past the top", 0.3f, kMax - 5, 100, kMax},
-        {"down past the bottom", 0.3f, kMin + 5, -100, kMin},
-        {"the whole range up", 0.3f, 0, kMax, kMax},
-        {"one frame, the whole range", 0.001f, 1, kMax, kMax},
+        {"up past the top", 0.3f, kMax - 5, 100, kMax}, {"down past the bottom", 0.3f, kMin + 5, -100, kMin},
+        {"the whole range up", 0.3f, 0, kMax, kMax},    {"one frame, the whole range", 0.001f, 1, kMax, kMax},
         {"one frame, down", 0.001f, -1, kMin, kMin},
     };
     for (const Case& c : cases) {

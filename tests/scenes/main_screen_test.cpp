@@ -21,9 +21,9 @@
 #include "engine/ui/Text.h"
 #include "firebase/Analytics.h"
 #include "freemoney.pb.h"
+#include "scenes/Main/PanelMyMoney.h"
 #include "scenes/MainTestBed.h"
 #include "scenes/lobby/NewLoginScene.h"
-#include "scenes/Main/PanelMyMoney.h"
 #include "scenes/rewards/FreeCoinScene.h"
 #include "system.pb.h"
 
@@ -142,7 +142,8 @@ TEST_F(MainScreenTest, HeadersSlideInWithPlaceholderCountsAndButtonsRightToLeftA
     EXPECT_EQ(moneyText(main->getGoldPanel()), "5.000");
     EXPECT_EQ(moneyText(main->getChipPanel()), "70");
     EXPECT_GT(main->getChipPanel()->getPositionY(), main->getGoldPanel()->getPositionY());
-    auto* freeCoin = dynamic_cast<engine::ui::ControlButton*>(main->getChildByTag(NewMainScene::kTagMainScene_BtnFreeCoin));
+    auto* freeCoin =
+        dynamic_cast<engine::ui::ControlButton*>(main->getChildByTag(NewMainScene::kTagMainScene_BtnFreeCoin));
     ASSERT_NE(freeCoin, nullptr);
     EXPECT_FLOAT_EQ(freeCoin->getPositionX(), kWidth / 2);
     EXPECT_FLOAT_EQ(freeCoin->getPositionY(), kHeight - 90.0f / 3);

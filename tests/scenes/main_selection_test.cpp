@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Controller/NewEventController/NewEventController.h"
 #include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
 #include "Controller/NewGameCoreController/NewGameCaoController/NewGameCaoController.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
 #include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
-#include "Controller/NewEventController/NewEventController.h"
 #include "Controller/NewMiniPokerController/NewMiniPokerController.h"
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "Controller/NotificationCodes.h"
@@ -29,9 +29,9 @@
 #include "minigames/minipoker/NewMiniPokerScene.h"
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 #include "minipoker.pb.h"
-#include "scenes/MainTestBed.h"
 #include "scenes/Main/PanelMyMoney.h"
 #include "scenes/Main/PanelSettingGame.h"
+#include "scenes/MainTestBed.h"
 #include "scenes/rewards/NewGameEventScene.h"
 #include "scenes/social/MyFriendScene.h"
 #include "scenes/social/NewInfoScene.h"
@@ -149,7 +149,8 @@ TEST_F(MainSelectionTest, SlotMachineAndMiniPokerShowTheSpinnerAskForTheirDataAn
         int gameId;
         std::function<bool(const DravoMessage&)> asksForData;
     } cases[] = {
-        {14, [](const DravoMessage& m) { return m.has_slotmachinemsg() && m.slotmachinemsg().command() == SLM_GET_DATA; }},
+        {14,
+         [](const DravoMessage& m) { return m.has_slotmachinemsg() && m.slotmachinemsg().command() == SLM_GET_DATA; }},
         {16, [](const DravoMessage& m) { return m.has_minipokermsg() && m.minipokermsg().command() == MP_GET_DATA; }},
     };
     for (const auto& choice : cases) {
@@ -215,7 +216,8 @@ TEST_F(MainSelectionTest, SlotMachineAndMiniPokerDataOpenTheirScreensFromTheRigh
 }
 
 TEST_F(MainSelectionTest, TheFreeCoinButtonAsksForTheTabsWithoutASpinner) {
-    auto* freeCoin = dynamic_cast<engine::ui::ControlButton*>(main->getChildByTag(NewMainScene::kTagMainScene_BtnFreeCoin));
+    auto* freeCoin =
+        dynamic_cast<engine::ui::ControlButton*>(main->getChildByTag(NewMainScene::kTagMainScene_BtnFreeCoin));
     ASSERT_NE(freeCoin, nullptr);
 
     EXPECT_TRUE(engine::TouchInjector::tap(freeCoin));
@@ -255,7 +257,8 @@ TEST_F(MainSelectionTest, HeaderShortcutsOpenTheSettingsPanelTheRankingAndTheFri
 
     openMainScreen();
     advance(NewMainScene::kHeaderEntrySeconds);
-    engine::TouchInjector::tap(main->getEventButton()->getParent()->getChildByTag(NewMainScene::kTagMainScene_BtnFriend));
+    engine::TouchInjector::tap(
+        main->getEventButton()->getParent()->getChildByTag(NewMainScene::kTagMainScene_BtnFriend));
     expectSlideTo(Transition::MoveInFromRight);
     EXPECT_NE(runningScreen<MyFriendScene>(), nullptr);
 }

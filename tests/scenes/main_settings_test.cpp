@@ -16,10 +16,10 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "scenes/MainTestBed.h"
 #include "scenes/Main/PanelMultipleLanguage.h"
 #include "scenes/Main/PanelSettingGame.h"
 #include "scenes/Main/UIItemLanguage.h"
+#include "scenes/MainTestBed.h"
 
 namespace {
 
@@ -109,9 +109,9 @@ TEST_F(SettingsPanelTest, BuiltClosedFromTheLayoutWithItsSwitchesTextsAndHiddenC
                                        {"panel_fb", "checkbox_fb"}}) {
         EXPECT_FALSE(inRow<engine::Node>(rowName, box)->isVisible()) << box;
     }
-    const std::pair<const char*, const char*> texts[] = {{"txt_header_option", "Options"}, {"txt_sound", "Sound"},
-                                                         {"txt_background_music", "Music"}, {"txt_logout", "Log out"},
-                                                         {"txt_email", "Email Support"}, {"txt_current_language", "English"}};
+    const std::pair<const char*, const char*> texts[] = {
+        {"txt_header_option", "Options"}, {"txt_sound", "Sound"},         {"txt_background_music", "Music"},
+        {"txt_logout", "Log out"},        {"txt_email", "Email Support"}, {"txt_current_language", "English"}};
     for (const auto& [name, shown] : texts) {
         auto* widget = dynamic_cast<engine::ui::Text*>(engine::NodeQuery::findByName(panel, name));
         ASSERT_NE(widget, nullptr) << name;
@@ -168,7 +168,8 @@ TEST_F(SettingsPanelTest, MovingASliderPersistsAndAppliesItsVolumeAtOnceEvenWith
     engine::TouchInjector::touchUp(alongSlider(music, 0.8f));
     EXPECT_EQ(engine::Settings::getInstance()->getInteger(Configure::kMusicPercentKey), 80);
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.8f);
-    EXPECT_EQ(engine::Settings::getInstance()->getInteger(Configure::kEffectPercentKey), 25) << "each slider its own key";
+    EXPECT_EQ(engine::Settings::getInstance()->getInteger(Configure::kEffectPercentKey), 25)
+        << "each slider its own key";
     EXPECT_FALSE(Configure::shareInstance()->getSound()) << "the sliders leave the sound switch alone";
     EXPECT_EQ(touchesBeneath, 0);
 }

@@ -95,8 +95,7 @@ TEST_F(ScreenBaseTest, ScreensJoinTheFiveControllersInOrderAndLeaveThemWhenDestr
         EXPECT_EQ(controller->getScreens(), std::vector<SceneBase*>{screen});
     }
     EXPECT_EQ(social::FacebookPlugin::shared().getListener(), nullptr);
-    EXPECT_EQ(Utility::sharedUtility()->getCurrentScene(), nullptr)
-        << "the Tài Xỉu ticker must not find a gone screen";
+    EXPECT_EQ(Utility::sharedUtility()->getCurrentScene(), nullptr) << "the Tài Xỉu ticker must not find a gone screen";
 }
 
 TEST_F(ScreenBaseTest, InitialisationBuildsTheHiddenChildrenEveryScreenHas) {

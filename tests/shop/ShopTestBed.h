@@ -26,8 +26,8 @@ protected:
     ShopTestBed() {
         frame("back_frame.png", kFrameWidth, kFrameHeight);
         frame("back_frame_separatedLine.png", 4.0f, 300.0f);
-        for (const char* name : {"inapp_itemFrame.png", "inapp_itemFrame_tap.png", "sms_itemFrame.png",
-                                 "sms_itemFrame_tap.png"}) {
+        for (const char* name :
+             {"inapp_itemFrame.png", "inapp_itemFrame_tap.png", "sms_itemFrame.png", "sms_itemFrame_tap.png"}) {
             frame(name, kTileWidth, kTileHeight);
         }
         for (const char* name : {"iap_0_99.png", "iap_2_99.png", "iap_4_99.png", "iap_9_99.png", "iap_19_99.png",

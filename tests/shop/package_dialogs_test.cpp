@@ -8,7 +8,6 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
-#include "ui/UIEditTableView.h"
 #include "shop/DialogBuyChips.h"
 #include "shop/DialogListPurchase.h"
 #include "shop/DialogQrCode.h"
@@ -16,6 +15,7 @@
 #include "support/LanguageTables.h"
 #include "ui/NewUIGirdViewCell.h"
 #include "ui/NewUIGridView.h"
+#include "ui/UIEditTableView.h"
 #include "ui/UISpriteUrl.h"
 
 namespace {
@@ -88,7 +88,8 @@ TEST_F(PackageDialogsTest, TilesShowThePicturesOfTheirPositionsPricesAmountsAndB
         EXPECT_EQ(labelText(badge->getChildByTag(0)), badges[i]);
     }
     std::vector<std::string> labels;
-    for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(row[0])) labels.push_back(label->getString());
+    for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(row[0]))
+        labels.push_back(label->getString());
     EXPECT_NE(std::find(labels.begin(), labels.end(), "1.234.567"), labels.end());
 }
 

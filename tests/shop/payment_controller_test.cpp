@@ -31,8 +31,8 @@ protected:
             if (code == kNewNotify_DialogUpdateMoney) {
                 auto* change = dynamic_cast<UpdateMoneyModel*>(payload);
                 ASSERT_NE(change, nullptr);
-                updates.push_back({change->getGold(), change->getDest(), change->getMoneyType(),
-                                   change->getIsShowDialog()});
+                updates.push_back(
+                    {change->getGold(), change->getDest(), change->getMoneyType(), change->getIsShowDialog()});
             } else if (code == kNewNotify_Shop_PackageInfo) {
                 auto* data = dynamic_cast<GetPackageInfoResponseObj*>(payload);
                 ASSERT_NE(data, nullptr);

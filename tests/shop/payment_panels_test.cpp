@@ -28,11 +28,10 @@ protected:
     PaymentPanelsTest() { logIn(); }
 
     DialogTheCao* showCardDialog() { return show(DialogTheCao::create(shopData()->getPaymentCardInfo())); }
-    DialogCashOut* showCashOutDialog() {
-        return show(DialogCashOut::create(shopData()->getPaymentaCashOutInfo()));
-    }
+    DialogCashOut* showCashOutDialog() { return show(DialogCashOut::create(shopData()->getPaymentaCashOutInfo())); }
     engine::ui::ControlButton* sendButton(PaymentPanelDialog* dialog) {
-        return dynamic_cast<engine::ui::ControlButton*>(dialog->getFrame()->getChildByTag(PaymentPanelDialog::kTagSendButton));
+        return dynamic_cast<engine::ui::ControlButton*>(
+            dialog->getFrame()->getChildByTag(PaymentPanelDialog::kTagSendButton));
     }
     void press(engine::Node* button) {
         engine::TouchInjector::tap(button);
@@ -87,12 +86,15 @@ TEST_F(PaymentPanelsTest, TheCardDialogOffersItsNetworksAndSendsTheChosenOneWith
 
     press(dialog->getDropDownButton());
     advance(0.3f);
-    std::vector<NewUIGirdViewCell*> rows = engine::NodeQuery::findAllByType<NewUIGirdViewCell>(dialog->getDropDownList());
+    std::vector<NewUIGirdViewCell*> rows =
+        engine::NodeQuery::findAllByType<NewUIGirdViewCell>(dialog->getDropDownList());
     ASSERT_EQ(rows.size(), 2u);
     std::vector<std::string> first;
     std::vector<std::string> second;
-    for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(rows[0])) first.push_back(label->getString());
-    for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(rows[1])) second.push_back(label->getString());
+    for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(rows[0]))
+        first.push_back(label->getString());
+    for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(rows[1]))
+        second.push_back(label->getString());
     EXPECT_EQ(first, std::vector<std::string>{"Thẻ cào Viettel"});
     EXPECT_EQ(second, (std::vector<std::string>{"Thẻ cào Mobi", "+10%"}));
     press(rows[1]);

@@ -6,6 +6,7 @@
 #include "Controller/NewPlayerController/GameSettingObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
+#include "Utils/TextFormat.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -25,7 +26,6 @@
 #include "ui/NewDialogOK.h"
 #include "ui/NewDialogYesNo.h"
 #include "ui/NewUIGirdViewCell.h"
-#include "Utils/TextFormat.h"
 
 namespace {
 
@@ -206,7 +206,8 @@ TEST_F(ShopSceneTest, AnSmsChoiceIsConfirmedWithThePlayersNameBeforeTheHostSends
     engine::Node* confirmation = lastChild(shop, ShopScene::kTagConfirmSms);
     ASSERT_NE(confirmation, nullptr);
     EXPECT_TRUE(dialogSays(confirmation, "Bạn có muốn tiếp tục gửi SMS không? Hoặc soạn tin NAP Lan gửi P1"));
-    EXPECT_EQ(analytics().back(), (std::pair<std::string, std::string>{"Purchase Sms", "packgeID : P1 - Money : 10.000"}));
+    EXPECT_EQ(analytics().back(),
+              (std::pair<std::string, std::string>{"Purchase Sms", "packgeID : P1 - Money : 10.000"}));
     answer(confirmation, 1);
     ASSERT_EQ(smsCommands().size(), 1u);
     EXPECT_EQ(smsCommands()[0].first, "P1");
@@ -232,8 +233,9 @@ TEST_F(ShopSceneTest, BuyingGoldIsConfirmedWithTheAmountAndThePriceAndYesSendsTh
     dialog->callbackItem(0);
     engine::Node* confirmation = lastChild(shop, ShopScene::kTagShopBuyChips);
     ASSERT_NE(confirmation, nullptr);
-    EXPECT_TRUE(dialogSays(confirmation, TextFormat::format(text("Bạn có muốn mua '%s' gold với giá '%s' chips không ?"),
-                                                            {"1.500.000", "10.000"})));
+    EXPECT_TRUE(dialogSays(
+        confirmation,
+        TextFormat::format(text("Bạn có muốn mua '%s' gold với giá '%s' chips không ?"), {"1.500.000", "10.000"})));
     answer(confirmation, 1);
     ASSERT_EQ(sentVerifications().size(), 1u);
     EXPECT_EQ(sentVerifications()[0].verifypurchaserequest().type(), BUY_CHIPS);
@@ -338,8 +340,8 @@ TEST_F(ShopSceneTest, TheNewShopListsTheStorePackagesWithTheirWholeAmounts) {
     ShopScene* shop = openShop();
     GetPackageInfoResponse response = offering({SMS, INAPP_CONSUMABLE});
     for (int i = 0; i < 5; ++i) {
-        *response.add_packageinfo() = packageInfo("store-" + std::to_string(i), INAPP_CONSUMABLE, "0,99 $",
-                                                  5000000000LL + i);
+        *response.add_packageinfo() =
+            packageInfo("store-" + std::to_string(i), INAPP_CONSUMABLE, "0,99 $", 5000000000LL + i);
     }
     serverSendsShopData(response);
     EXPECT_EQ(shop->getTabBar(), nullptr);

@@ -69,7 +69,8 @@ protected:
     std::vector<PlayerMessage> sentPlayerRequests(PlayerCommand command) {
         std::vector<PlayerMessage> found;
         for (const DravoMessage& message : client.host().sentMessages()) {
-            if (message.has_playermsg() && message.playermsg().command() == command) found.push_back(message.playermsg());
+            if (message.has_playermsg() && message.playermsg().command() == command)
+                found.push_back(message.playermsg());
         }
         return found;
     }
@@ -84,7 +85,8 @@ protected:
     static size_t taps() { return engine::AudioEngine::getInstance()->countPlays(kTapSound); }
     static std::vector<std::string> analyticsEvents() {
         std::vector<std::string> names;
-        for (const firebase::Analytics::Event& event : firebase::Analytics::shared().events()) names.push_back(event.name);
+        for (const firebase::Analytics::Event& event : firebase::Analytics::shared().events())
+            names.push_back(event.name);
         return names;
     }
 

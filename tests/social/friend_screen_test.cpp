@@ -121,7 +121,9 @@ protected:
         EXPECT_TRUE(TouchInjector::tap(row(index)->getBackground()));
         step();
     }
-    UserInfoDialog* details() const { return dynamic_cast<UserInfoDialog*>(screen->getChildByTag(MyFriendScene::kTagDetails)); }
+    UserInfoDialog* details() const {
+        return dynamic_cast<UserInfoDialog*>(screen->getChildByTag(MyFriendScene::kTagDetails));
+    }
     bool spinnerShown() const { return seen(screen->getWaitingDialog()); }
     // The friend ids of the removal requests sent.
     std::vector<int> removalsSent() {
@@ -317,7 +319,8 @@ TEST_F(FriendScreenTest, ScrolledRowsAreReusedAndShowAndReportTheirNewFriend) {
     EXPECT_EQ(reused->getNameLine()->getString(), "F20");
     EXPECT_EQ(reused->getStatusLine()->getString(), "Offline");
     EXPECT_TRUE(reused->getOfflineDot()->isVisible());
-    EXPECT_LE(engine::NodeQuery::findAllByType<MyFriendCell>(table).size(), built + 1) << "rows are reused, not rebuilt";
+    EXPECT_LE(engine::NodeQuery::findAllByType<MyFriendCell>(table).size(), built + 1)
+        << "rows are reused, not rebuilt";
 
     clearRecords();
     tapRow(20);
@@ -338,7 +341,8 @@ TEST_F(FriendScreenTest, ATappedRowOpensItsFriendsRanksAndANewAnswerReplacesTheD
     EXPECT_EQ(first->getLocalZOrder(), 100);
     EXPECT_EQ(first->getIdxListFriend(), 0);
     std::vector<std::string> texts;
-    for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(first)) texts.push_back(label->getString());
+    for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(first))
+        texts.push_back(label->getString());
     for (const std::string& shown : {std::string("Zed"), std::string("250.000"), text("Cấp độ")}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
     }

@@ -83,10 +83,13 @@ protected:
 
     std::vector<std::string> avatarsSent() {
         std::vector<std::string> sent;
-        for (const PlayerMessage& message : sentPlayerRequests(SET_AVATAR)) sent.push_back(message.setavatarrequest().avatar());
+        for (const PlayerMessage& message : sentPlayerRequests(SET_AVATAR))
+            sent.push_back(message.setavatarrequest().avatar());
         return sent;
     }
-    static std::string waitingLink() { return engine::Settings::getInstance()->getString(NewInfoScene::kLinkFreeAvatarKey); }
+    static std::string waitingLink() {
+        return engine::Settings::getInstance()->getString(NewInfoScene::kLinkFreeAvatarKey);
+    }
 
     NewDialogListAvatar* freeAvatarDialog() const {
         return dynamic_cast<NewDialogListAvatar*>(screen->getChildByTag(NewInfoScene::kTagFreeAvatarDialog));
@@ -252,8 +255,8 @@ TEST_F(ProfileScreenTest, TheChoosersFreeAvatarButtonAsksForTheFreeAvatarsOnce) 
     auto* chooser = dynamic_cast<NewDialogEditAvatar*>(screen->getChildByTag(NewInfoScene::kTagEditAvatarDialog));
     ASSERT_NE(chooser, nullptr);
     advance(0.4f);
-    auto* facebook = dynamic_cast<engine::ui::Button*>(
-        engine::NodeQuery::findByTag(chooser, NewDialogEditAvatar::kTagFacebook));
+    auto* facebook =
+        dynamic_cast<engine::ui::Button*>(engine::NodeQuery::findByTag(chooser, NewDialogEditAvatar::kTagFacebook));
     ASSERT_NE(facebook, nullptr);
     EXPECT_FALSE(facebook->isEnabled());
     clearRecords();

@@ -98,7 +98,8 @@ protected:
     }
     std::vector<int> topRequests() {
         std::vector<int> kinds;
-        for (const PlayerMessage& sent : sentPlayerRequests(GET_TOP_PLAYER)) kinds.push_back(sent.topplayer().typetop());
+        for (const PlayerMessage& sent : sentPlayerRequests(GET_TOP_PLAYER))
+            kinds.push_back(sent.topplayer().typetop());
         return kinds;
     }
 
@@ -123,7 +124,9 @@ protected:
     NewDialogTopGame_1* chooser() const {
         return dynamic_cast<NewDialogTopGame_1*>(screen->getChildByTag(NewRankingScene::kTagChooser));
     }
-    std::vector<NewUIGirdViewCell*> icons() const { return engine::NodeQuery::findAllByType<NewUIGirdViewCell>(chooser()); }
+    std::vector<NewUIGirdViewCell*> icons() const {
+        return engine::NodeQuery::findAllByType<NewUIGirdViewCell>(chooser());
+    }
     NewTopRichCell* richRow(int index) const {
         return dynamic_cast<NewTopRichCell*>(screen->getRichList()->getTableView()->cellAtIndex(index));
     }

@@ -1,7 +1,7 @@
 #include "support/HexBytes.h"
 
-#include <cctype>
 #include <gtest/gtest.h>
+#include <cctype>
 
 std::string HexBytes::toHex(const std::string& bytes) {
     static const char kDigits[] = "0123456789abcdef";

@@ -5,9 +5,10 @@
 #include "support/WireFrame.h"
 
 LoopbackTestServer::LoopbackTestServer()
-    : frames_({[this] { connected(); }, [this](const std::string& envelope) { handleRequest(envelope); },
-               [this] { clientGone(); }, [] { ADD_FAILURE() << "the client sent bytes that are not a valid frame"; },
-               [](bool drop) { ADD_FAILURE() << "the test server has no client to " << (drop ? "drop" : "send to"); }}) {
+    : frames_(
+          {[this] { connected(); }, [this](const std::string& envelope) { handleRequest(envelope); },
+           [this] { clientGone(); }, [] { ADD_FAILURE() << "the client sent bytes that are not a valid frame"; },
+           [](bool drop) { ADD_FAILURE() << "the test server has no client to " << (drop ? "drop" : "send to"); }}) {
     if (!frames_.start()) ADD_FAILURE() << "cannot listen on 127.0.0.1";
 }
 

@@ -18,8 +18,7 @@ public:
     void clear() { lines_.clear(); }
 
 private:
-    static void handle(google::protobuf::LogLevel level, const char* filename, int line,
-                       const std::string& message);
+    static void handle(google::protobuf::LogLevel level, const char* filename, int line, const std::string& message);
 
     std::vector<std::string> lines_;
     google::protobuf::LogHandler* previous_;

@@ -15,7 +15,8 @@ public:
     // Runs after each recorded call, with the journal line (to act during a delivery pass).
     using Reaction = std::function<void(RecordingListener& listener, const std::string& line)>;
 
-    RecordingListener(std::string name, std::vector<std::string>* journal) : name_(std::move(name)), journal_(journal) {}
+    RecordingListener(std::string name, std::vector<std::string>* journal)
+        : name_(std::move(name)), journal_(journal) {}
     ~RecordingListener() override;
 
     void setReaction(Reaction reaction) { reaction_ = std::move(reaction); }

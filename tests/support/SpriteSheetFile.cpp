@@ -10,7 +10,8 @@ std::string spriteSheetPlist(const std::vector<std::pair<std::string, engine::Si
         const std::string extent = std::to_string(width) + "," + std::to_string(height);
         text += "<key>" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) + ",0},{" + extent +
                 "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                "<key>sourceSize</key><string>{" + extent + "}</string></dict>";
+                "<key>sourceSize</key><string>{" +
+                extent + "}</string></dict>";
         x += width;
     }
     return text + "</dict></dict></plist>";

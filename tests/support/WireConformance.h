@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <google/protobuf/message.h>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

@@ -110,9 +110,9 @@ TEST_F(PlaceholderArtTest, TheEngineLoadsEachSheetAsArtWithEveryFramePackedApart
         const int left = static_cast<int>(rect.getMinX());
         const int top = static_cast<int>(rect.getMinY());
         EXPECT_EQ(pixelAt(texture, left, top), expected.colour);
-        EXPECT_EQ(pixelAt(texture, left + static_cast<int>(expected.width) - 1,
-                          top + static_cast<int>(expected.height) - 1),
-                  expected.colour);
+        EXPECT_EQ(
+            pixelAt(texture, left + static_cast<int>(expected.width) - 1, top + static_cast<int>(expected.height) - 1),
+            expected.colour);
     }
     engine::Texture2D* loose = engine::TextureCache::getInstance()->addImage("Image/avatar.png");
     EXPECT_FALSE(loose->isPlaceholder());
@@ -166,12 +166,12 @@ TEST(PlaceholderArtTableTest, ANameGivenTwiceIsOnePictureUnlessItsSizeOrColourDi
     std::vector<std::string> errors;
     const ArtTable table = parse(
         "A/a.plist\tx.png\t10\t10\t#FFFFFF\n"
-        "A/a.plist\tx.png\t10\t10\t#ffffff\n"     // the same frame again: one frame
-        "A/a.plist\tx.png\t10\t12\t#FFFFFF\n"     // another size
-        "B/b.plist\tx.png\t10\t12\t#000000\n"     // another sheet may hold the same name
-        "-\tA/a.png\t10\t10\t#FFFFFF\n"           // the texture of A/a.plist
+        "A/a.plist\tx.png\t10\t10\t#ffffff\n"  // the same frame again: one frame
+        "A/a.plist\tx.png\t10\t12\t#FFFFFF\n"  // another size
+        "B/b.plist\tx.png\t10\t12\t#000000\n"  // another sheet may hold the same name
+        "-\tA/a.png\t10\t10\t#FFFFFF\n"        // the texture of A/a.plist
         "-\tImage/p.png\t5\t5\t#FFFFFF\n"
-        "-\tImage/p.png\t5\t5\t#FFFFFE\n",        // another colour
+        "-\tImage/p.png\t5\t5\t#FFFFFE\n",  // another colour
         &errors);
 
     ASSERT_EQ(errors.size(), 3u);
@@ -185,8 +185,8 @@ TEST(PlaceholderArtTableTest, ANameGivenTwiceIsOnePictureUnlessItsSizeOrColourDi
 TEST_F(PlaceholderArtTest, TheGeneratorStopsTheBuildOnABadTableAndWritesNothing) {
     folder.write("art.tsv", "Lobby/main.plist\tbg.png\t10\t10\t#FFFFFF\nLobby/main.plist\tbad.png\t10\n");
     const std::string out = folder.path() + "out";
-    const std::string command = std::string("'") + DRAVO_ART_GENERATOR + "' '" + folder.path() + "art.tsv' '" + out +
-                                "' 2>&1";
+    const std::string command =
+        std::string("'") + DRAVO_ART_GENERATOR + "' '" + folder.path() + "art.tsv' '" + out + "' 2>&1";
     std::FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string said;

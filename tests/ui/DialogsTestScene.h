@@ -59,10 +59,10 @@ protected:
                                  "bg_btn_no_press.png", "bg_btn_xanh_normal.png", "bg_btn_xanh_press.png"}) {
             frame(name, kButtonWidth, kButtonHeight);
         }
-        for (const char* name : {"button_square_blue.png", "button_square_blue_tap.png",
-                                 "button_square_blue_disabled.png", "button_square_green.png",
-                                 "button_square_green_tap.png", "button_square_red.png", "button_square_red_tap.png",
-                                 "dialog_button_ok_disable.png"}) {
+        for (const char* name :
+             {"button_square_blue.png", "button_square_blue_tap.png", "button_square_blue_disabled.png",
+              "button_square_green.png", "button_square_green_tap.png", "button_square_red.png",
+              "button_square_red_tap.png", "dialog_button_ok_disable.png"}) {
             frame(name, 120.0f, 40.0f);
         }
         frame("button_circle_red.png", 50.0f, 44.0f);

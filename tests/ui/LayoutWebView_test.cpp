@@ -101,7 +101,8 @@ TEST_F(LayoutWebViewTest, EachOpeningMakesAFreshPage) {
 
 TEST_F(LayoutWebViewTest, OnlyHttpAndHttpsPagesAreOpened) {
     LogCapture log;
-    for (const std::string address : {"", "javascript:alert(1)", "file:///etc/passwd", "quenfold://x", "intent://pay"}) {
+    for (const std::string address :
+         {"", "javascript:alert(1)", "file:///etc/passwd", "quenfold://x", "intent://pay"}) {
         layer->visible(address);
         EXPECT_FALSE(layer->isVisible()) << address;
         EXPECT_EQ(layer->getWebView(), nullptr) << address;

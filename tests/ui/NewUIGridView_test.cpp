@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/TouchInjector.h"
-#include "engine/EventListenerTouchOneByOne.h"
 #include "ui/NewUIGirdViewCell.h"
 #include "ui/NewUIGridView.h"
 #include "ui/UiTest.h"
@@ -72,11 +72,8 @@ TEST_F(NewUIGridViewTest, ADragOfMoreThanTwentyPointsInEitherAxisSelectsNothing)
         bool selects;
     };
     const std::vector<Case> cases = {
-        {{{20, 0}}, true},
-        {{{-20, 20}}, true},
-        {{{20.5f, 0}}, false},
-        {{{0, -20.5f}}, false},
-        {{{0, 20.5f}, {0, 0}}, false},  // back where it started before lifting
+        {{{20, 0}}, true},      {{{-20, 20}}, true},           {{{20.5f, 0}}, false},
+        {{{0, -20.5f}}, false}, {{{0, 20.5f}, {0, 0}}, false},  // back where it started before lifting
     };
     NewUIGridView* grid = makeGrid(6, 3, Size(300, 100), false);
     grid->setPosition(480, 320);

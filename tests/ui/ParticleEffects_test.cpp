@@ -99,8 +99,8 @@ TEST_F(ParticleEffectsTest, TheBigWinEffectHoldsTwoRestartedSystemsAtItsCentre) 
 }
 
 TEST_F(ParticleEffectsTest, StreamsStandAtTheCornersUntilStartedAndStopChangesNothingBefore) {
-    LayourEffect* effect = LayourEffect::createWithSize("Particle/border.plist", engine::Size(100, 60),
-                                                        EFFECT_TYPE_RECT_STREAMS, 0.5f);
+    LayourEffect* effect =
+        LayourEffect::createWithSize("Particle/border.plist", engine::Size(100, 60), EFFECT_TYPE_RECT_STREAMS, 0.5f);
     scene->addChild(effect);
     const std::vector<Vec2> listOrder = {kBottomLeft, kTopRight, kTopLeft, kBottomRight};
 
@@ -134,8 +134,8 @@ TEST_F(ParticleEffectsTest, EachStreamReachesTheNextCornerClockwiseAfterOneSideT
 }
 
 TEST_F(ParticleEffectsTest, StartAndStopActOnlyOnAChangeOfState) {
-    LayourEffect* effect = LayourEffect::createWithSize("Particle/border.plist", engine::Size(100, 60),
-                                                        EFFECT_TYPE_RECT_STREAMS, 1.0f);
+    LayourEffect* effect =
+        LayourEffect::createWithSize("Particle/border.plist", engine::Size(100, 60), EFFECT_TYPE_RECT_STREAMS, 1.0f);
     scene->addChild(effect);
     ParticleSystem* fromBottomLeft = effect->getSystems().at(0);
 
@@ -161,8 +161,8 @@ TEST_F(ParticleEffectsTest, StartAndStopActOnlyOnAChangeOfState) {
 }
 
 TEST_F(ParticleEffectsTest, SettersReachEverySystemAndClearRemovesThem) {
-    LayourEffect* effect = LayourEffect::createWithSize("Particle/border.plist", engine::Size(100, 60),
-                                                        EFFECT_TYPE_RECT_STREAMS, 1.0f);
+    LayourEffect* effect =
+        LayourEffect::createWithSize("Particle/border.plist", engine::Size(100, 60), EFFECT_TYPE_RECT_STREAMS, 1.0f);
     effect->changeParticleColor(engine::Color4F(1, 0, 0, 1));
     effect->changeParticleCount(12);
     effect->changeParticleScale(0.5f);

@@ -17,7 +17,9 @@ namespace {
 
 // Ten rows of 200 x 50 in a 200 x 100 view at (100, 100), filled from the top: row 0 spans world
 // y 150..200 and row 1 spans 100..150 until the content moves.
-class UIEditTableViewTest : public UiTest, public engine::ui::TableViewDataSource, public engine::ui::TableViewDelegate {
+class UIEditTableViewTest : public UiTest,
+                            public engine::ui::TableViewDataSource,
+                            public engine::ui::TableViewDelegate {
 protected:
     void SetUp() override {
         UiTest::SetUp();

@@ -70,8 +70,7 @@ protected:
     // Waits until `count` answers in all have been queued, then delivers them in one frame.
     bool deliver(size_t count) {
         std::unique_lock<std::mutex> lock(mutex);
-        const bool arrived =
-            queuedChanged.wait_for(lock, std::chrono::seconds(10), [&] { return queued >= count; });
+        const bool arrived = queuedChanged.wait_for(lock, std::chrono::seconds(10), [&] { return queued >= count; });
         lock.unlock();
         frames.step();
         return arrived;

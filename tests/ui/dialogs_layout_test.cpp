@@ -78,8 +78,7 @@ TEST_F(LayoutDialogTest, OkDialogGrowsWithItsMessageAndKeepsTheFooterAtTheBottom
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(message->getContentSize(), engine::Size(480.0f, messageHeight));
         engine::ui::ImageView* frame = frameOf(dialog);
-        EXPECT_EQ(frame->getContentSize(),
-                  engine::Size(640.0f, messageHeight + kButtonHeight + 2.5f * kButtonHeight));
+        EXPECT_EQ(frame->getContentSize(), engine::Size(640.0f, messageHeight + kButtonHeight + 2.5f * kButtonHeight));
         EXPECT_EQ(world(frame), centre());
 
         engine::ui::Button* ok = button(dialog, kOk);

@@ -76,7 +76,8 @@ TEST_F(RewardPopupTest, AGainShowsTheAmountBesideItsMoneyIconWithChimeAndBurst) 
         EXPECT_EQ(amount->getColor(), engine::Color3B(255, 250, 124));
         const engine::Size amountSize = amount->getContentSize();
         const float height = panel->getContentSize().height;
-        EXPECT_EQ(amount->getPosition(), engine::Vec2(205.0f, height - 64.0f - amountSize.height / 2.0f - 10.0f * kRatio));
+        EXPECT_EQ(amount->getPosition(),
+                  engine::Vec2(205.0f, height - 64.0f - amountSize.height / 2.0f - 10.0f * kRatio));
 
         engine::Sprite* icon = iconOf(panel);
         ASSERT_NE(icon, nullptr);

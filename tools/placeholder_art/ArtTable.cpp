@@ -52,8 +52,8 @@ bool parseSide(const std::string& text, int* side) {
 }
 
 bool parseColour(const std::string& text, Colour* colour) {
-    const bool hex = text.size() == 7 && text[0] == '#' &&
-                     text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    const bool hex =
+        text.size() == 7 && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
     if (!hex) return false;
     const unsigned long value = std::strtoul(text.c_str() + 1, nullptr, 16);
     colour->red = static_cast<uint8_t>(value >> 16);

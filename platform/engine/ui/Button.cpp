@@ -7,9 +7,7 @@
 
 namespace engine::ui {
 
-Button* Button::create() {
-    return create("");
-}
+Button* Button::create() { return create(""); }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        TextureResType type) {
@@ -113,47 +111,31 @@ void Button::setTitleText(const std::string& text) {
     updateContentSize();
 }
 
-std::string Button::getTitleText() const {
-    return title_->getString();
-}
+std::string Button::getTitleText() const { return title_->getString(); }
 
 void Button::setTitleFontName(const std::string& name) {
     FontChoice::apply(title_, name, title_->getFontSize());
     updateContentSize();
 }
 
-std::string Button::getTitleFontName() const {
-    return title_->getFontName();
-}
+std::string Button::getTitleFontName() const { return title_->getFontName(); }
 
 void Button::setTitleFontSize(float size) {
     FontChoice::apply(title_, title_->getFontName(), size);
     updateContentSize();
 }
 
-float Button::getTitleFontSize() const {
-    return title_->getFontSize();
-}
+float Button::getTitleFontSize() const { return title_->getFontSize(); }
 
-void Button::setTitleColor(const Color3B& color) {
-    title_->setTextColor(Color4B(color, title_->getTextColor().a));
-}
+void Button::setTitleColor(const Color3B& color) { title_->setTextColor(Color4B(color, title_->getTextColor().a)); }
 
-Color3B Button::getTitleColor() const {
-    return Color3B(title_->getTextColor());
-}
+Color3B Button::getTitleColor() const { return Color3B(title_->getTextColor()); }
 
-void Button::onPressStateChangedToNormal() {
-    showLook(Look::Normal);
-}
+void Button::onPressStateChangedToNormal() { showLook(Look::Normal); }
 
-void Button::onPressStateChangedToPressed() {
-    showLook(Look::Pressed);
-}
+void Button::onPressStateChangedToPressed() { showLook(Look::Pressed); }
 
-void Button::onPressStateChangedToDisabled() {
-    showLook(Look::Disabled);
-}
+void Button::onPressStateChangedToDisabled() { showLook(Look::Disabled); }
 
 void Button::showLook(Look look) {
     look_ = look;
@@ -179,9 +161,7 @@ const Picture& Button::shownPicture() const {
     return normal_;
 }
 
-const std::string& Button::getShownPictureName() const {
-    return shownPicture().getName();
-}
+const std::string& Button::getShownPictureName() const { return shownPicture().getName(); }
 
 std::string Button::describe() const {
     std::string text = "picture=\"" + getShownPictureName() + "\"";

@@ -4,9 +4,7 @@
 
 namespace engine::ui {
 
-CheckBox* CheckBox::create() {
-    return create("", "", "", "", "");
-}
+CheckBox* CheckBox::create() { return create("", "", "", "", ""); }
 
 CheckBox* CheckBox::create(const std::string& background, const std::string& cross, TextureResType type) {
     return create(background, "", cross, "", "", type);
@@ -60,8 +58,6 @@ void CheckBox::dispatchTouchEvent(TouchEventType type) {
     release();
 }
 
-std::string CheckBox::describe() const {
-    return std::string(selected_ ? "checked" : "unchecked") + describeState();
-}
+std::string CheckBox::describe() const { return std::string(selected_ ? "checked" : "unchecked") + describeState(); }
 
 }  // namespace engine::ui

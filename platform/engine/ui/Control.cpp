@@ -63,9 +63,7 @@ Control::State Control::getState() const {
     return selected_ ? State::Selected : State::Normal;
 }
 
-bool Control::isTouchInside(Touch* touch) const {
-    return hitTest(touch->getLocation());
-}
+bool Control::isTouchInside(Touch* touch) const { return hitTest(touch->getLocation()); }
 
 bool Control::onTouchBegan(Touch* touch, Event*) {
     if (!isRunning() || !canTakeTouchAt(touch->getLocation())) {

@@ -36,13 +36,9 @@ T* heldOrNormal(const std::map<Control::State, T*>& map, Control::State state) {
 
 }  // namespace
 
-ControlButton* ControlButton::create() {
-    return create(nullptr, Scale9Sprite::create());
-}
+ControlButton* ControlButton::create() { return create(nullptr, Scale9Sprite::create()); }
 
-ControlButton* ControlButton::create(Scale9Sprite* background) {
-    return create(nullptr, background);
-}
+ControlButton* ControlButton::create(Scale9Sprite* background) { return create(nullptr, background); }
 
 ControlButton* ControlButton::create(Label* title, Scale9Sprite* background) {
     auto* button = new ControlButton();
@@ -98,9 +94,7 @@ void ControlButton::setTitleLabelForState(Label* title, State state) {
     needsLayout();
 }
 
-Label* ControlButton::getTitleLabelForState(State state) const {
-    return heldOrNormal(titleLabels_, state);
-}
+Label* ControlButton::getTitleLabelForState(State state) const { return heldOrNormal(titleLabels_, state); }
 
 void ControlButton::setTitleForState(const std::string& title, State state) {
     Label* label = titleLabels_.count(state) != 0 ? titleLabels_[state] : nullptr;
@@ -146,21 +140,13 @@ void ControlButton::setEnabled(bool enabled) {
     needsLayout();
 }
 
-Scale9Sprite* ControlButton::getCurrentBackground() const {
-    return getBackgroundSpriteForState(getState());
-}
+Scale9Sprite* ControlButton::getCurrentBackground() const { return getBackgroundSpriteForState(getState()); }
 
-Label* ControlButton::getCurrentTitleLabel() const {
-    return getTitleLabelForState(getState());
-}
+Label* ControlButton::getCurrentTitleLabel() const { return getTitleLabelForState(getState()); }
 
-std::string ControlButton::getCurrentTitle() const {
-    return getTitleForState(getState());
-}
+std::string ControlButton::getCurrentTitle() const { return getTitleForState(getState()); }
 
-Color3B ControlButton::getCurrentTitleColor() const {
-    return getTitleColorForState(getState());
-}
+Color3B ControlButton::getCurrentTitleColor() const { return getTitleColorForState(getState()); }
 
 void ControlButton::onStateChanged() {
     needsLayout();
@@ -213,7 +199,8 @@ std::string ControlButton::describe() const {
     Scale9Sprite* background = getCurrentBackground();
     std::string picture;
     if (background != nullptr) {
-        picture = !background->getSpriteFrameName().empty() ? background->getSpriteFrameName() : background->getFileName();
+        picture =
+            !background->getSpriteFrameName().empty() ? background->getSpriteFrameName() : background->getFileName();
     }
     std::string text = "background=\"" + picture + "\"";
     const std::string title = getCurrentTitle();

@@ -101,8 +101,6 @@ void ControlSwitch::onTouchEnded(Touch* touch, Event* event) {
     release();
 }
 
-std::string ControlSwitch::describe() const {
-    return std::string(on_ ? "on" : "off") + describeState();
-}
+std::string ControlSwitch::describe() const { return std::string(on_ ? "on" : "off") + describeState(); }
 
 }  // namespace engine::ui

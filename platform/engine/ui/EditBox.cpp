@@ -83,9 +83,7 @@ void EditBox::setMaxLength(int maxLength) {
     setText(text_);
 }
 
-EditBox* EditBox::getEditingBox() {
-    return editingBox;
-}
+EditBox* EditBox::getEditingBox() { return editingBox; }
 
 void EditBox::dispatchTouchEvent(TouchEventType type) {
     retain();

@@ -25,8 +25,14 @@ class EditBoxDelegate;
 class EditBox : public Widget {
 public:
     enum class InputMode { Any, EmailAddress, Numeric, PhoneNumber, Url, Decimal, SingleLine };
-    enum class InputFlag { Password, Sensitive, InitialCapsWord, InitialCapsSentence, InitialCapsAllCharacters,
-                           LowercaseAllCharacters };
+    enum class InputFlag {
+        Password,
+        Sensitive,
+        InitialCapsWord,
+        InitialCapsSentence,
+        InitialCapsAllCharacters,
+        LowercaseAllCharacters
+    };
     enum class KeyboardReturnType { Default, Done, Send, Search, Go, Next };
 
     static EditBox* create(const Size& size, Scale9Sprite* normal, Scale9Sprite* pressed = nullptr,

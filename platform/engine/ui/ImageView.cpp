@@ -4,9 +4,7 @@
 
 namespace engine::ui {
 
-ImageView* ImageView::create() {
-    return create("");
-}
+ImageView* ImageView::create() { return create(""); }
 
 ImageView* ImageView::create(const std::string& name, TextureResType type) {
     auto* image = new ImageView();
@@ -36,8 +34,6 @@ void ImageView::setScale9Enabled(bool enabled) {
     onSizeChanged();
 }
 
-std::string ImageView::describe() const {
-    return "picture=\"" + getTextureName() + "\"" + describeState();
-}
+std::string ImageView::describe() const { return "picture=\"" + getTextureName() + "\"" + describeState(); }
 
 }  // namespace engine::ui

@@ -89,9 +89,7 @@ bool readSize(json_t* object, const char* key, Size& out) {
     return true;
 }
 
-uint8_t toByte(float value) {
-    return static_cast<uint8_t>(std::max(0.0f, std::min(255.0f, value)));
-}
+uint8_t toByte(float value) { return static_cast<uint8_t>(std::max(0.0f, std::min(255.0f, value))); }
 
 bool readColor3(json_t* object, const char* key, Color3B& out) {
     float v[3];
@@ -136,9 +134,12 @@ TextVAlignment vAlignment(const std::string& name) {
 
 ListView::Gravity gravity(const std::string& name) {
     static const std::map<std::string, ListView::Gravity> names = {
-        {"left", ListView::Gravity::Left},         {"right", ListView::Gravity::Right},
-        {"centerHorizontal", ListView::Gravity::CenterHorizontal}, {"top", ListView::Gravity::Top},
-        {"bottom", ListView::Gravity::Bottom},     {"centerVertical", ListView::Gravity::CenterVertical},
+        {"left", ListView::Gravity::Left},
+        {"right", ListView::Gravity::Right},
+        {"centerHorizontal", ListView::Gravity::CenterHorizontal},
+        {"top", ListView::Gravity::Top},
+        {"bottom", ListView::Gravity::Bottom},
+        {"centerVertical", ListView::Gravity::CenterVertical},
     };
     auto it = names.find(name);
     return it != names.end() ? it->second : ListView::Gravity::CenterVertical;

@@ -9,13 +9,9 @@ namespace engine::ui {
 
 namespace {
 
-float scaledWidth(const Node* node) {
-    return node->getContentSize().width * node->getScaleX();
-}
+float scaledWidth(const Node* node) { return node->getContentSize().width * node->getScaleX(); }
 
-float scaledHeight(const Node* node) {
-    return node->getContentSize().height * node->getScaleY();
-}
+float scaledHeight(const Node* node) { return node->getContentSize().height * node->getScaleY(); }
 
 }  // namespace
 
@@ -24,9 +20,7 @@ ListView* ListView::create() {
     return engine::finishCreate(list, list->init());
 }
 
-void ListView::pushBackCustomItem(Widget* item) {
-    insertCustomItem(item, static_cast<long>(items_.size()));
-}
+void ListView::pushBackCustomItem(Widget* item) { insertCustomItem(item, static_cast<long>(items_.size())); }
 
 void ListView::insertCustomItem(Widget* item, long index) {
     if (item == nullptr) {
@@ -53,9 +47,7 @@ void ListView::removeItem(long index) {
     doLayout();
 }
 
-void ListView::removeLastItem() {
-    removeItem(static_cast<long>(items_.size()) - 1);
-}
+void ListView::removeLastItem() { removeItem(static_cast<long>(items_.size()) - 1); }
 
 void ListView::removeAllItems() {
     items_.clear();
@@ -64,9 +56,7 @@ void ListView::removeAllItems() {
     doLayout();
 }
 
-void ListView::removeAllChildren() {
-    removeAllItems();
-}
+void ListView::removeAllChildren() { removeAllItems(); }
 
 void ListView::removeAllChildrenWithCleanup(bool cleanup) {
     items_.clear();
@@ -84,9 +74,7 @@ void ListView::removeChild(Node* child, bool cleanup) {
     }
 }
 
-Widget* ListView::getItem(long index) const {
-    return index < 0 ? nullptr : items_.at(static_cast<size_t>(index));
-}
+Widget* ListView::getItem(long index) const { return index < 0 ? nullptr : items_.at(static_cast<size_t>(index)); }
 
 void ListView::setItemsMargin(float margin) {
     margin_ = margin;
@@ -135,17 +123,29 @@ void ListView::doLayout() {
             x = cursor + w * anchor.x;
             cursor += w + margin_;
             switch (gravity_) {
-                case Gravity::Top: y = inner.height - h * (1.0f - anchor.y); break;
-                case Gravity::Bottom: y = h * anchor.y; break;
-                default: y = (inner.height - h) / 2.0f + h * anchor.y; break;
+                case Gravity::Top:
+                    y = inner.height - h * (1.0f - anchor.y);
+                    break;
+                case Gravity::Bottom:
+                    y = h * anchor.y;
+                    break;
+                default:
+                    y = (inner.height - h) / 2.0f + h * anchor.y;
+                    break;
             }
         } else {
             y = cursor - h * (1.0f - anchor.y);
             cursor -= h + margin_;
             switch (gravity_) {
-                case Gravity::Right: x = inner.width - w * (1.0f - anchor.x); break;
-                case Gravity::CenterHorizontal: x = (inner.width - w) / 2.0f + w * anchor.x; break;
-                default: x = w * anchor.x; break;
+                case Gravity::Right:
+                    x = inner.width - w * (1.0f - anchor.x);
+                    break;
+                case Gravity::CenterHorizontal:
+                    x = (inner.width - w) / 2.0f + w * anchor.x;
+                    break;
+                default:
+                    x = w * anchor.x;
+                    break;
             }
         }
         item->setPosition(x, y);
@@ -198,8 +198,7 @@ bool ListView::onTouchBegan(Touch* touch, Event* event) {
 }
 
 void ListView::onTouchEnded(Touch* touch, Event* event) {
-    const bool tapped = ownSelectionPending_ && !isTouchMoved() &&
-                        itemIndexAt(touch->getLocation()) == selectedIndex_;
+    const bool tapped = ownSelectionPending_ && !isTouchMoved() && itemIndexAt(touch->getLocation()) == selectedIndex_;
     ownSelectionPending_ = false;
     retain();
     ScrollView::onTouchEnded(touch, event);

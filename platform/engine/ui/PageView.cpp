@@ -24,9 +24,7 @@ void PageView::setDirection(Direction direction) {
     layoutPages();
 }
 
-void PageView::addPage(Widget* page) {
-    insertPage(page, static_cast<long>(pages_.size()));
-}
+void PageView::addPage(Widget* page) { insertPage(page, static_cast<long>(pages_.size())); }
 
 void PageView::insertPage(Widget* page, long index) {
     if (page == nullptr) {
@@ -42,9 +40,7 @@ void PageView::insertPage(Widget* page, long index) {
     layoutPages();
 }
 
-void PageView::removePage(Widget* page) {
-    removePageAtIndex(pages_.getIndex(page));
-}
+void PageView::removePage(Widget* page) { removePageAtIndex(pages_.getIndex(page)); }
 
 void PageView::removePageAtIndex(long index) {
     Widget* page = getPage(index);
@@ -68,13 +64,9 @@ void PageView::removeAllPages() {
     layoutPages();
 }
 
-void PageView::removeAllChildren() {
-    removeAllPages();
-}
+void PageView::removeAllChildren() { removeAllPages(); }
 
-Widget* PageView::getPage(long index) const {
-    return index < 0 ? nullptr : pages_.at(static_cast<size_t>(index));
-}
+Widget* PageView::getPage(long index) const { return index < 0 ? nullptr : pages_.at(static_cast<size_t>(index)); }
 
 long PageView::clampIndex(long index) const {
     if (pages_.empty()) {
@@ -123,9 +115,7 @@ void PageView::setCurrentPageIndex(long index) {
     setContentOffset(offsetOfPage(currentPage_));
 }
 
-void PageView::scrollToPage(long index) {
-    scrollToPage(index, TURN_SECONDS);
-}
+void PageView::scrollToPage(long index) { scrollToPage(index, TURN_SECONDS); }
 
 void PageView::scrollToPage(long index, float seconds) {
     if (pages_.empty()) {

@@ -4,9 +4,7 @@
 
 namespace engine::ui {
 
-Picture::~Picture() {
-    clear();
-}
+Picture::~Picture() { clear(); }
 
 void Picture::clear() {
     if (sprite_ != nullptr) {
@@ -36,9 +34,7 @@ void Picture::load(const std::string& name, Widget::TextureResType type) {
     }
 }
 
-Size Picture::getNaturalSize() const {
-    return sprite_ != nullptr ? sprite_->getOriginalSize() : Size::ZERO;
-}
+Size Picture::getNaturalSize() const { return sprite_ != nullptr ? sprite_->getOriginalSize() : Size::ZERO; }
 
 void Picture::setScale9Enabled(bool enabled) {
     scale9_ = enabled;
@@ -62,8 +58,6 @@ void Picture::setSize(const Size& size) {
     }
 }
 
-Size Picture::getSize() const {
-    return sprite_ != nullptr ? sprite_->getContentSize() : Size::ZERO;
-}
+Size Picture::getSize() const { return sprite_ != nullptr ? sprite_->getContentSize() : Size::ZERO; }
 
 }  // namespace engine::ui

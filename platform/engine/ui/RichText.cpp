@@ -59,7 +59,9 @@ public:
                     pending_.push_back(token);
                 }
                 break;
-            case Token::Kind::Word: addWord(token); break;
+            case Token::Kind::Word:
+                addWord(token);
+                break;
         }
     }
 
@@ -130,8 +132,7 @@ private:
 
     void place(const std::string& text, const RichElementText* element) {
         const float width = widthOf(text, element);
-        if (!current_.pieces.empty() && current_.pieces.back().tag == element->getTag() &&
-            lastElement_ == element) {
+        if (!current_.pieces.empty() && current_.pieces.back().tag == element->getTag() && lastElement_ == element) {
             current_.pieces.back().text += text;
             current_.pieces.back().width += width;
         } else {
@@ -214,9 +215,7 @@ void RichText::removeElement(long index) {
     }
 }
 
-void RichText::removeElement(RichElementText* element) {
-    elements_.eraseObject(element);
-}
+void RichText::removeElement(RichElementText* element) { elements_.eraseObject(element); }
 
 void RichText::formatText() {
     const float limit = isIgnoreContentAdaptWithSize() ? 0.0f : getCustomSize().width;

@@ -31,9 +31,7 @@ void ScrollView::setDirection(Direction direction) {
     moveContentTo(clampOffset(getContentOffset()));
 }
 
-const Size& ScrollView::getInnerContainerSize() const {
-    return inner_->getContentSize();
-}
+const Size& ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
 
 void ScrollView::setInnerContainerSize(const Size& size) {
     const Size& view = getContentSize();
@@ -57,9 +55,7 @@ Vec2 ScrollView::minContainerOffset() const {
     return {std::min(0.0f, view.width - inner.width), std::min(0.0f, view.height - inner.height)};
 }
 
-Vec2 ScrollView::maxContainerOffset() const {
-    return Vec2::ZERO;
-}
+Vec2 ScrollView::maxContainerOffset() const { return Vec2::ZERO; }
 
 Vec2 ScrollView::clampOffset(const Vec2& offset) const {
     const Vec2 low = minContainerOffset();
@@ -67,9 +63,7 @@ Vec2 ScrollView::clampOffset(const Vec2& offset) const {
     return {std::clamp(offset.x, low.x, high.x), std::clamp(offset.y, low.y, high.y)};
 }
 
-Vec2 ScrollView::getContentOffset() const {
-    return inner_->getPosition();
-}
+Vec2 ScrollView::getContentOffset() const { return inner_->getPosition(); }
 
 void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
     if (animated) {
@@ -89,21 +83,13 @@ void ScrollView::moveContentTo(const Vec2& offset) {
     fireEvent(EventType::Scrolling);
 }
 
-void ScrollView::jumpToTop() {
-    setContentOffset(Vec2(getContentOffset().x, minContainerOffset().y));
-}
+void ScrollView::jumpToTop() { setContentOffset(Vec2(getContentOffset().x, minContainerOffset().y)); }
 
-void ScrollView::jumpToBottom() {
-    setContentOffset(Vec2(getContentOffset().x, 0.0f));
-}
+void ScrollView::jumpToBottom() { setContentOffset(Vec2(getContentOffset().x, 0.0f)); }
 
-void ScrollView::jumpToLeft() {
-    setContentOffset(Vec2(0.0f, getContentOffset().y));
-}
+void ScrollView::jumpToLeft() { setContentOffset(Vec2(0.0f, getContentOffset().y)); }
 
-void ScrollView::jumpToRight() {
-    setContentOffset(Vec2(minContainerOffset().x, getContentOffset().y));
-}
+void ScrollView::jumpToRight() { setContentOffset(Vec2(minContainerOffset().x, getContentOffset().y)); }
 
 void ScrollView::jumpToPercentVertical(float percent) {
     setContentOffset(Vec2(getContentOffset().x, minContainerOffset().y * (1.0f - percent / 100.0f)));
@@ -174,10 +160,14 @@ void ScrollView::update(float dt) {
 
 Vec2 ScrollView::axisMask() const {
     switch (direction_) {
-        case Direction::Vertical: return {0.0f, 1.0f};
-        case Direction::Horizontal: return {1.0f, 0.0f};
-        case Direction::Both: return {1.0f, 1.0f};
-        case Direction::None: break;
+        case Direction::Vertical:
+            return {0.0f, 1.0f};
+        case Direction::Horizontal:
+            return {1.0f, 0.0f};
+        case Direction::Both:
+            return {1.0f, 1.0f};
+        case Direction::None:
+            break;
     }
     return Vec2::ZERO;
 }
@@ -268,26 +258,26 @@ void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
 void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
     if (isTouchEnabled() && isEnabled()) {
         switch (type) {
-            case TouchEventType::Began: startTracking(touch); break;
-            case TouchEventType::Moved: followTouch(touch, sender); break;
+            case TouchEventType::Began:
+                startTracking(touch);
+                break;
+            case TouchEventType::Moved:
+                followTouch(touch, sender);
+                break;
             case TouchEventType::Ended:
-            case TouchEventType::Canceled: stopTracking(touch); break;
+            case TouchEventType::Canceled:
+                stopTracking(touch);
+                break;
         }
     }
     Layout::interceptTouchEvent(type, sender, touch);
 }
 
-void ScrollView::addChild(Node* child) {
-    inner_->addChild(child);
-}
+void ScrollView::addChild(Node* child) { inner_->addChild(child); }
 
-void ScrollView::addChild(Node* child, int localZOrder) {
-    inner_->addChild(child, localZOrder);
-}
+void ScrollView::addChild(Node* child, int localZOrder) { inner_->addChild(child, localZOrder); }
 
-void ScrollView::addChild(Node* child, int localZOrder, int tag) {
-    inner_->addChild(child, localZOrder, tag);
-}
+void ScrollView::addChild(Node* child, int localZOrder, int tag) { inner_->addChild(child, localZOrder, tag); }
 
 void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
     inner_->addChild(child, localZOrder, name);
@@ -301,21 +291,13 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
     }
 }
 
-void ScrollView::removeChildByTag(int tag, bool cleanup) {
-    inner_->removeChildByTag(tag, cleanup);
-}
+void ScrollView::removeChildByTag(int tag, bool cleanup) { inner_->removeChildByTag(tag, cleanup); }
 
-void ScrollView::removeChildByName(const std::string& name, bool cleanup) {
-    inner_->removeChildByName(name, cleanup);
-}
+void ScrollView::removeChildByName(const std::string& name, bool cleanup) { inner_->removeChildByName(name, cleanup); }
 
-void ScrollView::removeAllChildren() {
-    inner_->removeAllChildren();
-}
+void ScrollView::removeAllChildren() { inner_->removeAllChildren(); }
 
-void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
-    inner_->removeAllChildrenWithCleanup(cleanup);
-}
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { inner_->removeAllChildrenWithCleanup(cleanup); }
 
 std::string ScrollView::describe() const {
     const Vec2 offset = getContentOffset();

@@ -48,13 +48,9 @@ void Slider::loadSlidBallTextures(const std::string& normal, const std::string& 
     loadSlidBallTextureDisabled(disabled, type);
 }
 
-void Slider::loadSlidBallTextureNormal(const std::string& name, TextureResType type) {
-    ballNormal_.load(name, type);
-}
+void Slider::loadSlidBallTextureNormal(const std::string& name, TextureResType type) { ballNormal_.load(name, type); }
 
-void Slider::loadSlidBallTexturePressed(const std::string& name, TextureResType type) {
-    ballPressed_.load(name, type);
-}
+void Slider::loadSlidBallTexturePressed(const std::string& name, TextureResType type) { ballPressed_.load(name, type); }
 
 void Slider::loadSlidBallTextureDisabled(const std::string& name, TextureResType type) {
     ballDisabled_.load(name, type);
@@ -134,8 +130,6 @@ void Slider::onTouchCancelled(Touch* touch, Event* event) {
     release();
 }
 
-std::string Slider::describe() const {
-    return "percent=" + std::to_string(percent_) + describeState();
-}
+std::string Slider::describe() const { return "percent=" + std::to_string(percent_) + describeState(); }
 
 }  // namespace engine::ui

@@ -23,8 +23,8 @@ public:
 
     void loadBarTexture(const std::string& name, TextureResType type = TextureResType::Local);
     void loadProgressBarTexture(const std::string& name, TextureResType type = TextureResType::Local);
-    void loadSlidBallTextures(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "",
-                              TextureResType type = TextureResType::Local);
+    void loadSlidBallTextures(const std::string& normal, const std::string& pressed = "",
+                              const std::string& disabled = "", TextureResType type = TextureResType::Local);
     void loadSlidBallTextureNormal(const std::string& name, TextureResType type = TextureResType::Local);
     void loadSlidBallTexturePressed(const std::string& name, TextureResType type = TextureResType::Local);
     void loadSlidBallTextureDisabled(const std::string& name, TextureResType type = TextureResType::Local);

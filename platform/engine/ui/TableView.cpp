@@ -218,7 +218,7 @@ TableViewCell* TableView::cellAtWorldPoint(const Vec2& worldPoint) const {
         const Vec2 corner = cellCorner(idx);
         const Size& inner = getInnerContainerSize();
         const Rect area = getDirection() == Direction::Horizontal ? Rect(corner.x, 0.0f, length, inner.height)
-                                                                   : Rect(0.0f, corner.y, inner.width, length);
+                                                                  : Rect(0.0f, corner.y, inner.width, length);
         if (area.containsPoint(inContainer)) {
             return cell;
         }

@@ -36,9 +36,7 @@ Text::~Text() {
     }
 }
 
-Size Text::getNaturalSize() const {
-    return label_ != nullptr ? label_->getContentSize() : Size::ZERO;
-}
+Size Text::getNaturalSize() const { return label_ != nullptr ? label_->getContentSize() : Size::ZERO; }
 
 void Text::onSizeChanged() {
     if (label_ == nullptr) {
@@ -57,39 +55,27 @@ void Text::setString(const std::string& text) {
     updateContentSize();
 }
 
-const std::string& Text::getString() const {
-    return label_->getString();
-}
+const std::string& Text::getString() const { return label_->getString(); }
 
-size_t Text::getStringLength() const {
-    return label_->getStringLength();
-}
+size_t Text::getStringLength() const { return label_->getStringLength(); }
 
 void Text::setFontName(const std::string& name) {
     FontChoice::apply(label_, name, label_->getFontSize());
     updateContentSize();
 }
 
-std::string Text::getFontName() const {
-    return label_->getFontName();
-}
+std::string Text::getFontName() const { return label_->getFontName(); }
 
 void Text::setFontSize(float size) {
     FontChoice::apply(label_, label_->getFontName(), size);
     updateContentSize();
 }
 
-float Text::getFontSize() const {
-    return label_->getFontSize();
-}
+float Text::getFontSize() const { return label_->getFontSize(); }
 
-void Text::setTextColor(const Color4B& color) {
-    label_->setTextColor(color);
-}
+void Text::setTextColor(const Color4B& color) { label_->setTextColor(color); }
 
-const Color4B& Text::getTextColor() const {
-    return label_->getTextColor();
-}
+const Color4B& Text::getTextColor() const { return label_->getTextColor(); }
 
 void Text::setTextAreaSize(const Size& size) {
     label_->setDimensions(size.width, size.height);
@@ -100,56 +86,32 @@ void Text::setTextAreaSize(const Size& size) {
     }
 }
 
-const Size& Text::getTextAreaSize() const {
-    return label_->getDimensions();
-}
+const Size& Text::getTextAreaSize() const { return label_->getDimensions(); }
 
-void Text::setTextHorizontalAlignment(TextHAlignment alignment) {
-    label_->setHorizontalAlignment(alignment);
-}
+void Text::setTextHorizontalAlignment(TextHAlignment alignment) { label_->setHorizontalAlignment(alignment); }
 
-TextHAlignment Text::getTextHorizontalAlignment() const {
-    return label_->getHorizontalAlignment();
-}
+TextHAlignment Text::getTextHorizontalAlignment() const { return label_->getHorizontalAlignment(); }
 
-void Text::setTextVerticalAlignment(TextVAlignment alignment) {
-    label_->setVerticalAlignment(alignment);
-}
+void Text::setTextVerticalAlignment(TextVAlignment alignment) { label_->setVerticalAlignment(alignment); }
 
-TextVAlignment Text::getTextVerticalAlignment() const {
-    return label_->getVerticalAlignment();
-}
+TextVAlignment Text::getTextVerticalAlignment() const { return label_->getVerticalAlignment(); }
 
-void Text::enableOutline(const Color4B& color, int size) {
-    label_->enableOutline(color, size);
-}
+void Text::enableOutline(const Color4B& color, int size) { label_->enableOutline(color, size); }
 
 void Text::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
     label_->enableShadow(color, offset, blurRadius);
 }
 
-void Text::enableGlow(const Color4B& color) {
-    label_->enableGlow(color);
-}
+void Text::enableGlow(const Color4B& color) { label_->enableGlow(color); }
 
-void Text::disableEffect() {
-    label_->disableEffect();
-}
+void Text::disableEffect() { label_->disableEffect(); }
 
-float Text::getRendererScale() const {
-    return label_->getScaleX();
-}
+float Text::getRendererScale() const { return label_->getScaleX(); }
 
-void Text::onPressStateChangedToNormal() {
-    label_->setScale(1.0f);
-}
+void Text::onPressStateChangedToNormal() { label_->setScale(1.0f); }
 
-void Text::onPressStateChangedToPressed() {
-    label_->setScale(touchScaleChange_ ? 1.0f + PRESSED_SCALE_OFFSET : 1.0f);
-}
+void Text::onPressStateChangedToPressed() { label_->setScale(touchScaleChange_ ? 1.0f + PRESSED_SCALE_OFFSET : 1.0f); }
 
-std::string Text::describe() const {
-    return "text=\"" + getString() + "\"" + describeState();
-}
+std::string Text::describe() const { return "text=\"" + getString() + "\"" + describeState(); }
 
 }  // namespace engine::ui

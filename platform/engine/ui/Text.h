@@ -42,7 +42,8 @@ public:
     void setTextVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getTextVerticalAlignment() const;
     void enableOutline(const Color4B& color, int size = 1);
-    void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2.0f, -2.0f), int blurRadius = 0);
+    void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2.0f, -2.0f),
+                      int blurRadius = 0);
     void enableGlow(const Color4B& color);
     void disableEffect();
 

@@ -58,8 +58,6 @@ void WebView::navigateFromPage(const std::string& url) {
     loadURL(url);
 }
 
-std::string WebView::describe() const {
-    return "url=\"" + url_ + "\"" + describeState();
-}
+std::string WebView::describe() const { return "url=\"" + url_ + "\"" + describeState(); }
 
 }  // namespace engine::ui

@@ -171,7 +171,8 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
     retain();
     propagateTouchEvent(TouchEventType::Ended, this, touch);
     // Still pressed (no scroll took it away) and lifted over the widget, even without a last move.
-    const bool releasedOver = highlighted_ && hitTest(touchEndPosition_) && isClippingParentContainsPoint(touchEndPosition_);
+    const bool releasedOver =
+        highlighted_ && hitTest(touchEndPosition_) && isClippingParentContainsPoint(touchEndPosition_);
     setHighlighted(false);
     dispatchTouchEvent(releasedOver ? TouchEventType::Ended : TouchEventType::Canceled);
     release();

@@ -97,9 +97,9 @@ google::protobuf::Message* NewGameController::createMessage(int subCommand, goog
     message->set_command(static_cast<FreeMoneyCommand>(subCommand));
     message->set_ostype(OSTYPE_ANDROID);
     if (!owned) return message;
-    static const RequestFields kRequests(FreeCoinMessage::descriptor(),
-                                         {FreeCoinMessage::kGetListFreeMoneyRequestFieldNumber,
-                                          FreeCoinMessage::kGiftCodeRequestFieldNumber});
+    static const RequestFields kRequests(
+        FreeCoinMessage::descriptor(),
+        {FreeCoinMessage::kGetListFreeMoneyRequestFieldNumber, FreeCoinMessage::kGiftCodeRequestFieldNumber});
     if (kRequests.place(*message, owned.get())) {
         owned.release();
     } else {

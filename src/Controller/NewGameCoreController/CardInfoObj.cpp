@@ -6,7 +6,9 @@
 
 namespace {
 
-void appendBoxed(engine::RefVector<engine::BoxedInt>& list, int value) { list.pushBack(engine::BoxedInt::create(value)); }
+void appendBoxed(engine::RefVector<engine::BoxedInt>& list, int value) {
+    list.pushBack(engine::BoxedInt::create(value));
+}
 
 template <class Ids>
 void appendAll(engine::RefVector<engine::BoxedInt>& list, const Ids& ids) {
@@ -40,9 +42,7 @@ void CardInfoObj::addPairCardToListCard() {
     for (engine::BoxedInt* id : listPairCards_.items()) listCards_.pushBack(id);
 }
 
-int CardInfoObj::getCardID_GameCatte() const {
-    return listCards_.empty() ? kNoCard : listCards_.front()->getValue();
-}
+int CardInfoObj::getCardID_GameCatte() const { return listCards_.empty() ? kNoCard : listCards_.front()->getValue(); }
 
 engine::RefVector<engine::BoxedInt> CardInfoObj::getListCard_MB_Chi(int step) const {
     switch (step) {

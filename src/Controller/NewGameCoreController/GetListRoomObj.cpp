@@ -32,8 +32,8 @@ void GetListRoomObj::parse(google::protobuf::Message* message) {
     for (int i = 0; i < rows; ++i) {
         const int bet = list->listbetvalue(i);
         listBetValue_.pushBack(engine::BoxedInt::create(bet));
-        RoomObj* room = RoomObj::create(i, static_cast<long long>(bet), list->listtotalroom(i),
-                                        list->listuserinroom(i), list->roomtype());
+        RoomObj* room = RoomObj::create(i, static_cast<long long>(bet), list->listtotalroom(i), list->listuserinroom(i),
+                                        list->roomtype());
         listRoomObj_.pushBack(room);
         room->release();
     }

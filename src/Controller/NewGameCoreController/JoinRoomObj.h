@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Controller/MyObj.h"
-#include "engine/RefPtr.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "data.pb.h"
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 
 class SettingInfoObj;

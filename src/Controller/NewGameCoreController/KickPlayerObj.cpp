@@ -23,6 +23,4 @@ void KickPlayerObj::parse(google::protobuf::Message* message) {
     setUserID(source->userid());
 }
 
-void KickPlayerObj::print() {
-    engine::Log::format("user_id : %d", userID_);
-}
+void KickPlayerObj::print() { engine::Log::format("user_id : %d", userID_); }

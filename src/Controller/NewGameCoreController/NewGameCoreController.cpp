@@ -67,8 +67,7 @@ const char* const kQuickChatKeys[] = {
 constexpr kServerMsgType kToastNotice = 1;
 
 const char* commandName(int command) {
-    return CommonCommand_IsValid(command) ? CommonCommand_Name(static_cast<CommonCommand>(command)).c_str()
-                                          : "unknown";
+    return CommonCommand_IsValid(command) ? CommonCommand_Name(static_cast<CommonCommand>(command)).c_str() : "unknown";
 }
 
 CommonMessage* newCommon(CommonCommand command) {
@@ -492,7 +491,8 @@ void NewGameCoreController::set_NextTurnPlayer(int userId) {
     engine::Log::format("NewGameCoreController::set_NextTurnPlayer , user_id : %d ", userId);
     PlayerInfoObj* player = getPlayerWithID(userId);
     if (player == nullptr) return;
-    engine::Log::format("NewGameCoreController::set_NextTurnPlayer , timeRemain : %f", static_cast<double>(timeRemain_));
+    engine::Log::format("NewGameCoreController::set_NextTurnPlayer , timeRemain : %f",
+                        static_cast<double>(timeRemain_));
     engine::Log::format("NewGameCoreController::set_NextTurnPlayer , curPlayer , timeRemain : %f ",
                         static_cast<double>(player->getTimeRemain()));
     player->setIsTurn(true);
@@ -513,7 +513,8 @@ void NewGameCoreController::createListQuickChat() {
     std::vector<std::string> texts;
     for (const char* key : kQuickChatKeys) texts.push_back(getTextWithLanguageKey(key));
     listQuickChat_.clear();
-    for (size_t id = 0; id < texts.size(); ++id) listQuickChat_.pushBack(QuickChatModel::create(static_cast<int>(id), texts[id]));
+    for (size_t id = 0; id < texts.size(); ++id)
+        listQuickChat_.pushBack(QuickChatModel::create(static_cast<int>(id), texts[id]));
 }
 
 std::string NewGameCoreController::getTextMoneyType() const {
@@ -530,14 +531,8 @@ void NewGameCoreController::setMyPlayerInfoObj(PlayerInfoObj* player) { myPlayer
 
 void NewGameCoreController::setMyListCards(CardInfoObj* cards) { myListCards_.reset(cards); }
 
-void NewGameCoreController::setPlayerLeaveRoomObj(PlayerLeaveRoomObj* record) {
-    playerLeaveRoomObj_.reset(record);
-}
+void NewGameCoreController::setPlayerLeaveRoomObj(PlayerLeaveRoomObj* record) { playerLeaveRoomObj_.reset(record); }
 
-void NewGameCoreController::setTimeAutoStartObj(TimeAutoStartObj* countdown) {
-    timeAutoStartObj_.reset(countdown);
-}
+void NewGameCoreController::setTimeAutoStartObj(TimeAutoStartObj* countdown) { timeAutoStartObj_.reset(countdown); }
 
-void NewGameCoreController::setReasonLeaveRoomObj(InfoMessageObj* reason) {
-    reasonLeaveRoomObj_.reset(reason);
-}
+void NewGameCoreController::setReasonLeaveRoomObj(InfoMessageObj* reason) { reasonLeaveRoomObj_.reset(reason); }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Controller/MyObj.h"
-#include "engine/RefPtr.h"
 #include "data.pb.h"
+#include "engine/RefPtr.h"
 
 class CardInfoObj;
 

@@ -16,9 +16,9 @@ UpdateGoldInGameObj::~UpdateGoldInGameObj() = default;
 void UpdateGoldInGameObj::setMsg(LanguageObj* text) { msg_.reset(text); }
 
 std::string UpdateGoldInGameObj::getLogData() const {
-    return TextFormat::format("user_id : %d , money : %ld , total_money : %ld , money_type : %d",
-                              {userID_, static_cast<long long>(money_), static_cast<long long>(totalMoney_),
-                               static_cast<int>(moneyType_)});
+    return TextFormat::format(
+        "user_id : %d , money : %ld , total_money : %ld , money_type : %d",
+        {userID_, static_cast<long long>(money_), static_cast<long long>(totalMoney_), static_cast<int>(moneyType_)});
 }
 
 void UpdateGoldInGameObj::printClassName() {

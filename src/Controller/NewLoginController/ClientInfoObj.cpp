@@ -1,10 +1,9 @@
 #include "Controller/NewLoginController/ClientInfoObj.h"
 
-ClientInfoObj* ClientInfoObj::create(const std::string& deviceID, const std::string& version,
-                                     const std::string& model, const std::string& os, const std::string& osVersion,
-                                     const std::string& bundleID, const std::string& modelDevice,
-                                     const std::string& softwareVersion, const std::string& mediaSource,
-                                     const std::string& campaign, DeviceOSType osType) {
+ClientInfoObj* ClientInfoObj::create(const std::string& deviceID, const std::string& version, const std::string& model,
+                                     const std::string& os, const std::string& osVersion, const std::string& bundleID,
+                                     const std::string& modelDevice, const std::string& softwareVersion,
+                                     const std::string& mediaSource, const std::string& campaign, DeviceOSType osType) {
     auto* info = new ClientInfoObj();
     info->setDeviceID(deviceID);
     info->setVersion(version);

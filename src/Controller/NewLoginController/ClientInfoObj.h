@@ -10,11 +10,10 @@
 class ClientInfoObj : public engine::Ref {
 public:
     // Holds one reference and is not autoreleased: the log-in controller keeps it.
-    static ClientInfoObj* create(
-        const std::string& deviceID, const std::string& version, const std::string& model, const std::string& os,
-        const std::string& osVersion, const std::string& bundleID, const std::string& modelDevice,
-        const std::string& softwareVersion, const std::string& mediaSource, const std::string& campaign,
-        DeviceOSType osType);
+    static ClientInfoObj* create(const std::string& deviceID, const std::string& version, const std::string& model,
+                                 const std::string& os, const std::string& osVersion, const std::string& bundleID,
+                                 const std::string& modelDevice, const std::string& softwareVersion,
+                                 const std::string& mediaSource, const std::string& campaign, DeviceOSType osType);
 
     virtual std::string getDeviceID() const { return deviceID_; }
     virtual void setDeviceID(const std::string& value) { deviceID_ = value; }

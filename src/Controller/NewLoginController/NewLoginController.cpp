@@ -17,11 +17,11 @@
 #include "Utils/ScreenLog.h"
 #include "dravo.pb.h"
 #include "engine/BoxedString.h"
-#include "games/GameTable.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
+#include "games/GameTable.h"
 #include "host/ProtectedStore.h"
 #include "social/FacebookPlugin.h"
 

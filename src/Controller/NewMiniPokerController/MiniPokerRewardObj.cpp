@@ -28,8 +28,8 @@ void MiniPokerRewardObj::parse(google::protobuf::Message* message) {
     // The three lists are the table's rows by index; a row that lacks an entry is left out.
     const int rows = std::min({table->types_size(), table->winmoney_size(), table->textmptype_size()});
     if (rows != table->types_size() || rows != table->winmoney_size() || rows != table->textmptype_size()) {
-        engine::Log::format("MiniPokerRewardObj::parse: %d hands, %d wins, %d names; %d rows read",
-                            table->types_size(), table->winmoney_size(), table->textmptype_size(), rows);
+        engine::Log::format("MiniPokerRewardObj::parse: %d hands, %d wins, %d names; %d rows read", table->types_size(),
+                            table->winmoney_size(), table->textmptype_size(), rows);
     }
     listMPTypes_.clear();
     listWinMoney_.clear();

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "Controller/NotificationCodes.h"
 #include "Controller/NewMiniPokerController/MiniPokerGetDataObj.h"
 #include "Controller/NewMiniPokerController/MiniPokerResultObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineUpdateJackpotObj.h"
+#include "Controller/NotificationCodes.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
 #include "slotmachine.pb.h"

@@ -4,11 +4,11 @@
 
 #include "Controller/Controller.h"
 #include "Controller/NewSlotMachineController/SlotMachineHistoryObj.h"
+#include "Network/SocketAdapter/MessageHandler.h"
 #include "data.pb.h"
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "minipoker.pb.h"
-#include "Network/SocketAdapter/MessageHandler.h"
-#include "engine/RefPtr.h"
 
 class MiniPokerGetDataObj;
 class MiniPokerResultObj;

@@ -44,16 +44,10 @@ GetPackageInfoResponseObj::~GetPackageInfoResponseObj() {
 
 void GetPackageInfoResponseObj::setPaymentSmsInfo(PaymentSmsInfo* info) { paymentSmsInfo_.reset(info); }
 void GetPackageInfoResponseObj::setPaymentCardInfo(PaymentCardInfo* info) { paymentCardInfo_.reset(info); }
-void GetPackageInfoResponseObj::setPaymentInAppInfo(PaymentInAppInfo* info) {
-    paymentInAppInfo_.reset(info);
-}
+void GetPackageInfoResponseObj::setPaymentInAppInfo(PaymentInAppInfo* info) { paymentInAppInfo_.reset(info); }
 void GetPackageInfoResponseObj::setPaymentaWapInfo(PaymentWapInfo* info) { paymentaWapInfo_.reset(info); }
-void GetPackageInfoResponseObj::setPaymentaCashOutInfo(PaymentCashOutInfo* info) {
-    paymentaCashOutInfo_.reset(info);
-}
-void GetPackageInfoResponseObj::setPaymentaBuyChipInfo(PaymentBuyChipInfo* info) {
-    paymentaBuyChipInfo_.reset(info);
-}
+void GetPackageInfoResponseObj::setPaymentaCashOutInfo(PaymentCashOutInfo* info) { paymentaCashOutInfo_.reset(info); }
+void GetPackageInfoResponseObj::setPaymentaBuyChipInfo(PaymentBuyChipInfo* info) { paymentaBuyChipInfo_.reset(info); }
 void GetPackageInfoResponseObj::setPaymentMoMoInfo(PaymentMoMoInfo* info) { paymentMoMoInfo_.reset(info); }
 
 void GetPackageInfoResponseObj::printClassName() {
@@ -133,9 +127,9 @@ void GetPackageInfoResponseObj::readStatus(const GetPackageInfoResponse& respons
 
 void GetPackageInfoResponseObj::buildTabs() {
     const std::pair<bool, PaymentInfo*> tabs[] = {
-        {showSms_, paymentSmsInfo_},         {showCard_, paymentCardInfo_},         {showInApp_, paymentInAppInfo_},
-        {showWap_, paymentaWapInfo_},        {showCashOut_, paymentaCashOutInfo_},
-        {showBuyChip_, paymentaBuyChipInfo_}, {showMoMo_, paymentMoMoInfo_},
+        {showSms_, paymentSmsInfo_},   {showCard_, paymentCardInfo_},        {showInApp_, paymentInAppInfo_},
+        {showWap_, paymentaWapInfo_},  {showCashOut_, paymentaCashOutInfo_}, {showBuyChip_, paymentaBuyChipInfo_},
+        {showMoMo_, paymentMoMoInfo_},
     };
     listPaymentInfo_.clear();
     for (const auto& [shown, option] : tabs) {

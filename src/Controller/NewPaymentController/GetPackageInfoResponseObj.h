@@ -4,9 +4,9 @@
 
 #include "Controller/MyObj.h"
 #include "Controller/NewPaymentController/PaymentInfo.h"
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "payment.pb.h"
-#include "engine/RefPtr.h"
 
 class PaymentBuyChipInfo;
 class PaymentCardInfo;

@@ -6,8 +6,8 @@
 #include "Controller/Controller.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "data.pb.h"
-#include "payment.pb.h"
 #include "engine/RefPtr.h"
+#include "payment.pb.h"
 
 class GetPackageInfoResponseObj;
 

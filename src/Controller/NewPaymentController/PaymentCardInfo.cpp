@@ -34,8 +34,8 @@ PaymentTelcoInfo::List PaymentCardInfo::getListTelco() {
 engine::RefVector<NetworkProviderObj> PaymentCardInfo::getListNetworkProviderObj() {
     engine::RefVector<NetworkProviderObj> providers;
     for (const CardNetwork& network : kCardNetworks) {
-        NetworkProviderObj* provider = createNetworkProviderObj(*listOf(network.telco), network.providerName,
-                                                                network.telco);
+        NetworkProviderObj* provider =
+            createNetworkProviderObj(*listOf(network.telco), network.providerName, network.telco);
         if (provider == nullptr) continue;
         providers.pushBack(provider);
         provider->release();
@@ -43,8 +43,7 @@ engine::RefVector<NetworkProviderObj> PaymentCardInfo::getListNetworkProviderObj
     return providers;
 }
 
-NetworkProviderObj* PaymentCardInfo::createNetworkProviderObj(const List& list, const std::string& name,
-                                                              Telco telco) {
+NetworkProviderObj* PaymentCardInfo::createNetworkProviderObj(const List& list, const std::string& name, Telco telco) {
     if (list.empty()) return nullptr;
     return NetworkProviderObj::create(name, list.front()->getPromotion(), telco);
 }

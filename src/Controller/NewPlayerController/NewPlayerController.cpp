@@ -20,11 +20,11 @@
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "Controller/NotificationCodes.h"
 #include "Controller/RequestFields.h"
+#include "dravo.pb.h"
 #include "engine/BoxedInt.h"
 #include "engine/BoxedString.h"
 #include "engine/Log.h"
 #include "minigames/taixiu/Clock.h"
-#include "dravo.pb.h"
 #include "player.pb.h"
 
 namespace {
@@ -164,9 +164,10 @@ void NewPlayerController::request_InviteListFriends() {
 
 void NewPlayerController::request_GetWaittingListUser(int type, int gameId, int64_t moneyRoom) {
     if (moneyRoom < std::numeric_limits<int32_t>::min() || moneyRoom > std::numeric_limits<int32_t>::max()) {
-        engine::Log::format("NewPlayerController::request_GetWaittingListUser: bet %lld does not fit the request; "
-                            "not sent",
-                            static_cast<long long>(moneyRoom));
+        engine::Log::format(
+            "NewPlayerController::request_GetWaittingListUser: bet %lld does not fit the request; "
+            "not sent",
+            static_cast<long long>(moneyRoom));
         return;
     }
     auto* request = new GetWaitingListRequest();
@@ -249,23 +250,54 @@ void NewPlayerController::request_SendLog(int moduleId, int logId, std::string t
 void NewPlayerController::onPlayerMessage(PlayerMessage* message) {
     engine::Log::write("NewPlayerController::onPlayerMessage");
     switch (message->command()) {
-        case GET_TOP_PLAYER: receiveTopPlayer(message); break;
-        case GET_FRIEND_LIST: receiveFriendList(message); break;
-        case FRIEND_ACTION: receiveFriendAction(message); break;
-        case GET_ALL_FRIEND_ID: receiveAllFriendId(message); break;
-        case GET_PLAYER_ACHIVEMENT: receivePlayerAchivement(message); break;
-        case SET_AVATAR: receiveSetAvatar(message); break;
-        case INVITE_PLAY_GAME: receiveInvitation(message); break;
-        case GET_WAITING_LIST: receiveWaitingList(message); break;
-        case FREE_AVATAR: receiveFreeAvatar(message); break;
-        case GET_LIST_GAME: receiveListGame(message); break;
-        case GET_SERVER_INFO: receiveServerInfo(message); break;
-        case GAME_SETTING: receiveGameSetting(message); break;
-        case CHECK_FRIEND: receiveCheckFriend(message); break;
-        case ACTIVE_ACCOUNT: receiveActiveAccount(message); break;
-        case GET_MONEY_PLAYER: receiveMoneyPlayer(message); break;
+        case GET_TOP_PLAYER:
+            receiveTopPlayer(message);
+            break;
+        case GET_FRIEND_LIST:
+            receiveFriendList(message);
+            break;
+        case FRIEND_ACTION:
+            receiveFriendAction(message);
+            break;
+        case GET_ALL_FRIEND_ID:
+            receiveAllFriendId(message);
+            break;
+        case GET_PLAYER_ACHIVEMENT:
+            receivePlayerAchivement(message);
+            break;
+        case SET_AVATAR:
+            receiveSetAvatar(message);
+            break;
+        case INVITE_PLAY_GAME:
+            receiveInvitation(message);
+            break;
+        case GET_WAITING_LIST:
+            receiveWaitingList(message);
+            break;
+        case FREE_AVATAR:
+            receiveFreeAvatar(message);
+            break;
+        case GET_LIST_GAME:
+            receiveListGame(message);
+            break;
+        case GET_SERVER_INFO:
+            receiveServerInfo(message);
+            break;
+        case GAME_SETTING:
+            receiveGameSetting(message);
+            break;
+        case CHECK_FRIEND:
+            receiveCheckFriend(message);
+            break;
+        case ACTIVE_ACCOUNT:
+            receiveActiveAccount(message);
+            break;
+        case GET_MONEY_PLAYER:
+            receiveMoneyPlayer(message);
+            break;
         // The profile and social-account answers have no effect; the others are not handled.
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "Controller/NotificationCodes.h"
 #include "Controller/NewSlotMachineController/SlotMachineGetDataObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineMiniGameObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineResultObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineUpdateJackpotObj.h"
+#include "Controller/NotificationCodes.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
 #include "slotmachine.pb.h"

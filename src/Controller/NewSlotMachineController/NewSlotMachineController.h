@@ -5,10 +5,10 @@
 
 #include "Controller/Controller.h"
 #include "Controller/NewSlotMachineController/SlotMachineHistoryObj.h"
-#include "data.pb.h"
-#include "engine/RefVector.h"
 #include "Network/SocketAdapter/MessageHandler.h"
+#include "data.pb.h"
 #include "engine/RefPtr.h"
+#include "engine/RefVector.h"
 
 class SlotMachineGetDataObj;
 class SlotMachineResultObj;

@@ -55,7 +55,7 @@ void SlotMachineResultItem::readStops(const SlotMachineResultInfo& info) {
 
 void SlotMachineResultItem::readStrips(const SlotMachineResultInfo& info) {
     const google::protobuf::RepeatedField<int>* strips[5] = {&info.col1(), &info.col2(), &info.col3(), &info.col4(),
-                                                              &info.col5()};
+                                                             &info.col5()};
     for (int reel = 0; reel < 5; ++reel) {
         columns_[reel].clear();
         for (auto it = strips[reel]->rbegin(); it != strips[reel]->rend(); ++it) {

@@ -52,8 +52,8 @@ const std::vector<AreaRow>& rows() {
         AreaOf<MBMessage, &D::has_mbmsg, &D::mutable_mbmsg, &H::onMauBinhMessage>::row({MB_CMD}),
         AreaOf<CatteMessage, &D::has_cattemsg, &D::mutable_cattemsg, &H::onCatteMessage>::row({CATTE_CMD}),
         AreaOf<CaoMessage, &D::has_caomsg, &D::mutable_caomsg, &H::onCaoMessage>::row({CAORUA_CMD, CAOCAI_CMD}),
-        AreaOf<SlotMachineMessage, &D::has_slotmachinemsg, &D::mutable_slotmachinemsg,
-               &H::onSlotMachineMessage>::row({SLOT_MACHINE_CMD}),
+        AreaOf<SlotMachineMessage, &D::has_slotmachinemsg, &D::mutable_slotmachinemsg, &H::onSlotMachineMessage>::row(
+            {SLOT_MACHINE_CMD}),
         AreaOf<EventMessage, &D::has_eventmsg, &D::mutable_eventmsg, &H::onEventMessage>::row({EVENT_CMD}),
         AreaOf<MiniPokerMessage, &D::has_minipokermsg, &D::mutable_minipokermsg, &H::onMiniPokerMessage>::row(
             {MINI_POKER_CMD}),

@@ -17,7 +17,7 @@ GlobalMessageHanlder* GlobalMessageHanlder::shareInstance() {
 
 GlobalMessageHanlder::GlobalMessageHanlder() {
     engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, kDeliveryPriority, false,
-                                                                     [this](float dt) { update(dt); });
+                                                                    [this](float dt) { update(dt); });
 }
 
 GlobalMessageHanlder::~GlobalMessageHanlder() {

@@ -59,7 +59,9 @@ void GlobalService::ConnectServer(const std::string& host, int port) {
     network->connect(host, port);
 }
 
-void GlobalService::ReconnectServer() { NetworkController::sharedNetworkController()->connect(m_ServerIP, m_ServerPort); }
+void GlobalService::ReconnectServer() {
+    NetworkController::sharedNetworkController()->connect(m_ServerIP, m_ServerPort);
+}
 
 void GlobalService::AddMessageListener(MessageDelegate* listener) {
     GlobalMessageHanlder::shareInstance()->AddMessageListener(listener);

@@ -100,8 +100,7 @@ void NetworkController::onReceivedByte(const unsigned char* bytes, int length) {
     // Partial parse and our own completeness check, so a bad frame is logged on the engine's log
     // instead of the protocol library's.
     if (!envelope->ParsePartialFromArray(bytes, length) || !envelope->IsInitialized()) {
-        engine::Log::format("NetworkController::onReceivedByte: %d bytes are not one whole envelope; dropped",
-                            length);
+        engine::Log::format("NetworkController::onReceivedByte: %d bytes are not one whole envelope; dropped", length);
         return;
     }
     MessageDelegate* delegate = delegate_.load();

@@ -119,11 +119,13 @@ void NewGameCaoScene::createCardsetCao() {
 
 void NewGameCaoScene::createButtonCao() {
     LanguageHelper* language = LanguageHelper::getInstance();
-    engine::Label* caption = engine::Label::createWithTTF(getTextWithLanguageKey("Lật Hết"), language->getFontBold(), 25);
+    engine::Label* caption =
+        engine::Label::createWithTTF(getTextWithLanguageKey("Lật Hết"), language->getFontBold(), 25);
     language->convertLabelKhmer(caption);
-    flipAllButton = Utility::createButton(caption, engine::Scale9Sprite::createWithSpriteFrameName("button_square_blue.png"),
-                                          engine::Scale9Sprite::createWithSpriteFrameName("button_square_blue_tap.png"),
-                                          this, &NewGameCaoScene::touchUpCaoButton);
+    flipAllButton =
+        Utility::createButton(caption, engine::Scale9Sprite::createWithSpriteFrameName("button_square_blue.png"),
+                              engine::Scale9Sprite::createWithSpriteFrameName("button_square_blue_tap.png"), this,
+                              &NewGameCaoScene::touchUpCaoButton);
     flipAllButton->setPreferredSize(engine::Size(179, 59));
     flipAllButton->setVisible(false);
     flipAllButton->setPosition(readyButton->getPosition());
@@ -214,11 +216,11 @@ void NewGameCaoScene::animationSubcard() {
             addChild(card, 1);
             const float w = card->getContentSize().width;
             const engine::Vec2 target(visibleSize.width / 2 - w + static_cast<float>(index) * w, 120 * H);
-            card->runAction(engine::Sequence::create(
-                engine::DelayTime::create(static_cast<float>(index) * kDealDelay),
-                engine::CallFunc::create([this, card] { callbackCardDelay(card); }),
-                engine::MoveTo::create(kDealFlight, target),
-                engine::CallFunc::create([this, card] { callbackCardMove(card); })));
+            card->runAction(
+                engine::Sequence::create(engine::DelayTime::create(static_cast<float>(index) * kDealDelay),
+                                         engine::CallFunc::create([this, card] { callbackCardDelay(card); }),
+                                         engine::MoveTo::create(kDealFlight, target),
+                                         engine::CallFunc::create([this, card] { callbackCardMove(card); })));
             myPanel->setPanelGoldbetVisible(false);
             continue;
         }
@@ -246,7 +248,8 @@ engine::Vec2 NewGameCaoScene::cardPlace(int seat, int index, const Card* card, c
                     static_cast<float>(panel->getPosCardY()) - c.height / 2};
         case 3:
         case 5:
-            return {P.x + p.width / 2 + 30 + c.width / 2 + step, static_cast<float>(panel->getPosCardY()) - c.height / 2};
+            return {P.x + p.width / 2 + 30 + c.width / 2 + step,
+                    static_cast<float>(panel->getPosCardY()) - c.height / 2};
         default:
             return P;
     }
@@ -259,11 +262,10 @@ void NewGameCaoScene::actionSubcard(Card* card, int seat, int index, UIPanelUser
         card->setPosition(place);
     } else {
         playEffect(kDealSound);
-        card->runAction(engine::Sequence::create(
-            engine::DelayTime::create(static_cast<float>(index) * kDealDelay),
-            engine::CallFunc::create([this, card] { callbackCardDelay(card); }),
-            engine::MoveTo::create(kDealFlight, place),
-            engine::CallFunc::create([this, card] { callbackCardRemove(card); })));
+        card->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(index) * kDealDelay),
+                                                 engine::CallFunc::create([this, card] { callbackCardDelay(card); }),
+                                                 engine::MoveTo::create(kDealFlight, place),
+                                                 engine::CallFunc::create([this, card] { callbackCardRemove(card); })));
     }
     addChild(card, 1);
 }

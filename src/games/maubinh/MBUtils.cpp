@@ -40,9 +40,8 @@ bool risesByOne(const MBUtils::RankList& ranks, size_t first, size_t end) {
 }
 
 bool idsAreCards(const MBUtils::CardList& cards) {
-    return std::all_of(cards.begin(), cards.end(), [](const engine::BoxedInt* id) {
-        return id->getValue() >= 0 && id->getValue() <= kHighestId;
-    });
+    return std::all_of(cards.begin(), cards.end(),
+                       [](const engine::BoxedInt* id) { return id->getValue() >= 0 && id->getValue() <= kHighestId; });
 }
 
 bool acceptRow(const MBUtils::CardList& row, const char* caller) {

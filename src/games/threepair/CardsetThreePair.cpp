@@ -85,12 +85,18 @@ engine::Vec2 CardsetThreePair::getOtherPairCardPos(int seat, int index) const {
     const float hr = heightRatio();
     const float k = static_cast<float>(index);
     switch (seat) {
-        case 1: return seatPoint(seat) + engine::Vec2(15 * k - 30, 10 * hr);
-        case 2: return seatPoint(seat) + engine::Vec2(-80, 30 * hr);
-        case 3: return seatPoint(seat) + engine::Vec2(15 * k + 80, 30 * hr);
-        case 4: return seatPoint(seat) + engine::Vec2(-80, 20 * hr);
-        case 5: return seatPoint(seat) + engine::Vec2(15 * k + 80, 20 * hr);
-        default: return engine::Vec2();
+        case 1:
+            return seatPoint(seat) + engine::Vec2(15 * k - 30, 10 * hr);
+        case 2:
+            return seatPoint(seat) + engine::Vec2(-80, 30 * hr);
+        case 3:
+            return seatPoint(seat) + engine::Vec2(15 * k + 80, 30 * hr);
+        case 4:
+            return seatPoint(seat) + engine::Vec2(-80, 20 * hr);
+        case 5:
+            return seatPoint(seat) + engine::Vec2(15 * k + 80, 20 * hr);
+        default:
+            return engine::Vec2();
     }
 }
 
@@ -98,12 +104,18 @@ engine::Vec2 CardsetThreePair::getOtherDropCardPos(int seat, int index) const {
     const float hr = heightRatio();
     const float k = static_cast<float>(index);
     switch (seat) {
-        case 1: return seatPoint(seat) + engine::Vec2(15 * k - 30, -20 * hr);
-        case 2: return seatPoint(seat) + engine::Vec2(-80, -10 * hr);
-        case 3: return seatPoint(seat) + engine::Vec2(15 * k + 80, -10 * hr);
-        case 4: return seatPoint(seat) + engine::Vec2(-80, -25 * hr);
-        case 5: return seatPoint(seat) + engine::Vec2(15 * k + 80, -25 * hr);
-        default: return engine::Vec2();
+        case 1:
+            return seatPoint(seat) + engine::Vec2(15 * k - 30, -20 * hr);
+        case 2:
+            return seatPoint(seat) + engine::Vec2(-80, -10 * hr);
+        case 3:
+            return seatPoint(seat) + engine::Vec2(15 * k + 80, -10 * hr);
+        case 4:
+            return seatPoint(seat) + engine::Vec2(-80, -25 * hr);
+        case 5:
+            return seatPoint(seat) + engine::Vec2(15 * k + 80, -25 * hr);
+        default:
+            return engine::Vec2();
     }
 }
 
@@ -130,9 +142,7 @@ Card* CardsetThreePair::newPileCard(int cardId) const {
     return card;
 }
 
-void CardsetThreePair::addToHolder(Card* card, int zOrder, int tag) {
-    cardHolder->addChild(card, zOrder, tag);
-}
+void CardsetThreePair::addToHolder(Card* card, int zOrder, int tag) { cardHolder->addChild(card, zOrder, tag); }
 
 void CardsetThreePair::moveOutOfHand(Card* card, int zOrder, int tag) {
     const engine::Vec2 onScreen = getPosition() + card->getPosition();
@@ -146,8 +156,7 @@ void CardsetThreePair::moveOutOfHand(Card* card, int zOrder, int tag) {
 void CardsetThreePair::flyIntoPile(Card* card, const engine::Vec2& target, float seconds, float pulseFrom, bool shadow,
                                    float pause) {
     std::vector<engine::FiniteTimeAction*> steps = {
-        engine::MoveTo::create(seconds, target),
-        engine::CallFunc::create([card, shadow] { card->setShadow(shadow); })};
+        engine::MoveTo::create(seconds, target), engine::CallFunc::create([card, shadow] { card->setShadow(shadow); })};
     if (pause > 0) steps.push_back(engine::DelayTime::create(pause));
     card->runAction(engine::Spawn::create(engine::Sequence::create(steps), pulse(pulseFrom, kPileScale, seconds)));
 }

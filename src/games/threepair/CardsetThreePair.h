@@ -74,8 +74,7 @@ private:
     void addToHolder(Card* card, int zOrder, int tag);
     // The hand card leaves for the card holder, keeping its screen position.
     void moveOutOfHand(Card* card, int zOrder, int tag);
-    void flyIntoPile(Card* card, const engine::Vec2& target, float seconds, float pulseFrom, bool shadow,
-                     float pause);
+    void flyIntoPile(Card* card, const engine::Vec2& target, float seconds, float pulseFrom, bool shadow, float pause);
     // Seats 2 and 4 pile every card on one spot; `delay` later the earlier cards spread to the left.
     void respaceLater(int seat, bool pairPile, float spacing, float delay);
     void respace(int seat, bool pairPile, float spacing);

@@ -55,9 +55,9 @@ const char* const kSoundPair = "Sound/general/GoodHand.mp3";
 const char* const kSoundWin = "Sound/general/Win.mp3";
 const char* const kSoundLose = "Sound/general/Lose.mp3";
 const char* const kTableEffects[] = {
-    "Sound/tienlen/ChetMayNe2.mp3", "Sound/tienlen/ChetMayNe.mp3",  "Sound/tienlen/DoDi.mp3",
-    "Sound/tienlen/HaiNe.mp3",      "Sound/tienlen/MayHaBuoi.mp3",  "Sound/tienlen/ThuaDiCung.mp3",
-    "Sound/tienlen/tuquy.mp3",      "Sound/tienlen/DOI_HEO.mp3",    "Sound/tienlen/3_DOI_THONG.mp3",
+    "Sound/tienlen/ChetMayNe2.mp3",  "Sound/tienlen/ChetMayNe.mp3", "Sound/tienlen/DoDi.mp3",
+    "Sound/tienlen/HaiNe.mp3",       "Sound/tienlen/MayHaBuoi.mp3", "Sound/tienlen/ThuaDiCung.mp3",
+    "Sound/tienlen/tuquy.mp3",       "Sound/tienlen/DOI_HEO.mp3",   "Sound/tienlen/3_DOI_THONG.mp3",
     "Sound/tienlen/4_DOI_THONG.mp3", "Sound/tienlen/DanhBai.mp3"};
 
 // The hidden buttons: only the test hook of the tag 999 button would ever show one.
@@ -220,8 +220,7 @@ void NewThreePairScene::createButton() {
     makeButton(kTagNext, "green", false, "Bỏ cuộc", true)->setPosition(ready.x - w / 2 - w / 2 - 10, ready.y);
     makeButton(kTagDeal, "green", false, "Chia bài", true)->setPosition(ready.x - w / 2 - 10, ready.y + 2 * h);
     makeButton(kTagPairTest, "blue", true, "Đánh bài", true)->setPosition(ready);
-    makeButton(kTagThiepBai, "green", true, "Thiệp bài", true)
-        ->setPosition(ready.x - readySize.width - 5, ready.y);
+    makeButton(kTagThiepBai, "green", true, "Thiệp bài", true)->setPosition(ready.x - readySize.width - 5, ready.y);
     makeButton(kTagEat, "green", false, "Ăn bài", true)->setPosition(w, ready.y + 2 * h);
     makeButton(kTagChungBai, "green", false, "Chưng bài", true)->setPosition(w, H - h);
     makeButton(kTagShowAll, "green", false, "Show All", true)->setPosition(w + 2 * w, H - h);

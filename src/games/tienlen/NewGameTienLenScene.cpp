@@ -44,12 +44,11 @@ constexpr int kLowestTwo = 48;
 constexpr float kPunishDelay = 0.5f;
 const char* const kPunishKey = "NewGameTienLenScene::delay_showPunish";
 
-const char* const kTableSounds[] = {"Sound/tienlen/ChetMayNe2.mp3", "Sound/tienlen/ChetMayNe.mp3",
-                                    "Sound/tienlen/DoDi.mp3",       "Sound/tienlen/HaiNe.mp3",
-                                    "Sound/tienlen/MayHaBuoi.mp3",  "Sound/tienlen/ThuaDiCung.mp3",
-                                    "Sound/tienlen/tuquy.mp3",      "Sound/tienlen/DOI_HEO.mp3",
-                                    "Sound/tienlen/3_DOI_THONG.mp3", "Sound/tienlen/4_DOI_THONG.mp3",
-                                    "Sound/tienlen/DanhBai.mp3"};
+const char* const kTableSounds[] = {
+    "Sound/tienlen/ChetMayNe2.mp3",  "Sound/tienlen/ChetMayNe.mp3", "Sound/tienlen/DoDi.mp3",
+    "Sound/tienlen/HaiNe.mp3",       "Sound/tienlen/MayHaBuoi.mp3", "Sound/tienlen/ThuaDiCung.mp3",
+    "Sound/tienlen/tuquy.mp3",       "Sound/tienlen/DOI_HEO.mp3",   "Sound/tienlen/3_DOI_THONG.mp3",
+    "Sound/tienlen/4_DOI_THONG.mp3", "Sound/tienlen/DanhBai.mp3"};
 
 void play(const char* sound) { engine::AudioEngine::getInstance()->playEffect(sound, false, 1.0f, 0.0f, 1.0f); }
 
@@ -141,9 +140,9 @@ void NewGameTienLenScene::createButtonTLMN() {
     btnPlay = makeTLButton("button_square_blue.png", "button_square_blue_tap.png", "Đánh", kTagPlay);
     btnPlay->setPosition(readyButton->getPosition());
     btnSkip = makeTLButton("button_square_green.png", "button_square_green_tap.png", "Bỏ Lượt", kTagSkip);
-    btnSkip->setPosition(engine::Vec2(btnPlay->getPositionX() - btnSkip->getContentSize().width / 2 -
-                                          btnPlay->getContentSize().width / 2 - 10,
-                                      btnPlay->getPositionY()));
+    btnSkip->setPosition(engine::Vec2(
+        btnPlay->getPositionX() - btnSkip->getContentSize().width / 2 - btnPlay->getContentSize().width / 2 - 10,
+        btnPlay->getPositionY()));
 }
 
 void NewGameTienLenScene::setActionButtonsVisible(bool shown) {
@@ -215,7 +214,8 @@ void NewGameTienLenScene::notification(int code, engine::Ref* payload) {
 
 void NewGameTienLenScene::delay_showPunish(float /*dt*/) {
     unschedule(kPunishKey);
-    if (NewTienLenController* controller = NewTienLenController::getInstance()) receivePunish(controller->getTLPunishObj());
+    if (NewTienLenController* controller = NewTienLenController::getInstance())
+        receivePunish(controller->getTLPunishObj());
 }
 
 // --- A hand ---
@@ -342,7 +342,8 @@ void NewGameTienLenScene::receivePlayCard(engine::Ref* payload) {
                 card->setPosition(engine::Vec2(panel->getPositionX() - half + step, panel->getPositionY()));
                 card->runAction(engine::Spawn::create(
                     engine::MoveTo::create(0.5f, engine::Vec2(area.width / 2 - half + step, area.height / 2)),
-                    engine::Sequence::create(engine::ScaleTo::create(0.25f, 1.5f), engine::ScaleTo::create(0.25f, 0.7f))));
+                    engine::Sequence::create(engine::ScaleTo::create(0.25f, 1.5f),
+                                             engine::ScaleTo::create(0.25f, 0.7f))));
                 board->addChild(card, 1);
             }
         }
@@ -532,8 +533,9 @@ void NewGameTienLenScene::showCardAtCenter(const std::vector<int>& ids) {
     const float half = nominalRowWidth(ids.size(), 0.7f) / 2;
     for (size_t k = 0; k < ids.size(); ++k) {
         Card* card = boardCard(ids[k], 0.7f);
-        card->setPosition(engine::Vec2(visible().width / 2 - half + static_cast<float>(k) * card->getContentSize().width / 2 * 0.7f,
-                                       visible().height / 2));
+        card->setPosition(
+            engine::Vec2(visible().width / 2 - half + static_cast<float>(k) * card->getContentSize().width / 2 * 0.7f,
+                         visible().height / 2));
         board->addChild(card, 1);
     }
 }

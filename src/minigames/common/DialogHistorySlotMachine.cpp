@@ -60,8 +60,8 @@ bool DialogHistorySlotMachine::init(const std::string& title, int game) {
 }
 
 void DialogHistorySlotMachine::createBackground() {
-    const std::string& picture = isSlot() ? Slotmachine_history_res::slot_history_bg
-                                          : Minipoker_history_res::minipoker_history_bg;
+    const std::string& picture =
+        isSlot() ? Slotmachine_history_res::slot_history_bg : Minipoker_history_res::minipoker_history_bg;
     frame = engine::ui::ImageView::create(picture, TextureResType::Plist);
     frame->setPosition(engine::Vec2(getContentSize().width / 2, getContentSize().height / 2));
     addChild(frame);

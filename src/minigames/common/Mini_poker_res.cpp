@@ -5,8 +5,7 @@
 namespace TexturePacker {
 
 const std::string Mini_poker_res::kPlist = "New_MiniPoker/mini_poker_res.plist";
-#define MINI_POKER_RES_FRAMES_DEFINE(member, Member) \
-    const std::string Mini_poker_res::member = #member ".png";
+#define MINI_POKER_RES_FRAMES_DEFINE(member, Member) const std::string Mini_poker_res::member = #member ".png";
 MINI_POKER_RES_FRAMES(MINI_POKER_RES_FRAMES_DEFINE)
 #undef MINI_POKER_RES_FRAMES_DEFINE
 

@@ -12,9 +12,9 @@ class SpriteFrame;
 
 // The frames of the sheet, one line each: the member (the frame name less ".png") and the member with
 // its first letter in upper case, from which the sprite maker's name is formed.
-#define MINIPOKER_HISTORY_RES_FRAMES(FRAME) \
-    FRAME(minipoker_btn_close, Minipoker_btn_close) \
-    FRAME(minipoker_history_bg, Minipoker_history_bg) \
+#define MINIPOKER_HISTORY_RES_FRAMES(FRAME)                       \
+    FRAME(minipoker_btn_close, Minipoker_btn_close)               \
+    FRAME(minipoker_history_bg, Minipoker_history_bg)             \
     FRAME(minipoker_history_bg_title, Minipoker_history_bg_title) \
     FRAME(minipoker_history_title, Minipoker_history_title)
 

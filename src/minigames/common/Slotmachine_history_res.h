@@ -12,9 +12,9 @@ class SpriteFrame;
 
 // The frames of the sheet, one line each: the member (the frame name less ".png") and the member with
 // its first letter in upper case, from which the sprite maker's name is formed.
-#define SLOTMACHINE_HISTORY_RES_FRAMES(FRAME) \
-    FRAME(slot_btn_close, Slot_btn_close) \
-    FRAME(slot_history_bg, Slot_history_bg) \
+#define SLOTMACHINE_HISTORY_RES_FRAMES(FRAME)           \
+    FRAME(slot_btn_close, Slot_btn_close)               \
+    FRAME(slot_history_bg, Slot_history_bg)             \
     FRAME(slot_history_bg_title, Slot_history_bg_title) \
     FRAME(slot_history_title, Slot_history_title)
 

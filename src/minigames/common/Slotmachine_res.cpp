@@ -7,8 +7,7 @@
 namespace TexturePacker {
 
 const std::string Slotmachine_res::kPlist = "New_Slot_Machine/slotmachine.plist";
-#define SLOTMACHINE_RES_FRAMES_DEFINE(member, Member) \
-    const std::string Slotmachine_res::member = #member ".png";
+#define SLOTMACHINE_RES_FRAMES_DEFINE(member, Member) const std::string Slotmachine_res::member = #member ".png";
 SLOTMACHINE_RES_FRAMES(SLOTMACHINE_RES_FRAMES_DEFINE)
 #undef SLOTMACHINE_RES_FRAMES_DEFINE
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/RefPtr.h"
 #include "engine/ui/Layout.h"
 #include "minipoker.pb.h"
-#include "engine/RefPtr.h"
 
 class LanguageObj;
 namespace engine {

@@ -63,10 +63,10 @@ void NewMiniPokerInfoScene::createBackground() {
 }
 
 void NewMiniPokerInfoScene::createButton() {
-    engine::ui::ControlButton* back = Utility::createButton(
-        nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_back.png"),
-        engine::Scale9Sprite::createWithSpriteFrameName("button_back_tap.png"), this,
-        &NewMiniPokerInfoScene::touchUpButton);
+    engine::ui::ControlButton* back =
+        Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_back.png"),
+                              engine::Scale9Sprite::createWithSpriteFrameName("button_back_tap.png"), this,
+                              &NewMiniPokerInfoScene::touchUpButton);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     back->setPosition(back->getContentSize().width / 2 + 20, visible.height - 42 * Utility::getHeightRatio());
     addChild(back, 1, kTagBack);

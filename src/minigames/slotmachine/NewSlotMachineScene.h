@@ -123,8 +123,8 @@ private:
     void createMoneyPanels();
     void createUI_OpenFruit();
     void createUI_OpenGift();
-    engine::ui::Button* makeButton(const std::string& normal, const std::string& pressed,
-                                   const std::string& disabled, int tag);
+    engine::ui::Button* makeButton(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                                   int tag);
     engine::ui::Text* makeText(const std::string& text, float size, const engine::Vec2& position);
 
     void onBack();

@@ -24,10 +24,9 @@ UIFruitItem* UIFruitItem::create(FruitModel* model) {
 
 std::string UIFruitItem::getFileName(int item) {
     static const std::string* const kFrames[] = {
-        &Slotmachine_res::apple,  &Slotmachine_res::grape,   &Slotmachine_res::orange,
-        &Slotmachine_res::strawberry, &Slotmachine_res::water_melon, &Slotmachine_res::cherry,
-        &Slotmachine_res::seven,  &Slotmachine_res::wild,    &Slotmachine_res::scatter,
-        &Slotmachine_res::bonus,  &Slotmachine_res::jackpot};
+        &Slotmachine_res::apple,       &Slotmachine_res::grape,  &Slotmachine_res::orange, &Slotmachine_res::strawberry,
+        &Slotmachine_res::water_melon, &Slotmachine_res::cherry, &Slotmachine_res::seven,  &Slotmachine_res::wild,
+        &Slotmachine_res::scatter,     &Slotmachine_res::bonus,  &Slotmachine_res::jackpot};
     if (item < 0 || item > JACKPOT) return "";
     return *kFrames[item];
 }

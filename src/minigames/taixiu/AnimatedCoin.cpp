@@ -37,8 +37,8 @@ engine::RefVector<engine::SpriteFrame> spinFrames(const std::string& prefix) {
 
 bool AnimatedCoin::isload = false;
 
-const std::array<std::string, AnimatedCoin::kCoinTypes> AnimatedCoin::coinFrameNames = {
-    "lw_iconCoin", "lw_silverCoin", "lw_copperCoin"};
+const std::array<std::string, AnimatedCoin::kCoinTypes> AnimatedCoin::coinFrameNames = {"lw_iconCoin", "lw_silverCoin",
+                                                                                        "lw_copperCoin"};
 
 // Never destroyed: the coins live as long as the process, and destroying them at exit would
 // outlive the engine.
@@ -86,8 +86,8 @@ bool AnimatedCoin::initCoin(CoinType type) {
     if (!engine::Sprite::init()) return false;
     isStopped = false;
     coinType = type;
-    engine::Animation* spin = engine::Animation::createWithSpriteFrames(spinFrames(getCoinPath(type)),
-                                                                       kSpinFrameSeconds, 1);
+    engine::Animation* spin =
+        engine::Animation::createWithSpriteFrames(spinFrames(getCoinPath(type)), kSpinFrameSeconds, 1);
     spinAnimation = engine::RepeatForever::create(engine::Animate::create(spin));
     spinAnimation->retain();
     trailParticle = engine::ParticleSystem::create(kTrailFile);
@@ -142,15 +142,15 @@ void AnimatedCoin::SetAnimatedAction(const engine::Vec2& from, const engine::Vec
                                      engine::FiniteTimeAction* arrival, engine::FiniteTimeAction* /*second*/) {
     const float angle = static_cast<float>(engine::Random::realBetween(0.0, 360.0));
     const int radius = engine::Random::intBetween(100, 150);
-    const engine::Vec2 offset(radius * std::cos(angle * kDegreesToRadians), radius * std::sin(angle * kDegreesToRadians));
+    const engine::Vec2 offset(radius * std::cos(angle * kDegreesToRadians),
+                              radius * std::sin(angle * kDegreesToRadians));
     setRotation(static_cast<float>(engine::Random::realBetween(0.0, 360.0)));
 
     engine::BezierConfig path;
     path.controlPoint1 = from;
     path.controlPoint2 = from + offset;
     path.endPosition = to;
-    const float seconds =
-        static_cast<float>(engine::Random::realBetween(flightDuration - 0.2, flightDuration + 0.2));
+    const float seconds = static_cast<float>(engine::Random::realBetween(flightDuration - 0.2, flightDuration + 0.2));
 
     std::vector<engine::FiniteTimeAction*> flight = {engine::BezierTo::create(seconds, path)};
     if (arrival != nullptr) flight.push_back(arrival->clone());

@@ -48,8 +48,8 @@ public:
     ~AnimatedCoin() override;
 
     bool initCoin(CoinType type);
-    void start(const engine::Vec2& from, const engine::Vec2& to, engine::Node* layer,
-               engine::FiniteTimeAction* arrival, engine::FiniteTimeAction* second);
+    void start(const engine::Vec2& from, const engine::Vec2& to, engine::Node* layer, engine::FiniteTimeAction* arrival,
+               engine::FiniteTimeAction* second);
     void SetAnimatedAction(const engine::Vec2& from, const engine::Vec2& to, engine::FiniteTimeAction* arrival,
                            engine::FiniteTimeAction* second);
     void updateParticle(float dt);

@@ -54,7 +54,8 @@ bool AnimatedCursor::init() {
     halfHeight = Cursor->getContentSize().height / 2;
     target = Cursor->getPosition();
 
-    BackGroundCursor = engine::ui::ImageView::create("tx_miniicon_result_bg.png", engine::ui::Widget::TextureResType::Plist);
+    BackGroundCursor =
+        engine::ui::ImageView::create("tx_miniicon_result_bg.png", engine::ui::Widget::TextureResType::Plist);
     BackGroundCursor->setScale9Enabled(true);
     BackGroundCursor->setContentSize(
         engine::Size(1.25f * Cursor->getContentSize().width, Cursor->getContentSize().height));

@@ -75,12 +75,18 @@ engine::Sprite* BaseChart::drawCircle(int column, int row, const engine::Color3B
     return circle;
 }
 
-engine::Sprite* BaseChart::drawBlackCircle(int column, int row) { return drawCircle(column, row, engine::Color3B(0, 0, 0)); }
+engine::Sprite* BaseChart::drawBlackCircle(int column, int row) {
+    return drawCircle(column, row, engine::Color3B(0, 0, 0));
+}
 engine::Sprite* BaseChart::drawWhiteCircle(int column, int row) {
     return drawCircle(column, row, engine::Color3B(255, 255, 255));
 }
-engine::Sprite* BaseChart::drawRedCircle(int column, int row) { return drawCircle(column, row, engine::Color3B(255, 0, 0)); }
-engine::Sprite* BaseChart::drawBlueCircle(int column, int row) { return drawCircle(column, row, engine::Color3B(0, 0, 255)); }
+engine::Sprite* BaseChart::drawRedCircle(int column, int row) {
+    return drawCircle(column, row, engine::Color3B(255, 0, 0));
+}
+engine::Sprite* BaseChart::drawBlueCircle(int column, int row) {
+    return drawCircle(column, row, engine::Color3B(0, 0, 255));
+}
 engine::Sprite* BaseChart::drawYellowCircle(int column, int row) {
     return drawCircle(column, row, engine::Color3B(255, 255, 0));
 }

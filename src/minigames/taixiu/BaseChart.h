@@ -36,7 +36,8 @@ public:
     engine::Sprite* drawYellowCircle(int column, int row);
     engine::Sprite* drawBlackCircleWithText(int column, int row, int number);
     engine::Sprite* drawWhiteCircleWithText(int column, int row, int number);
-    engine::DrawNode* drawLineWithColor(const engine::Vec2& from, const engine::Vec2& to, const engine::Color4F& colour);
+    engine::DrawNode* drawLineWithColor(const engine::Vec2& from, const engine::Vec2& to,
+                                        const engine::Color4F& colour);
     engine::DrawNode* drawGreenLine(const engine::Vec2& from, const engine::Vec2& to);
     engine::DrawNode* drawRedLine(const engine::Vec2& from, const engine::Vec2& to);
     engine::DrawNode* drawBlueLine(const engine::Vec2& from, const engine::Vec2& to);

@@ -18,8 +18,7 @@ Clock* Clock::getInstance() {
 }
 
 bool Clock::init() {
-    engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false,
-                                                                   [this](float dt) { update(dt); });
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [this](float dt) { update(dt); });
     return true;
 }
 

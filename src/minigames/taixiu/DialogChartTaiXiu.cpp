@@ -126,7 +126,8 @@ engine::ui::Button* DialogChartTaiXiu::createButton(const std::string& normal, c
     engine::ui::Button* button = engine::ui::Button::create(normal, pressed, "", Widget::TextureResType::Plist);
     button->setPressedActionEnabled(true);
     button->setScale(0.95f);
-    button->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { touchEvent(sender, type); });
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, Widget::TouchEventType type) { touchEvent(sender, type); });
     return button;
 }
 

@@ -217,8 +217,7 @@ void TaiXiuBoard::drawMainPanelTools(engine::ui::ImageView* panel) {
     xiuUserCountText->setTag(kTagXiuUserCount);
     xiuUserCountText->setOpacity(kCountOpacity);
     xiuUserCountText->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-    xiuUserCountText->setPosition(
-        engine::Vec2(history->getPosition().x, kMainHeight - 2 * historySize.height));
+    xiuUserCountText->setPosition(engine::Vec2(history->getPosition().x, kMainHeight - 2 * historySize.height));
     engine::Sprite* xiuIcon = engine::Sprite::createWithSpriteFrameName("tx_playinguser.png");
     xiuIcon->setTag(34);
     xiuIcon->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
@@ -398,8 +397,8 @@ void TaiXiuBoard::drawBoardForBetting() {
 void TaiXiuBoard::drawBoardChat() {
     chatPanel = panelImage(kChatWidth, kChatHeight, kTagChatPanel);
     chatPanel->setScale(std::min(getScaleX(), getScaleY()));
-    chatPanel->setPosition(engine::Vec2(getContentSize().width / 2 + kChatWidth * 5 / 6 + 35,
-                                        getContentSize().height / 2));
+    chatPanel->setPosition(
+        engine::Vec2(getContentSize().width / 2 + kChatWidth * 5 / 6 + 35, getContentSize().height / 2));
     addChild(chatPanel, 3);
 
     engine::ui::Button* close = closeButton();
@@ -408,8 +407,7 @@ void TaiXiuBoard::drawBoardChat() {
         [this](engine::Ref* sender, Widget::TouchEventType type) { onChatCloseTouch(sender, type); });
     chatPanel->addChild(close);
 
-    engine::ui::Text* title =
-        engine::ui::Text::create("CHAT", LanguageHelper::getInstance()->getFontBold(), 40);
+    engine::ui::Text* title = engine::ui::Text::create("CHAT", LanguageHelper::getInstance()->getFontBold(), 40);
     title->setColor(kChatNameColour);
     title->setPosition(engine::Vec2(kChatWidth / 2, kChatHeight - title->getContentSize().height * 3 / 4));
     chatPanel->addChild(title);
@@ -498,8 +496,8 @@ void TaiXiuBoard::closeBettingBoard() {
     isBettingBoardOpen = false;
     const float d = kMainHeight / 4;
     mainPanel->runAction(engine::MoveBy::create(kSlideSeconds, engine::Vec2(0, -d)));
-    bettingPanel->runAction(engine::Sequence::create(engine::MoveBy::create(kSlideSeconds, engine::Vec2(0, d)),
-                                                     engine::Hide::create()));
+    bettingPanel->runAction(
+        engine::Sequence::create(engine::MoveBy::create(kSlideSeconds, engine::Vec2(0, d)), engine::Hide::create()));
 }
 
 void TaiXiuBoard::openChatBoard() {

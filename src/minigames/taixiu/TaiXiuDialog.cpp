@@ -167,14 +167,13 @@ void TaiXiuDialog::storeChild() {
 void TaiXiuDialog::bindButton(engine::Node* node) {
     auto* button = dynamic_cast<Widget*>(node);
     if (button == nullptr) return;
-    button->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) {
-        callBackTouchBtn(sender, type);
-    });
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, Widget::TouchEventType type) { callBackTouchBtn(sender, type); });
 }
 
 void TaiXiuDialog::reSettingVar() {
     for (engine::Node* node : std::initializer_list<engine::Node*>{resultTotalText, winMoneyLabel, loseMoneyLabel,
-                                                                    statusText, roundClockText}) {
+                                                                   statusText, roundClockText}) {
         if (node != nullptr) node->setVisible(false);
     }
     if (resultsList != nullptr) {
@@ -373,10 +372,9 @@ void TaiXiuDialog::runDial(float fromPercent, float seconds) {
     dialPointer->stopAllActions();
     nextRoundDial->setPercentage(fromPercent);
     dialPointer->setRotation(getExactRotation(fromPercent));
-    nextRoundDial->runAction(engine::Sequence::create(engine::ProgressFromTo::create(seconds, fromPercent, 100.0f),
-                                                      engine::CallFunc::create([this]() {
-                                                          nextRoundDial->setVisible(false);
-                                                      })));
+    nextRoundDial->runAction(
+        engine::Sequence::create(engine::ProgressFromTo::create(seconds, fromPercent, 100.0f),
+                                 engine::CallFunc::create([this]() { nextRoundDial->setVisible(false); })));
     dialPointer->runAction(engine::RotateBy::create(seconds, 405.0f - dialPointer->getRotation()));
 }
 
@@ -480,7 +478,8 @@ void TaiXiuDialog::callBackXiNgau(float duration) {
     if (diceFrame->getChildByTag(kTagDice) != nullptr) diceFrame->removeChildByTag(kTagDice);
     dialogDice = XiNgauController::create3XiNgau(duration, finalDice[0], finalDice[1], finalDice[2], nullptr);
     dialogDice->setScale(0.75f);
-    dialogDice->setPosition(engine::Vec2(diceFrame->getContentSize().width / 2, diceFrame->getContentSize().height / 2));
+    dialogDice->setPosition(
+        engine::Vec2(diceFrame->getContentSize().width / 2, diceFrame->getContentSize().height / 2));
     diceFrame->addChild(dialogDice, 0, kTagDice);
 
     engine::Node* panel = cursor->get_BackGroundCursor();
@@ -527,7 +526,8 @@ void TaiXiuDialog::callBackTouchBtn(engine::Ref* sender, Widget::TouchEventType 
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (type != Widget::TouchEventType::Ended || button == nullptr || isClosing) return;
     const int tag = button->getTag();
-    const int* quick = std::find(std::begin(TaiXiuBoard::kQuickBetTags), std::begin(TaiXiuBoard::kQuickBetTags) + 5, tag);
+    const int* quick =
+        std::find(std::begin(TaiXiuBoard::kQuickBetTags), std::begin(TaiXiuBoard::kQuickBetTags) + 5, tag);
     if (quick != std::begin(TaiXiuBoard::kQuickBetTags) + 5) {
         const long index = quick - std::begin(TaiXiuBoard::kQuickBetTags);
         setBet(quickBetValues[index] != 0 ? quickBetValues[index] : kDefaultQuickBets[index]);
@@ -804,8 +804,8 @@ void TaiXiuDialog::castAnimationForLabel(engine::Label* label) {
     engine::Label* floating = engine::Label::createWithBMFont(label->getBMFontFilePath(), label->getString());
     floating->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     floating->setAlignment(engine::TextHAlignment::Center);
-    floating->setPosition(engine::Vec2(diceFrame->getContentSize().width * 0.5f,
-                                       diceFrame->getContentSize().height * 0.7458f));
+    floating->setPosition(
+        engine::Vec2(diceFrame->getContentSize().width * 0.5f, diceFrame->getContentSize().height * 0.7458f));
     diceFrame->addChild(floating, 9999, kTagFloatingMoney);
     floating->setScale(0.2f);
     floating->runAction(engine::Spawn::create(
@@ -829,7 +829,8 @@ void TaiXiuDialog::ShowBtnTaiXiuEffect(TaiXiuStatus side, bool highlight, bool b
     } else {
         caption->setColor(kGrey);
         caption->runAction(engine::Ease::elasticOut(engine::ScaleTo::create(1.0f, 1.0f), kElasticPeriod));
-        caption->setSpriteFrame(side == kTaiXiuStatus_Tai ? language->getTextImage_TAI() : language->getTextImage_XIU());
+        caption->setSpriteFrame(side == kTaiXiuStatus_Tai ? language->getTextImage_TAI()
+                                                          : language->getTextImage_XIU());
     }
 }
 
@@ -858,9 +859,9 @@ void TaiXiuDialog::enableAttractUserForSelecting(bool enable) {
 
 void TaiXiuDialog::enableAttractUserForButtonBet(bool enable) {
     if (enable) {
-        betButton->runAction(engine::Sequence::create(
-            engine::ScaleTo::create(0.5f, 1.1f),
-            engine::Ease::elasticOut(engine::ScaleTo::create(0.5f, 1.0f), kElasticPeriod)));
+        betButton->runAction(
+            engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.1f),
+                                     engine::Ease::elasticOut(engine::ScaleTo::create(0.5f, 1.0f), kElasticPeriod)));
         attractBetButton = true;
     } else if (attractBetButton) {
         betButton->stopAllActions();

@@ -123,7 +123,8 @@ void TaiXiuHistory::initBoard() {
     close->setScale9Enabled(true);
     close->setTag(kTagCloseButton);
     close->setPosition(at(panel, 1.0f, 1.0f));
-    close->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { onButtonTouch(sender, type); });
+    close->addTouchEventListener(
+        [this](engine::Ref* sender, Widget::TouchEventType type) { onButtonTouch(sender, type); });
     engine::Sprite* cross = engine::Sprite::createWithSpriteFrameName("button_icon_cross.png");
     cross->setPosition(at(close->getContentSize(), 0.5f, 0.5f));
     close->addChild(cross);

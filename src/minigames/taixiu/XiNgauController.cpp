@@ -17,8 +17,8 @@ void throwDie(XiNgau* die) {
     const engine::Vec2 towardsCentre = (engine::Vec2() - start) / start.length();
     const float reach = static_cast<float>(engine::Random::intBetween(40, 50));
     const float movePeriod = static_cast<float>(engine::Random::intBetween(5, 14));
-    die->runAction(engine::Ease::elasticOut(engine::MoveTo::create(die->getShowDelay(), towardsCentre * reach),
-                                            movePeriod));
+    die->runAction(
+        engine::Ease::elasticOut(engine::MoveTo::create(die->getShowDelay(), towardsCentre * reach), movePeriod));
     const float scalePeriod = static_cast<float>(engine::Random::realBetween(0.1, 0.5));
     die->runAction(engine::Ease::elasticOut(engine::ScaleTo::create(die->getShowDelay(), 1.0f), scalePeriod));
 }

@@ -73,12 +73,13 @@ void GameListView::createGameListLayer() {
         cell->setScaleButton(kIconScale);
         grid_->addCell(cell);
 
-        engine::Label* name = engine::Label::createWithTTF(entry->getName(), language->getFontBold(), kNameFontSize,
-                                                           engine::Size::ZERO, engine::TextHAlignment::Left,
-                                                           engine::TextVAlignment::Top);
+        engine::Label* name =
+            engine::Label::createWithTTF(entry->getName(), language->getFontBold(), kNameFontSize, engine::Size::ZERO,
+                                         engine::TextHAlignment::Left, engine::TextVAlignment::Top);
         name->setTextColor(engine::Color4B(255, 192, 0, 255));
         const float nameHeight = name->getContentSize().height;
-        name->setPosition(cell->getPositionX(), cell->getPositionY() - cell->getContentSize().height / 2 + nameHeight / 2);
+        name->setPosition(cell->getPositionX(),
+                          cell->getPositionY() - cell->getContentSize().height / 2 + nameHeight / 2);
         grid_->addChild(name, 100);
         cell->setPositionY(cell->getPositionY() + nameHeight * 1.5f);
         language->convertLabelKhmer(name);

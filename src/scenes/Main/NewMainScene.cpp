@@ -51,10 +51,10 @@
 #include "minigames/minipoker/NewMiniPokerScene.h"
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 #include "scenes/Main/GameListView.h"
-#include "scenes/lobby/NewLoginScene.h"
 #include "scenes/Main/PanelMyMoney.h"
 #include "scenes/Main/PanelSettingGame.h"
 #include "scenes/Main/PanelUserOnline.h"
+#include "scenes/lobby/NewLoginScene.h"
 #include "scenes/rewards/FreeCoinScene.h"
 #include "scenes/rewards/NewGameEventScene.h"
 #include "scenes/social/MyFriendScene.h"
@@ -86,7 +86,9 @@ constexpr int kSpinnerSeconds = 15;
 
 using TouchEventType = engine::ui::Widget::TouchEventType;
 
-engine::SceneTransition slideFromRight() { return engine::SceneTransition::slideInFromRight(NewMainScene::kSlideSeconds); }
+engine::SceneTransition slideFromRight() {
+    return engine::SceneTransition::slideInFromRight(NewMainScene::kSlideSeconds);
+}
 
 PlayerInfoObj* ownPlayer() { return NewLoginController::getInstance()->getMyPlayerInfoObj(); }
 
@@ -164,7 +166,8 @@ void NewMainScene::createBackground() {
     background_ = New_main_scene_res::createBg_mainSprite();
     background_->setPosition(visible.width / 2, visible.height / 2);
     const engine::Size& size = background_->getContentSize();
-    if (size.width > 0 && size.height > 0) background_->setScale(visible.width / size.width, visible.height / size.height);
+    if (size.width > 0 && size.height > 0)
+        background_->setScale(visible.width / size.width, visible.height / size.height);
     addChild(background_);
 
     if (engine::ParticleSystem* effect = ParticleManager::getInstance()->createLoginEffect()) {
@@ -208,19 +211,22 @@ void NewMainScene::createHeaderRightPanel() {
     background_->addChild(headerRight_, 1);
     const engine::Size& header = headerRight_->getContentSize();
 
-    engine::ui::Button* settings = createButton(New_main_scene_res::new_icon_setting, New_main_scene_res::new_icon_setting);
+    engine::ui::Button* settings =
+        createButton(New_main_scene_res::new_icon_setting, New_main_scene_res::new_icon_setting);
     const engine::Size& settingsSize = settings->getContentSize();
     settings->setPosition(header.width - settingsSize.width * 3 / 4, header.height / 2 + settingsSize.height / 5);
     headerRight_->addChild(settings, 100, kTagMainScene_BtnSetting);
 
     // Right to left, each a button width and a quarter left of the one before.
     engine::ui::Button* previous = settings;
-    const std::pair<const std::string*, int> others[] = {{&New_main_scene_res::new_icon_friend, kTagMainScene_BtnFriend},
-                                                         {&New_main_scene_res::new_icon_chart, kTagMainScene_BtnRank},
-                                                         {&New_main_scene_res::new_icon_event, kTagMainScene_BtnEvent}};
+    const std::pair<const std::string*, int> others[] = {
+        {&New_main_scene_res::new_icon_friend, kTagMainScene_BtnFriend},
+        {&New_main_scene_res::new_icon_chart, kTagMainScene_BtnRank},
+        {&New_main_scene_res::new_icon_event, kTagMainScene_BtnEvent}};
     for (const auto& [frame, tag] : others) {
         engine::ui::Button* button = createButton(*frame, *frame);
-        button->setPosition(previous->getPositionX() - previous->getContentSize().width * 5 / 4, previous->getPositionY());
+        button->setPosition(previous->getPositionX() - previous->getContentSize().width * 5 / 4,
+                            previous->getPositionY());
         headerRight_->addChild(button, 100, tag);
         previous = button;
     }
@@ -253,7 +259,8 @@ void NewMainScene::createIconGameListPage() {
     const engine::Size& back = background_->getContentSize();
     pageView_ = engine::ui::PageView::create();
     pageView_->setDirection(engine::ui::ScrollView::Direction::Horizontal);
-    pageView_->setContentSize(engine::Size(back.width * 5 / 8, back.height - headerLeft_->getContentSize().height * 5 / 2));
+    pageView_->setContentSize(
+        engine::Size(back.width * 5 / 8, back.height - headerLeft_->getContentSize().height * 5 / 2));
     pageView_->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
     pageView_->setPosition(90.0f, back.height / 2);
     Utility::setNodeScale(pageView_, 0.92f);
@@ -332,13 +339,14 @@ void NewMainScene::createAvatarPanel() {
                           borderWidth * border->getScaleY() / avatarWidth - 0.1f);
     }
 
-    engine::Label* nameLabel = engine::Label::createWithTTF(name, LanguageHelper::getInstance()->getFontBold(),
-                                                            kNameFontSize, engine::Size::ZERO,
-                                                            engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+    engine::Label* nameLabel =
+        engine::Label::createWithTTF(name, LanguageHelper::getInstance()->getFontBold(), kNameFontSize,
+                                     engine::Size::ZERO, engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     LanguageHelper::getInstance()->convertLabelKhmer(nameLabel);
     nameLabel->enableOutline(engine::Color4B::BLUE, 1);
     nameLabel->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-    nameLabel->setPosition(border->getPositionX() + border->getBoundingBox().size.width * 5 / 8, avatar_->getPositionY());
+    nameLabel->setPosition(border->getPositionX() + border->getBoundingBox().size.width * 5 / 8,
+                           avatar_->getPositionY());
     panel->addChild(nameLabel, 103);
 
     auto* listener = engine::EventListenerTouchOneByOne::create();
@@ -367,8 +375,8 @@ void NewMainScene::createBtnFreeCoin() {
     const std::string& off = New_main_scene_res::button_freecoin_off;
     const std::string& on = New_main_scene_res::button_freecoin_light;
     engine::RefVector<engine::SpriteFrame> frames = TexturePacker::SpriteSheet::getFrames(
-        {New_main_scene_res::button_freecoin_f, New_main_scene_res::button_freecoin_r, New_main_scene_res::button_freecoin_e1,
-         New_main_scene_res::button_freecoin_e2, off, on, off, on, off, on});
+        {New_main_scene_res::button_freecoin_f, New_main_scene_res::button_freecoin_r,
+         New_main_scene_res::button_freecoin_e1, New_main_scene_res::button_freecoin_e2, off, on, off, on, off, on});
     if (frames.empty()) return;
     light->runAction(
         engine::RepeatForever::create(TexturePacker::SpriteSheet::createAnimate(frames, kFreeCoinFrameSeconds, 1)));
@@ -412,7 +420,8 @@ void NewMainScene::reloadListIconGame() {
             icon->setName("button " + std::to_string(i));
             icon->setZoomScale(kIconZoomScale);
             icon->setPressedActionEnabled(true);
-            icon->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) { onButtonClicked(sender, type); });
+            icon->addTouchEventListener(
+                [this](engine::Ref* sender, TouchEventType type) { onButtonClicked(sender, type); });
             icon->setTag(ids[i]);
             // The first three on the upper row, left to right.
             if (slot < 3) {

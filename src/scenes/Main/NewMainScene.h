@@ -4,8 +4,8 @@
 
 #include "engine/ui/Control.h"
 #include "engine/ui/Widget.h"
-#include "scenes/SceneBase.h"
 #include "scenes/Main/GameCellDelegate.h"
+#include "scenes/SceneBase.h"
 
 namespace engine {
 class Scene;

@@ -59,7 +59,8 @@ void PanelMultipleLanguage::buildList() {
     // Khmer, the first entry, is always the row nearest to the settings row.
     for (int i = 0; i < count; ++i) {
         ItemLanguageObj* item = shown[static_cast<size_t>(i)];
-        UIItemLanguage* row = UIItemLanguage::create(i, item->getLanguageName(), rowWidth_, rowHeight_, item->isFocus());
+        UIItemLanguage* row =
+            UIItemLanguage::create(i, item->getLanguageName(), rowWidth_, rowHeight_, item->isFocus());
         row->setTag(item->getMyLanguage());
         row->addTouchEventListener(
             [this](engine::Ref* sender, TouchEventType type) { onTouchItemLanguage(sender, type); });

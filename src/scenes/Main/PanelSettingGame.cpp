@@ -41,14 +41,10 @@ struct TranslatedText {
     const char* key;
 };
 constexpr TranslatedText kTranslatedTexts[] = {
-    {"panel_header_option", "txt_header_option", "Tuỳ chọn"},
-    {"panel_invite", "txt_invite", "Chức năng mời chơi"},
-    {"panel_viberate", "txt_viberate", "Chế độ rung"},
-    {"panel_sound", "txt_sound", "Âm thanh"},
-    {"panel_sound_bg", "txt_background_music", "Nhạc nền"},
-    {"panel_language", "txt_language", "Ngôn ngữ"},
-    {"panel_header_help", "txt_header_help", "Hỗ trợ"},
-    {"panel_logout", "txt_logout", "Đăng xuất"},
+    {"panel_header_option", "txt_header_option", "Tuỳ chọn"}, {"panel_invite", "txt_invite", "Chức năng mời chơi"},
+    {"panel_viberate", "txt_viberate", "Chế độ rung"},        {"panel_sound", "txt_sound", "Âm thanh"},
+    {"panel_sound_bg", "txt_background_music", "Nhạc nền"},   {"panel_language", "txt_language", "Ngôn ngữ"},
+    {"panel_header_help", "txt_header_help", "Hỗ trợ"},       {"panel_logout", "txt_logout", "Đăng xuất"},
 };
 
 // Row, icon node, frame of the main-screen sheet.
@@ -140,7 +136,8 @@ void PanelSettingGame::buildRows() {
     createSlider("panel_sound_bg", "slider_sound_bg", musicVolume_);
 
     makeTouchArea(rowChild("panel_language", "panel_change_language"));
-    for (const char* touchRow : {"panel_fb", "panel_support", "panel_email", "panel_logout"}) makeTouchArea(row(touchRow));
+    for (const char* touchRow : {"panel_fb", "panel_support", "panel_email", "panel_logout"})
+        makeTouchArea(row(touchRow));
 }
 
 engine::Node* PanelSettingGame::row(const std::string& name) const {
@@ -197,9 +194,9 @@ void PanelSettingGame::createSlider(const std::string& rowName, const std::strin
 void PanelSettingGame::createControlSwitch(engine::Node* rowNode, std::string name, bool on) {
     engine::Sprite* thumb = switchPart("dot_btn_on.png");
     thumb->setScale(kThumbScale);
-    engine::ui::ControlSwitch* control =
-        engine::ui::ControlSwitch::create(switchPart("bg_btn_on_off.png"), switchPart("mask_left.png"),
-                                          switchPart("mask_right.png"), thumb, switchCaption("On"), switchCaption("Off"));
+    engine::ui::ControlSwitch* control = engine::ui::ControlSwitch::create(
+        switchPart("bg_btn_on_off.png"), switchPart("mask_left.png"), switchPart("mask_right.png"), thumb,
+        switchCaption("On"), switchCaption("Off"));
     control->setName(name);
     control->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
     const engine::Size& rowSize = rowNode->getContentSize();
@@ -233,8 +230,8 @@ void PanelSettingGame::ReloadAllText() {
     setText("panel_support", "txt_support", engine::Settings::getInstance()->getString(kSupportLineKey), false);
     setText("panel_email", "txt_email", kEmailText, false);
     engine::Node* area = rowChild("panel_language", "panel_change_language");
-    if (auto* current = dynamic_cast<engine::ui::Text*>(area != nullptr ? area->getChildByName("txt_current_language")
-                                                                        : nullptr)) {
+    if (auto* current =
+            dynamic_cast<engine::ui::Text*>(area != nullptr ? area->getChildByName("txt_current_language") : nullptr)) {
         current->setString(language->getLanguageName());
     }
 }
@@ -252,8 +249,8 @@ void PanelSettingGame::show() {
 void PanelSettingGame::dismiss() {
     touchListener_->setEnabled(false);
     const engine::Vec2 closed(layoutRoot_->getContentSize().width, 0.0f);
-    layoutRoot_->runAction(engine::Spawn::create(engine::FadeTo::create(kFadeSeconds, 0),
-                                                 engine::MoveTo::create(kSlideSeconds, closed)));
+    layoutRoot_->runAction(
+        engine::Spawn::create(engine::FadeTo::create(kFadeSeconds, 0), engine::MoveTo::create(kSlideSeconds, closed)));
 }
 
 void PanelSettingGame::onReload() {

@@ -116,13 +116,11 @@ void BannerFragment::createBanner(EventInfoObj* event) {
 
 void BannerFragment::createButton() {
     removeChildByTag(kOlderButtonTag, true);
-    button_ = Utility::createButtonWithText(this, &BannerFragment::onTouchEvent,
-                                            LanguageHelper::getInstance()->getString("Nhận"), kButtonSize,
-                                            "button_square_blue.png", "button_square_blue_tap.png",
-                                            "button_square_blue_disabled.png");
+    button_ = Utility::createButtonWithText(
+        this, &BannerFragment::onTouchEvent, LanguageHelper::getInstance()->getString("Nhận"), kButtonSize,
+        "button_square_blue.png", "button_square_blue_tap.png", "button_square_blue_disabled.png");
     const engine::Size panel = getContentSize();
-    button_->setPosition(
-        engine::Vec2(panel.width - 0.75f * kButtonSize.width, 0.75f * kButtonSize.height));
+    button_->setPosition(engine::Vec2(panel.width - 0.75f * kButtonSize.width, 0.75f * kButtonSize.height));
     getContent()->addChild(button_, kButtonDepth);
 }
 

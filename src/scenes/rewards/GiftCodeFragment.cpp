@@ -46,8 +46,8 @@ void GiftCodeFragment::createContent() {
 
     codeBox_ = engine::ui::EditBox::create(engine::Size(kBoxSize.width, kBoxSize.height * Utility::getHeightRatio()),
                                            "dialog_textbox_nhapcuoc.png", engine::ui::Widget::TextureResType::Plist);
-    codeBox_->setPosition(engine::Vec2(title->getPositionX(),
-                                       title->getPositionY() - codeBox_->getContentSize().height * 3.0f / 2.0f));
+    codeBox_->setPosition(
+        engine::Vec2(title->getPositionX(), title->getPositionY() - codeBox_->getContentSize().height * 3.0f / 2.0f));
     codeBox_->setFontColor(engine::Color3B::WHITE);
     codeBox_->setFont(LanguageHelper::getInstance()->getFontBold(), kBoxFontSize);
     codeBox_->setMaxLength(kMaxCodeLength);

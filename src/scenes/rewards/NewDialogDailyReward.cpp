@@ -45,8 +45,7 @@ void NewDialogDailyReward::createBody_UI() {
     }
     const engine::Size cell = cells.empty() ? engine::Size::ZERO : cells.front()->getContentSize();
     body = engine::ui::Layout::create();
-    body->setContentSize(
-        engine::Size(static_cast<float>(cells.size() + 1) * cell.width, cell.height * 9.0f / 8.0f));
+    body->setContentSize(engine::Size(static_cast<float>(cells.size() + 1) * cell.width, cell.height * 9.0f / 8.0f));
     frame->addChild(body);
     for (size_t i = 0; i < cells.size(); ++i) {
         const float x = static_cast<float>(i) * cell.width * 17.0f / 16.0f + cell.width * 5.0f / 16.0f;

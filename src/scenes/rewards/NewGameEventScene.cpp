@@ -82,10 +82,9 @@ void NewGameEventScene::createBackground() {
 
 void NewGameEventScene::createHeader() {
     const float ratio = Utility::getHeightRatio();
-    engine::ui::ControlButton* back =
-        Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_back.png"),
-                              engine::Scale9Sprite::createWithSpriteFrameName("button_back_tap.png"), this,
-                              &NewGameEventScene::onTouchUp);
+    engine::ui::ControlButton* back = Utility::createButton(
+        nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_back.png"),
+        engine::Scale9Sprite::createWithSpriteFrameName("button_back_tap.png"), this, &NewGameEventScene::onTouchUp);
     const engine::Size backSize = back->getContentSize();
     back->setPosition(engine::Vec2(backSize.width + kBackButtonInset, visibleSize.height - kBackButtonDrop * ratio));
     addChild(back, 0, kTagBackButton);
@@ -94,13 +93,12 @@ void NewGameEventScene::createHeader() {
     back->addChild(icon);
 
     LanguageHelper* language = LanguageHelper::getInstance();
-    engine::Label* title =
-        engine::Label::createWithSystemFont(language->getString("SỰ KIỆN"), "arial", kTitleFontSize);
+    engine::Label* title = engine::Label::createWithSystemFont(language->getString("SỰ KIỆN"), "arial", kTitleFontSize);
     title->enableOutline(engine::Color4B::YELLOW, 1);
     if (language->isLanguageKhmer()) title->setDimensions(0.0f, kKhmerTitleHeight);
-    title->setPosition(engine::Vec2(back->getPositionX() + backSize.width / 2.0f +
-                                        title->getContentSize().width / 2.0f + kTitleGap,
-                                    back->getPositionY()));
+    title->setPosition(
+        engine::Vec2(back->getPositionX() + backSize.width / 2.0f + title->getContentSize().width / 2.0f + kTitleGap,
+                     back->getPositionY()));
     addChild(title, 0);
 }
 
@@ -219,7 +217,7 @@ void NewGameEventScene::eventFanpage() {}
 void NewGameEventScene::eventOpenBrowser(std::string url) {
     if (!url.empty()) PhoneHelper::sharedInstace()->openBrowser(url);
     PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_EventScene_OpenWebBrowserClick(),
-                                                 GAMsg::Action_EventScene_OpenWebBrowserClick(), url);
+                                                GAMsg::Action_EventScene_OpenWebBrowserClick(), url);
 }
 
 void NewGameEventScene::eventOpenWebView(std::string url) {

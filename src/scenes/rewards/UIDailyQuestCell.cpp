@@ -25,10 +25,9 @@ bool UIDailyQuestCell::init(float width, float height, float margin, DailyQuestM
     model_ = model;
     setContentSize(engine::Size(width, height));
 
-    engine::Label* title =
-        engine::Label::createWithTTF(model->getTitle(), FreeCoinRowParts::kBoldFont, kTextSize,
-                                     engine::Size(width / 2.0f - margin, height), engine::TextHAlignment::Left,
-                                     engine::TextVAlignment::Center);
+    engine::Label* title = engine::Label::createWithTTF(model->getTitle(), FreeCoinRowParts::kBoldFont, kTextSize,
+                                                        engine::Size(width / 2.0f - margin, height),
+                                                        engine::TextHAlignment::Left, engine::TextVAlignment::Center);
     title->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
     title->setPosition(engine::Vec2(margin, height / 2.0f));
     addChild(title);

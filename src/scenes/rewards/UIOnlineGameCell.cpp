@@ -99,8 +99,7 @@ void UIOnlineGameCell::onActionShine() {
     const float shineWidth = shine_->getBoundingBox().size.width;
     shine_->runAction(engine::Sequence::create(
         engine::DelayTime::create(pause),
-        engine::MoveTo::create(kShineSeconds,
-                               engine::Vec2(picture_.width + shineWidth / 2.0f, picture_.height / 2.0f)),
+        engine::MoveTo::create(kShineSeconds, engine::Vec2(picture_.width + shineWidth / 2.0f, picture_.height / 2.0f)),
         engine::CallFunc::create([this]() { callBackActionShine(); })));
 }
 

@@ -85,7 +85,8 @@ void MyFriendCell::createAvatar(FriendInfoObj* info) {
     background_->addChild(avatarFrame_, 0);
     const float avatarWidth = avatar_->getContentSize().width;
     if (avatarWidth > 0) {
-        avatar_->setScale(avatarFrame_->getContentSize().width * avatarFrame_->getScaleX() / avatarWidth - kAvatarInset);
+        avatar_->setScale(avatarFrame_->getContentSize().width * avatarFrame_->getScaleX() / avatarWidth -
+                          kAvatarInset);
     }
 
     onlineDot_ = engine::Sprite::createWithSpriteFrameName("icon_online.png");
@@ -151,8 +152,8 @@ void MyFriendCell::createPlayButton(int row) {
     playButton_->callbackTouch = [this](engine::Node* sender) { onTouchUpPlayButton(sender); };
     background_->addChild(playButton_, kLineZ, row);
 
-    playCaption_ = textLine(LanguageHelper::getInstance()->getString("Chơi cùng"), engine::Color4B::WHITE,
-                            kCaptionFontSize);
+    playCaption_ =
+        textLine(LanguageHelper::getInstance()->getString("Chơi cùng"), engine::Color4B::WHITE, kCaptionFontSize);
     const engine::Size& size = playButton_->getContentSize();
     playCaption_->setPosition(size.width / 2, size.height / 2);
     playButton_->addChild(playCaption_, kLineZ);
@@ -185,9 +186,9 @@ void MyFriendCell::setRow(int row) {
 void MyFriendCell::placeLines() {
     const float avatarY = avatar_->getPositionY();
     const float textX = separator_->getPositionX() + 10;
-    nameLine_->setPosition(avatar_->getPositionX() + avatar_->getContentSize().width / 2 +
-                               nameLine_->getContentSize().width / 2 + 10,
-                           avatarY);
+    nameLine_->setPosition(
+        avatar_->getPositionX() + avatar_->getContentSize().width / 2 + nameLine_->getContentSize().width / 2 + 10,
+        avatarY);
     statusLine_->setPosition(textX + statusLine_->getContentSize().width / 2,
                              avatarY + statusLine_->getContentSize().height / 2);
     roomLine_->setPosition(textX + roomLine_->getContentSize().width / 2,

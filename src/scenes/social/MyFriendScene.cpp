@@ -74,9 +74,8 @@ MyFriendScene::MyFriendScene() {
     TexturePacker::SpriteSheet::addToCache(kSheet);
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_FriendScene());
     setPassObserver_ = engine::EventDispatcher::getInstance()->addCustomEventListener(
-        kEventAfterSetPass, [this](engine::EventCustom* event) {
-            afterSetPass(static_cast<engine::Ref*>(event->getUserData()));
-        });
+        kEventAfterSetPass,
+        [this](engine::EventCustom* event) { afterSetPass(static_cast<engine::Ref*>(event->getUserData())); });
 }
 
 MyFriendScene::~MyFriendScene() {
@@ -150,7 +149,8 @@ void MyFriendScene::createSearchRow(const engine::Node* back) {
     addChild(searchBox_);
     searchBox_->setVisible(false);
 
-    findButton_ = squareButton(this, "button_square_green.png", "button_square_green_tap.png", "button_icon_search.png");
+    findButton_ =
+        squareButton(this, "button_square_green.png", "button_square_green_tap.png", "button_icon_search.png");
     findButton_->setPosition(searchBox_->getPositionX() + searchBox_->getBoundingBox().size.width + 35,
                              searchBox_->getPositionY() + 2);
     addChild(findButton_, 0, kTagFind);
@@ -165,13 +165,13 @@ void MyFriendScene::createReloadAndInvite(const engine::Node* back) {
                         findButton_->getPositionY());
     addChild(reload, 0, kTagReload);
 
-    engine::ui::ControlButton* invite = Utility::createButton(
-        nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_inviteFacebook.png"),
-        engine::Scale9Sprite::createWithSpriteFrameName("button_inviteFacebook_tap.png"), this,
-        &MyFriendScene::onTouchUp);
-    invite->setPosition(reload->getPositionX() - reload->getContentSize().width * 5 / 4 -
-                            invite->getContentSize().width / 2,
-                        searchBox_->getPositionY());
+    engine::ui::ControlButton* invite =
+        Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_inviteFacebook.png"),
+                              engine::Scale9Sprite::createWithSpriteFrameName("button_inviteFacebook_tap.png"), this,
+                              &MyFriendScene::onTouchUp);
+    invite->setPosition(
+        reload->getPositionX() - reload->getContentSize().width * 5 / 4 - invite->getContentSize().width / 2,
+        searchBox_->getPositionY());
     addChild(invite, 0, kTagInviteFacebook);
     invite->setVisible(false);
     inviteButton_ = invite;
@@ -212,8 +212,8 @@ void MyFriendScene::eventReload() {
     searching_ = false;
     NewPlayerController::getInstance()->request_GetFriendList(true);
     enableWaitingDialog(kSpinnerSeconds);
-    PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_FriendScene_Reload(), GAMsg::Action_FriendScene_Reload(),
-                                                GAMsg::Text_FriendScene_Reload());
+    PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_FriendScene_Reload(),
+                                                GAMsg::Action_FriendScene_Reload(), GAMsg::Text_FriendScene_Reload());
 }
 
 void MyFriendScene::eventFind() {

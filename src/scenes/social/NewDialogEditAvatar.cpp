@@ -75,10 +75,10 @@ void NewDialogEditAvatar::createPanel() {
     background_->setOpacity(0);
     addChild(background_);
 
-    engine::ui::ControlButton* close = Utility::createButton(
-        nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_circle_red.png"),
-        engine::Scale9Sprite::createWithSpriteFrameName("button_circle_redtap.png"), this,
-        &NewDialogEditAvatar::touchUpButton);
+    engine::ui::ControlButton* close =
+        Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_circle_red.png"),
+                              engine::Scale9Sprite::createWithSpriteFrameName("button_circle_redtap.png"), this,
+                              &NewDialogEditAvatar::touchUpButton);
     close->setPosition(kPanelSize.width - 10, kPanelSize.height - 10);
     engine::Sprite* cross = engine::Sprite::createWithSpriteFrameName("button_icon_cross.png");
     cross->setPosition(close->getContentSize().width / 2, close->getContentSize().height / 2);
@@ -92,18 +92,18 @@ void NewDialogEditAvatar::createPanel() {
     background_->addChild(title, 100);
     language->convertLabelKhmer(title);
 
-    engine::ui::Button* facebook = Utility::createButtonWithNoText(
-        this, &NewDialogEditAvatar::onTouchEvent, kButtonSize, "button_square_blue.png", "button_square_blue_tap.png",
-        "button_square_blue_disabled.png");
+    engine::ui::Button* facebook =
+        Utility::createButtonWithNoText(this, &NewDialogEditAvatar::onTouchEvent, kButtonSize, "button_square_blue.png",
+                                        "button_square_blue_tap.png", "button_square_blue_disabled.png");
     facebook->setPosition(kPanelSize.width / 2, kPanelSize.height / 2 + 10);
     captionOn(facebook, "Tải lại Avatar Facebook");
     facebook->setTitleColor(engine::Color3B(135, 135, 135));
     facebook->setEnabled(false);
     background_->addChild(facebook, 100, kTagFacebook);
 
-    engine::ui::Button* free = Utility::createButtonWithNoText(this, &NewDialogEditAvatar::onTouchEvent, kButtonSize,
-                                                               "button_square_green.png",
-                                                               "button_square_green_tap.png", "");
+    engine::ui::Button* free =
+        Utility::createButtonWithNoText(this, &NewDialogEditAvatar::onTouchEvent, kButtonSize,
+                                        "button_square_green.png", "button_square_green_tap.png", "");
     free->setPosition(kPanelSize.width / 2, kPanelSize.height / 4);
     captionOn(free, "Free Avatar");
     background_->addChild(free, 100, kTagFreeAvatar);
@@ -143,7 +143,6 @@ void NewDialogEditAvatar::disAppearAction() {
     backdrop_->stopAllActions();
     background_->stopAllActions();
     backdrop_->runAction(engine::FadeTo::create(kSeconds, 0));
-    background_->runAction(engine::Sequence::create(engine::FadeOut::create(kSeconds), engine::CallFunc::create([this] {
-                                                        removeFromParentAndCleanup(true);
-                                                    })));
+    background_->runAction(engine::Sequence::create(
+        engine::FadeOut::create(kSeconds), engine::CallFunc::create([this] { removeFromParentAndCleanup(true); })));
 }

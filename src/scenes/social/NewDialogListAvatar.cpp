@@ -58,10 +58,10 @@ void NewDialogListAvatar::createPanel() {
     background_->setPosition(0.0f, 0.0f);
     addChild(background_);
 
-    engine::ui::ControlButton* close = Utility::createButton(
-        nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_circle_red.png"),
-        engine::Scale9Sprite::createWithSpriteFrameName("button_circle_redtap.png"), this,
-        &NewDialogListAvatar::touchUpButton);
+    engine::ui::ControlButton* close =
+        Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("button_circle_red.png"),
+                              engine::Scale9Sprite::createWithSpriteFrameName("button_circle_redtap.png"), this,
+                              &NewDialogListAvatar::touchUpButton);
     close->setPosition(kPanelSize.width - 10, kPanelSize.height - 10);
     engine::Sprite* cross = engine::Sprite::createWithSpriteFrameName("button_icon_cross.png");
     cross->setPosition(close->getContentSize().width / 2, close->getContentSize().height / 2);
@@ -69,7 +69,8 @@ void NewDialogListAvatar::createPanel() {
     background_->addChild(close, 1000);
     closeButton_ = close;
 
-    engine::Label* title = engine::Label::createWithTTF(language->getString("Free Avatar"), language->getFontBold(), 24);
+    engine::Label* title =
+        engine::Label::createWithTTF(language->getString("Free Avatar"), language->getFontBold(), 24);
     title->setTextColor(engine::Color4B(255, 192, 0, 255));
     title->setPosition(kPanelSize.width / 2, kPanelSize.height - title->getContentSize().height / 2 - 15);
     background_->addChild(title, 100);

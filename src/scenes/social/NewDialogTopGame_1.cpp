@@ -32,7 +32,6 @@ constexpr float kIconScale = 0.6f;
 constexpr float kIconY = 60.0f;
 constexpr float kRowMargin = 40.0f;
 
-
 }  // namespace
 
 NewDialogTopGame_1* NewDialogTopGame_1::create() {
@@ -167,7 +166,9 @@ void NewDialogTopGame_1::appearAction(const engine::Vec2& target) {
     menu_->runAction(engine::FadeIn::create(kSlideSeconds));
 }
 
-void NewDialogTopGame_1::callbackAppearAction() { dim_->runAction(engine::FadeTo::create(kSlideSeconds, kDimOpenOpacity)); }
+void NewDialogTopGame_1::callbackAppearAction() {
+    dim_->runAction(engine::FadeTo::create(kSlideSeconds, kDimOpenOpacity));
+}
 
 void NewDialogTopGame_1::disAppearAction() {
     stopAllActions();

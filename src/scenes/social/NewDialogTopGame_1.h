@@ -5,9 +5,9 @@
 
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
-#include "engine/RefPtr.h"
 
 namespace engine {
 class Event;

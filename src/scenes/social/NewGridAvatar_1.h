@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
-#include "engine/RefPtr.h"
 
 class NewConfirmSelectAvatarDelegate;
 class NewUIGridView;

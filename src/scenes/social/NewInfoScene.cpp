@@ -126,12 +126,13 @@ void NewInfoScene::createButton() {
 
 void NewInfoScene::createActivation(const engine::Node* back) {
     LanguageHelper* language = LanguageHelper::getInstance();
-    activation_ = Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName("bg_btn_yes_normal.png"),
-                                        engine::Scale9Sprite::createWithSpriteFrameName("bg_btn_yes_press.png"), this,
-                                        &NewInfoScene::touchUpButton);
+    activation_ = Utility::createButton(
+        nullptr, engine::Scale9Sprite::createWithSpriteFrameName("bg_btn_yes_normal.png"),
+        engine::Scale9Sprite::createWithSpriteFrameName("bg_btn_yes_press.png"), this, &NewInfoScene::touchUpButton);
     activation_->setPreferredSize(engine::Size(140, 60 * Utility::getHeightRatio()));
     activation_->setPosition(visibleSize.width - activation_->getContentSize().width / 2 - 10, back->getPositionY());
-    engine::Label* caption = engine::Label::createWithTTF(language->getString("Kích hoạt"), language->getFontBold(), 30);
+    engine::Label* caption =
+        engine::Label::createWithTTF(language->getString("Kích hoạt"), language->getFontBold(), 30);
     language->convertLabelKhmer(caption);
     caption->setPosition(activation_->getContentSize().width / 2, activation_->getContentSize().height / 2);
     activation_->addChild(caption);
@@ -161,12 +162,10 @@ void NewInfoScene::createAvatarFrame() {
     const engine::Size avatarSize = avatar->getContentSize();
     if (avatarSize.width > 0 && avatarSize.height > 0) {
         const engine::Size borderSize = border->getContentSize();
-        avatarScaleY_ = static_cast<float>(static_cast<double>(borderSize.height) * border->getScaleY() /
-                                               avatarSize.height -
-                                           kAvatarInset);
-        avatarScaleX_ = static_cast<float>(static_cast<double>(borderSize.width) * border->getScaleX() /
-                                               avatarSize.width -
-                                           kAvatarInset);
+        avatarScaleY_ = static_cast<float>(
+            static_cast<double>(borderSize.height) * border->getScaleY() / avatarSize.height - kAvatarInset);
+        avatarScaleX_ = static_cast<float>(
+            static_cast<double>(borderSize.width) * border->getScaleX() / avatarSize.width - kAvatarInset);
     }
     avatar->setScale(avatarScaleX_, avatarScaleY_);
 
@@ -180,15 +179,15 @@ void NewInfoScene::createAvatarFrame() {
     nameLabel_->setScaleY(1.0f / ratio);
 
     engine::Sprite* gender = engine::Sprite::createWithSpriteFrameName("male_icon.png");
-    gender->setPosition(nameLabel_->getPositionX() + nameLabel_->getContentSize().width / 2 +
-                            gender->getContentSize().width / 2 + 10,
-                        nameLabel_->getPositionY());
+    gender->setPosition(
+        nameLabel_->getPositionX() + nameLabel_->getContentSize().width / 2 + gender->getContentSize().width / 2 + 10,
+        nameLabel_->getPositionY());
     avatarFrame_->addChild(gender, kFrameZ);
     gender->setVisible(false);
 
-    engine::ui::Button* edit = Utility::createButtonWithNoText(this, &NewInfoScene::onTouchEvent, engine::Size(42, 42),
-                                                               "button_square_green.png", "button_square_green_tap.png",
-                                                               "");
+    engine::ui::Button* edit =
+        Utility::createButtonWithNoText(this, &NewInfoScene::onTouchEvent, engine::Size(42, 42),
+                                        "button_square_green.png", "button_square_green_tap.png", "");
     const engine::Size& editSize = edit->getContentSize();
     edit->setPosition(frame.width - editSize.width / 2 - 15, frame.height - editSize.height / 2 - 15 * ratio);
     edit->setScaleY(1.0f / ratio);

@@ -75,7 +75,8 @@ bool NewLayerMyRankRich::init() {
                           frame->getContentSize().height * frame->getScaleY() / avatarSize.height - kAvatarInset);
     }
 
-    name_ = engine::Label::createWithTTF(me != nullptr ? me->getUserName() : std::string(), language->getFontBold(), 26);
+    name_ =
+        engine::Label::createWithTTF(me != nullptr ? me->getUserName() : std::string(), language->getFontBold(), 26);
     language->convertLabelKhmer(name_);
     name_->enableOutline(engine::Color4B(0, 0, 255, 255), 2);
     name_->setPosition(board.width / 2, avatar_->getPositionY() - avatarSize.height / 2 * frame->getScaleY() -

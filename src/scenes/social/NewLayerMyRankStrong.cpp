@@ -53,8 +53,7 @@ bool NewLayerMyRankStrong::init() {
                          board.height - caption->getContentSize().height / 2 - 15);
     addChild(caption);
 
-    rankNumber_ =
-        engine::Label::createWithBMFont(NewLayerMyRankRich::kRankFont, "0", engine::TextHAlignment::Left);
+    rankNumber_ = engine::Label::createWithBMFont(NewLayerMyRankRich::kRankFont, "0", engine::TextHAlignment::Left);
     rankNumber_->setPosition(board.width - rankNumber_->getContentSize().width / 2 - 20,
                              board.height - rankNumber_->getContentSize().height / 2 - 12);
     addChild(rankNumber_);
@@ -77,7 +76,8 @@ bool NewLayerMyRankStrong::init() {
                           frame->getContentSize().height * frame->getScaleY() / avatarSize.height - kAvatarInset);
     }
 
-    name_ = engine::Label::createWithTTF(me != nullptr ? me->getUserName() : std::string(), language->getFontBold(), 25);
+    name_ =
+        engine::Label::createWithTTF(me != nullptr ? me->getUserName() : std::string(), language->getFontBold(), 25);
     language->convertLabelKhmer(name_);
     name_->enableOutline(engine::Color4B(0, 0, 255, 255), 2);
     name_->setPosition(board.width / 2,

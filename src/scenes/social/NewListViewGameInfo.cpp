@@ -50,7 +50,8 @@ void NewListViewGameInfo::createHeader() {
     LanguageHelper* language = LanguageHelper::getInstance();
     float y = 0.0f;
     for (const Header& header : kHeaders) {
-        engine::Label* label = engine::Label::createWithTTF(language->getString(header.key), language->getFontNormal(), 20);
+        engine::Label* label =
+            engine::Label::createWithTTF(language->getString(header.key), language->getFontNormal(), 20);
         language->convertLabelKhmer(label);
         if (&header == &kHeaders[0]) {
             y = kHeight * ratio + label->getContentSize().height / 2 + 30 * ratio;

@@ -136,8 +136,8 @@ void NewRankingScene::createButton() {
 
 engine::ui::ControlButton* NewRankingScene::createTab(const std::string& caption, const engine::Size& size, int tag) {
     LanguageHelper* language = LanguageHelper::getInstance();
-    engine::ui::ControlButton* tab =
-        Utility::createButton(nullptr, slice(kOtherTab), slice(kOtherTabPressed), this, &NewRankingScene::touchUpButton);
+    engine::ui::ControlButton* tab = Utility::createButton(nullptr, slice(kOtherTab), slice(kOtherTabPressed), this,
+                                                           &NewRankingScene::touchUpButton);
     tab->setPreferredSize(size);
     engine::Label* label = engine::Label::createWithTTF(caption, language->getFontBold(), kTabCaptionSize);
     language->convertLabelKhmer(label);
@@ -272,8 +272,7 @@ void NewRankingScene::createDialogTopGame() {
     chooser->setPosition(above);
     chooser->callbackChoice = [this](int index) { onTouchGameCellDialog(index); };
     const float tabBottom = topGameTab_->getPositionY() - topGameTab_->getPreferredSize().height / 2;
-    chooser->appearAction(
-        engine::Vec2(visibleSize.width / 2, tabBottom - height / 2 - 18 * Utility::getHeightRatio()));
+    chooser->appearAction(engine::Vec2(visibleSize.width / 2, tabBottom - height / 2 - 18 * Utility::getHeightRatio()));
     addChild(chooser, 1, kTagChooser);
 }
 

@@ -75,9 +75,9 @@ void NewTopGameCell::build(int rank, float rowHeight) {
 
     avatar_ = UIAvatar::createCicleAvatar("");
     const engine::Size avatarSize = avatar_->getContentSize();
-    avatar_->setPosition(rankNumber_->getPositionX() + rankNumber_->getContentSize().width / 2 + avatarSize.width / 2 +
-                             35,
-                         rowHeight / 2);
+    avatar_->setPosition(
+        rankNumber_->getPositionX() + rankNumber_->getContentSize().width / 2 + avatarSize.width / 2 + 35,
+        rowHeight / 2);
     row_->addChild(avatar_);
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("frameavatar_circle_nguoichoi.png");
     frame->setPosition(avatar_->getPosition());

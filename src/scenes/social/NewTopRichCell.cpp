@@ -72,9 +72,9 @@ bool NewTopRichCell::init(int rank, const std::string& name, const std::string& 
 
     avatar_ = UIAvatar::createCicleAvatar(avatar.c_str());
     const engine::Size avatarSize = avatar_->getContentSize();
-    avatar_->setPosition(rankNumber_->getPositionX() + rankNumber_->getContentSize().width / 2 + avatarSize.width / 2 +
-                             40,
-                         rowHeight / 2);
+    avatar_->setPosition(
+        rankNumber_->getPositionX() + rankNumber_->getContentSize().width / 2 + avatarSize.width / 2 + 40,
+        rowHeight / 2);
     row_->addChild(avatar_);
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("frameavatar_circle_nguoichoi.png");
     frame->setPosition(avatar_->getPosition());
@@ -123,9 +123,9 @@ void NewTopRichCell::highlightOwnRank(int rank, MoneyType type) {
 }
 
 void NewTopRichCell::placeName() {
-    name_->setPosition(avatar_->getPositionX() + avatar_->getContentSize().width / 2 +
-                           name_->getContentSize().width / 2 + 20,
-                       rowHeight_ / 2);
+    name_->setPosition(
+        avatar_->getPositionX() + avatar_->getContentSize().width / 2 + name_->getContentSize().width / 2 + 20,
+        rowHeight_ / 2);
 }
 
 void NewTopRichCell::placeMoney() {

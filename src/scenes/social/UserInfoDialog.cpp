@@ -71,8 +71,8 @@ void UserInfoDialog::createFrame() {
     frame_->setScale(0.0f);
     frame_->setOpacity(0);
     addChild(frame_);
-    frame_->runAction(engine::Spawn::create(engine::ScaleTo::create(kOpenSeconds, 1.0f),
-                                            engine::FadeTo::create(kOpenSeconds, 255)));
+    frame_->runAction(
+        engine::Spawn::create(engine::ScaleTo::create(kOpenSeconds, 1.0f), engine::FadeTo::create(kOpenSeconds, 255)));
 }
 
 void UserInfoDialog::createBody(PlayerAchivementObj* results) {
@@ -129,9 +129,9 @@ void UserInfoDialog::createBody(PlayerAchivementObj* results) {
 
     engine::Label* caption = bodyText(language->getString("Cấp độ"), engine::Color4B::WHITE);
     const engine::Size captionSize = caption->getContentSize();
-    caption->setPosition(size.width - captionSize.width / 2 - kRightMargin,
-                         separator->getPositionY() - separator->getContentSize().height / 2 - captionSize.height / 2 -
-                             10 * ratio);
+    caption->setPosition(
+        size.width - captionSize.width / 2 - kRightMargin,
+        separator->getPositionY() - separator->getContentSize().height / 2 - captionSize.height / 2 - 10 * ratio);
     frame_->addChild(caption, kBodyZ);
 
     for (engine::Label* label : {name, balance, caption}) language->convertLabelKhmer(label);
@@ -141,8 +141,8 @@ void UserInfoDialog::createBody(PlayerAchivementObj* results) {
     gameList_ = ListLevelGame::create();
     gameList_->setListData(results->getListGameAchivementObj());
     gameList_->init();
-    gameList_->setPosition(0.0f, caption->getPositionY() - captionSize.height / 2 - ListLevelGame::kHeight * ratio -
-                                     10 * ratio);
+    gameList_->setPosition(
+        0.0f, caption->getPositionY() - captionSize.height / 2 - ListLevelGame::kHeight * ratio - 10 * ratio);
     frame_->addChild(gameList_, kBodyZ);
 }
 
@@ -170,10 +170,10 @@ void UserInfoDialog::close(float shrinkSeconds) {
     if (closing_) return;
     closing_ = true;
     frame_->stopAllActions();
-    frame_->runAction(engine::Spawn::create(
-        engine::ScaleTo::create(shrinkSeconds, 0.0f),
-        engine::Sequence::create(engine::FadeTo::create(kFadeOutSeconds, 0),
-                                 engine::CallFunc::create([this] { callbackRemove(); }))));
+    frame_->runAction(
+        engine::Spawn::create(engine::ScaleTo::create(shrinkSeconds, 0.0f),
+                              engine::Sequence::create(engine::FadeTo::create(kFadeOutSeconds, 0),
+                                                       engine::CallFunc::create([this] { callbackRemove(); }))));
 }
 
 void UserInfoDialog::callbackRemove() { removeFromParentAndCleanup(true); }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Layer.h"
-#include "engine/ui/Control.h"
 #include "engine/RefPtr.h"
+#include "engine/ui/Control.h"
 
 namespace engine {
 class Event;

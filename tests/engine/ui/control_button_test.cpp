@@ -31,8 +31,8 @@ protected:
         button->setPosition(300, 200);  // covers (240..360, 180..220)
         button->addTargetWithActionForControlEvents(
             button, [this](Ref*, ControlEvent event) { events.push_back(event); },
-            ControlEvent::TouchDown | ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::DragExit | ControlEvent::DragEnter |
-                ControlEvent::TouchCancel);
+            ControlEvent::TouchDown | ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside |
+                ControlEvent::DragExit | ControlEvent::DragEnter | ControlEvent::TouchCancel);
         scene->addChild(button);
     }
 
@@ -48,7 +48,8 @@ TEST_F(ControlButtonTest, ReportsTouchUpInsideOnlyForAReleaseOverIt) {
     TouchInjector::touchDown({300, 200});
     TouchInjector::touchMove({500, 200});
     TouchInjector::touchUp();
-    EXPECT_EQ(events, (std::vector<ControlEvent>{ControlEvent::TouchDown, ControlEvent::DragExit, ControlEvent::TouchUpOutside}));
+    EXPECT_EQ(events, (std::vector<ControlEvent>{ControlEvent::TouchDown, ControlEvent::DragExit,
+                                                 ControlEvent::TouchUpOutside}));
 
     events.clear();
     TouchInjector::touchDown({300, 200});
@@ -94,8 +95,8 @@ TEST_F(ControlButtonTest, SizesItsBackgroundByPreferredSizeOrTitle) {
     button->setTitleLabelForState(title, State::Normal);
     EXPECT_EQ(button->getContentSize(), Size(200, 57)) << "never smaller than the title";
     button->setAdjustBackgroundImage(true);
-    EXPECT_EQ(button->getContentSize(),
-              Size(200 + 2 * ControlButton::TITLE_MARGIN_X, 57)) << "fits the title, at least the preferred size";
+    EXPECT_EQ(button->getContentSize(), Size(200 + 2 * ControlButton::TITLE_MARGIN_X, 57))
+        << "fits the title, at least the preferred size";
 }
 
 TEST_F(ControlButtonTest, ZoomOnTouchDownRestoresTheOwnScale) {
@@ -136,7 +137,8 @@ TEST_F(ControlButtonTest, SwitchFlipsOnATapAndFollowsTheFingerOnASlide) {
     toggle->setOn(false);
     toggle->setPosition(100, 400);  // covers (60..140, 385..415)
     int changes = 0;
-    toggle->addTargetWithActionForControlEvents(nullptr, [&](Ref*, ControlEvent) { ++changes; }, ControlEvent::ValueChanged);
+    toggle->addTargetWithActionForControlEvents(
+        nullptr, [&](Ref*, ControlEvent) { ++changes; }, ControlEvent::ValueChanged);
     scene->addChild(toggle);
 
     TouchInjector::tap(Vec2(100, 400));

@@ -67,7 +67,8 @@ TEST_F(EffectsTest, ARenderTextureRecordsAMaskedPictureAtItsSize) {
     photo->setScaleY(-1);
     photo->setPosition(100, 50);
     target->visitNode(photo);
-    Sprite* mask = Sprite::createWithTexture(TextureCache::getInstance()->addTexture("Image/maskAvatar.png", Size(100, 100)));
+    Sprite* mask =
+        Sprite::createWithTexture(TextureCache::getInstance()->addTexture("Image/maskAvatar.png", Size(100, 100)));
     mask->setBlendFunc({BlendFunc::Factor::Zero, BlendFunc::Factor::OneMinusSrcAlpha});
     target->visitNode(mask);
     target->end();

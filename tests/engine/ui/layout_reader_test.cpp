@@ -42,22 +42,22 @@ TEST_F(LayoutReaderTest, TheSettingsLayoutHoldsEveryNodeThePanelLooksUp) {
     auto* list = dynamic_cast<ui::ListView*>(root->getChildByName("listview"));
     ASSERT_NE(list, nullptr) << "the root's own child";
 
-    const std::vector<std::string> rows = {"panel_header_option", "panel_invite", "panel_viberate", "panel_sound",
-                                           "panel_sound_bg", "panel_language", "panel_header_help", "panel_fb",
-                                           "panel_support", "panel_email", "panel_logout"};
+    const std::vector<std::string> rows = {"panel_header_option", "panel_invite",   "panel_viberate",    "panel_sound",
+                                           "panel_sound_bg",      "panel_language", "panel_header_help", "panel_fb",
+                                           "panel_support",       "panel_email",    "panel_logout"};
     ASSERT_EQ(list->getItems().size(), rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(list->getItem(static_cast<long>(i))->getName(), rows[i]) << "row order";
     }
     EXPECT_EQ(list->getInnerContainerSize(), Size(400, 640)) << "the rows fill the list";
 
-    for (const char* text : {"txt_header_option", "txt_invite", "txt_viberate", "txt_sound", "txt_background_music",
-                             "txt_language", "txt_current_language", "txt_header_help", "txt_facebook", "txt_support",
-                             "txt_email", "txt_logout"}) {
+    for (const char* text :
+         {"txt_header_option", "txt_invite", "txt_viberate", "txt_sound", "txt_background_music", "txt_language",
+          "txt_current_language", "txt_header_help", "txt_facebook", "txt_support", "txt_email", "txt_logout"}) {
         EXPECT_NE(find<ui::Text>(root, text), nullptr) << text;
     }
-    for (const char* icon : {"ic_invite", "ic_viberate", "ic_sound", "ic_bg_music", "ic_language", "ic_fb", "ic_support",
-                             "ic_email", "ic_logout"}) {
+    for (const char* icon : {"ic_invite", "ic_viberate", "ic_sound", "ic_bg_music", "ic_language", "ic_fb",
+                             "ic_support", "ic_email", "ic_logout"}) {
         EXPECT_NE(find<Sprite>(root, icon), nullptr) << icon;
     }
     for (const char* box : {"checkbox_invite", "checkbox_viberate", "checkbox_fb"}) {
@@ -101,7 +101,8 @@ TEST_F(LayoutReaderTest, UnknownTypesAndBadPropertiesAreSkippedNotFatal) {
             7,
             {"type": "Text", "name": "t", "text": "hi", "fontSize": 10, "visible": false, "zOrder": 3},
             {"type": "Button", "name": "b", "normal": "missing.png", "plist": true, "title": "OK"}
-        ]})", "test");
+        ]})",
+                                                    "test");
     EXPECT_EQ(root->getContentSize(), Size(0, 0)) << "an ill-typed size is ignored";
     EXPECT_EQ(root->getPosition(), Vec2(10, 20));
     ASSERT_NE(root->getChildByName("odd"), nullptr);

@@ -111,10 +111,10 @@ TEST_F(ParticleTest, AMissingDefinitionIsLoggedOnceAndStandsInEmpty) {
 
 TEST(ParticlePresetTest, EveryPresetHasANameAndParticles) {
     EngineScope scope;
-    for (ParticlePreset preset : {ParticlePreset::Fire, ParticlePreset::Fireworks, ParticlePreset::Sun,
-                                  ParticlePreset::Galaxy, ParticlePreset::Flower, ParticlePreset::Meteor,
-                                  ParticlePreset::Spiral, ParticlePreset::Explosion, ParticlePreset::Smoke,
-                                  ParticlePreset::Snow, ParticlePreset::Rain}) {
+    for (ParticlePreset preset :
+         {ParticlePreset::Fire, ParticlePreset::Fireworks, ParticlePreset::Sun, ParticlePreset::Galaxy,
+          ParticlePreset::Flower, ParticlePreset::Meteor, ParticlePreset::Spiral, ParticlePreset::Explosion,
+          ParticlePreset::Smoke, ParticlePreset::Snow, ParticlePreset::Rain}) {
         ParticleSystem* system = ParticleSystem::createPreset(preset);
         EXPECT_EQ(system->getPresetName(), ParticleSystem::presetName(preset));
         EXPECT_GT(system->getTotalParticles(), 0) << system->getPresetName();

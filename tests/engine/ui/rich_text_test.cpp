@@ -32,7 +32,8 @@ TEST(RichTextTest, WrapsRunsOfDifferentSizesAtTheWidth) {
     EngineScope scope;
     RichText* chat = fixedWidth(100);
     chat->pushBackElement(RichElementText::create(1, Color3B(229, 161, 4), 255, "bob: ", "fonts/Roboto-Bold.ttf", 20));
-    chat->pushBackElement(RichElementText::create(2, Color3B::WHITE, 255, "hi there all", "fonts/Roboto-Italic.ttf", 10));
+    chat->pushBackElement(
+        RichElementText::create(2, Color3B::WHITE, 255, "hi there all", "fonts/Roboto-Italic.ttf", 10));
     chat->formatText();
     // "bob: " is 50 wide at size 20; at size 10 each code point is 5 wide.
     EXPECT_EQ(lineTexts(chat), (std::vector<std::string>{"bob: hi there", "all"}));

@@ -57,7 +57,8 @@ TEST_F(SliderCheckBoxTest, ACheckBoxFlipsOnATapOnly) {
     TouchInjector::touchDown({50, 50});
     TouchInjector::touchUp({200, 50});
     TouchInjector::tap(Vec2(50, 50));
-    EXPECT_EQ(events, (std::vector<CheckBox::EventType>{CheckBox::EventType::Selected, CheckBox::EventType::Unselected}));
+    EXPECT_EQ(events,
+              (std::vector<CheckBox::EventType>{CheckBox::EventType::Selected, CheckBox::EventType::Unselected}));
     box->setSelected(true);
     EXPECT_TRUE(box->isSelected());
     EXPECT_EQ(events.size(), 2u);

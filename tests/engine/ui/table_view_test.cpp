@@ -29,9 +29,15 @@ public:
         }
         return cell;
     }
-    void tableCellTouched(TableView*, TableViewCell* cell) override { events.push_back("touched " + std::to_string(cell->getIdx())); }
-    void tableCellHighlight(TableView*, TableViewCell* cell) override { events.push_back("on " + std::to_string(cell->getIdx())); }
-    void tableCellUnhighlight(TableView*, TableViewCell* cell) override { events.push_back("off " + std::to_string(cell->getIdx())); }
+    void tableCellTouched(TableView*, TableViewCell* cell) override {
+        events.push_back("touched " + std::to_string(cell->getIdx()));
+    }
+    void tableCellHighlight(TableView*, TableViewCell* cell) override {
+        events.push_back("on " + std::to_string(cell->getIdx()));
+    }
+    void tableCellUnhighlight(TableView*, TableViewCell* cell) override {
+        events.push_back("off " + std::to_string(cell->getIdx()));
+    }
 
     long count = 20;
     std::vector<long> asked;
@@ -123,7 +129,8 @@ TEST_F(TableViewTest, ATapTouchesTheCellAndADragOnlyScrolls) {
     rows.events.clear();
     TouchInjector::touchDown(onRow2);
     TouchInjector::touchUp(Vec2(480, 500));
-    EXPECT_EQ(rows.events, (std::vector<std::string>{"on 3", "off 3"})) << "lifted outside the table (scrolled by a row)";
+    EXPECT_EQ(rows.events, (std::vector<std::string>{"on 3", "off 3"}))
+        << "lifted outside the table (scrolled by a row)";
 
     rows.events.clear();
     EXPECT_FALSE(TouchInjector::tap(Vec2(480, 500))) << "outside the view";

@@ -83,8 +83,7 @@ TEST_F(DailyRewardTest, SevenDaysGiveSevenCellsInOneRowWithTodayHighlightedAndTh
                   "Day " + std::to_string(i + 1));
         EXPECT_EQ(coinOf(cells[i]), coins[i]);
         EXPECT_EQ(highlighted(cells[i]), i == 3);
-        EXPECT_EQ(cells[i]->getPosition(),
-                  engine::Vec2(i * kDayWidth * 17 / 16 + kDayWidth * 5 / 16, kDayHeight / 16));
+        EXPECT_EQ(cells[i]->getPosition(), engine::Vec2(i * kDayWidth * 17 / 16 + kDayWidth * 5 / 16, kDayHeight / 16));
     }
     EXPECT_EQ(engine::NodeQuery::findByType<engine::Label>(cells[6])->getString(), "1.500.000");
     EXPECT_EQ(cells[0]->getParent()->getContentSize(), engine::Size(8 * kDayWidth, kDayHeight * 9 / 8));

@@ -12,8 +12,8 @@
 #include "engine/BoxedString.h"
 #include "engine/Settings.h"
 #include "engine/TouchInjector.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "freemoney.pb.h"
@@ -247,9 +247,9 @@ TEST_F(FreeCoinTest, MoneyUpdatesAndServerMessagesAreLeftToTheScreenBeneathAndOt
 TEST_F(FreeCoinTest, EachTabKindGetsItsPanelAndTheRollCallKindNone) {
     useTabs({3, 6, 1, 2, 4, 5, 7, 8, 9});
     openLayer();
-    const char* panels[] = {"DailyQuestFragment", "BenefitsFragment",   "",
-                            "OnlineFragment",     "NewUserFragment",    "DailyQuestFragment",
-                            "AchivementFragment", "GiftCodeFragment",   "DailyQuestFragment"};
+    const char* panels[] = {"DailyQuestFragment", "BenefitsFragment", "",
+                            "OnlineFragment",     "NewUserFragment",  "DailyQuestFragment",
+                            "AchivementFragment", "GiftCodeFragment", "DailyQuestFragment"};
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         dialog()->setTabFocusAtIndex(i);
@@ -316,11 +316,11 @@ TEST_F(FreeCoinTest, TheFacebookAnswersCollectTheFriendIdsAndSkipWhatIsNotThere)
     const struct {
         const char* json;
         std::vector<std::string> ids;
-    } cases[] = {{R"({"data":[{"id":"21","name":"Chi"},{"id":"22"},{"name":"Dung"},{"id":"23","name":"Em"}]})",
-                  {"21", "23"}},
-                 {R"({"paging":{}})", {}},
-                 {"not json", {}},
-                 {R"({"data":"21"})", {}}};
+    } cases[] = {
+        {R"({"data":[{"id":"21","name":"Chi"},{"id":"22"},{"name":"Dung"},{"id":"23","name":"Em"}]})", {"21", "23"}},
+        {R"({"paging":{}})", {}},
+        {"not json", {}},
+        {R"({"data":"21"})", {}}};
     for (const auto& c : cases) {
         layer->onAPI("me/friends", c.json);
         EXPECT_EQ(layer->getFriendIds(), c.ids) << c.json;

@@ -26,7 +26,8 @@ NewGameCaoController* NewGameCaoController::create() {
 NewGameCaoController* NewGameCaoController::getInstance() {
     if (!hasInstance()) return create();
     auto* current = dynamic_cast<NewGameCaoController*>(NewGameCoreController::getInstance());
-    if (current == nullptr) engine::Log::write("NewGameCaoController::getInstance: another game's room controller is current");
+    if (current == nullptr)
+        engine::Log::write("NewGameCaoController::getInstance: another game's room controller is current");
     return current;
 }
 
@@ -127,7 +128,8 @@ void NewGameCaoController::onGetCard(CaoMessage* message) {
         player->updateCardInfoAtIndex(move->index(), record);
         record->release();
     } else {
-        engine::Log::format("NewGameCaoController: CAO_GET_CARD for no seated player (seat %d); no record changed", seat);
+        engine::Log::format("NewGameCaoController: CAO_GET_CARD for no seated player (seat %d); no record changed",
+                            seat);
     }
     notification(kNewNotify_Cao_GetCard, engine::BoxedInt::create(seat));
 }

@@ -8,8 +8,7 @@ bool isFlushRow(MBType kind) { return kind == THUNG || kind == THUNG_PHA_SANH; }
 
 }  // namespace
 
-MBType MauBinhHandKinds::derivedWholeHandKind(MBType frontChi, MBType middleChi, MBType backChi,
-                                              MBType wholeHandKind) {
+MBType MauBinhHandKinds::derivedWholeHandKind(MBType frontChi, MBType middleChi, MBType backChi, MBType wholeHandKind) {
     if (frontChi == SANH && middleChi == SANH && backChi == SANH) return _3_SANH;
     if (frontChi == THUNG && isFlushRow(middleChi) && isFlushRow(backChi)) return _3_THUNG;
     return wholeHandKind;

@@ -33,7 +33,8 @@ NewTienLenController* NewTienLenController::create() {
 NewTienLenController* NewTienLenController::getInstance() {
     if (!hasInstance()) return create();
     auto* current = dynamic_cast<NewTienLenController*>(NewGameCoreController::getInstance());
-    if (current == nullptr) engine::Log::write("NewTienLenController::getInstance: another game's room controller is current");
+    if (current == nullptr)
+        engine::Log::write("NewTienLenController::getInstance: another game's room controller is current");
     return current;
 }
 
