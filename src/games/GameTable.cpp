@@ -12,6 +12,7 @@
 #include "common.pb.h"
 #include "dravo.pb.h"
 #include "games/NewBoardListScene.h"
+#include "games/catte/NewGameCatteScene.h"
 #include "mb.pb.h"
 #include "threepair.pb.h"
 #include "tl.pb.h"
@@ -62,7 +63,7 @@ const std::vector<GameRow> kGames = {
     {MB_CMD, "Mậu Binh", "ic_game_maubinh.png", MB_CMD, roomOf<NewMauBinhController>(),
      &wrapCommon<MBMessage, MB_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
     {CATTE_CMD, "Catte", "ic_game_catte.png", CATTE_CMD, roomOf<NewCatteController>(),
-     &wrapCommon<CatteMessage, CATTE_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
+     &wrapCommon<CatteMessage, CATTE_COMMON>, &NewBoardListScene::scene, &NewGameCatteScene::scene, nullptr},
     {CAORUA_CMD, "Cào Rùa", "ic_game_catte.png", CAORUA_CMD, roomOf<NewGameCaoController>(),
      &wrapCommon<CaoMessage, CAO_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
     {CAOCAI_CMD, "Cào Cái", "ic_game_catte.png", CAOCAI_CMD, roomOf<NewGameCaoController>(),
