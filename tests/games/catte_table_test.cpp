@@ -202,6 +202,46 @@ TEST_F(CatteTableTest, ATrickTakenByThePlayerBeforeTheShowingPhaseOffersOnlyTheS
     EXPECT_EQ(sentMoves()[0].typemove(), kCatteMove_Play);
 }
 
+TEST_F(CatteTableTest, ATakenCardTurnsDownAMomentLaterAtTheSeatItWasTakenFrom) {
+    joinFullTable();
+    start(kAn);
+    advance(2.0f);
+    receive(CATTE_MOVE, [](CatteMessage& m) {
+        m.mutable_movemsg()->mutable_cardinfo()->set_userid(kAn);
+        m.mutable_movemsg()->mutable_cardinfo()->add_cards(20);
+        m.mutable_movemsg()->set_nextturn(kBinh);
+        m.mutable_eatmsg()->set_lastuserid(kAn);
+    });
+    CardsetOfUserCatte* pile = catteTable->getPile(2);
+    EXPECT_NE(pile->getPlayedCard(), nullptr);
+    advance(0.55f);
+    EXPECT_TRUE(pile->getFoldCards().empty());
+    advance(0.1f);
+    ASSERT_EQ(pile->getFoldCards().size(), 1u);
+    EXPECT_TRUE(pile->getFoldCards().front()->getBack());
+    EXPECT_EQ(pile->getStatus(), kCatteCard_ThiepBai);
+}
+
+TEST_F(CatteTableTest, AViewerSeesTheCardsPutDownAtEverySeatInTheHand) {
+    joinFullTable();
+    receive(CATTE_VIEW, [](CatteMessage& m) {
+        m.mutable_reloadmsg()->set_stage(2);
+        m.mutable_reloadmsg()->set_useridinturn(kAn);
+        m.mutable_reloadmsg()->set_timeoutremaining(8);
+        for (int userId : {kAn, kBinh, kEm}) {
+            CatteInfo* info = m.mutable_reloadmsg()->add_lstinfo();
+            info->set_userid(userId);
+            info->add_cardsmoved(userId % 52);
+            info->add_cardsmoved(-1);
+        }
+    });
+    for (int seat : {2, 4, 3}) EXPECT_EQ(catteTable->getPile(seat)->getFoldCards().size(), 2u) << seat;
+    for (int seat : {1, 5}) EXPECT_TRUE(catteTable->getPile(seat)->getFoldCards().empty()) << seat;
+    EXPECT_EQ(catteTable->getHand()->getCountCard(), 0);
+    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(catteTable->getPanelAtSeat(2)->getTurnTimer()->isVisible());
+}
+
 TEST_F(CatteTableTest, HotBaiStatusesMoveTheShownCardsHighlight) {
     joinFullTable();
     start(kAn);
