@@ -378,6 +378,7 @@ TEST_F(CatteControllerTest, ALostConnectionIsLoggedAndShown) {
 
 TEST_F(CatteControllerTest, GetInstanceNeverHandsOnAnotherGamesController) {
     EXPECT_EQ(NewCatteController::getInstance(), controller);
+    spy.reset();  // it would leave the replaced controller after that one is gone
     NewTienLenController::create();
     EXPECT_EQ(NewCatteController::getInstance(), nullptr);
     NewGameCoreController::setInstance(nullptr);

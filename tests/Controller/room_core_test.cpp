@@ -128,6 +128,7 @@ TEST_F(RoomCoreTest, NothingIsSentWhileDisconnectedOrWithoutAGame) {
 
     client.connect();
     client.host().clear();
+    spy.reset();  // it would leave the replaced controller after that one is gone
     NewGameCoreController::setInstance(nullptr);
     NewGameCoreController* bare = NewGameCoreController::getInstance();
     bare->request_JoinRoom(FREE_MONEY, 100);

@@ -8,7 +8,6 @@
 #include "Controller/NewGameCoreController/NewTienLenController/TLFinishObj.h"
 #include "Controller/NewGameCoreController/NewTienLenController/TLPunishObj.h"
 #include "Controller/NewGameCoreController/NewTienLenController/TLReloadObj.h"
-#include "Controller/NewGameCoreController/NewTienLenController/TLSkipObj.h"
 #include "Controller/NotificationCodes.h"
 #include "support/FrameStepper.h"
 #include "support/RoomTestBed.h"
@@ -143,7 +142,7 @@ TEST_F(TienLenControllerTest, MovesAndSkipsPassTheTurnAndOnlySpecialPlaysPostAPu
         m.mutable_skipmsg()->set_isnewround(true);
     });
     EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_TienLen_Skip, kNewNotify_TienLen_Turn}));
-    EXPECT_TRUE(static_cast<const TLSkipObj*>(spy->received()[0].payload) != nullptr);
+    EXPECT_NE(spy->received()[0].payload, nullptr) << "the skip model, gone with its notification";
     EXPECT_EQ(turnSeat(1), -1) << "a user not at the table";
     EXPECT_FALSE(controller->getPlayerWithID(6)->getIsTurn());
 }
@@ -243,6 +242,7 @@ TEST_F(TienLenControllerTest, PlaysAndSkipsTravelUnderTheGameIdWithTheRoomId) {
 
 TEST_F(TienLenControllerTest, GetInstanceNeverHandsOnAnotherGamesController) {
     EXPECT_EQ(NewTienLenController::getInstance(), controller);
+    spy.reset();  // it would leave the replaced controller after that one is gone
     NewCatteController::create();
     EXPECT_EQ(NewTienLenController::getInstance(), nullptr);
     NewGameCoreController::setInstance(nullptr);

@@ -8,6 +8,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
 #include "games/catte/CardsetCattle.h"
+#include "support/EngineScope.h"
 #include "support/FrameStepper.h"
 #include "ui/LayourEffect.h"
 
@@ -68,6 +69,7 @@ protected:
         return count;
     }
 
+    EngineScope scope;
     engine::Scene* scene = engine::Scene::create();
     engine::Node* cardHolder = nullptr;
     engine::Node* foldHolder = nullptr;

@@ -10,6 +10,7 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "common.pb.h"
 #include "support/ClientHarness.h"
+#include "support/EngineScope.h"
 #include "support/LanguageTables.h"
 #include "support/NotificationSpy.h"
 #include "support/ServerMessages.h"
@@ -28,7 +29,11 @@ protected:
         record->release();
         client.connect();
     }
-    ~RoomTestBed() override { NewGameCoreController::setInstance(nullptr); }
+    // The spy leaves the room controller's list before the controller goes.
+    ~RoomTestBed() override {
+        spy.reset();
+        NewGameCoreController::setInstance(nullptr);
+    }
 
     void listenTo(NewGameCoreController* room) {
         spy->listenTo(room);
@@ -62,6 +67,8 @@ protected:
         return common;
     }
 
+    // Goes last, draining what the test left in the engine's pool.
+    EngineScope engineScope;
     ClientHarness client;
     NotificationSpy::Holder spy = NotificationSpy::make();
 };
