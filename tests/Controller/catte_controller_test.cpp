@@ -114,8 +114,8 @@ TEST_F(CatteControllerTest, SeatsFollowTheSixSeatTable) {
 TEST_F(CatteControllerTest, AStartDealsTheHandAndGivesTheFirstTurn) {
     controller->setTimeRoom(20.0f);
     start(6);
-    EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_Catte_StartGame, kNewNotify_Catte_Turn,
-                                              kNewNotify_GameBoard_UpdateUser}));
+    EXPECT_EQ(spy->codes(),
+              (std::vector<int>{kNewNotify_Catte_StartGame, kNewNotify_Catte_Turn, kNewNotify_GameBoard_UpdateUser}));
     EXPECT_EQ(numberAt(1), 4);
     EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusPlaying);
     EXPECT_EQ(controller->getLogID(), 5) << "the low 32 bits";
@@ -164,8 +164,9 @@ TEST_F(CatteControllerTest, AMovePostsByStageAndFlagsThenTheEatAndTheStatusItCar
         m.mutable_statusmsg()->set_userid(6);
         m.mutable_statusmsg()->set_status(STATUS_HOT_BAI);
     });
-    EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_Catte_MoveCard, kNewNotify_Catte_Turn, kNewNotify_Catte_NextTurn,
-                                              kNewNotify_Catte_EatCard, kNewNotify_Catte_Status}));
+    EXPECT_EQ(spy->codes(),
+              (std::vector<int>{kNewNotify_Catte_MoveCard, kNewNotify_Catte_Turn, kNewNotify_Catte_NextTurn,
+                                kNewNotify_Catte_EatCard, kNewNotify_Catte_Status}));
     const auto* turn = payloadAt<CatteNextTurnObj>(2);
     ASSERT_NE(turn, nullptr);
     EXPECT_EQ(turn->getCurrentUserID(), 6);
@@ -226,8 +227,9 @@ TEST_F(CatteControllerTest, AStopStagesTheResultAndTheTableSendsTheHandsLogOnce)
     EXPECT_EQ(logs[0].title(), "Catte");
     const std::vector<std::string> lines(logs[0].detail().begin(), logs[0].detail().end());
     ASSERT_GE(lines.size(), 10u);
-    EXPECT_EQ(lines[0], "CatteStartObj , data : user_id_move_first : 42 , my_card_info_obj : user_id : 42 , score : 0 "
-                        ", list_card :  3 17 22 30 41 50 , log_id : 5");
+    EXPECT_EQ(lines[0],
+              "CatteStartObj , data : user_id_move_first : 42 , my_card_info_obj : user_id : 42 , score : 0 "
+              ", list_card :  3 17 22 30 41 50 , log_id : 5");
     EXPECT_EQ(lines[1], "notification to UI : kNewNotify_Catte_StartGame");
     const std::vector<std::string> expected = {
         "request_MoveCard ,user_id : 42 - card_id : 3 - type_move : 1  ",
@@ -330,9 +332,9 @@ TEST_F(CatteControllerTest, AViewShowsTheRunningHandWithoutTheRoomAndLeadsAboveS
         m.mutable_reloadmsg()->add_lstinfo()->set_userid(6);
         m.mutable_reloadmsg()->add_lststatususer()->set_userid(6);
     });
-    EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_GameBoard_UpdateUser, kNewNotify_GameBoard_JoinGamePlaying,
-                                              kNewNotify_Catte_Turn, kNewNotify_Catte_ShowCard,
-                                              kNewNotify_Catte_Status}));
+    EXPECT_EQ(spy->codes(),
+              (std::vector<int>{kNewNotify_GameBoard_UpdateUser, kNewNotify_GameBoard_JoinGamePlaying,
+                                kNewNotify_Catte_Turn, kNewNotify_Catte_ShowCard, kNewNotify_Catte_Status}));
     EXPECT_EQ(numberAt(2), 4);
     EXPECT_TRUE(controller->getPlayerWithID(6)->getIsInGame());
     EXPECT_FALSE(controller->getPlayerWithID(kMe)->getIsInGame());

@@ -74,10 +74,13 @@ protected:
         engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/");
         engine::FileUtils::getInstance()->setSearchPaths({});
         engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        for (const auto& [name, size] : std::vector<std::pair<const char*, engine::Size>>{
-                 {"frame_circle.png", {100, 100}}, {"botBG.png", {1280, 70}}, {"cardback_green.png", {60, 80}},
-                 {"BG_card.png", {60, 80}}, {"button_square_blue.png", {179, 57}},
-                 {"button_square_green.png", {179, 59}}}) {
+        for (const auto& [name, size] :
+             std::vector<std::pair<const char*, engine::Size>>{{"frame_circle.png", {100, 100}},
+                                                               {"botBG.png", {1280, 70}},
+                                                               {"cardback_green.png", {60, 80}},
+                                                               {"BG_card.png", {60, 80}},
+                                                               {"button_square_blue.png", {179, 57}},
+                                                               {"button_square_green.png", {179, 59}}}) {
             cache->registerFrame(name, size);
         }
         host::HostLink::setBridge(desktop.get());
@@ -137,12 +140,13 @@ TEST_F(CatteEndToEndTest, AHandFromTheJoinToTheGameLog) {
                       fillPlayer(join->add_listplayer(), kMinh, "Minh", 1);
                   })});
     // The server confirms the player's own play to the table.
-    server.answer(LoopbackTestServer::request([](const DravoMessage& r) { return r.cattemsg().command() == CATTE_MOVE; }),
-                  {catte(CATTE_MOVE, [](CatteMessage& m) {
-                      m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMe);
-                      m.mutable_movemsg()->mutable_cardinfo()->add_cards(17);
-                      m.mutable_movemsg()->set_nextturn(kMinh);
-                  })});
+    server.answer(
+        LoopbackTestServer::request([](const DravoMessage& r) { return r.cattemsg().command() == CATTE_MOVE; }),
+        {catte(CATTE_MOVE, [](CatteMessage& m) {
+            m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMe);
+            m.mutable_movemsg()->mutable_cardinfo()->add_cards(17);
+            m.mutable_movemsg()->set_nextturn(kMinh);
+        })});
 
     GlobalService::setIP("127.0.0.1");
     GlobalService::setPort(server.port());

@@ -62,10 +62,13 @@ protected:
     Card* folded(int index) const { return dynamic_cast<Card*>(foldHolder->getChildByTag(index)); }
     static bool lit(const Card* card) { return card->getLayoutEffect()->isVisible(); }
     static bool darkened(const Card* card) { return card->getSpriteShadow()->isVisible(); }
-    engine::Sprite* badge() const { return dynamic_cast<engine::Sprite*>(foldHolder->getChildByTag(CardsetCattle::kBadgeTag)); }
+    engine::Sprite* badge() const {
+        return dynamic_cast<engine::Sprite*>(foldHolder->getChildByTag(CardsetCattle::kBadgeTag));
+    }
     size_t badges() const {
         size_t count = 0;
-        for (const engine::Node* child : foldHolder->getChildren()) count += child->getTag() == CardsetCattle::kBadgeTag;
+        for (const engine::Node* child : foldHolder->getChildren())
+            count += child->getTag() == CardsetCattle::kBadgeTag;
         return count;
     }
 

@@ -107,7 +107,8 @@ protected:
                 catteTable->getShowButton()->isVisible()};
     }
     static std::string caption(engine::Node* holder) {
-        auto* sprite = holder ? dynamic_cast<engine::Sprite*>(holder->getChildByTag(UIPanelUser::kTagCaption)) : nullptr;
+        auto* sprite =
+            holder ? dynamic_cast<engine::Sprite*>(holder->getChildByTag(UIPanelUser::kTagCaption)) : nullptr;
         return sprite ? sprite->getSpriteFrameName() : "";
     }
     size_t plays(const char* sound) const { return engine::AudioEngine::getInstance()->countPlays(sound); }
@@ -124,8 +125,8 @@ TEST_F(CatteTableTest, TheJoinShowsTheCatteTableWithAPilePerOpponentAndHiddenBut
     }
     EXPECT_EQ(catteTable->getPile(6), nullptr);
     EXPECT_EQ(catteTable->getPile(2)->getOrigin(), catteTable->getPanelAtSeat(2)->getPosition());
-    EXPECT_EQ(catteTable->getPile(1)->getOrigin().y,
-              catteTable->getPanelAtSeat(1)->getPositionY() - catteTable->getPanelAtSeat(1)->getBoundingBox().size.height);
+    EXPECT_EQ(catteTable->getPile(1)->getOrigin().y, catteTable->getPanelAtSeat(1)->getPositionY() -
+                                                         catteTable->getPanelAtSeat(1)->getBoundingBox().size.height);
     EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(catteTable->getPlayButton()->getPosition(), catteTable->getReadyButton()->getPosition());
     EXPECT_EQ(catteTable->getFoldButton()->getPositionX(),

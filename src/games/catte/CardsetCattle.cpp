@@ -286,7 +286,8 @@ void CardsetCattle::displayCard(int cardId) {
     for (size_t k = 0; k < hand.size(); ++k) {
         Card* card = hand[k];
         const bool shown = card->getID() == cardId;
-        CatteCardMotion::reparentInPlace(card, cardHolder, shown ? kShownZOrder : kDisplayedZOrder, static_cast<int>(k));
+        CatteCardMotion::reparentInPlace(card, cardHolder, shown ? kShownZOrder : kDisplayedZOrder,
+                                         static_cast<int>(k));
         const float height = card->getBoundingBox().size.height;
         const engine::Size size = card->getContentSize();
         engine::Vec2 target;
@@ -390,7 +391,8 @@ void CardsetCattle::resizeCardset() {
     }
     cardsetWidth = slotWidth * (countCard + 1);
     setContentSize(engine::Size(static_cast<float>(cardsetWidth) + 100, getContentSize().height));
-    runAction(engine::MoveTo::create(0.5f, engine::Vec2((visible().width - static_cast<float>(cardsetWidth)) / 2, kHandY)));
+    runAction(
+        engine::MoveTo::create(0.5f, engine::Vec2((visible().width - static_cast<float>(cardsetWidth)) / 2, kHandY)));
 }
 
 void CardsetCattle::closeGap(int left) {

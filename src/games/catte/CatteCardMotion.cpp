@@ -4,7 +4,8 @@
 #include "engine/Node.h"
 
 engine::FiniteTimeAction* CatteCardMotion::pulse(float peak, float rest, float seconds) {
-    return engine::Sequence::create(engine::ScaleTo::create(seconds / 2, peak), engine::ScaleTo::create(seconds / 2, rest));
+    return engine::Sequence::create(engine::ScaleTo::create(seconds / 2, peak),
+                                    engine::ScaleTo::create(seconds / 2, rest));
 }
 
 void CatteCardMotion::reparentInPlace(engine::Node* node, engine::Node* parent, int zOrder, int tag) {

@@ -52,9 +52,9 @@ const char* const kLoseSound = "Sound/general/Lose.mp3";
 const char* const kTapSound = "Sound/general/button_tap.mp3";
 
 const char* const kTableSounds[] = {
-    "Sound/tienlen/ChetMayNe2.mp3", "Sound/tienlen/ChetMayNe.mp3",  "Sound/tienlen/DoDi.mp3",
-    "Sound/tienlen/HaiNe.mp3",      "Sound/tienlen/MayHaBuoi.mp3",  "Sound/tienlen/ThuaDiCung.mp3",
-    "Sound/tienlen/tuquy.mp3",      "Sound/tienlen/DOI_HEO.mp3",    "Sound/tienlen/3_DOI_THONG.mp3",
+    "Sound/tienlen/ChetMayNe2.mp3",  "Sound/tienlen/ChetMayNe.mp3", "Sound/tienlen/DoDi.mp3",
+    "Sound/tienlen/HaiNe.mp3",       "Sound/tienlen/MayHaBuoi.mp3", "Sound/tienlen/ThuaDiCung.mp3",
+    "Sound/tienlen/tuquy.mp3",       "Sound/tienlen/DOI_HEO.mp3",   "Sound/tienlen/3_DOI_THONG.mp3",
     "Sound/tienlen/4_DOI_THONG.mp3", "Sound/tienlen/DanhBai.mp3",
 };
 
@@ -116,10 +116,9 @@ bool NewGameCatteScene::init() {
 
 engine::ui::ControlButton* NewGameCatteScene::makeCatteButton(const char* key, const char* normal, const char* pressed,
                                                               const char* disabled, int tag) {
-    engine::ui::ControlButton* button =
-        Utility::createButton(nullptr, engine::Scale9Sprite::createWithSpriteFrameName(normal),
-                              engine::Scale9Sprite::createWithSpriteFrameName(pressed), this,
-                              &NewGameCatteScene::onTouchUpButton);
+    engine::ui::ControlButton* button = Utility::createButton(
+        nullptr, engine::Scale9Sprite::createWithSpriteFrameName(normal),
+        engine::Scale9Sprite::createWithSpriteFrameName(pressed), this, &NewGameCatteScene::onTouchUpButton);
     if (disabled != nullptr) {
         button->setBackgroundSpriteForState(engine::Scale9Sprite::createWithSpriteFrameName(disabled),
                                             engine::ui::Control::State::Disabled);
@@ -145,13 +144,14 @@ void NewGameCatteScene::createCatteButtons() {
     foldButton->setPosition(ready.x - readyButton->getContentSize().width - 5, ready.y);
     // Greyed out, the caption is black and faint.
     LanguageHelper* language = LanguageHelper::getInstance();
-    engine::Label* faded = engine::Label::createWithTTF(getTextWithLanguageKey("Thiệp bài"), language->getFontBold(), 25);
+    engine::Label* faded =
+        engine::Label::createWithTTF(getTextWithLanguageKey("Thiệp bài"), language->getFontBold(), 25);
     language->convertLabelKhmer(faded);
     faded->setColor(engine::Color3B(0, 0, 0));
     faded->setOpacity(100);
     foldButton->setTitleLabelForState(faded, engine::ui::Control::State::Disabled);
-    showButton = makeCatteButton("Chưng bài", "button_square_blue.png", "button_square_blue_tap.png", nullptr,
-                                 kTagShowButton);
+    showButton =
+        makeCatteButton("Chưng bài", "button_square_blue.png", "button_square_blue_tap.png", nullptr, kTagShowButton);
     showButton->setPosition(ready);
 }
 
@@ -314,9 +314,9 @@ void NewGameCatteScene::dealToSeat(Card* card, int seat, float delay, int& mySlo
         return engine::CallFuncN::create([this, callback](engine::Node* node) { (this->*callback)(node); });
     };
     if (seat == 0) {
-        const engine::Vec2 target(hand->getPositionX() + card->getContentSize().width / 2 +
-                                      static_cast<float>(mySlot * hand->getSlotWidth()),
-                                  hand->getContentSize().height);
+        const engine::Vec2 target(
+            hand->getPositionX() + card->getContentSize().width / 2 + static_cast<float>(mySlot * hand->getSlotWidth()),
+            hand->getContentSize().height);
         ++mySlot;
         card->runAction(engine::Sequence::create(
             engine::DelayTime::create(delay), step(&NewGameCatteScene::callbackCardDelay),
@@ -331,9 +331,9 @@ void NewGameCatteScene::dealToSeat(Card* card, int seat, float delay, int& mySlo
     }
     engine::Vec2 target = panel->getPosition();
     if (seat == kUserPos_TopCentre) target.x += 50;
-    card->runAction(engine::Sequence::create(engine::DelayTime::create(delay), step(&NewGameCatteScene::callbackCardDelay),
-                                             engine::MoveTo::create(kDealSeconds, target),
-                                             step(&NewGameCatteScene::callbackCardRemove)));
+    card->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), step(&NewGameCatteScene::callbackCardDelay),
+        engine::MoveTo::create(kDealSeconds, target), step(&NewGameCatteScene::callbackCardRemove)));
 }
 
 void NewGameCatteScene::callbackCardDelay(engine::Node* card) { card->setVisible(true); }
@@ -487,7 +487,7 @@ void NewGameCatteScene::notification(int code, engine::Ref* payload) {
             hideAllButton();
             timeLine->setVisible(false);
             notification_CardShow(payload);
-            if (const auto* finish = dynamic_cast<CatteForceFinishObj*>(payload)) {
+            if (const auto* finish = dynamic_cast<CatteForceFinishObj*>(payload); finish && finish->getWinnerInfo()) {
                 notification_Rank(engine::BoxedInt::create(seatOf(finish->getWinnerInfo()->getUserID())));
             }
             break;
@@ -639,13 +639,15 @@ void NewGameCatteScene::createLabelVongChungBai() {
     // The two halves meet in the middle and leave in opposite directions.
     auto run = [centre](engine::Node* half, float side) {
         half->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::FadeIn::create(0.5f),
-                                  engine::Ease::rateInOut(engine::MoveTo::create(0.5f, centre + engine::Vec2(30 * side, 0)), 2.5f),
-                                  engine::SkewTo::create(0.6f, 45 * side, 0)),
+            engine::Spawn::create(
+                engine::FadeIn::create(0.5f),
+                engine::Ease::rateInOut(engine::MoveTo::create(0.5f, centre + engine::Vec2(30 * side, 0)), 2.5f),
+                engine::SkewTo::create(0.6f, 45 * side, 0)),
             engine::Spawn::create(engine::SkewTo::create(0.3f, 0, 0), engine::MoveTo::create(0.3f, centre)),
             engine::DelayTime::create(3.0f),
-            engine::Spawn::create(engine::Ease::rateInOut(engine::MoveBy::create(1.0f, engine::Vec2(-500 * side, 0)), 2.5f),
-                                  engine::FadeOut::create(0.7f), engine::SkewTo::create(0.2f, -45 * side, 0)),
+            engine::Spawn::create(
+                engine::Ease::rateInOut(engine::MoveBy::create(1.0f, engine::Vec2(-500 * side, 0)), 2.5f),
+                engine::FadeOut::create(0.7f), engine::SkewTo::create(0.2f, -45 * side, 0)),
             engine::RemoveSelf::create()));
     };
     run(bar, 1.0f);

@@ -44,10 +44,10 @@ void CatteInfoObj::setMaxCardInfo(CardInfoObj* maxCard) {
 }
 
 std::string CatteInfoObj::getLogData() const {
-    return TextFormat::format("user_id : %d ,list_cards_in_hand : %s ,list_cards_moved : %s ,card_id_5th : %d , "
-                              "card_id_6th : %d , is_winner : %d ",
-                              {userID_, listText(listCardsInHand_), listText(listCardsMoved_), cardID_5th_,
-                               cardID_6th_, isWinner_ ? 1 : 0});
+    return TextFormat::format(
+        "user_id : %d ,list_cards_in_hand : %s ,list_cards_moved : %s ,card_id_5th : %d , "
+        "card_id_6th : %d , is_winner : %d ",
+        {userID_, listText(listCardsInHand_), listText(listCardsMoved_), cardID_5th_, cardID_6th_, isWinner_ ? 1 : 0});
 }
 
 void CatteInfoObj::printClassName() {

@@ -27,10 +27,11 @@ CatteMoveObj* CatteMoveObj::create(CardInfoObj* card, int nextTurnId, int stage)
 
 std::string CatteMoveObj::getLogData() const {
     const std::string nextTurn = catteNextTurnObj_ ? catteNextTurnObj_->getLogData() : std::string();
-    return TextFormat::format("card_info : %s , next_turn_id : %d , is_thiep_bai : %d , stage : %d , max_card_info : %s "
-                              ", is_end_stage : %d , is_chung_bai : %d , catte_next_turn_obj : ",
-                              {textOf(cardInfo_), nextTurnID_, isThiepBai_ ? 1 : 0, stage_, textOf(maxCardInfo_),
-                               isEndStage_ ? 1 : 0, isChungBai_ ? 1 : 0}) +
+    return TextFormat::format(
+               "card_info : %s , next_turn_id : %d , is_thiep_bai : %d , stage : %d , max_card_info : %s "
+               ", is_end_stage : %d , is_chung_bai : %d , catte_next_turn_obj : ",
+               {textOf(cardInfo_), nextTurnID_, isThiepBai_ ? 1 : 0, stage_, textOf(maxCardInfo_), isEndStage_ ? 1 : 0,
+                isChungBai_ ? 1 : 0}) +
            nextTurn + TextFormat::format(" , type_move : %d", {static_cast<int>(typeMove_)});
 }
 
@@ -52,8 +53,7 @@ void CatteMoveObj::parse(google::protobuf::Message* message) {
     maxCardInfo_.adopt(CardInfoObj::create(move->mutable_maxcard()));
     setIsEndStage(move->isendstage());
     setIsChungBai(move->ischungbai());
-    catteNextTurnObj_.adopt(
-        CatteNextTurnObj::create(cardInfo_->getUserID(), nextTurnID_, isEndStage_, isChungBai_));
+    catteNextTurnObj_.adopt(CatteNextTurnObj::create(cardInfo_->getUserID(), nextTurnID_, isEndStage_, isChungBai_));
     setTypeMove(static_cast<CatteMoveCardType>(move->typemove()));
 }
 

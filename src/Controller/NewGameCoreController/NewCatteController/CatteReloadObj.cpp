@@ -29,9 +29,10 @@ std::string CatteReloadObj::getLogData() const {
         statuses = TextFormat::format("%s catte_status[%d] : %s", {statuses, index++, status->getLogData()});
     }
     const std::string maxCard = maxCardInfoObj_ ? maxCardInfoObj_->getLogData() : std::string();
-    return TextFormat::format("user_id_in_turn : %d , timeout_remaining : %d , stage : %d , list_catte_info : %s , "
-                              "max_card_info_obj : %s , list_catte_status_obj : %s",
-                              {userIdInTurn_, timeOutRemaining_, stage_, infos, maxCard, statuses});
+    return TextFormat::format(
+        "user_id_in_turn : %d , timeout_remaining : %d , stage : %d , list_catte_info : %s , "
+        "max_card_info_obj : %s , list_catte_status_obj : %s",
+        {userIdInTurn_, timeOutRemaining_, stage_, infos, maxCard, statuses});
 }
 
 void CatteReloadObj::printClassName() {

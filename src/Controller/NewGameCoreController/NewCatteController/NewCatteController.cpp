@@ -73,7 +73,8 @@ NewCatteController* NewCatteController::create() {
 NewCatteController* NewCatteController::getInstance() {
     if (!hasInstance()) return create();
     auto* current = dynamic_cast<NewCatteController*>(NewGameCoreController::getInstance());
-    if (current == nullptr) engine::Log::write("NewCatteController::getInstance: another game's room controller is current");
+    if (current == nullptr)
+        engine::Log::write("NewCatteController::getInstance: another game's room controller is current");
     return current;
 }
 
