@@ -138,6 +138,15 @@ TEST_F(CatteHandTest, ATapRaisesTheCardUnderTheLiftAndLowersAnyOther) {
     EXPECT_EQ(hand->getCardIdSelect(), 13);
 }
 
+TEST_F(CatteHandTest, ACardCaughtMidRaiseWhenTheHandClosesUpCanStillBeTapped) {
+    TouchInjector::tap(over(1));
+    hand->playCard(14);
+    frames.advance(0.6f);
+    EXPECT_TRUE(raised().empty()) << "it came down with the rest";
+    TouchInjector::tap(over(1));
+    EXPECT_EQ(raised(), std::vector<int>{1});
+}
+
 TEST_F(CatteHandTest, NoTouchIsClaimedByAnEmptyHand) {
     hand->reset();
     EXPECT_FALSE(TouchInjector::touchDown(hand->getPosition() + Vec2(30, 40)));
