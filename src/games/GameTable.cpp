@@ -13,6 +13,7 @@
 #include "dravo.pb.h"
 #include "games/NewBoardListScene.h"
 #include "games/cao/NewGameCaoScene.h"
+#include "games/catte/NewGameCatteScene.h"
 #include "games/threepair/NewThreePairScene.h"
 #include "games/tienlen/NewGameTienLenScene.h"
 #include "mb.pb.h"
@@ -65,7 +66,7 @@ const std::vector<GameRow> kGames = {
     {MB_CMD, "Mậu Binh", "ic_game_maubinh.png", MB_CMD, roomOf<NewMauBinhController>(),
      &wrapCommon<MBMessage, MB_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
     {CATTE_CMD, "Catte", "ic_game_catte.png", CATTE_CMD, roomOf<NewCatteController>(),
-     &wrapCommon<CatteMessage, CATTE_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
+     &wrapCommon<CatteMessage, CATTE_COMMON>, &NewBoardListScene::scene, &NewGameCatteScene::scene, nullptr},
     {CAORUA_CMD, "Cào Rùa", "ic_game_catte.png", CAORUA_CMD, roomOf<NewGameCaoController>(),
      &wrapCommon<CaoMessage, CAO_COMMON>, &NewBoardListScene::scene, &NewGameCaoScene::scene, nullptr},
     {CAOCAI_CMD, "Cào Cái", "ic_game_catte.png", CAOCAI_CMD, roomOf<NewGameCaoController>(),

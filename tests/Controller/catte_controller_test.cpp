@@ -20,7 +20,7 @@
 namespace {
 
 // The Catte controller in a six-seat room: the local player at position 0, players 5 to 9 at
-// positions 1 to 5.
+// positions 1 to 5. The join shows the Catte table, whose end of a hand sends the game log.
 class CatteControllerTest : public RoomTestBed {
 protected:
     CatteControllerTest() {
@@ -28,9 +28,8 @@ protected:
         controller->setGameType(CATTE_CMD);
         listenTo(controller);
         // Payloads live only as long as their broadcast: the spy keeps them for the checks.
-        spy->setReaction([this](NotificationSpy&, int code, engine::Ref* payload) {
+        spy->setReaction([this](NotificationSpy&, int, engine::Ref* payload) {
             if (payload != nullptr) kept.pushBack(payload);
-            if (tableEndsHands && code == kNewNotify_Catte_StopGame) controller->request_SendLog();
         });
         receive(CATTE_COMMON, [](CatteMessage& m) {
             *m.mutable_commonmsg() = joinAnswer({playerRecord(kMe, 0), playerRecord(5, 1), playerRecord(6, 2),
@@ -86,8 +85,6 @@ protected:
         }
         return logs;
     }
-    // The table's end of hand: it sends the game log on 11174.
-    void endHandsLikeTheTable() { tableEndsHands = true; }
     long long numberAt(size_t index) const { return spy->received().at(index).number; }
     template <class Model>
     const Model* payloadAt(size_t index) const {
@@ -97,7 +94,6 @@ protected:
     NewCatteController* controller = nullptr;
     FrameStepper frames;
     engine::RefVector<engine::Ref> kept;
-    bool tableEndsHands = false;
 };
 
 TEST_F(CatteControllerTest, SeatsFollowTheSixSeatTable) {
@@ -198,7 +194,6 @@ TEST_F(CatteControllerTest, AMoveWithoutItsMessageIsAnEmptyPlayAtStageZero) {
 }
 
 TEST_F(CatteControllerTest, AStopStagesTheResultAndTheTableSendsTheHandsLogOnce) {
-    endHandsLikeTheTable();
     start(kMe);
     controller->request_MoveCard(3, kCatteMove_Play);
     move(kMe, 3, 5, 0);
@@ -258,7 +253,6 @@ TEST_F(CatteControllerTest, AStopStagesTheResultAndTheTableSendsTheHandsLogOnce)
 }
 
 TEST_F(CatteControllerTest, AForcedFinishStagesTheResultWithoutSendingTheLog) {
-    endHandsLikeTheTable();
     start(5);
     spy->clear();
     receive(CATTE_FORCE_FINISH, [](CatteMessage& m) {
@@ -386,6 +380,7 @@ TEST_F(CatteControllerTest, ALostConnectionIsLoggedAndShown) {
 
 TEST_F(CatteControllerTest, GetInstanceNeverHandsOnAnotherGamesController) {
     EXPECT_EQ(NewCatteController::getInstance(), controller);
+    spy.reset();  // it would leave the replaced controller after that one is gone
     NewTienLenController::create();
     EXPECT_EQ(NewCatteController::getInstance(), nullptr);
     NewGameCoreController::setInstance(nullptr);

@@ -8,6 +8,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
 #include "games/catte/CardsetCattle.h"
+#include "support/EngineScope.h"
 #include "support/FrameStepper.h"
 #include "ui/LayourEffect.h"
 
@@ -71,6 +72,7 @@ protected:
         return count;
     }
 
+    EngineScope scope;
     engine::Scene* scene = engine::Scene::create();
     engine::Node* cardHolder = nullptr;
     engine::Node* foldHolder = nullptr;
@@ -134,6 +136,15 @@ TEST_F(CatteHandTest, ATapRaisesTheCardUnderTheLiftAndLowersAnyOther) {
     EXPECT_EQ(raised(), std::vector<int>{3});
     frames.advance(0.2f);
     EXPECT_EQ(hand->getCardIdSelect(), 13);
+}
+
+TEST_F(CatteHandTest, ACardCaughtMidRaiseWhenTheHandClosesUpCanStillBeTapped) {
+    TouchInjector::tap(over(1));
+    hand->playCard(14);
+    frames.advance(0.6f);
+    EXPECT_TRUE(raised().empty()) << "it came down with the rest";
+    TouchInjector::tap(over(1));
+    EXPECT_EQ(raised(), std::vector<int>{1});
 }
 
 TEST_F(CatteHandTest, NoTouchIsClaimedByAnEmptyHand) {

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "games/catte/CardsetOfUserCatte.h"
+#include "support/EngineScope.h"
 #include "support/FrameStepper.h"
 #include "ui/LayourEffect.h"
 
@@ -48,6 +49,7 @@ protected:
     }
     static bool lit(const Card* card) { return card->getLayoutEffect()->isVisible(); }
 
+    EngineScope scope;
     static constexpr float kRatio = 1.5f;
     const Vec2 kOrigin = Vec2(400, 300);
     engine::Scene* scene = engine::Scene::create();

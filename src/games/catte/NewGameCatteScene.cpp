@@ -1,0 +1,806 @@
+#include "games/catte/NewGameCatteScene.h"
+
+#include <cmath>
+#include <vector>
+
+#include "Controller/NewGameCoreController/CardInfoObj.h"
+#include "Controller/NewGameCoreController/NewCatteController/CatteEatCardObj.h"
+#include "Controller/NewGameCoreController/NewCatteController/CatteForceFinishObj.h"
+#include "Controller/NewGameCoreController/NewCatteController/CatteMoveObj.h"
+#include "Controller/NewGameCoreController/NewCatteController/CatteNextTurnObj.h"
+#include "Controller/NewGameCoreController/NewCatteController/CatteReloadObj.h"
+#include "Controller/NewGameCoreController/NewCatteController/CatteStatusObj.h"
+#include "Controller/NewGameCoreController/NewCatteController/CatteStopObj.h"
+#include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
+#include "Controller/NotificationCodes.h"
+#include "Utils/GAMsg.h"
+#include "Utils/LanguageHelper.h"
+#include "Utils/PhoneHelper.h"
+#include "Utils/Utility.h"
+#include "engine/Actions.h"
+#include "engine/AudioEngine.h"
+#include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/ProgressFromTo.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+constexpr int kButtonZOrder = 101;
+constexpr int kCardHolderZOrder = 104;
+constexpr int kFoldHolderZOrder = 99;
+constexpr int kHandZOrder = 100;
+constexpr int kPileZOrder = 2;
+constexpr int kEarlyWinZOrder = 103;
+constexpr float kButtonWidth = 179.0f;
+constexpr float kButtonHeight = 57.0f;
+constexpr float kDealSeconds = 0.8f;
+constexpr float kBannerY = 0.58f;
+constexpr int kEarlyWinRank = 5;
+
+const char* const kDealSound = "Sound/general/chiabai_chiatungla.mp3";
+const char* const kTurnSound = "Sound/general/VanMoi.mp3";
+const char* const kHotBaiSound = "Sound/catte/GoodJob.wav";
+const char* const kWinSound = "Sound/general/Win.mp3";
+const char* const kLoseSound = "Sound/general/Lose.mp3";
+const char* const kTapSound = "Sound/general/button_tap.mp3";
+
+const char* const kTableSounds[] = {
+    "Sound/tienlen/ChetMayNe2.mp3",  "Sound/tienlen/ChetMayNe.mp3", "Sound/tienlen/DoDi.mp3",
+    "Sound/tienlen/HaiNe.mp3",       "Sound/tienlen/MayHaBuoi.mp3", "Sound/tienlen/ThuaDiCung.mp3",
+    "Sound/tienlen/tuquy.mp3",       "Sound/tienlen/DOI_HEO.mp3",   "Sound/tienlen/3_DOI_THONG.mp3",
+    "Sound/tienlen/4_DOI_THONG.mp3", "Sound/tienlen/DanhBai.mp3",
+};
+
+void playEffect(const char* file) { engine::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+
+float hr() { return Utility::getHeightRatio(); }
+
+int boxedValue(engine::Ref* payload, int fallback) {
+    const auto* boxed = dynamic_cast<engine::BoxedInt*>(payload);
+    return boxed ? boxed->getValue() : fallback;
+}
+
+}  // namespace
+
+engine::Scene* NewGameCatteScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (NewGameCatteScene* table = create()) scene->addChild(table);
+    return scene;
+}
+
+NewGameCatteScene* NewGameCatteScene::create() {
+    auto* table = new NewGameCatteScene();
+    return engine::finishCreate(table, table->init());
+}
+
+NewGameCatteScene::NewGameCatteScene() {
+    maxPlayers = kSeats;
+    addNotification();
+    PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_TLMNScene());
+    LanguageHelper::getInstance()->loadTextImage_GameCatte();
+}
+
+NewGameCatteScene::~NewGameCatteScene() {
+    engine::Log::write("NewGameCatteScene::~NewGameCatteScene");
+    if (NewGameCoreController::hasInstance()) NewGameCoreController::getInstance()->removeNotification(this);
+    LanguageHelper::getInstance()->unloadTextImage_GameCatte();
+    removeTexture();
+    removeAllChildren();
+}
+
+// The controller current at construction is the Catte one whenever its table is shown.
+void NewGameCatteScene::addNotification() { roomController->addNotification(this); }
+
+bool NewGameCatteScene::init() {
+    if (!NewGameBoardScene::init()) return false;
+    cardHolder = engine::Node::create();
+    addChild(cardHolder, kCardHolderZOrder);
+    foldHolder = engine::Node::create();
+    addChild(foldHolder, kFoldHolderZOrder);
+    hand = CardsetCattle::create(kHandCards, kTypeCardPlay_AceHigh);
+    if (hand == nullptr) return false;
+    hand->setCardHolder(cardHolder);
+    hand->setFoldCardHolder(foldHolder);
+    addChild(hand, kHandZOrder);
+    createCatteButtons();
+    createPiles();
+    return true;
+}
+
+engine::ui::ControlButton* NewGameCatteScene::makeCatteButton(const char* key, const char* normal, const char* pressed,
+                                                              const char* disabled, int tag) {
+    engine::ui::ControlButton* button = Utility::createButton(
+        nullptr, engine::Scale9Sprite::createWithSpriteFrameName(normal),
+        engine::Scale9Sprite::createWithSpriteFrameName(pressed), this, &NewGameCatteScene::onTouchUpButton);
+    if (disabled != nullptr) {
+        button->setBackgroundSpriteForState(engine::Scale9Sprite::createWithSpriteFrameName(disabled),
+                                            engine::ui::Control::State::Disabled);
+    }
+    button->setPreferredSize(engine::Size(kButtonWidth, kButtonHeight));
+    LanguageHelper* language = LanguageHelper::getInstance();
+    engine::Label* title = engine::Label::createWithTTF(getTextWithLanguageKey(key), language->getFontBold(), 25);
+    language->convertLabelKhmer(title);
+    button->setTitleLabelForState(title, engine::ui::Control::State::Normal);
+    button->setTag(tag);
+    button->setVisible(false);
+    addChild(button, kButtonZOrder, tag);
+    return button;
+}
+
+void NewGameCatteScene::createCatteButtons() {
+    const engine::Vec2 ready = readyButton->getPosition();
+    playButton = makeCatteButton("Đánh bài", "button_square_blue.png", "button_square_blue_tap.png",
+                                 "button_square_blue_disabled.png", kTagPlayButton);
+    playButton->setPosition(ready);
+    foldButton = makeCatteButton("Thiệp bài", "button_square_green.png", "button_square_green_tap.png",
+                                 "button_square_green_disabled.png", kTagFoldButton);
+    foldButton->setPosition(ready.x - readyButton->getContentSize().width - 5, ready.y);
+    // Greyed out, the caption is black and faint.
+    LanguageHelper* language = LanguageHelper::getInstance();
+    engine::Label* faded =
+        engine::Label::createWithTTF(getTextWithLanguageKey("Thiệp bài"), language->getFontBold(), 25);
+    language->convertLabelKhmer(faded);
+    faded->setColor(engine::Color3B(0, 0, 0));
+    faded->setOpacity(100);
+    foldButton->setTitleLabelForState(faded, engine::ui::Control::State::Disabled);
+    showButton =
+        makeCatteButton("Chưng bài", "button_square_blue.png", "button_square_blue_tap.png", nullptr, kTagShowButton);
+    showButton->setPosition(ready);
+}
+
+void NewGameCatteScene::createPiles() {
+    for (int seat = 1; seat < maxPlayers; ++seat) {
+        UIPanelUser* panel = getPanelAtSeat(seat);
+        engine::Vec2 origin = panel ? panel->getPosition() : engine::Vec2();
+        if (seat == kUserPos_TopCentre && panel != nullptr) origin.y -= panel->getBoundingBox().size.height;
+        CardsetOfUserCatte* pile = CardsetOfUserCatte::create(static_cast<UserPos>(seat), origin);
+        if (pile == nullptr) continue;
+        pile->setPosition(engine::Vec2(0, 0));
+        addChild(pile, kPileZOrder);
+        piles.pushBack(pile);
+    }
+}
+
+CardsetOfUserCatte* NewGameCatteScene::getPile(int seat) const {
+    if (seat < 1 || static_cast<size_t>(seat) > piles.size()) return nullptr;
+    return piles.at(static_cast<size_t>(seat - 1));
+}
+
+void NewGameCatteScene::onUnloadSound() {
+    for (const char* sound : kTableSounds) engine::AudioEngine::getInstance()->unloadEffect(sound);
+    NewGameBoardScene::onUnloadSound();
+}
+
+int NewGameCatteScene::seatOf(int userId) const { return roomController->getSeatWithID(userId); }
+
+const PlayerInfoObj* NewGameCatteScene::me() const { return roomController->getMyPlayerInfoObj(); }
+
+// --- Per seat ---
+
+void NewGameCatteScene::moveCardAtSeat(int seat, int cardId) {
+    if (seat == 0) {
+        eventPlayCattleCard(cardId);
+    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
+        pile->moveCard(cardId, kCatteCard_None);
+    }
+}
+
+void NewGameCatteScene::foldCardAtSeat(int seat, int cardId) {
+    if (seat == 0) {
+        eventFoldCard(cardId);
+    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
+        pile->foldCard();
+    }
+}
+
+void NewGameCatteScene::foldEatCardAtSeat(int seat, int cardId) {
+    if (seat == 0) {
+        eventFoldCard(cardId);
+    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
+        pile->foldCardEat();
+    }
+}
+
+void NewGameCatteScene::winCardAtSeat(int seat) {
+    if (CardsetOfUserCatte* pile = getPile(seat)) pile->winCard();
+}
+
+void NewGameCatteScene::showCardAtSeat(int seat, int cardId) {
+    if (seat == 0) {
+        eventDisplayCard(cardId);
+    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
+        pile->showCard(Card::kNoCard, cardId);
+    }
+}
+
+void NewGameCatteScene::showAllCardAtSeat(int seat, int cardId, bool isWinner) {
+    engine::Log::format("showAllCardAtSeat , seat : %d , card_id : %d , is_win : %d", seat, cardId, isWinner ? 1 : 0);
+    if (seat == 0) {
+        hand->showAllCard(cardId, isWinner);
+    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
+        pile->showAllCard(cardId, isWinner);
+    }
+}
+
+void NewGameCatteScene::showGucTungAtSeat(int seat) {
+    if (seat == 0) {
+        for (engine::Node* child : hand->getChildren()) {
+            if (auto* card = dynamic_cast<Card*>(child)) card->setShadow(true);
+        }
+        hand->setStatus(kCatteCard_GucTung);
+    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
+        pile->showGucTung();
+    }
+}
+
+void NewGameCatteScene::showHotBaiAtSeat(int seat) {
+    if (seat == 0) {
+        hand->setStatus(kCatteCard_HotBai);
+    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
+        pile->setStatus(kCatteCard_HotBai);
+    }
+}
+
+void NewGameCatteScene::turnOffEffectDisplayCardAtSeat(int seat, bool off) {
+    if (seat == 0) {
+        hand->turnOff_Effect_DispalyCard(off);
+    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
+        pile->turnOff_Effect_DispalyCard(off);
+    }
+}
+
+void NewGameCatteScene::addListCardAtSeat(int seat, const engine::RefVector<engine::BoxedInt>& ids) {
+    if (ids.empty()) return;
+    if (seat == 0) {
+        hand->addListCard(ids);
+    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
+        pile->addListCard(ids);
+    }
+}
+
+void NewGameCatteScene::clearCardAtSeat(int seat) {
+    if (seat == 0) {
+        hand->reset();
+    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
+        pile->clear();
+    }
+}
+
+void NewGameCatteScene::removeAllStatusCard(bool force) {
+    hand->removeStatus(force);
+    for (CardsetOfUserCatte* pile : piles) pile->removeStatus(force);
+}
+
+void NewGameCatteScene::eventPlayCattleCard(int cardId) { hand->playCard(cardId); }
+
+void NewGameCatteScene::eventFoldCard(int cardId) { hand->foldCard(cardId); }
+
+void NewGameCatteScene::eventWinCard() { hand->winCard(); }
+
+void NewGameCatteScene::eventDisplayCard(int cardId) { hand->displayCard(cardId); }
+
+void NewGameCatteScene::eventPlay() { hand->requestPlay(); }
+
+void NewGameCatteScene::eventPlayAnimCard() {
+    myPanel->setVisible(false);
+    animationSubcard();
+}
+
+// --- The deal ---
+
+void NewGameCatteScene::animationSubcard() {
+    NewGameBoardScene::animationSubcard();
+    dealtCount = 0;
+    int mySlot = 0;
+    for (int i = 0; i < kDealCards; ++i) {
+        Card* card = Card::create(0, kTypeCardPlay_AceLow);
+        card->setPosition(visibleSize.width / 2, visibleSize.height / 2 - 20 * hr());
+        card->setVisible(false);
+        addChild(card);
+        // Cards leave four at a time, 0.1 s apart.
+        dealToSeat(card, i % kSeats, static_cast<float>(i / 4) * 0.1f, mySlot);
+    }
+}
+
+void NewGameCatteScene::dealToSeat(Card* card, int seat, float delay, int& mySlot) {
+    auto step = [this](void (NewGameCatteScene::*callback)(engine::Node*)) {
+        return engine::CallFuncN::create([this, callback](engine::Node* node) { (this->*callback)(node); });
+    };
+    if (seat == 0) {
+        const engine::Vec2 target(
+            hand->getPositionX() + card->getContentSize().width / 2 + static_cast<float>(mySlot * hand->getSlotWidth()),
+            hand->getContentSize().height);
+        ++mySlot;
+        card->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay), step(&NewGameCatteScene::callbackCardDelay),
+            engine::Ease::backOut(engine::MoveTo::create(kDealSeconds, target)),
+            engine::ScaleTo::create(0.15f, 0.0f, card->getScaleY()), step(&NewGameCatteScene::callbackCardMove)));
+        return;
+    }
+    UIPanelUser* panel = getPanelAtSeat(seat);
+    if (panel == nullptr || panel->isLock() || panel->isEmpty()) {
+        card->removeFromParent();
+        return;
+    }
+    engine::Vec2 target = panel->getPosition();
+    if (seat == kUserPos_TopCentre) target.x += 50;
+    card->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), step(&NewGameCatteScene::callbackCardDelay),
+        engine::MoveTo::create(kDealSeconds, target), step(&NewGameCatteScene::callbackCardRemove)));
+}
+
+void NewGameCatteScene::callbackCardDelay(engine::Node* card) { card->setVisible(true); }
+
+void NewGameCatteScene::callbackCardRemove(engine::Node* card) { card->removeFromParentAndCleanup(false); }
+
+void NewGameCatteScene::callbackCardMove(engine::Node* node) {
+    playEffect(kDealSound);
+    auto* card = dynamic_cast<Card*>(node);
+    if (card == nullptr) return;
+    card->retain();
+    card->removeFromParentAndCleanup(false);
+    const CardInfoObj* mine = roomController->getMyListCards();
+    const engine::RefVector<engine::BoxedInt> ids = mine ? mine->getListCards() : engine::RefVector<engine::BoxedInt>();
+    if (dealtCount < kHandCards && static_cast<size_t>(dealtCount) < ids.size()) {
+        const int id = ids.at(static_cast<size_t>(dealtCount))->getValue();
+        if (id != Card::kNoCard) {
+            hand->addCard(card, true);
+            card->setID(id, kTypeCardPlay_AceHigh);
+            card->setBack(false);
+            ++dealtCount;
+        }
+    } else if (static_cast<size_t>(dealtCount) >= ids.size() && dealtCount < kHandCards) {
+        engine::Log::format("NewGameCatteScene: a dealt card beyond the %zu of the hand; dropped", ids.size());
+    }
+    card->release();
+}
+
+// --- Turns and buttons ---
+
+void NewGameCatteScene::receiveTurn(engine::Ref* boxedSeat, bool showingPhase) {
+    hideAllButton();
+    const int seat = boxedValue(boxedSeat, -1);
+    timeLine->setVisible(false);
+    for (int other = 1; other < maxPlayers; ++other) {
+        if (UIPanelUser* panel = getPanelAtSeat(other)) panel->setClockVisible(false);
+    }
+    if (seat < 0 || seat >= maxPlayers) return;
+    float seconds = roomController->getTimeRemain();
+    if (const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat)) seconds = player->getTimeRemain();
+    if (seat > 0) {
+        engine::Log::format("timeRemain : %f", static_cast<double>(seconds));
+        if (UIPanelUser* panel = getPanelAtSeat(seat)) {
+            panel->hasTurnEffect();
+            if (seconds != 0.0f) panel->setTimeLine(seconds);
+        }
+        return;
+    }
+    showAllButton(showingPhase);
+    myPanel->hasTurnEffect();
+    playEffect(kTurnSound);
+    if (seconds != 0.0f) runMyTimeBar(seconds);
+}
+
+void NewGameCatteScene::runMyTimeBar(float seconds) {
+    timeLineProgress->stopAllActions();
+    timeLine->setVisible(true);
+    const float room = roomController->getTimeRoom();
+    const float percent = room > 0.0f ? seconds / room * 100.0f : 100.0f;
+    timeLineProgress->setPercentage(percent);
+    timeLineProgress->runAction(engine::Sequence::create(engine::ProgressFromTo::create(seconds, percent, 0.0f),
+                                                         engine::CallFunc::create([] {})));
+}
+
+void NewGameCatteScene::showAllButton(bool showingPhase) {
+    engine::Log::format("showAllButton , isMove : %d", showingPhase ? 1 : 0);
+    playButton->setVisible(!showingPhase && !resultFlag);
+    foldButton->setVisible(!showingPhase && !resultFlag);
+    showButton->setVisible(showingPhase);
+    foldButton->setEnabled(!leadFlag);
+}
+
+void NewGameCatteScene::hideAllButton() {
+    playButton->setVisible(false);
+    foldButton->setVisible(false);
+    showButton->setVisible(false);
+}
+
+void NewGameCatteScene::onTouchUpButton(engine::Ref* sender, engine::ui::Control::EventType /*event*/) {
+    playEffect(kTapSound);
+    const auto* button = dynamic_cast<engine::Node*>(sender);
+    NewCatteController* catte = NewCatteController::getInstance();
+    if (button == nullptr || catte == nullptr) return;
+    switch (button->getTag()) {
+        case kTagPlayButton:
+        case kTagFoldButton: {
+            const int cardId = hand->getCardIdSelect();
+            if (cardId == Card::kNoCard) return;
+            catte->request_MoveCard(cardId, button->getTag() == kTagPlayButton ? kCatteMove_Play : kCatteMove_Fold);
+            leadFlag = false;
+            break;
+        }
+        case kTagShowButton:
+            engine::Log::write("Catch Card !");
+            catte->request_MoveCard(hand->getCardIdSelect(), kCatteMove_Play);
+            break;
+        default:
+            break;
+    }
+}
+
+// --- Notifications ---
+
+void NewGameCatteScene::notification(int code, engine::Ref* payload) {
+    NewGameBoardScene::notification(code, payload);
+    switch (code) {
+        case kNewNotify_GameBoard_UpdateUser:
+            onSeatsUpdated();
+            break;
+        case kNewNotify_GameBoard_JoinGamePlaying:
+            notification_PlayingGame(payload);
+            break;
+        case kNewNotify_Catte_StartGame:
+            gameStart();
+            break;
+        case kNewNotify_Catte_Turn:
+            receiveTurn(payload, false);
+            break;
+        case kNewNotify_Catte_MoveCard:
+            onMoveCard(payload);
+            break;
+        case kNewNotify_Catte_DisCard:
+            onFoldCard(payload);
+            break;
+        case kNewNotify_Catte_NextTurn:
+            pendingNextTurn.reset(dynamic_cast<CatteNextTurnObj*>(payload));
+            scheduleOnce([this](float dt) { delay_NextTurn_Step_1(dt); }, kTrickWinDelay, "catte_next_turn_1");
+            break;
+        case kNewNotify_Catte_EatCard:
+            pendingEat.reset(dynamic_cast<CatteEatCardObj*>(payload));
+            scheduleOnce([this](float dt) { delay_EatCard(dt); }, kEatDelay, "catte_eat");
+            break;
+        case kNewNotify_Catte_Status:
+            onStatus(payload);
+            break;
+        case kNewNotify_Catte_ShowCard:
+            onShowCard(payload);
+            break;
+        case kNewNotify_Catte_Result:
+            resultFlag = true;
+            hideAllButton();
+            pendingResult.reset(dynamic_cast<CatteStopObj*>(payload));
+            scheduleOnce([this](float dt) { delay_ShowAllCard(dt); }, kResultStepDelay, "catte_show_all");
+            break;
+        case kNewNotify_Catte_StopGame:
+            hideAllButton();
+            cardHolder->removeAllChildren();
+            gameEnd();
+            break;
+        case kNewNotify_Catte_ForceFinish:
+            hideAllButton();
+            timeLine->setVisible(false);
+            notification_CardShow(payload);
+            if (const auto* finish = dynamic_cast<CatteForceFinishObj*>(payload); finish && finish->getWinnerInfo()) {
+                notification_Rank(engine::BoxedInt::create(seatOf(finish->getWinnerInfo()->getUserID())));
+            }
+            break;
+        case kNewNotify_Catte_Reconnect:
+            receiveDrawCardReconnect(payload);
+            break;
+        default:
+            break;
+    }
+}
+
+void NewGameCatteScene::onSeatsUpdated() {
+    for (int seat = 0; seat < maxPlayers; ++seat) {
+        const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
+        if (player == nullptr || !player->getIsInGame()) {
+            clearCardAtSeat(seat);
+        } else {
+            engine::Log::format("Ko xoa card cho user : %s", player->getUserName().c_str());
+        }
+    }
+}
+
+void NewGameCatteScene::onMoveCard(engine::Ref* payload) {
+    const auto* move = dynamic_cast<CatteMoveObj*>(payload);
+    if (move == nullptr) return;
+    moveCardAtSeat(seatOf(move->getCardInfo()->getUserID()), move->getCardInfo()->getCardID_GameCatte());
+    if (!hand->getHasFirstMoveCard()) hand->setHasFirstMoveCard(true);
+    for (CardsetOfUserCatte* pile : piles) {
+        if (!pile->getHasFirstMoveCard()) pile->setHasFirstMoveCard(true);
+    }
+}
+
+void NewGameCatteScene::onFoldCard(engine::Ref* payload) {
+    const auto* move = dynamic_cast<CatteMoveObj*>(payload);
+    if (move == nullptr) return;
+    foldCardAtSeat(seatOf(move->getCardInfo()->getUserID()), move->getCardInfo()->getCardID_GameCatte());
+    for (CardsetOfUserCatte* pile : piles) {
+        if (!pile->getHasFirstFoldCard()) pile->setHasFirstFoldCard(true);
+    }
+}
+
+void NewGameCatteScene::onStatus(engine::Ref* payload) {
+    const auto* status = dynamic_cast<CatteStatusObj*>(payload);
+    if (status == nullptr) return;
+    const int seat = seatOf(status->getUserID());
+    if (seat == -1) return;
+    engine::Log::format("kNotify_Catte_Status , status : %d", static_cast<int>(status->getStatus()));
+    if (status->getStatus() == STATUS_GUC_TUNG) {
+        showGucTungAtSeat(seat);
+    } else if (status->getStatus() == STATUS_HOT_BAI) {
+        showHotBaiAtSeat(seat);
+        turnOffEffectDisplayCardAtSeat(displaySeat, true);
+        turnOffEffectDisplayCardAtSeat(seat, false);
+        displaySeat = seat;
+        playEffect(kHotBaiSound);
+    }
+}
+
+void NewGameCatteScene::onShowCard(engine::Ref* payload) {
+    const auto* move = dynamic_cast<CatteMoveObj*>(payload);
+    if (move == nullptr) return;
+    const int cardId = move->getCardInfo()->getCardID_GameCatte();
+    engine::Log::format("show-card : %d ", cardId);
+    hideAllButton();
+    const int seat = seatOf(move->getCardInfo()->getUserID());
+    showCardAtSeat(seat, cardId);
+    if (!hand->getHasFirstDisplayCard()) displaySeat = seat;
+    hand->setHasFirstDisplayCard(true);
+    for (CardsetOfUserCatte* pile : piles) pile->setHasFirstDisplayCard(true);
+    receiveTurn(engine::BoxedInt::create(seatOf(move->getNextTurnID())), true);
+}
+
+void NewGameCatteScene::gameStart() {
+    NewGameBoardScene::gameStart();
+    cardHolder->removeAllChildren();
+    foldHolder->removeAllChildren();
+    const PlayerInfoObj* own = me() ? roomController->getPlayerWithID(me()->getUserID()) : nullptr;
+    leadFlag = own != nullptr && own->getIsTurn();
+}
+
+void NewGameCatteScene::receiveUpdateUser() {
+    if (me() == nullptr) return;
+    NewGameBoardScene::receiveUpdateUser();
+    for (int seat = 1; seat < maxPlayers; ++seat) {
+        const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
+        UIPanelUser* panel = getPanelAtSeat(seat);
+        if (player != nullptr && panel != nullptr && player->getIsTurn() && player->getIsInGame()) {
+            panel->setTimeLine(player->getTimeRemain());
+        }
+    }
+}
+
+void NewGameCatteScene::receivePlayerJoinGame() {
+    NewGameBoardScene::receivePlayerJoinGame();
+    hideAllButton();
+}
+
+// --- End of a trick ---
+
+void NewGameCatteScene::delay_NextTurn_Step_1(float /*dt*/) {
+    if (!pendingNextTurn) return;
+    if (pendingNextTurn->getIsEndTurn()) {
+        const int seat = seatOf(pendingNextTurn->getNextUserID());
+        if (seat == -1) return;
+        if (hand->getHasFirstMoveCard()) hand->setHasFirstMoveCard(false);
+        for (CardsetOfUserCatte* pile : piles) {
+            if (pile->getHasFirstMoveCard()) pile->setHasFirstMoveCard(false);
+        }
+        if (seat == 0) {
+            eventWinCard();
+        } else {
+            winCardAtSeat(seat);
+        }
+    }
+    scheduleOnce([this](float dt) { delay_NextTurn_Step_2(dt); }, kNextTrickDelay, "catte_next_turn_2");
+}
+
+void NewGameCatteScene::delay_NextTurn_Step_2(float /*dt*/) {
+    if (!pendingNextTurn) return;
+    const int next = pendingNextTurn->getNextUserID();
+    leadFlag = me() != nullptr && me()->getUserID() == next;
+    removeAllStatusCard(false);
+    const bool showing = pendingNextTurn->getIsShowCard() != 0;
+    if (showing) createLabelVongChungBai();
+    receiveTurn(engine::BoxedInt::create(seatOf(next)), showing);
+    engine::Log::format("NewGameCatteScene::delay_NextTurn_Step_2 , show_card : %d , seat_next_turn : %d ",
+                        pendingNextTurn->getIsShowCard(), seatOf(next));
+}
+
+void NewGameCatteScene::delay_EatCard(float /*dt*/) {
+    if (!pendingEat) return;
+    foldEatCardAtSeat(seatOf(pendingEat->getLastUserID()), Card::kNoCard);
+}
+
+void NewGameCatteScene::createLabelVongChungBai() {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const engine::Vec2 centre(window.width / 2, kBannerY * window.height);
+    engine::Sprite* bar = engine::Sprite::createWithSpriteFrameName("phom_MidTable_NotifyBar_BD.png");
+    bar->setPosition(-bar->getContentSize().width, centre.y);
+    bar->setOpacity(0);
+    addChild(bar, kButtonZOrder);
+    LanguageHelper* language = LanguageHelper::getInstance();
+    engine::Label* label =
+        engine::Label::createWithTTF(getTextWithLanguageKey("VÒNG CHƯNG BÀI"), language->getFontBold(), 25);
+    language->convertLabelKhmer(label);
+    label->setPosition(window.width + label->getContentSize().width, centre.y);
+    label->setOpacity(0);
+    addChild(label, kButtonZOrder);
+    // The two halves meet in the middle and leave in opposite directions.
+    auto run = [centre](engine::Node* half, float side) {
+        half->runAction(engine::Sequence::create(
+            engine::Spawn::create(
+                engine::FadeIn::create(0.5f),
+                engine::Ease::rateInOut(engine::MoveTo::create(0.5f, centre + engine::Vec2(30 * side, 0)), 2.5f),
+                engine::SkewTo::create(0.6f, 45 * side, 0)),
+            engine::Spawn::create(engine::SkewTo::create(0.3f, 0, 0), engine::MoveTo::create(0.3f, centre)),
+            engine::DelayTime::create(3.0f),
+            engine::Spawn::create(
+                engine::Ease::rateInOut(engine::MoveBy::create(1.0f, engine::Vec2(-500 * side, 0)), 2.5f),
+                engine::FadeOut::create(0.7f), engine::SkewTo::create(0.2f, -45 * side, 0)),
+            engine::RemoveSelf::create()));
+    };
+    run(bar, 1.0f);
+    run(label, -1.0f);
+}
+
+// --- End of a hand ---
+
+void NewGameCatteScene::gameEnd() {
+    NewGameBoardScene::gameEnd();
+    dealtCount = 0;
+    myPanel->setClockVisible(false);
+    myPanel->setVisible(true);
+    hand->reset();
+    myPanel->setTextEffectVisible(false);
+    resultFlag = false;
+    for (int seat = 1; seat < maxPlayers; ++seat) {
+        if (UIPanelUser* panel = getPanelAtSeat(seat)) panel->setTextEffectVisible(false);
+    }
+    for (int seat = 1; seat < maxPlayers; ++seat) clearCardAtSeat(seat);
+    removeAllStatusCard(true);
+    hand->setHasFirstDisplayCard(false);
+    hand->setHasFirstMoveCard(false);
+    for (CardsetOfUserCatte* pile : piles) {
+        pile->setHasFirstDisplayCard(false);
+        pile->setHasFirstMoveCard(false);
+        pile->setHasFirstFoldCard(false);
+        pile->reset();
+    }
+}
+
+// --- Result ---
+
+void NewGameCatteScene::delay_ShowAllCard(float /*dt*/) {
+    if (!pendingResult) return;
+    const int winner = pendingResult->getWinnerID();
+    for (const CatteInfoObj* info : pendingResult->getListCatteInfo()) {
+        const int seat = seatOf(info->getUserID());
+        engine::Log::format("delay_ShowAllCard , last_card : %d , seat :%d ", info->getCardID_6th(), seat);
+        if (seat != -1) showAllCardAtSeat(seat, info->getCardID_6th(), info->getUserID() == winner);
+    }
+    scheduleOnce([this](float dt) { delay_ResultGame(dt); }, kResultStepDelay, "catte_result");
+}
+
+void NewGameCatteScene::delay_ResultGame(float /*dt*/) {
+    if (!pendingResult) return;
+    for (CatteInfoObj* info : pendingResult->getListCatteInfo()) receiveRank(info);
+    UpdateGoldInGameObj* update = pendingResult->getUpdateGoldObj();
+    if (update != nullptr && update->getMoney() >= 1) notification(kNewNotify_GameBoard_UpdateMoney, update);
+}
+
+void NewGameCatteScene::receiveRank(engine::Ref* payload) {
+    const auto* info = dynamic_cast<CatteInfoObj*>(payload);
+    if (info == nullptr) return;
+    const int seat = seatOf(info->getUserID());
+    const char* caption = info->getIsWinner() ? "win" : "lose";
+    if (seat == 0) {
+        playEffect(info->getIsWinner() ? kWinSound : kLoseSound);
+        myPanel->setTextEffectCao(caption, true);
+        myPanel->visible(true);
+        timeLine->setVisible(false);
+    } else if (UIPanelUser* panel = getPanelAtSeat(seat)) {
+        panel->setTextEffectCao(caption, true);
+        panel->setClockVisible(false);
+    }
+}
+
+void NewGameCatteScene::notification_CardShow(engine::Ref* payload) {
+    const auto* finish = dynamic_cast<CatteForceFinishObj*>(payload);
+    if (finish == nullptr || finish->getWinnerInfo() == nullptr) return;
+    const int seat = seatOf(finish->getWinnerInfo()->getUserID());
+    const engine::RefVector<engine::BoxedInt> ids = finish->getWinnerInfo()->getListCards();
+    if (seat == -1 || ids.empty()) return;
+    if (seat == 0) {
+        hand->reset();
+        return;
+    }
+    UIPanelUser* panel = getPanelAtSeat(seat);
+    if (panel == nullptr) return;
+    const int count = static_cast<int>(ids.size());
+    const float spread = static_cast<float>(83 * count / 2) * 0.5f;
+    const engine::Vec2 at = panel->getPosition();
+    const engine::Size box = panel->getContentSize();
+    for (int i = 0; i < count; ++i) {
+        Card* card = Card::create(ids.at(static_cast<size_t>(i))->getValue(), kTypeCardPlay_AceHigh);
+        card->setBack(false);
+        card->setScale(0.5f);
+        const engine::Size size = card->getContentSize();
+        const float step = static_cast<float>(i) * size.width / 2 * 0.5f;
+        engine::Vec2 place;
+        if (seat == kUserPos_TopCentre) {
+            place = engine::Vec2(at.x - spread / 2 + step, at.y - box.height / 2 * hr() - size.height / 2 * 0.5f);
+        } else if (seat == kUserPos_RightLower || seat == kUserPos_RightUpper) {
+            place = engine::Vec2(at.x - box.width / 2 - spread + step - 10, at.y);
+        } else {
+            place = engine::Vec2(at.x + box.width / 2 + size.width / 2 * 0.5f + step, at.y);
+        }
+        card->setPosition(place);
+        cardHolder->addChild(card, kEarlyWinZOrder);
+    }
+}
+
+void NewGameCatteScene::notification_Rank(engine::Ref* boxedSeat) {
+    const int seat = boxedValue(boxedSeat, -1);
+    if (seat == 0) {
+        playEffect(kWinSound);
+        myPanel->visible(true);
+        myPanel->setRank(static_cast<TypeRank>(kEarlyWinRank));
+        hand->reset();
+        timeLine->setVisible(false);
+    } else if (UIPanelUser* panel = getPanelAtSeat(seat)) {
+        panel->setRank(static_cast<TypeRank>(kEarlyWinRank));
+        panel->setClockVisible(false);
+    }
+}
+
+// --- A running hand ---
+
+void NewGameCatteScene::receiveDrawCardReconnect(engine::Ref* payload) {
+    NewGameBoardScene::receiveDrawCardReconnect(payload);
+    disablePanelReconnect();
+    const auto* reload = dynamic_cast<CatteReloadObj*>(payload);
+    if (reload == nullptr || roomController->getPlayerAtSeat(0) == nullptr || me() == nullptr) return;
+    hideAllButton();
+    if (reload->getUserIdInTurn() == me()->getUserID()) showAllButton(false);
+    if (roomController->getStatusGame() == NewGameCoreController::kStatusPlaying) myPanel->visible(false);
+    notification_PlayingGame(payload);
+    const CatteInfoObj* mine = reload->getCatteInfoWithUserID(me()->getUserID());
+    if (mine == nullptr) return;
+    int added = 0;
+    for (const engine::BoxedInt* id : mine->getListCardsInHand()) {
+        if (id->getValue() == Card::kNoCard) continue;
+        Card* card = Card::create();
+        hand->addCard(card, false);
+        card->setID(id->getValue(), kTypeCardPlay_AceHigh);
+        card->setBack(false);
+        engine::Log::format("NewGameCatteScene::receiveDrawCardReconnect , card_id[%d] : %d ", added, id->getValue());
+        ++added;
+    }
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const int width = static_cast<int>(window.width / 14) * (added + 1);
+    hand->setContentSize(engine::Size(static_cast<float>(width), hand->getContentSize().height));
+    hand->setPosition((window.width - static_cast<float>(width)) / 2, 70);
+}
+
+void NewGameCatteScene::notification_PlayingGame(engine::Ref* payload) {
+    const auto* reload = dynamic_cast<CatteReloadObj*>(payload);
+    if (reload == nullptr || roomController->getStatusGame() == NewGameCoreController::kStatusIdle) return;
+    for (int seat = 0; seat < maxPlayers; ++seat) {
+        const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
+        if (player == nullptr) continue;
+        clearCardAtSeat(seat);
+        const CatteInfoObj* info = reload->getCatteInfoWithUserID(player->getUserID());
+        if (player->getIsInGame() && info != nullptr) addListCardAtSeat(seat, info->getListCardsMoved());
+    }
+}

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Network/SocketAdapter/GlobalService.h"
+#include "Network/SocketAdapter/NativeEntryPoints.h"
+#include "catte.pb.h"
+#include "dravo.pb.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/NodeQuery.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TouchInjector.h"
+#include "games/GameTable.h"
+#include "games/catte/NewGameCatteScene.h"
+#include "host/DesktopHost.h"
+#include "host/HostLink.h"
+#include "host/ProtectedStore.h"
+#include "player.pb.h"
+#include "support/EngineScope.h"
+#include "support/ForwardingEntryPoints.h"
+#include "support/FrameStepper.h"
+#include "support/LoopbackTestServer.h"
+#include "support/ServerMessages.h"
+#include "support/TempFolder.h"
+
+using Kind = ForwardingEntryPoints::Kind;
+
+namespace {
+
+constexpr int kMe = 77;
+constexpr int kMinh = 78;
+
+std::string loginAnswer() {
+    LoginMessage message;
+    message.set_command(LOGIN_RESPONSE);
+    LoginResponse* response = message.mutable_msgloginresponse();
+    response->set_result(0);
+    response->mutable_playerinfo()->set_userid(kMe);
+    response->mutable_playerinfo()->set_username("Lan");
+    return ServerMessages::envelope(LOGIN_CMD, message);
+}
+
+std::string catte(CatteCommand command, const std::function<void(CatteMessage&)>& fill) {
+    CatteMessage message;
+    message.set_command(command);
+    message.set_roomid(31);
+    fill(message);
+    return ServerMessages::envelope(CATTE_CMD, message);
+}
+
+void fillPlayer(PlayerInfo* player, int userId, const std::string& name, int position) {
+    player->set_userid(userId);
+    player->set_username(name);
+    player->set_free_money(900000);
+    player->set_position(position);
+}
+
+// The executable's pieces against a game server on loopback: one Catte hand from the join to the
+// game log the table sends at its end.
+class CatteEndToEndTest : public ::testing::Test {
+protected:
+    CatteEndToEndTest() {
+        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
+        host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
+        engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/");
+        engine::FileUtils::getInstance()->setSearchPaths({});
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        for (const auto& [name, size] :
+             std::vector<std::pair<const char*, engine::Size>>{{"frame_circle.png", {100, 100}},
+                                                               {"botBG.png", {1280, 70}},
+                                                               {"cardback_green.png", {60, 80}},
+                                                               {"BG_card.png", {60, 80}},
+                                                               {"button_square_blue.png", {179, 57}},
+                                                               {"button_square_green.png", {179, 59}}}) {
+            cache->registerFrame(name, size);
+        }
+        host::HostLink::setBridge(desktop.get());
+        NativeEntryPoints::install();
+        forwarder = std::make_unique<ForwardingEntryPoints>();
+        engine::Director::getInstance()->setFrameSize(engine::Size(1280, 720));
+        app.onLaunched();
+    }
+    ~CatteEndToEndTest() override {
+        NewGameCoreController::setInstance(nullptr);
+        host::HostLink::setBridge(nullptr);
+        desktop.reset();
+        forwarder.reset();
+        NativeEntryPoints::uninstall();
+    }
+
+    void receive(size_t count = 1) {
+        envelopes += count;
+        ASSERT_TRUE(forwarder->waitFor(Kind::Envelope, envelopes));
+        frames.step();
+    }
+    DravoMessage awaitRequest(const std::function<bool(const DravoMessage&)>& wanted) {
+        for (size_t seen = 1; server.waitForRequests(seen); ++seen) {
+            for (const DravoMessage& request : server.requestMessages()) {
+                if (wanted(request)) return request;
+            }
+        }
+        ADD_FAILURE() << "no such request";
+        return DravoMessage();
+    }
+    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+
+    EngineScope scope;
+    TempFolder folder;
+    LoopbackTestServer server;
+    std::unique_ptr<host::DesktopHost> desktop =
+        std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"1.0.0", "dravo.test"});
+    std::unique_ptr<ForwardingEntryPoints> forwarder;
+    AppDelegate app;
+    FrameStepper frames;
+    size_t envelopes = 0;
+};
+
+}  // namespace
+
+TEST_F(CatteEndToEndTest, AHandFromTheJoinToTheGameLog) {
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {loginAnswer()});
+    server.answer(LoopbackTestServer::request([](const DravoMessage& r) {
+                      return r.msgtype() == CATTE_CMD && r.cattemsg().commonmsg().command() == JOIN_ROOM;
+                  }),
+                  {catte(CATTE_COMMON, [](CatteMessage& m) {
+                      m.mutable_commonmsg()->set_command(JOIN_ROOM);
+                      JoinRoomMessage* join = m.mutable_commonmsg()->mutable_joinroommsg();
+                      join->set_playtime(15);
+                      join->mutable_setting()->set_maxplayer(6);
+                      fillPlayer(join->add_listplayer(), kMe, "Lan", 0);
+                      fillPlayer(join->add_listplayer(), kMinh, "Minh", 1);
+                  })});
+    // The server confirms the player's own play to the table.
+    server.answer(
+        LoopbackTestServer::request([](const DravoMessage& r) { return r.cattemsg().command() == CATTE_MOVE; }),
+        {catte(CATTE_MOVE, [](CatteMessage& m) {
+            m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMe);
+            m.mutable_movemsg()->mutable_cardinfo()->add_cards(17);
+            m.mutable_movemsg()->set_nextturn(kMinh);
+        })});
+
+    GlobalService::setIP("127.0.0.1");
+    GlobalService::setPort(server.port());
+    NewLoginController::getInstance()->setAccountType(GUEST);
+    GlobalService::ConnectServer(GlobalService::getIP(), GlobalService::getPort());
+    ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
+    frames.step();
+    receive();
+    ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
+
+    GameTable::prepareRoomController(CATTE_CMD);
+    NewCatteController* controller = NewCatteController::getInstance();
+    ASSERT_NE(controller, nullptr);
+    controller->request_JoinRoom(FREE_MONEY, 2000);
+    receive();
+    frames.step(2);
+    NewGameCatteScene* table = engine::NodeQuery::findByType<NewGameCatteScene>(running());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(controller->getSeatWithID(kMinh), 2);
+
+    server.sendEnvelope(catte(CATTE_START, [](CatteMessage& m) {
+        m.mutable_startmsg()->set_useridmovefirst(kMe);
+        m.mutable_startmsg()->set_logid(99);
+        for (int id : {3, 17, 22, 30, 41, 50}) m.mutable_startmsg()->mutable_mycard()->add_cards(id);
+    }));
+    receive();
+    frames.advance(2.0f);
+    CardsetCattle* hand = table->getHand();
+    ASSERT_EQ(hand->getCountCard(), 6);
+
+    // The player raises the second card and plays it; the card leaves only with the server's answer.
+    engine::TouchInjector::tap(hand->getPosition() + hand->slotPosition(1));
+    frames.advance(0.2f);
+    engine::TouchInjector::tap(table->getPlayButton());
+    const DravoMessage play = awaitRequest([](const DravoMessage& r) { return r.cattemsg().command() == CATTE_MOVE; });
+    EXPECT_EQ(play.cattemsg().movemsg().cardinfo().cards(0), 17);
+    EXPECT_EQ(play.cattemsg().roomid(), 31);
+    receive();
+    EXPECT_EQ(hand->getCountCard(), 5);
+    EXPECT_EQ(table->getCardHolder()->getChildrenCount(), 1u);
+    EXPECT_FALSE(table->getPlayButton()->isVisible()) << "Minh's turn now";
+
+    server.sendEnvelope(catte(CATTE_STOP, [](CatteMessage& m) {
+        m.mutable_stopmsg()->set_winner(kMinh);
+        m.mutable_stopmsg()->set_issendlog(true);
+        m.mutable_stopmsg()->add_lstinfo()->set_userid(kMinh);
+    }));
+    receive();
+    frames.advance(4.1f);
+    const DravoMessage log = awaitRequest([](const DravoMessage& r) { return r.playermsg().command() == CLIENT_LOG; });
+    EXPECT_EQ(log.playermsg().loginfo().moduleid(), CATTE_CMD);
+    EXPECT_EQ(log.playermsg().loginfo().logid(), 99);
+    ASSERT_GT(log.playermsg().loginfo().detail_size(), 0);
+    EXPECT_EQ(log.playermsg().loginfo().detail(log.playermsg().loginfo().detail_size() - 1),
+              "notification to UI : kNewNotify_Catte_StopGame");
+    EXPECT_EQ(hand->getCountCard(), 0) << "the hand ended";
+    EXPECT_EQ(table->getCardHolder()->getChildrenCount(), 0u);
+}

@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
+#include "catte.pb.h"
+#include "engine/AudioEngine.h"
+#include "engine/Label.h"
+#include "engine/ProgressTimer.h"
+#include "engine/TouchInjector.h"
+#include "engine/ui/ControlButton.h"
+#include "games/TableTestBed.h"
+#include "games/catte/NewGameCatteScene.h"
+#include "ui/LayourEffect.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr int kAn = 51;    // position 1: seat 2
+constexpr int kBinh = 52;  // position 2: seat 4
+constexpr int kChi = 53;   // position 3: seat 1
+constexpr int kDung = 54;  // position 4: seat 5
+constexpr int kEm = 55;    // position 5: seat 3
+
+// The Catte table of a six-seat room: Lan (the player) at position 0 and five opponents, cards of
+// 60 x 80 and badges of 80 x 30.
+class CatteTableTest : public TableTestBed {
+protected:
+    CatteTableTest() {
+        for (const char* frame : {"cardback_green.png", "BG_card.png", "BG_card_dim.png", "phom_overlay.png"}) {
+            engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(60, 80));
+        }
+        for (const char* frame : {"guc_tung.png", "hot_bai.png", "thiep_bai.png", "phom_MidTable_NotifyBar_BD.png"}) {
+            engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(80, 30));
+        }
+        catte = NewCatteController::create();
+        catte->setGameType(CATTE_CMD);
+    }
+
+    void joinCatte(std::vector<Seat> seats, bool playing = false) {
+        CatteMessage message;
+        message.set_command(CATTE_COMMON);
+        message.set_roomid(12);
+        CommonMessage* common = message.mutable_commonmsg();
+        common->set_command(JOIN_ROOM);
+        common->mutable_joinroommsg()->set_playtime(15);
+        common->mutable_joinroommsg()->set_isplaying(playing);
+        common->mutable_joinroommsg()->mutable_setting()->set_maxplayer(6);
+        for (const Seat& seat : seats) {
+            PlayerInfo* player = common->mutable_joinroommsg()->add_listplayer();
+            player->set_userid(seat.userId);
+            player->set_username(seat.name);
+            player->set_position(seat.position);
+        }
+        serverSends(CATTE_CMD, message);
+        step(2);
+        catteTable = engine::NodeQuery::findByType<NewGameCatteScene>(director()->getRunningScene());
+        ASSERT_NE(catteTable, nullptr);
+        client.host().clear();
+    }
+    void joinFullTable() {
+        joinCatte({me(), {kAn, "An", 1}, {kBinh, "Binh", 2}, {kChi, "Chi", 3}, {kDung, "Dung", 4}, {kEm, "Em", 5}});
+    }
+    template <class Fill>
+    void receive(CatteCommand command, Fill fill) {
+        CatteMessage message;
+        message.set_command(command);
+        message.set_roomid(12);
+        fill(message);
+        serverSends(CATTE_CMD, message);
+    }
+    void start(int firstToMove, std::vector<int> cards = {3, 17, 22, 30, 41, 50}) {
+        receive(CATTE_START, [&](CatteMessage& m) {
+            m.mutable_startmsg()->set_useridmovefirst(firstToMove);
+            m.mutable_startmsg()->mutable_mycard()->set_userid(kMyUserId);
+            for (int id : cards) m.mutable_startmsg()->mutable_mycard()->add_cards(id);
+        });
+    }
+    void move(int userId, int card, int nextTurn, int stage, bool endsTrick = false, bool showingNext = false) {
+        receive(CATTE_MOVE, [=](CatteMessage& m) {
+            m.mutable_movemsg()->mutable_cardinfo()->set_userid(userId);
+            m.mutable_movemsg()->mutable_cardinfo()->add_cards(card);
+            m.mutable_movemsg()->set_nextturn(nextTurn);
+            m.mutable_movemsg()->set_stage(stage);
+            m.mutable_movemsg()->set_isendstage(endsTrick);
+            m.mutable_movemsg()->set_ischungbai(showingNext);
+        });
+    }
+    std::vector<CatteMoveMessage> sentMoves() const {
+        std::vector<CatteMoveMessage> moves;
+        for (const DravoMessage& envelope : client.sent().envelopes()) {
+            if (envelope.cattemsg().command() == CATTE_MOVE) moves.push_back(envelope.cattemsg().movemsg());
+        }
+        return moves;
+    }
+    std::vector<int> handIds() const {
+        std::vector<int> ids;
+        CardsetCattle* hand = catteTable->getHand();
+        for (int slot = 0; slot < hand->getCountCard(); ++slot) ids.push_back(hand->getCardAt(slot)->getID());
+        return ids;
+    }
+    // Which of play, fold and show are visible.
+    std::vector<bool> buttons() const {
+        return {catteTable->getPlayButton()->isVisible(), catteTable->getFoldButton()->isVisible(),
+                catteTable->getShowButton()->isVisible()};
+    }
+    static std::string caption(engine::Node* holder) {
+        auto* sprite =
+            holder ? dynamic_cast<engine::Sprite*>(holder->getChildByTag(UIPanelUser::kTagCaption)) : nullptr;
+        return sprite ? sprite->getSpriteFrameName() : "";
+    }
+    size_t plays(const char* sound) const { return engine::AudioEngine::getInstance()->countPlays(sound); }
+
+    NewCatteController* catte = nullptr;
+    NewGameCatteScene* catteTable = nullptr;
+};
+
+TEST_F(CatteTableTest, TheJoinShowsTheCatteTableWithAPilePerOpponentAndHiddenButtons) {
+    joinFullTable();
+    for (int seat = 1; seat < 6; ++seat) {
+        ASSERT_NE(catteTable->getPile(seat), nullptr);
+        EXPECT_EQ(catteTable->getPile(seat)->getSeat(), seat);
+    }
+    EXPECT_EQ(catteTable->getPile(6), nullptr);
+    EXPECT_EQ(catteTable->getPile(2)->getOrigin(), catteTable->getPanelAtSeat(2)->getPosition());
+    EXPECT_EQ(catteTable->getPile(1)->getOrigin().y, catteTable->getPanelAtSeat(1)->getPositionY() -
+                                                         catteTable->getPanelAtSeat(1)->getBoundingBox().size.height);
+    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(catteTable->getPlayButton()->getPosition(), catteTable->getReadyButton()->getPosition());
+    EXPECT_EQ(catteTable->getFoldButton()->getPositionX(),
+              catteTable->getReadyButton()->getPositionX() - catteTable->getReadyButton()->getContentSize().width - 5);
+}
+
+TEST_F(CatteTableTest, TheDealSkipsAnEmptySeatAndLandsTheOwnCardsInTheirOrder) {
+    joinCatte({me(), {kAn, "An", 1}, {kBinh, "Binh", 2}, {kChi, "Chi", 3}, {kDung, "Dung", 4}});
+    start(kMyUserId);
+    EXPECT_EQ(engine::NodeQuery::findAllByType<Card>(catteTable).size() -
+                  engine::NodeQuery::findAllByType<Card>(catteTable->getHand()).size(),
+              30u)
+        << "the six cards for the empty seat 3 vanish at once";
+    advance(0.9f);
+    EXPECT_EQ(catteTable->getDealtCount(), 0) << "the first card lands 0.95 s after leaving";
+    advance(1.0f);
+    EXPECT_EQ(handIds(), (std::vector<int>{3, 17, 22, 30, 41, 50}));
+    EXPECT_EQ(engine::NodeQuery::findAllByType<Card>(catteTable).size(), 6u) << "every flight has ended";
+
+    start(kAn, {4, 5, -1, 7, 8, 9});
+    advance(2.0f);
+    EXPECT_EQ(handIds(), (std::vector<int>{4, 5})) << "a card the hand cannot show stops the count";
+}
+
+TEST_F(CatteTableTest, TheOwnTurnOffersPlayAndFoldAndOnlySendsARaisedCard) {
+    joinFullTable();
+    start(kMyUserId);
+    EXPECT_EQ(buttons(), (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(catteTable->getFoldButton()->isEnabled());
+    EXPECT_TRUE(catteTable->getTimeLine()->isVisible());
+    EXPECT_EQ(plays("Sound/general/VanMoi.mp3"), 1u);
+    advance(2.0f);
+
+    engine::TouchInjector::tap(catteTable->getPlayButton());
+    EXPECT_TRUE(sentMoves().empty()) << "no raised card, nothing sent";
+    CardsetCattle* hand = catteTable->getHand();
+    engine::TouchInjector::tap(hand->getPosition() + hand->slotPosition(2));
+    advance(0.2f);
+    engine::TouchInjector::tap(catteTable->getFoldButton());
+    ASSERT_EQ(sentMoves().size(), 1u);
+    EXPECT_EQ(sentMoves()[0].cardinfo().cards(0), 22);
+    EXPECT_EQ(sentMoves()[0].typemove(), kCatteMove_Fold);
+
+    receive(CATTE_MOVE, [](CatteMessage&) {});  // a turn for nobody at the table
+    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(catteTable->getTimeLine()->isVisible());
+}
+
+TEST_F(CatteTableTest, ATrickTakenByThePlayerBeforeTheShowingPhaseOffersOnlyTheShowButton) {
+    joinFullTable();
+    start(kMyUserId);
+    advance(2.0f);
+    move(kMyUserId, 22, kAn, 3);
+    EXPECT_EQ(catteTable->getCardHolder()->getChildrenCount(), 1u);
+    move(kAn, 20, kMyUserId, 3, true, true);
+    ASSERT_NE(catteTable->getPile(2)->getPlayedCard(), nullptr);
+    advance(0.7f);
+    EXPECT_EQ(catteTable->getHand()->getFoldCount(), 0);
+    advance(0.1f);
+    EXPECT_EQ(catteTable->getHand()->getFoldCount(), 1) << "0.75 s later the taker's card goes to its fold row";
+    EXPECT_FALSE(catteTable->getHand()->getHasFirstMoveCard());
+    advance(0.3f);
+    EXPECT_TRUE(catteTable->getLeadFlag());
+    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, true}));
+    bool banner = false;
+    for (engine::Sprite* sprite : engine::NodeQuery::findAllByType<engine::Sprite>(catteTable)) {
+        banner = banner || sprite->getSpriteFrameName() == "phom_MidTable_NotifyBar_BD.png";
+    }
+    EXPECT_TRUE(banner);
+
+    engine::TouchInjector::tap(catteTable->getShowButton());
+    ASSERT_EQ(sentMoves().size(), 1u);
+    EXPECT_EQ(sentMoves()[0].cardinfo().cards(0), -1) << "the show button sends even without a raised card";
+    EXPECT_EQ(sentMoves()[0].typemove(), kCatteMove_Play);
+}
+
+TEST_F(CatteTableTest, ATakenCardTurnsDownAMomentLaterAtTheSeatItWasTakenFrom) {
+    joinFullTable();
+    start(kAn);
+    advance(2.0f);
+    receive(CATTE_MOVE, [](CatteMessage& m) {
+        m.mutable_movemsg()->mutable_cardinfo()->set_userid(kAn);
+        m.mutable_movemsg()->mutable_cardinfo()->add_cards(20);
+        m.mutable_movemsg()->set_nextturn(kBinh);
+        m.mutable_eatmsg()->set_lastuserid(kAn);
+    });
+    CardsetOfUserCatte* pile = catteTable->getPile(2);
+    EXPECT_NE(pile->getPlayedCard(), nullptr);
+    advance(0.55f);
+    EXPECT_TRUE(pile->getFoldCards().empty());
+    advance(0.1f);
+    ASSERT_EQ(pile->getFoldCards().size(), 1u);
+    EXPECT_TRUE(pile->getFoldCards().front()->getBack());
+    EXPECT_EQ(pile->getStatus(), kCatteCard_ThiepBai);
+}
+
+TEST_F(CatteTableTest, AViewerSeesTheCardsPutDownAtEverySeatInTheHand) {
+    joinFullTable();
+    receive(CATTE_VIEW, [](CatteMessage& m) {
+        m.mutable_reloadmsg()->set_stage(2);
+        m.mutable_reloadmsg()->set_useridinturn(kAn);
+        m.mutable_reloadmsg()->set_timeoutremaining(8);
+        for (int userId : {kAn, kBinh, kEm}) {
+            CatteInfo* info = m.mutable_reloadmsg()->add_lstinfo();
+            info->set_userid(userId);
+            info->add_cardsmoved(userId % 52);
+            info->add_cardsmoved(-1);
+        }
+    });
+    for (int seat : {2, 4, 3}) EXPECT_EQ(catteTable->getPile(seat)->getFoldCards().size(), 2u) << seat;
+    for (int seat : {1, 5}) EXPECT_TRUE(catteTable->getPile(seat)->getFoldCards().empty()) << seat;
+    EXPECT_EQ(catteTable->getHand()->getCountCard(), 0);
+    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(catteTable->getPanelAtSeat(2)->getTurnTimer()->isVisible());
+}
+
+TEST_F(CatteTableTest, HotBaiStatusesMoveTheShownCardsHighlight) {
+    joinFullTable();
+    start(kAn);
+    advance(2.0f);
+    move(kAn, 20, kBinh, 4);
+    move(kBinh, 24, kChi, 4);
+    advance(1.0f);
+    CardsetOfUserCatte* second = catteTable->getPile(2);
+    CardsetOfUserCatte* fourth = catteTable->getPile(4);
+    EXPECT_EQ(catteTable->getDisplaySeat(), 2) << "the first shown card";
+    EXPECT_TRUE(second->getShownCard()->getLayoutEffect()->isVisible());
+    EXPECT_FALSE(fourth->getShownCard()->getLayoutEffect()->isVisible()) << "only the table's first lights";
+    const auto status = [this](int userId) {
+        receive(CATTE_STATUS_MSG, [userId](CatteMessage& m) {
+            m.mutable_statusmsg()->set_userid(userId);
+            m.mutable_statusmsg()->set_status(STATUS_HOT_BAI);
+        });
+    };
+    status(kBinh);
+    EXPECT_FALSE(second->getShownCard()->getLayoutEffect()->isVisible());
+    EXPECT_TRUE(fourth->getShownCard()->getLayoutEffect()->isVisible());
+    EXPECT_EQ(catteTable->getDisplaySeat(), 4);
+    EXPECT_EQ(fourth->getStatus(), kCatteCard_HotBai);
+    status(kAn);
+    EXPECT_TRUE(second->getShownCard()->getLayoutEffect()->isVisible());
+    EXPECT_FALSE(fourth->getShownCard()->getLayoutEffect()->isVisible());
+    EXPECT_EQ(plays("Sound/catte/GoodJob.wav"), 2u);
+}
+
+TEST_F(CatteTableTest, TheResultRevealsTheLastCardsThenTheCaptionsAndTheHandEndsFourSecondsOn) {
+    joinFullTable();
+    start(kAn);
+    advance(2.0f);
+    receive(CATTE_STOP, [](CatteMessage& m) {
+        m.mutable_stopmsg()->set_winner(kMyUserId);
+        for (int userId : {kMyUserId, kAn, kBinh, kChi, kDung, kEm, 404}) {
+            CatteInfo* info = m.mutable_stopmsg()->add_lstinfo();
+            info->set_userid(userId);
+            info->set_finalcard(userId % 52);
+        }
+        m.mutable_stopmsg()->mutable_updatemoneymsg()->set_userid(kMyUserId);
+        m.mutable_stopmsg()->mutable_updatemoneymsg()->set_moneyupdate(500);
+    });
+    EXPECT_TRUE(catteTable->getResultFlag());
+    receive(CATTE_MOVE, [](CatteMessage& m) { m.mutable_movemsg()->set_nextturn(kMyUserId); });
+    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false})) << "no play or fold while the result shows";
+    advance(1.9f);
+    EXPECT_EQ(caption(catteTable->getMyPanel()), "");
+    advance(0.2f);
+    EXPECT_EQ(caption(catteTable->getMyPanel()), "text_thang.png");
+    EXPECT_EQ(plays("Sound/general/Win.mp3"), 1u);
+    for (int seat = 1; seat < 6; ++seat) {
+        EXPECT_EQ(caption(catteTable->getPanelAtSeat(seat)), "text_thua.png") << seat;
+    }
+    advance(2.1f);
+    EXPECT_FALSE(catteTable->getResultFlag()) << "the end of the hand at +4.0 s";
+    EXPECT_EQ(catteTable->getHand()->getCountCard(), 0);
+}
+
+TEST_F(CatteTableTest, OnlyAGainIsShownAsTheResultsMoneyChange) {
+    joinFullTable();
+    for (const long long change : {-500LL, 500LL}) {
+        start(kAn);
+        advance(2.0f);
+        const std::string before = catteTable->getMyPanel()->getGoldLabel()->getString();
+        receive(CATTE_STOP, [change](CatteMessage& m) {
+            m.mutable_stopmsg()->mutable_updatemoneymsg()->set_userid(kMyUserId);
+            m.mutable_stopmsg()->mutable_updatemoneymsg()->set_moneyupdate(change);
+            m.mutable_stopmsg()->mutable_updatemoneymsg()->set_totalmoney(7777777);
+        });
+        advance(2.1f);
+        EXPECT_EQ(catteTable->getMyPanel()->getGoldLabel()->getString() != before, change > 0) << change;
+        advance(3.0f);
+    }
+}
+
+TEST_F(CatteTableTest, AnEarlyWinLaysTheWinnersCardsBesideItsSeat) {
+    joinFullTable();
+    start(kAn);
+    advance(2.0f);
+    receive(CATTE_FORCE_FINISH, [](CatteMessage& m) {
+        m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kEm);
+        for (int id = 0; id < 6; ++id) m.mutable_forcefinishmsg()->mutable_wininfo()->add_cards(id);
+    });
+    UIPanelUser* panel = catteTable->getPanelAtSeat(3);
+    const std::vector<Card*> cards = engine::NodeQuery::findAllByType<Card>(catteTable->getCardHolder());
+    ASSERT_EQ(cards.size(), 6u);
+    const float firstX = panel->getPositionX() + panel->getContentSize().width / 2 + 15;
+    EXPECT_FLOAT_EQ(cards[0]->getPositionX(), firstX);
+    EXPECT_FLOAT_EQ(cards[5]->getPositionX(), firstX + 5 * 15);
+    EXPECT_FLOAT_EQ(cards[0]->getScaleX(), 0.5f);
+    EXPECT_EQ(caption(panel), "toitrang.png");
+    EXPECT_EQ(catteTable->getHand()->getCountCard(), 6) << "another seat's win leaves the hand";
+
+    receive(CATTE_FORCE_FINISH, [](CatteMessage& m) {
+        m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kMyUserId);
+        m.mutable_forcefinishmsg()->mutable_wininfo()->add_cards(3);
+    });
+    EXPECT_EQ(catteTable->getHand()->getCountCard(), 0);
+    EXPECT_EQ(plays("Sound/general/Win.mp3"), 1u);
+}
+
+TEST_F(CatteTableTest, AReconnectRebuildsTheHandAndEverySeatsFoldRow) {
+    joinFullTable();
+    receive(CATTE_RELOAD, [](CatteMessage& m) {
+        CommonMessage* common = m.mutable_commonmsg();
+        common->set_command(JOIN_ROOM);
+        common->mutable_joinroommsg()->set_playtime(15);
+        common->mutable_joinroommsg()->set_isplaying(true);
+        common->mutable_joinroommsg()->mutable_setting()->set_maxplayer(6);
+        for (const auto& [userId, position] : std::vector<std::pair<int, int>>{{kMyUserId, 0}, {kAn, 1}, {kChi, 3}}) {
+            PlayerInfo* player = common->mutable_joinroommsg()->add_listplayer();
+            player->set_userid(userId);
+            player->set_username("p" + std::to_string(userId));
+            player->set_position(position);
+        }
+        CatteReloadMessage* reload = m.mutable_reloadmsg();
+        reload->set_useridinturn(kMyUserId);
+        reload->set_timeoutremaining(9);
+        reload->set_stage(2);
+        CatteInfo* mine = reload->add_lstinfo();
+        mine->set_userid(kMyUserId);
+        for (int id : {1, 2, -1, 3, 4}) mine->add_cardsinhand(id);
+        mine->add_cardsmoved(8);
+        CatteInfo* an = reload->add_lstinfo();
+        an->set_userid(kAn);
+        an->add_cardsmoved(9);
+        an->add_cardsmoved(-1);
+    });
+    step(2);
+    catteTable = engine::NodeQuery::findByType<NewGameCatteScene>(director()->getRunningScene());
+    ASSERT_NE(catteTable, nullptr);
+    EXPECT_EQ(handIds(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(catteTable->getHand()->getContentSize().width, 340.0f);
+    EXPECT_EQ(catteTable->getHand()->getPosition(), Vec2(310, 70));
+    EXPECT_EQ(catteTable->getHand()->getFoldCount(), 1);
+    ASSERT_EQ(catteTable->getPile(2)->getFoldCards().size(), 2u);
+    EXPECT_TRUE(catteTable->getPile(2)->getFoldCards().at(1)->getBack());
+    EXPECT_TRUE(catteTable->getPile(1)->getFoldCards().empty()) << "Chi is not in the hand";
+    EXPECT_EQ(buttons(), (std::vector<bool>{true, true, false}));
+}
+
+}  // namespace
