@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "Controller/LoginFixtures.h"
 #include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
@@ -151,6 +152,8 @@ TEST_F(CatteEndToEndTest, AHandFromTheJoinToTheGameLog) {
     GlobalService::setIP("127.0.0.1");
     GlobalService::setPort(server.port());
     NewLoginController::getInstance()->setAccountType(GUEST);
+    // The log-in waits for the host's client information, which the log-in screen would have asked for.
+    login_fixtures::giveClientInfo();
     GlobalService::ConnectServer(GlobalService::getIP(), GlobalService::getPort());
     ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
     frames.step();
