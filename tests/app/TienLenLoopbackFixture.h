@@ -112,6 +112,7 @@ protected:
             player->set_username(players[position].second);
             player->set_free_money(900000);
             player->set_position(position);
+            player->set_isingame(playing);
         }
     }
     static std::string move(int userId, const std::vector<int>& ids, int next) {
