@@ -4,6 +4,8 @@
 #include <sstream>
 #include <utility>
 
+#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Utils/Utility.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/NodeQuery.h"
@@ -13,7 +15,12 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
+#include "games/NewBoardListScene.h"
+#include "games/UILayoutRoomRow.h"
+#include "games/tienlen/CardsetTLMN.h"
+#include "games/tienlen/NewGameTienLenScene.h"
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/SceneBase.h"
 #include "scenes/lobby/NewLoginScene.h"
@@ -79,17 +86,26 @@ SceneBase* runningScreen() {
 
 DemoTour::~DemoTour() { engine::Director::getInstance()->getScheduler()->unschedule(kScheduleKey, this); }
 
-void DemoTour::giveLogInPicturesTheirSizes() {
+void DemoTour::giveTouredPicturesTheirSizes() {
     const std::pair<const char*, engine::Size> pictures[] = {
-        {"bg_login.png", {960, 540}},      {"title.png", {300, 60}},         {"et_username.png", {360, 60}},
-        {"et_pass.png", {240, 50}},        {"btn_login.png", {100, 50}},     {"btn_guest_normal.png", {200, 70}},
-        {"btn_fb_normal.png", {200, 70}},  {"btn_help_normal.png", {60, 60}}, {"logo_login.png", {300, 200}}};
+        // The log-in screen.
+        {"bg_login.png", {960, 540}}, {"title.png", {300, 60}}, {"et_username.png", {360, 60}},
+        {"et_pass.png", {240, 50}}, {"btn_login.png", {100, 50}}, {"btn_guest_normal.png", {200, 70}},
+        {"btn_fb_normal.png", {200, 70}}, {"btn_help_normal.png", {60, 60}}, {"logo_login.png", {300, 200}},
+        // The lobby's game icons and the room list.
+        {"bg_main.png", {1280, 720}}, {"header_left.png", {400, 80}}, {"ic_game_tlmn.png", {200, 200}},
+        {"bg_boardlist.png", {1280, 720}}, {"panel_list_room.png", {780, 400}},
+        {"bg_list_room_private.png", {220, 150}}, {"menuicon_back.png", {60, 50}},
+        // The table: seats, bottom bar, buttons and cards.
+        {"frame_circle.png", {100, 100}}, {"botBG.png", {1280, 70}}, {"button_square_green.png", {179, 59}},
+        {"button_square_blue.png", {179, 57}}, {"cardback_green.png", {83, 112}}, {"BG_card.png", {83, 112}},
+        {"BG_card_dim.png", {83, 112}}};
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     for (const auto& [name, size] : pictures) cache->registerFrame(name, size);
 }
 
 void DemoTour::start() {
-    say("the demo tour: splash screen, guest log-in, lobby");
+    say("the demo tour: splash screen, guest log-in, lobby, a hand of Tiến Lên");
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { onFrame(dt); }, this, 0.0f, false,
                                                               kScheduleKey);
 }
@@ -101,8 +117,12 @@ void DemoTour::onFrame(float dt) {
     if (name != screen_) noteScreen(name);
     const float shownFor = clock_ - screenSince_;
     if (!described_ && shownFor >= kSettleSeconds) describeScreen();
-    if (screen_ == "NewLoginScene" && described_ && !guestTapped_) tapGuestButton();
-    if (lobbyDescribed_ && shownFor >= kSettleSeconds + kLobbySeconds && !over_) {
+    if (!described_) return;
+    if (screen_ == "NewLoginScene" && !guestTapped_) tapGuestButton();
+    if (screen_ == "NewMainScene" && !gameTapped_ && shownFor >= kSettleSeconds + kLobbySeconds) tapTourGame();
+    if (screen_ == "NewBoardListScene" && !roomTapped_) tapFirstRoom();
+    if (screen_ == "NewGameTienLenScene") playAtTable();
+    if (handStep_ == HandStep::Done && clock_ - handStepSince_ >= kSettleSeconds && !over_) {
         say("the tour is over");
         over_ = true;
     }
@@ -139,6 +159,98 @@ void DemoTour::tapGuestButton() {
     }
     say("tapping the guest log-in button");
     if (!engine::TouchInjector::tap(guest)) say("the tap reached no button");
+}
+
+void DemoTour::tapTourGame() {
+    gameTapped_ = true;
+    auto* lobby = dynamic_cast<NewMainScene*>(runningScreen());
+    engine::Node* icon = nullptr;
+    if (lobby != nullptr && !lobby->getPageView()->getPages().empty()) {
+        icon = lobby->getPageView()->getPages().front()->getChildByTag(kTourGame);
+    }
+    tap(icon, "the game " + Utility::getGameName_NEW(kTourGame));
+}
+
+void DemoTour::tapFirstRoom() {
+    roomTapped_ = true;
+    auto* rooms = dynamic_cast<NewBoardListScene*>(runningScreen());
+    engine::Node* cell = nullptr;
+    if (rooms != nullptr && !rooms->getListRoom()->getItems().empty()) {
+        auto* row = dynamic_cast<UILayoutRoomRow*>(rooms->getListRoom()->getItems().at(0));
+        if (row != nullptr && !row->getListCell().empty()) cell = row->getListCell().at(0);
+    }
+    tap(cell, "the first room");
+}
+
+// One step a frame: wait for the deal and the turn, raise the lowest card and
+// play it, wait for the others, pass, and wait until the result has gone and the table waits.
+void DemoTour::playAtTable() {
+    auto* table = dynamic_cast<NewGameTienLenScene*>(runningScreen());
+    if (table == nullptr) return;
+    const bool myTurn = table->getPlayButton()->isVisible() && table->getSkipButton()->isVisible();
+    const float stepFor = clock_ - handStepSince_;
+    const int status = NewGameCoreController::getInstance()->getStatusGame();
+    switch (handStep_) {
+        case HandStep::Deal:
+            if (!myTurn) break;
+            say("dealt " + std::to_string(table->getCardset()->getCountCard()) + " cards; the tour's turn");
+            tapLowestCard(table->getCardset());
+            nextHandStep(HandStep::Play);
+            break;
+        case HandStep::Play:
+            if (stepFor < kTapSeconds) break;
+            tap(table->getPlayButton(), "Play");
+            nextHandStep(HandStep::OthersPlay);
+            break;
+        case HandStep::OthersPlay:
+            // The play confirmed (the card left the hand) and the round around the table done.
+            if (table->getCardset()->getCountCard() < NewGameTienLenScene::kCards && myTurn) {
+                nextHandStep(HandStep::Skip);
+            }
+            break;
+        case HandStep::Skip:
+            if (stepFor < kTapSeconds) break;
+            say("cards on the board: " + std::to_string(table->getBoard()->getChildrenCount()));
+            tap(table->getSkipButton(), "Skip");
+            nextHandStep(HandStep::Result);
+            break;
+        case HandStep::Result:
+            if (status != NewGameCoreController::kStatusShowingResult) break;
+            say("the hand is over; the result is shown");
+            nextHandStep(HandStep::NextHand);
+            break;
+        case HandStep::NextHand:
+            if (status != NewGameCoreController::kStatusIdle) break;
+            say("the table waits for the next hand");
+            nextHandStep(HandStep::Done);
+            break;
+        case HandStep::Done:
+            break;
+    }
+}
+
+void DemoTour::nextHandStep(HandStep step) {
+    handStep_ = step;
+    handStepSince_ = clock_;
+}
+
+void DemoTour::tap(engine::Node* target, const std::string& what) {
+    if (target == nullptr) {
+        say("nothing to tap for " + what);
+        return;
+    }
+    say("tapping " + what);
+    if (!engine::TouchInjector::tap(target)) say("the tap reached no button");
+}
+
+// On the part of the card that the next one leaves uncovered.
+void DemoTour::tapLowestCard(CardsetTLMN* hand) {
+    if (hand->getCardAt(0) == nullptr) {
+        say("nothing to tap for the lowest card");
+        return;
+    }
+    say("tapping the lowest card");
+    if (!engine::TouchInjector::tap(hand->convertToWorldSpace(hand->slotPosition(0)))) say("the tap reached no card");
 }
 
 void DemoTour::say(const std::string& line) {

@@ -3,34 +3,54 @@
 #include <cstdio>
 #include <string>
 
+namespace engine {
+class Node;
+}  // namespace engine
+class CardsetTLMN;
+
 // The guided run of the desktop client: it follows the screens from the splash through the log-in
-// screen to the lobby, writing each change of screen and a text dump of what is on the screen to
-// `out`, and taps the guest log-in button the way a player's finger would. Once the lobby has shown
-// its games for a moment the tour is over. Engine's thread only.
+// screen and the lobby into Tiến Lên Miền Nam, writing each change of screen and a text dump of what
+// is on the screen to `out`. It taps the way a player's finger would: the guest log-in button, the
+// game in the lobby, a room in the room list, then at the table a card, Play and Skip. Once the short hand has ended and the table waits for the next, the tour is over. Engine's
+// thread only.
 class DemoTour {
 public:
     // How long a screen stands before the tour describes it, and the lobby before the tour ends.
     static constexpr float kSettleSeconds = 1.0f;
     static constexpr float kLobbySeconds = 2.0f;
+    // The pause between two taps at the table, as a player's would be.
+    static constexpr float kTapSeconds = 0.5f;
+    // The game the tour plays.
+    static constexpr int kTourGame = 7;
 
     explicit DemoTour(std::FILE* out) : out_(out) {}
     ~DemoTour();
     DemoTour(const DemoTour&) = delete;
     DemoTour& operator=(const DemoTour&) = delete;
 
-    // The project ships no art: the log-in screen's pictures get the sizes of the real ones, so the
-    // buttons lie side by side and a tap lands on the one it aims at. Before the first screen.
-    static void giveLogInPicturesTheirSizes();
+    // The project ships no art: the pictures of the screens the tour taps on get the sizes of the
+    // real ones, so the buttons lie side by side and a tap lands on the one it aims at. Before the
+    // first screen.
+    static void giveTouredPicturesTheirSizes();
     // Follows every frame from now on.
     void start();
     bool isOver() const { return over_; }
     bool reachedLobby() const { return lobbyDescribed_; }
 
 private:
+    // Where the tour stands at the table.
+    enum class HandStep { Deal, Play, OthersPlay, Skip, Result, NextHand, Done };
+
     void onFrame(float dt);
     void noteScreen(const std::string& screen);
     void describeScreen();
     void tapGuestButton();
+    void tapTourGame();
+    void tapFirstRoom();
+    void playAtTable();
+    void nextHandStep(HandStep step);
+    void tap(engine::Node* target, const std::string& what);
+    void tapLowestCard(CardsetTLMN* hand);
     void say(const std::string& line);
 
     std::FILE* out_;
@@ -40,5 +60,9 @@ private:
     bool described_ = false;
     bool guestTapped_ = false;
     bool lobbyDescribed_ = false;
+    bool gameTapped_ = false;
+    bool roomTapped_ = false;
+    HandStep handStep_ = HandStep::Deal;
+    float handStepSince_ = 0.0f;
     bool over_ = false;
 };

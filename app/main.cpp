@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
 
     DemoTour tour(stdout);
     if (options.demo) {
-        DemoTour::giveLogInPicturesTheirSizes();
+        DemoTour::giveTouredPicturesTheirSizes();
         tour.start();
     }
     AppDelegate app;

@@ -31,7 +31,7 @@ ClientRun runClient(const std::string& options, const TempFolder& folder) {
 
 }  // namespace
 
-TEST(RunCommandTest, TheDemoGoesFromTheSplashThroughAGuestLogInToTheLobbyAndStopsByItself) {
+TEST(RunCommandTest, TheDemoGoesThroughAGuestLogInAndTheLobbyIntoAHandOfTienLenAndStopsByItself) {
     TempFolder folder;
 
     const ClientRun run = runClient("--demo --settings '" + folder.path() + "settings' --run-for 40", folder);
@@ -39,7 +39,13 @@ TEST(RunCommandTest, TheDemoGoesFromTheSplashThroughAGuestLogInToTheLobbyAndStop
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::vector<std::string> inOrder = {"screen: NewSplashScene", "screen: NewLoginScene",
                                               "tapping the guest log-in button", "screen: NewMainScene",
-                                              "lobby reached: 11 games on 2 pages", "the tour is over"};
+                                              "lobby reached: 11 games on 2 pages",
+                                              "tapping the game Southern Tien Len", "screen: NewBoardListScene",
+                                              "tapping the first room", "screen: NewGameTienLenScene",
+                                              "dealt 13 cards; the tour's turn", "tapping the lowest card",
+                                              "tapping Play", "cards on the board: 1", "tapping Skip",
+                                              "the hand is over; the result is shown",
+                                              "the table waits for the next hand", "the tour is over"};
     size_t from = 0;
     for (const std::string& line : inOrder) {
         const size_t at = run.out.find("] " + line, from);
@@ -49,5 +55,6 @@ TEST(RunCommandTest, TheDemoGoesFromTheSplashThroughAGuestLogInToTheLobbyAndStop
     EXPECT_NE(run.out.find("text=\"1.000.000\""), std::string::npos) << "the lobby's dump shows the balance";
     EXPECT_NE(run.out.find("picture=\"ic_game_tlmn.png\""), std::string::npos) << "and the game icons";
     EXPECT_EQ(run.out.find("Layer_Settings"), std::string::npos) << "the closed settings panel is off the screen";
-    EXPECT_EQ(run.out.find("the tap reached no button"), std::string::npos);
+    EXPECT_EQ(run.out.find("the tap reached no"), std::string::npos);
+    EXPECT_EQ(run.out.find("nothing to tap"), std::string::npos);
 }
