@@ -74,6 +74,8 @@ protected:
     void dropAndReturn(size_t round) {
         const size_t loginsBefore = logIns();
         const size_t requestsBefore = server.requests().size();
+        NewGameTienLenScene* left = table();
+        left->retain();
         server.dropConnection();
         ASSERT_TRUE(forwarder->waitFor(Kind::Disconnected, round));
         frames.step();
@@ -90,6 +92,9 @@ protected:
 
         NewGameTienLenScene* tienLen = table();
         ASSERT_NE(tienLen, nullptr) << round;
+        EXPECT_NE(tienLen, left) << "the reload brings a fresh table";
+        EXPECT_EQ(left->getReferenceCount(), 1u) << "nothing but this test keeps the table that was left";
+        left->release();
         EXPECT_EQ(hand(tienLen), kDealt) << round;
         EXPECT_EQ(tienLen->getBoard()->getChildrenCount(), 1u) << round;
         EXPECT_FALSE(buttonsShown(tienLen)) << "Minh is to move";
