@@ -104,6 +104,9 @@ protected:
         auto* shown = dynamic_cast<PanelReconnect*>(tienLen->getChildByTag(SceneBase::kTagPanelReconnect));
         EXPECT_TRUE(shown == nullptr || !shown->isVisible()) << round;
         EXPECT_FALSE(ReconnectManager::gI()->isReconnected()) << round;
+
+        serverSends(move(kMinh, {47}, kMe));
+        EXPECT_TRUE(buttonsShown(tienLen)) << "the player's turn after the return, " << round;
     }
 
     size_t logIns() const {
