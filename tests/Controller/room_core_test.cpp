@@ -128,6 +128,7 @@ TEST_F(RoomCoreTest, NothingIsSentWhileDisconnectedOrWithoutAGame) {
 
     client.connect();
     client.host().clear();
+    spy.reset();  // it would outlive the room controller that goes here
     NewGameCoreController::setInstance(nullptr);
     NewGameCoreController* bare = NewGameCoreController::getInstance();
     bare->request_JoinRoom(FREE_MONEY, 100);

@@ -8,7 +8,6 @@
 #include "Controller/NewGameCoreController/NewTienLenController/TLFinishObj.h"
 #include "Controller/NewGameCoreController/NewTienLenController/TLPunishObj.h"
 #include "Controller/NewGameCoreController/NewTienLenController/TLReloadObj.h"
-#include "Controller/NewGameCoreController/NewTienLenController/TLSkipObj.h"
 #include "Controller/NotificationCodes.h"
 #include "support/FrameStepper.h"
 #include "support/RoomTestBed.h"
@@ -143,7 +142,7 @@ TEST_F(TienLenControllerTest, MovesAndSkipsPassTheTurnAndOnlySpecialPlaysPostAPu
         m.mutable_skipmsg()->set_isnewround(true);
     });
     EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_TienLen_Skip, kNewNotify_TienLen_Turn}));
-    EXPECT_TRUE(static_cast<const TLSkipObj*>(spy->received()[0].payload) != nullptr);
+    EXPECT_NE(spy->received()[0].payload, nullptr) << "the skip model (released once posted)";
     EXPECT_EQ(turnSeat(1), -1) << "a user not at the table";
     EXPECT_FALSE(controller->getPlayerWithID(6)->getIsTurn());
 }
@@ -239,9 +238,11 @@ TEST_F(TienLenControllerTest, PlaysAndSkipsTravelUnderTheGameIdWithTheRoomId) {
     EXPECT_TRUE(sent[1].movemsg().cardinfo().has_userid());
     EXPECT_EQ(sent[2].command(), TL_SKIP);
     EXPECT_EQ(sent[2].ByteSizeLong(), 4u) << "command and room id only";
+    client.step();  // the frame's end drains the autoreleased ids
 }
 
 TEST_F(TienLenControllerTest, GetInstanceNeverHandsOnAnotherGamesController) {
+    spy.reset();  // it would outlive the controller that goes below
     EXPECT_EQ(NewTienLenController::getInstance(), controller);
     NewCatteController::create();
     EXPECT_EQ(NewTienLenController::getInstance(), nullptr);

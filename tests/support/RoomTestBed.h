@@ -28,7 +28,11 @@ protected:
         record->release();
         client.connect();
     }
-    ~RoomTestBed() override { NewGameCoreController::setInstance(nullptr); }
+    // The spy leaves the controllers it listens to before the room controller goes.
+    ~RoomTestBed() override {
+        spy.reset();
+        NewGameCoreController::setInstance(nullptr);
+    }
 
     void listenTo(NewGameCoreController* room) {
         spy->listenTo(room);
