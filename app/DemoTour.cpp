@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Utils/Utility.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/NodeQuery.h"
@@ -10,10 +12,14 @@
 #include "engine/SceneDump.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
-#include "engine/TextureCache.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
+#include "games/NewBoardListScene.h"
+#include "games/UILayoutRoomRow.h"
+#include "games/tienlen/CardsetTLMN.h"
+#include "games/tienlen/NewGameTienLenScene.h"
 #include "minigames/taixiu/AnimatedCursor.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
 #include "scenes/Main/NewMainScene.h"
@@ -81,7 +87,7 @@ SceneBase* runningScreen() {
 DemoTour::~DemoTour() { engine::Director::getInstance()->getScheduler()->unschedule(kScheduleKey, this); }
 
 void DemoTour::start() {
-    say("the demo tour: splash screen, guest log-in, lobby, one Tài Xỉu round");
+    say("the demo tour: splash screen, guest log-in, lobby, one Tài Xỉu round, a hand of Tiến Lên");
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { onFrame(dt); }, this, 0.0f, false,
                                                               kScheduleKey);
 }
@@ -93,9 +99,13 @@ void DemoTour::onFrame(float dt) {
     if (name != screen_) noteScreen(name);
     const float shownFor = clock_ - screenSince_;
     if (!described_ && shownFor >= kSettleSeconds) describeScreen();
-    if (screen_ == "NewLoginScene" && described_ && !guestTapped_) tapGuestButton();
-    if (lobbyDescribed_ && !over_) followTaiXiu();
-    if (roundShown_ && clock_ - taiXiuSince_ >= kLobbySeconds && !over_) {
+    if (!described_) return;
+    if (screen_ == "NewLoginScene" && !guestTapped_) tapGuestButton();
+    if (lobbyDescribed_ && !roundShown_) followTaiXiu();
+    if (screen_ == "NewMainScene" && roundShown_ && !gameTapped_) leaveTaiXiuForTheGame();
+    if (screen_ == "NewBoardListScene" && !roomTapped_) tapFirstRoom();
+    if (screen_ == "NewGameTienLenScene") playAtTable();
+    if (handStep_ == HandStep::Done && clock_ - handStepSince_ >= kSettleSeconds && !over_) {
         say("the tour is over");
         over_ = true;
     }
@@ -136,6 +146,17 @@ void DemoTour::followTaiXiu() {
     }
 }
 
+// The window closes back into its button before the tour taps a game beneath it.
+void DemoTour::leaveTaiXiuForTheGame() {
+    const float since = clock_ - taiXiuSince_;
+    if (!windowClosed_ && since >= kLobbySeconds) {
+        windowClosed_ = true;
+        say("closing the Tài Xỉu window");
+        TaiXiuDialog::getInstance()->closeTXDialog();
+    }
+    if (windowClosed_ && since >= kLobbySeconds + kWindowCloseSeconds) tapTourGame();
+}
+
 void DemoTour::noteScreen(const std::string& screen) {
     screen_ = screen;
     screenSince_ = clock_;
@@ -167,6 +188,98 @@ void DemoTour::tapGuestButton() {
     }
     say("tapping the guest log-in button");
     if (!engine::TouchInjector::tap(guest)) say("the tap reached no button");
+}
+
+void DemoTour::tapTourGame() {
+    gameTapped_ = true;
+    auto* lobby = dynamic_cast<NewMainScene*>(runningScreen());
+    engine::Node* icon = nullptr;
+    if (lobby != nullptr && !lobby->getPageView()->getPages().empty()) {
+        icon = lobby->getPageView()->getPages().front()->getChildByTag(kTourGame);
+    }
+    tap(icon, "the game " + Utility::getGameName_NEW(kTourGame));
+}
+
+void DemoTour::tapFirstRoom() {
+    roomTapped_ = true;
+    auto* rooms = dynamic_cast<NewBoardListScene*>(runningScreen());
+    engine::Node* cell = nullptr;
+    if (rooms != nullptr && !rooms->getListRoom()->getItems().empty()) {
+        auto* row = dynamic_cast<UILayoutRoomRow*>(rooms->getListRoom()->getItems().at(0));
+        if (row != nullptr && !row->getListCell().empty()) cell = row->getListCell().at(0);
+    }
+    tap(cell, "the first room");
+}
+
+// One step a frame: wait for the deal and the turn, raise the lowest card and
+// play it, wait for the others, pass, and wait until the result has gone and the table waits.
+void DemoTour::playAtTable() {
+    auto* table = dynamic_cast<NewGameTienLenScene*>(runningScreen());
+    if (table == nullptr) return;
+    const bool myTurn = table->getPlayButton()->isVisible() && table->getSkipButton()->isVisible();
+    const float stepFor = clock_ - handStepSince_;
+    const int status = NewGameCoreController::getInstance()->getStatusGame();
+    switch (handStep_) {
+        case HandStep::Deal:
+            if (!myTurn) break;
+            say("dealt " + std::to_string(table->getCardset()->getCountCard()) + " cards; the tour's turn");
+            tapLowestCard(table->getCardset());
+            nextHandStep(HandStep::Play);
+            break;
+        case HandStep::Play:
+            if (stepFor < kTapSeconds) break;
+            tap(table->getPlayButton(), "Play");
+            nextHandStep(HandStep::OthersPlay);
+            break;
+        case HandStep::OthersPlay:
+            // The play confirmed (the card left the hand) and the round around the table done.
+            if (table->getCardset()->getCountCard() < NewGameTienLenScene::kCards && myTurn) {
+                nextHandStep(HandStep::Skip);
+            }
+            break;
+        case HandStep::Skip:
+            if (stepFor < kTapSeconds) break;
+            say("cards on the board: " + std::to_string(table->getBoard()->getChildrenCount()));
+            tap(table->getSkipButton(), "Skip");
+            nextHandStep(HandStep::Result);
+            break;
+        case HandStep::Result:
+            if (status != NewGameCoreController::kStatusShowingResult) break;
+            say("the hand is over; the result is shown");
+            nextHandStep(HandStep::NextHand);
+            break;
+        case HandStep::NextHand:
+            if (status != NewGameCoreController::kStatusIdle) break;
+            say("the table waits for the next hand");
+            nextHandStep(HandStep::Done);
+            break;
+        case HandStep::Done:
+            break;
+    }
+}
+
+void DemoTour::nextHandStep(HandStep step) {
+    handStep_ = step;
+    handStepSince_ = clock_;
+}
+
+void DemoTour::tap(engine::Node* target, const std::string& what) {
+    if (target == nullptr) {
+        say("nothing to tap for " + what);
+        return;
+    }
+    say("tapping " + what);
+    if (!engine::TouchInjector::tap(target)) say("the tap reached no button");
+}
+
+// On the part of the card that the next one leaves uncovered.
+void DemoTour::tapLowestCard(CardsetTLMN* hand) {
+    if (hand->getCardAt(0) == nullptr) {
+        say("nothing to tap for the lowest card");
+        return;
+    }
+    say("tapping the lowest card");
+    if (!engine::TouchInjector::tap(hand->convertToWorldSpace(hand->slotPosition(0)))) say("the tap reached no card");
 }
 
 void DemoTour::say(const std::string& line) {

@@ -3,11 +3,17 @@
 #include <cstdio>
 #include <string>
 
+namespace engine {
+class Node;
+}  // namespace engine
+class CardsetTLMN;
+
 // The guided run of the desktop client: it follows the screens from the splash through the log-in
-// screen to the lobby, writing each change of screen and a text dump of what is on the screen to
-// `out`, and taps the guest log-in button the way a player's finger would. In the lobby it taps the
-// floating Tài Xỉu button and follows one round from betting to its result; then the tour is over.
-// Engine's thread only.
+// screen and the lobby into Tiến Lên Miền Nam, writing each change of screen and a text dump of what
+// is on the screen to `out`. It taps the way a player's finger would: the guest log-in button, the
+// floating Tài Xỉu button, whose window it follows through one round from betting to its result,
+// the game in the lobby, a room in the room list, then at the table a card, Play and Skip. Once the
+// short hand has ended and the table waits for the next, the tour is over. Engine's thread only.
 class DemoTour {
 public:
     // How long a screen stands before the tour describes it, and the lobby before the tour ends.
@@ -15,6 +21,12 @@ public:
     static constexpr float kLobbySeconds = 2.0f;
     // The longest wait for a Tài Xỉu round to reach its result.
     static constexpr float kRoundSeconds = 30.0f;
+    // How long the Tài Xỉu window takes to close, and a little more.
+    static constexpr float kWindowCloseSeconds = 1.5f;
+    // The pause between two taps at the table, as a player's would be.
+    static constexpr float kTapSeconds = 0.5f;
+    // The game the tour plays.
+    static constexpr int kTourGame = 7;
 
     explicit DemoTour(std::FILE* out) : out_(out) {}
     ~DemoTour();
@@ -27,11 +39,21 @@ public:
     bool reachedLobby() const { return lobbyDescribed_; }
 
 private:
+    // Where the tour stands at the table.
+    enum class HandStep { Deal, Play, OthersPlay, Skip, Result, NextHand, Done };
+
     void onFrame(float dt);
     void noteScreen(const std::string& screen);
     void describeScreen();
     void tapGuestButton();
     void followTaiXiu();
+    void leaveTaiXiuForTheGame();
+    void tapTourGame();
+    void tapFirstRoom();
+    void playAtTable();
+    void nextHandStep(HandStep step);
+    void tap(engine::Node* target, const std::string& what);
+    void tapLowestCard(CardsetTLMN* hand);
     void say(const std::string& line);
 
     std::FILE* out_;
@@ -46,5 +68,10 @@ private:
     int taiXiuState_ = 0;
     bool bettingSeen_ = false;
     bool roundShown_ = false;
+    bool windowClosed_ = false;
+    bool gameTapped_ = false;
+    bool roomTapped_ = false;
+    HandStep handStep_ = HandStep::Deal;
+    float handStepSince_ = 0.0f;
     bool over_ = false;
 };

@@ -239,6 +239,7 @@ TEST_F(TienLenControllerTest, PlaysAndSkipsTravelUnderTheGameIdWithTheRoomId) {
     EXPECT_TRUE(sent[1].movemsg().cardinfo().has_userid());
     EXPECT_EQ(sent[2].command(), TL_SKIP);
     EXPECT_EQ(sent[2].ByteSizeLong(), 4u) << "command and room id only";
+    client.step();  // the frame's end drains the autoreleased ids
 }
 
 TEST_F(TienLenControllerTest, GetInstanceNeverHandsOnAnotherGamesController) {

@@ -39,7 +39,7 @@ std::string lineWith(const std::string& text, const std::string& fragment) {
 
 }  // namespace
 
-TEST(RunCommandTest, TheDemoGoesFromTheSplashThroughAGuestLogInToTheLobbyAndStopsByItself) {
+TEST(RunCommandTest, TheDemoGoesThroughAGuestLogInTheLobbyAndATaiXiuRoundIntoAHandOfTienLenAndStopsByItself) {
     TempFolder folder;
 
     const ClientRun run = runClient("--demo --settings '" + folder.path() + "settings' --run-for 40", folder);
@@ -54,6 +54,18 @@ TEST(RunCommandTest, TheDemoGoesFromTheSplashThroughAGuestLogInToTheLobbyAndStop
                                               "Tài Xỉu: betting",
                                               "Tài Xỉu: the dice roll",
                                               "Tài Xỉu: result 13 (Tài)",
+                                              "closing the Tài Xỉu window",
+                                              "tapping the game Southern Tien Len",
+                                              "screen: NewBoardListScene",
+                                              "tapping the first room",
+                                              "screen: NewGameTienLenScene",
+                                              "dealt 13 cards; the tour's turn",
+                                              "tapping the lowest card",
+                                              "tapping Play",
+                                              "cards on the board: 1",
+                                              "tapping Skip",
+                                              "the hand is over; the result is shown",
+                                              "the table waits for the next hand",
                                               "the tour is over"};
     size_t from = 0;
     for (const std::string& line : inOrder) {
@@ -69,5 +81,6 @@ TEST(RunCommandTest, TheDemoGoesFromTheSplashThroughAGuestLogInToTheLobbyAndStop
         EXPECT_EQ(line.find("size=(0,0)"), std::string::npos) << line;
     }
     EXPECT_EQ(run.out.find("Layer_Settings"), std::string::npos) << "the closed settings panel is off the screen";
-    EXPECT_EQ(run.out.find("the tap reached no button"), std::string::npos);
+    EXPECT_EQ(run.out.find("the tap reached no"), std::string::npos);
+    EXPECT_EQ(run.out.find("nothing to tap"), std::string::npos);
 }

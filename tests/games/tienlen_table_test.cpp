@@ -205,6 +205,9 @@ TEST_F(TienLenTableTest, AReconnectionRestoresTheHandAndTheBoard) {
     EXPECT_EQ(tl->getBoard()->getChildrenCount(), 2u);
     EXPECT_FALSE(buttonsShown()) << "another player is to move";
     EXPECT_FALSE(tl->getMyPanel()->checkVisible());
+
+    move(5, {32}, kMyUserId);
+    EXPECT_TRUE(buttonsShown()) << "the first turn after the reload";
 }
 
 }  // namespace

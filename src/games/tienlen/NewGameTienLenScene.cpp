@@ -507,10 +507,10 @@ void NewGameTienLenScene::receiveDrawCardReconnect(engine::Ref* payload) {
     auto* reload = dynamic_cast<TLReloadObj*>(payload);
     const PlayerInfoObj* me = roomController->getPlayerAtSeat(0);
     if (reload == nullptr || me == nullptr) return;
-    if (reload->getUserIdInTurn() == me->getUserID()) {
-        setActionButtonsVisible(true);
-        readyToActMark = true;
-    }
+    // The reloaded hand is whole, so no deal is left to wait for: the player's next turn shows the
+    // buttons even when someone else is to move now.
+    readyToActMark = true;
+    if (reload->getUserIdInTurn() == me->getUserID()) setActionButtonsVisible(true);
     if (roomController->getStatusGame() == NewGameCoreController::kStatusPlaying) myPanel->visible(false);
     cardset->reset();
     const std::vector<int> ids = idsOf(reload->getCards());
