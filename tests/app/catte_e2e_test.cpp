@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "AppDelegate.h"
 #include "Controller/LoginFixtures.h"
 #include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Network/SocketAdapter/NativeEntryPoints.h"
+#include "app/LoopbackAppFixture.h"
 #include "catte.pb.h"
 #include "dravo.pb.h"
 #include "engine/Director.h"
@@ -32,8 +32,6 @@
 #include "support/LoopbackTestServer.h"
 #include "support/ServerMessages.h"
 #include "support/TempFolder.h"
-
-using Kind = ForwardingEntryPoints::Kind;
 
 namespace {
 
@@ -67,62 +65,16 @@ void fillPlayer(PlayerInfo* player, int userId, const std::string& name, int pos
 
 // The executable's pieces against a game server on loopback: one Catte hand from the join to the
 // game log the table sends at its end.
-class CatteEndToEndTest : public ::testing::Test {
+class CatteEndToEndTest : public LoopbackAppFixture {
 protected:
     CatteEndToEndTest() {
-        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
-        host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
-        engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/");
-        engine::FileUtils::getInstance()->setSearchPaths({});
-        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        for (const auto& [name, size] :
-             std::vector<std::pair<const char*, engine::Size>>{{"frame_circle.png", {100, 100}},
-                                                               {"botBG.png", {1280, 70}},
-                                                               {"cardback_green.png", {60, 80}},
-                                                               {"BG_card.png", {60, 80}},
-                                                               {"button_square_blue.png", {179, 57}},
-                                                               {"button_square_green.png", {179, 59}}}) {
-            cache->registerFrame(name, size);
-        }
-        host::HostLink::setBridge(desktop.get());
-        NativeEntryPoints::install();
-        forwarder = std::make_unique<ForwardingEntryPoints>();
-        engine::Director::getInstance()->setFrameSize(engine::Size(1280, 720));
-        app.onLaunched();
+        givePictures({{"frame_circle.png", 100, 100},
+                      {"botBG.png", 1280, 70},
+                      {"cardback_green.png", 60, 80},
+                      {"BG_card.png", 60, 80},
+                      {"button_square_blue.png", 179, 57},
+                      {"button_square_green.png", 179, 59}});
     }
-    ~CatteEndToEndTest() override {
-        NewGameCoreController::setInstance(nullptr);
-        host::HostLink::setBridge(nullptr);
-        desktop.reset();
-        forwarder.reset();
-        NativeEntryPoints::uninstall();
-    }
-
-    void receive(size_t count = 1) {
-        envelopes += count;
-        ASSERT_TRUE(forwarder->waitFor(Kind::Envelope, envelopes));
-        frames.step();
-    }
-    DravoMessage awaitRequest(const std::function<bool(const DravoMessage&)>& wanted) {
-        for (size_t seen = 1; server.waitForRequests(seen); ++seen) {
-            for (const DravoMessage& request : server.requestMessages()) {
-                if (wanted(request)) return request;
-            }
-        }
-        ADD_FAILURE() << "no such request";
-        return DravoMessage();
-    }
-    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
-
-    EngineScope scope;
-    TempFolder folder;
-    LoopbackTestServer server;
-    std::unique_ptr<host::DesktopHost> desktop =
-        std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"1.0.0", "dravo.test"});
-    std::unique_ptr<ForwardingEntryPoints> forwarder;
-    AppDelegate app;
-    FrameStepper frames;
-    size_t envelopes = 0;
 };
 
 }  // namespace
@@ -149,14 +101,7 @@ TEST_F(CatteEndToEndTest, AHandFromTheJoinToTheGameLog) {
             m.mutable_movemsg()->set_nextturn(kMinh);
         })});
 
-    GlobalService::setIP("127.0.0.1");
-    GlobalService::setPort(server.port());
-    NewLoginController::getInstance()->setAccountType(GUEST);
-    // The log-in waits for the host's client information, which the log-in screen would have asked for.
-    login_fixtures::giveClientInfo();
-    GlobalService::ConnectServer(GlobalService::getIP(), GlobalService::getPort());
-    ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
-    frames.step();
+    connect();
     receive();
     ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "AppDelegate.h"
 #include "Controller/LoginFixtures.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Network/SocketAdapter/NativeEntryPoints.h"
+#include "app/LoopbackAppFixture.h"
 #include "dravo.pb.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -36,8 +36,6 @@
 #include "support/TestGameController.h"
 #include "tl.pb.h"
 #include "ui/LayerPushMess.h"
-
-using Kind = ForwardingEntryPoints::Kind;
 
 namespace {
 
@@ -88,43 +86,17 @@ bool roomRequest(const DravoMessage& request, CommonCommand command) {
 
 // The executable's pieces against a game server on loopback, with the room controller of the test
 // game making test tables; the room list's and the table's pictures are given sizes.
-class TableEndToEndTest : public ::testing::Test {
+class TableEndToEndTest : public LoopbackAppFixture {
 protected:
     TableEndToEndTest() {
-        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
-        host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
-        engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/");
-        engine::FileUtils::getInstance()->setSearchPaths({});
-        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        for (const auto& [name, size] :
-             std::vector<std::pair<const char*, engine::Size>>{{"bg_boardlist.png", {1280, 720}},
-                                                               {"panel_list_room.png", {780, 400}},
-                                                               {"bg_list_room_private.png", {220, 150}},
-                                                               {"frame_circle.png", {100, 100}},
-                                                               {"menuicon_back.png", {60, 50}},
-                                                               {"botBG.png", {1280, 70}}}) {
-            cache->registerFrame(name, size);
-        }
-        host::HostLink::setBridge(desktop.get());
-        NativeEntryPoints::install();
-        forwarder = std::make_unique<ForwardingEntryPoints>();
-        engine::Director::getInstance()->setFrameSize(engine::Size(1280, 720));
-        app.onLaunched();
-    }
-    ~TableEndToEndTest() override {
-        NewGameCoreController::setInstance(nullptr);
-        host::HostLink::setBridge(nullptr);
-        desktop.reset();
-        forwarder.reset();
-        NativeEntryPoints::uninstall();
+        givePictures({{"bg_boardlist.png", 1280, 720},
+                      {"panel_list_room.png", 780, 400},
+                      {"bg_list_room_private.png", 220, 150},
+                      {"frame_circle.png", 100, 100},
+                      {"menuicon_back.png", 60, 50},
+                      {"botBG.png", 1280, 70}});
     }
 
-    // Waits for the server's next `count` envelopes and steps the frame that delivers them.
-    void receive(size_t count = 1) {
-        envelopes += count;
-        ASSERT_TRUE(forwarder->waitFor(Kind::Envelope, envelopes));
-        frames.step();
-    }
     // Waits until the server has read a room request of that command.
     DravoMessage awaitRoomRequest(CommonCommand command) {
         for (size_t seen = 1; server.waitForRequests(seen); ++seen) {
@@ -135,17 +107,6 @@ protected:
         ADD_FAILURE() << "no room request " << command;
         return DravoMessage();
     }
-    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
-
-    EngineScope scope;
-    TempFolder folder;
-    LoopbackTestServer server;
-    std::unique_ptr<host::DesktopHost> desktop =
-        std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"1.0.0", "dravo.test"});
-    std::unique_ptr<ForwardingEntryPoints> forwarder;
-    AppDelegate app;
-    FrameStepper frames;
-    size_t envelopes = 0;
 };
 
 }  // namespace
@@ -180,14 +141,7 @@ TEST_F(TableEndToEndTest, FromTheRoomListToATableAndBackAfterLeaving) {
                   {room(left)});
 
     // Logged in, the player picks the test game and its room list comes.
-    GlobalService::setIP("127.0.0.1");
-    GlobalService::setPort(server.port());
-    NewLoginController::getInstance()->setAccountType(GUEST);
-    // The log-in waits for the host's client information, which the log-in screen would have asked for.
-    login_fixtures::giveClientInfo();
-    GlobalService::ConnectServer(GlobalService::getIP(), GlobalService::getPort());
-    ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
-    frames.step();
+    connect();
     receive();
     ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
     TestGameController* controller = TestGameController::create();

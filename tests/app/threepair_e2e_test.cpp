@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "AppDelegate.h"
 #include "Controller/LoginFixtures.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Network/SocketAdapter/NativeEntryPoints.h"
+#include "app/LoopbackAppFixture.h"
 #include "dravo.pb.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -31,8 +31,6 @@
 #include "support/ServerMessages.h"
 #include "support/TempFolder.h"
 #include "threepair.pb.h"
-
-using Kind = ForwardingEntryPoints::Kind;
 
 namespace {
 
@@ -69,46 +67,20 @@ LoopbackTestServer::Matcher requestOf(
 }
 
 // The executable's pieces against a Ba Đôi server on loopback; the table's pictures are given sizes.
-class ThreePairEndToEndTest : public ::testing::Test {
+class ThreePairEndToEndTest : public LoopbackAppFixture {
 protected:
     ThreePairEndToEndTest() {
-        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
-        host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
-        engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/");
-        engine::FileUtils::getInstance()->setSearchPaths({});
-        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        for (const auto& [name, size] :
-             std::vector<std::pair<const char*, engine::Size>>{{"bg_boardlist.png", {1280, 720}},
-                                                               {"panel_list_room.png", {780, 400}},
-                                                               {"bg_list_room_private.png", {220, 150}},
-                                                               {"frame_circle.png", {100, 100}},
-                                                               {"menuicon_back.png", {60, 50}},
-                                                               {"botBG.png", {1280, 70}},
-                                                               {"BG_card.png", {60, 80}},
-                                                               {"cardback_green.png", {60, 80}},
-                                                               {"text_pair.png", {100, 40}}}) {
-            cache->registerFrame(name, size);
-        }
-        host::HostLink::setBridge(desktop.get());
-        NativeEntryPoints::install();
-        forwarder = std::make_unique<ForwardingEntryPoints>();
-        engine::Director::getInstance()->setFrameSize(engine::Size(1280, 720));
-        app.onLaunched();
-    }
-    ~ThreePairEndToEndTest() override {
-        NewGameCoreController::setInstance(nullptr);
-        host::HostLink::setBridge(nullptr);
-        desktop.reset();
-        forwarder.reset();
-        NativeEntryPoints::uninstall();
+        givePictures({{"bg_boardlist.png", 1280, 720},
+                      {"panel_list_room.png", 780, 400},
+                      {"bg_list_room_private.png", 220, 150},
+                      {"frame_circle.png", 100, 100},
+                      {"menuicon_back.png", 60, 50},
+                      {"botBG.png", 1280, 70},
+                      {"BG_card.png", 60, 80},
+                      {"cardback_green.png", 60, 80},
+                      {"text_pair.png", 100, 40}});
     }
 
-    // Waits for the server's next `count` envelopes and steps the frame that delivers them.
-    void receive(size_t count = 1) {
-        envelopes += count;
-        ASSERT_TRUE(forwarder->waitFor(Kind::Envelope, envelopes));
-        frames.step();
-    }
     // Waits until the server has read a Ba Đôi request of that command.
     ThreePairMessage awaitRequest(ThreePairCommand command) {
         for (size_t seen = 1; server.waitForRequests(seen); ++seen) {
@@ -121,17 +93,6 @@ protected:
         ADD_FAILURE() << "no request " << command;
         return ThreePairMessage();
     }
-    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
-
-    EngineScope scope;
-    TempFolder folder;
-    LoopbackTestServer server;
-    std::unique_ptr<host::DesktopHost> desktop =
-        std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"1.0.0", "dravo.test"});
-    std::unique_ptr<ForwardingEntryPoints> forwarder;
-    AppDelegate app;
-    FrameStepper frames;
-    size_t envelopes = 0;
 };
 
 }  // namespace
@@ -184,14 +145,7 @@ TEST_F(ThreePairEndToEndTest, AWholeHandFromTheJoinToTheNextHand) {
                       m.mutable_forcefinishmsg()->mutable_updatemoneymsg()->set_totalmoney(904000);
                   })});
 
-    GlobalService::setIP("127.0.0.1");
-    GlobalService::setPort(server.port());
-    NewLoginController::getInstance()->setAccountType(GUEST);
-    // The log-in waits for the host's client information, which the log-in screen would have asked for.
-    login_fixtures::giveClientInfo();
-    GlobalService::ConnectServer(GlobalService::getIP(), GlobalService::getPort());
-    ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
-    frames.step();
+    connect();
     receive();
     ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
 

@@ -9,6 +9,7 @@
 #include "Controller/NewGameCoreController/QuickChatModel.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "data.pb.h"
+#include "engine/Log.h"
 #include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 
@@ -146,6 +147,19 @@ public:
     MoneyType getMoneyTypeOfUpdate(const UpdateGoldInGameObj* update) const;
 
 protected:
+    // A game's getInstance: the current room controller as that game's, made when there is none;
+    // null (logged) when the current one is another game's, so a caller never drives a foreign
+    // controller as its own.
+    template <class Game>
+    static Game* currentAs(const char* gameClass) {
+        if (!hasInstance()) return Game::create();
+        auto* current = dynamic_cast<Game*>(getInstance());
+        if (current == nullptr) {
+            engine::Log::format("%s::getInstance: another game's room controller is current", gameClass);
+        }
+        return current;
+    }
+
     // `seats`: the game's seat count before any room is entered.
     explicit NewGameCoreController(int seats = 0);
     ~NewGameCoreController() override;

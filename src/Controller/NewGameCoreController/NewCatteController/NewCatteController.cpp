@@ -70,13 +70,7 @@ NewCatteController* NewCatteController::create() {
     return controller;
 }
 
-NewCatteController* NewCatteController::getInstance() {
-    if (!hasInstance()) return create();
-    auto* current = dynamic_cast<NewCatteController*>(NewGameCoreController::getInstance());
-    if (current == nullptr)
-        engine::Log::write("NewCatteController::getInstance: another game's room controller is current");
-    return current;
-}
+NewCatteController* NewCatteController::getInstance() { return currentAs<NewCatteController>("NewCatteController"); }
 
 NewCatteController::NewCatteController() : NewGameCoreController(kSeats) {
     commonCommand = CATTE_COMMON;

@@ -24,11 +24,7 @@ NewGameCaoController* NewGameCaoController::create() {
 }
 
 NewGameCaoController* NewGameCaoController::getInstance() {
-    if (!hasInstance()) return create();
-    auto* current = dynamic_cast<NewGameCaoController*>(NewGameCoreController::getInstance());
-    if (current == nullptr)
-        engine::Log::write("NewGameCaoController::getInstance: another game's room controller is current");
-    return current;
+    return currentAs<NewGameCaoController>("NewGameCaoController");
 }
 
 NewGameCaoController::NewGameCaoController() : NewGameCoreController(kSeats) {

@@ -72,12 +72,7 @@ NewMauBinhController* NewMauBinhController::create() {
 }
 
 NewMauBinhController* NewMauBinhController::getInstance() {
-    if (!hasInstance()) return create();
-    auto* current = dynamic_cast<NewMauBinhController*>(NewGameCoreController::getInstance());
-    if (current == nullptr) {
-        engine::Log::write("NewMauBinhController::getInstance: another game's room controller is current");
-    }
-    return current;
+    return currentAs<NewMauBinhController>("NewMauBinhController");
 }
 
 NewMauBinhController::NewMauBinhController() : NewGameCoreController(kSeats) {

@@ -33,12 +33,7 @@ NewThreePairController* NewThreePairController::create() {
 }
 
 NewThreePairController* NewThreePairController::getInstance() {
-    if (!hasInstance()) return create();
-    auto* current = dynamic_cast<NewThreePairController*>(NewGameCoreController::getInstance());
-    if (current == nullptr) {
-        engine::Log::write("NewThreePairController::getInstance: another game's room controller is current");
-    }
-    return current;
+    return currentAs<NewThreePairController>("NewThreePairController");
 }
 
 NewThreePairController::NewThreePairController() : NewGameCoreController(kSeats) {

@@ -31,11 +31,7 @@ NewTienLenController* NewTienLenController::create() {
 }
 
 NewTienLenController* NewTienLenController::getInstance() {
-    if (!hasInstance()) return create();
-    auto* current = dynamic_cast<NewTienLenController*>(NewGameCoreController::getInstance());
-    if (current == nullptr)
-        engine::Log::write("NewTienLenController::getInstance: another game's room controller is current");
-    return current;
+    return currentAs<NewTienLenController>("NewTienLenController");
 }
 
 NewTienLenController::NewTienLenController() : NewGameCoreController(kSeats) {
