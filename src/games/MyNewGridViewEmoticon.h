@@ -22,6 +22,7 @@ public:
 
     static MyNewGridViewEmoticon* create(int width, int height);
     bool init(int width, int height);
+    using engine::Layer::init;
 
     void setDelegate(EmoticonDelegate* delegate) { delegate_ = delegate; }
     void setTouchEventEnable(bool enable);

@@ -23,6 +23,7 @@ public:
 
     static MyQuickChatLayer* create(const engine::Size& size);
     bool init(const engine::Size& size);
+    using engine::Layer::init;
 
     // Called with the text of the tapped phrase.
     std::function<void(const std::string&)> callbackTouchPhrase;

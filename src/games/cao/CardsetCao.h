@@ -27,6 +27,7 @@ public:
     static CardsetCao* create(int maxCards, int widthCards);
 
     bool init(int maxCards, int widthCards);
+    using engine::Layer::init;
     void setDelegate(CardsetCaoDelegate* delegate) { delegate_ = delegate; }
     int getNumberCard() const { return countCard; }
     void setEventTouchEnable(bool enabled);

@@ -23,6 +23,8 @@ class Touch;
 // operations when the server answers.
 class CardsetCattle : public engine::Layer {
 public:
+    // The rank order the hand was made for.
+    TypeCardPlay getTypeCardPlay() const { return typeCard; }
     static constexpr int kBadgeTag = 101;
     static constexpr int kBadgeZOrder = 1100;
 

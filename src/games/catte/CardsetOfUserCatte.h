@@ -34,6 +34,7 @@ public:
     virtual void setHasFirstFoldCard(bool folded) { hasFirstFoldCard = folded; }
 
     bool init(UserPos seat, const engine::Vec2& origin);
+    using engine::ui::Layout::init;
 
     // The opponent played this card face up; -1 does nothing.
     void moveCard(int cardId, CatteCardType kind);

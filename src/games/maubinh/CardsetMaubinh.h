@@ -24,6 +24,8 @@ class MaubinhArrangeDelegate;
 // row kinds beside the rows and shades all rows but the one a reveal compares.
 class CardsetMaubinh : public engine::Layer {
 public:
+    // The rank order the hand was made for.
+    TypeCardPlay getTypeCardPlay() const { return typeCard; }
     static constexpr int kCardCount = 13;
     static constexpr int kCompareCaptionTag = 100;
     // The caption of row r has tag kFirstRowCaptionTag + r.
