@@ -17,6 +17,7 @@
 #include "games/maubinh/NewGameMauBinhScene.h"
 #include "mb.pb.h"
 #include "ui/NewDialogYesNo.h"
+#include "ui/kTagNewDialog_Button.h"
 
 namespace {
 
@@ -303,6 +304,26 @@ TEST_F(MauBinhTableTest, AReconnectAfterSubmittingOpensTheHandAgain) {
     EXPECT_FALSE(mb->getRearrangeButton()->isVisible());
     for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(frameAt(seat * 1000 + 304), "text_dang_xep.png") << seat;
     EXPECT_FALSE(mb->getMyPanel()->checkVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The shared reactions to OK on a dialog stay on at this table: the notice of a lost connection
+// must still lead back to the log-in screen.
+TEST_F(MauBinhTableTest, OkOnTheDisconnectNoticeLeavesTheTable) {
+    mb->createNoticeDialog("lost", SceneBase::kTagNoticeToLogin);
+    engine::Node* notice = mb->getChildByTag(SceneBase::kTagNoticeToLogin);
+    ASSERT_NE(notice, nullptr);
+    notice->retain();  // the table goes with the scene it leaves
+    advance(0.5f);
+    engine::Node* ok = engine::NodeQuery::findByTag(notice, static_cast<int>(kTagNewDialog_Button::Ok));
+    ASSERT_NE(ok, nullptr);
+    TouchInjector::tap(ok);
+    step(2);
+    EXPECT_EQ(engine::NodeQuery::findByType<NewGameMauBinhScene>(director()->getRunningScene()), nullptr);
+    notice->release();
 }
 
 }  // namespace
