@@ -14,6 +14,7 @@
 #include "games/NewBoardListScene.h"
 #include "games/cao/NewGameCaoScene.h"
 #include "games/catte/NewGameCatteScene.h"
+#include "games/maubinh/NewGameMauBinhScene.h"
 #include "games/threepair/NewThreePairScene.h"
 #include "games/tienlen/NewGameTienLenScene.h"
 #include "mb.pb.h"
@@ -64,7 +65,7 @@ const std::vector<GameRow> kGames = {
     {TL_DL_AT_CMD, "Tiến Lên Đếm Lá (NAT)", "ic_game_tlnat_demla.png", TL_DL_AT_CMD, roomOf<NewTienLenController>(),
      &wrapCommon<TLMessage, TL_COMMON>, &NewBoardListScene::scene, &NewGameTienLenScene::scene, nullptr},
     {MB_CMD, "Mậu Binh", "ic_game_maubinh.png", MB_CMD, roomOf<NewMauBinhController>(),
-     &wrapCommon<MBMessage, MB_COMMON>, &NewBoardListScene::scene, nullptr, nullptr},
+     &wrapCommon<MBMessage, MB_COMMON>, &NewBoardListScene::scene, &NewGameMauBinhScene::scene, nullptr},
     {CATTE_CMD, "Catte", "ic_game_catte.png", CATTE_CMD, roomOf<NewCatteController>(),
      &wrapCommon<CatteMessage, CATTE_COMMON>, &NewBoardListScene::scene, &NewGameCatteScene::scene, nullptr},
     {CAORUA_CMD, "Cào Rùa", "ic_game_catte.png", CAORUA_CMD, roomOf<NewGameCaoController>(),

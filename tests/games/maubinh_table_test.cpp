@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
+#include "engine/AudioEngine.h"
+#include "engine/Label.h"
+#include "engine/TouchInjector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ImageView.h"
+#include "games/Card.h"
+#include "games/TableTestBed.h"
+#include "games/UIPanelUser.h"
+#include "games/maubinh/CardsetMaubinh.h"
+#include "games/maubinh/NewGameMauBinhScene.h"
+#include "mb.pb.h"
+#include "ui/NewDialogYesNo.h"
+#include "ui/kTagNewDialog_Button.h"
+
+namespace {
+
+using engine::TouchInjector;
+
+constexpr int kDone = NewGameMauBinhScene::kTagDone;
+constexpr int kRearrange = NewGameMauBinhScene::kTagRearrange;
+
+// The Mậu Binh table of a four-seat room: the local player (4242) at position 0 and players 5, 6
+// and 7 at positions 1, 2 and 3 (screen seats 2, 1 and 3).
+class MauBinhTableTest : public TableTestBed {
+protected:
+    MauBinhTableTest() {
+        for (const char* frame : {"cardback_green.png", "BG_card.png", "BG_card_dim.png", "icon_chiAt.png",
+                                  "text_dang_xep.png", "text_xep_xong.png", "text_ket_thuc.png", "text_mau_thau.png",
+                                  "text_doi.png", "text_thu.png", "text_sanh.png", "bg_dialog.png"}) {
+            engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(60, 80));
+        }
+        controller = NewMauBinhController::create();
+        controller->setGameType(MB_CMD);
+        mbSends(MB_COMMON, [](MBMessage& m) { *m.mutable_commonmsg() = joinAnswer(false); });
+        step(2);
+        mb = engine::NodeQuery::findByType<NewGameMauBinhScene>(director()->getRunningScene());
+        engine::AudioEngine::getInstance()->clearRecord();
+        client.host().clear();
+    }
+
+    static CommonMessage joinAnswer(bool playing) {
+        CommonMessage common;
+        common.set_command(JOIN_ROOM);
+        JoinRoomMessage* join = common.mutable_joinroommsg();
+        join->set_playtime(60);
+        join->set_isplaying(playing);
+        join->set_betvalue(1000);
+        join->mutable_setting()->set_maxplayer(4);
+        const int ids[] = {kMyUserId, 5, 6, 7};
+        for (int position = 0; position < 4; ++position) {
+            PlayerInfo* player = join->add_listplayer();
+            player->set_userid(ids[position]);
+            player->set_username("p" + std::to_string(position));
+            player->set_position(position);
+            player->set_isingame(playing);
+        }
+        return common;
+    }
+
+    template <class Fill>
+    void mbSends(MBCommand command, Fill fill) {
+        MBMessage message;
+        message.set_command(command);
+        message.set_roomid(31);
+        fill(message);
+        serverSends(MB_CMD, message);
+    }
+    void deal(MBType type = MB_NONE) {
+        mbSends(MB_START, [type](MBMessage& m) {
+            MBStartMessage* start = m.mutable_startmsg();
+            start->set_type(type);
+            for (MBType row : {MAU_THAU, ZACH_DOI, THU_2DOI}) start->add_typechi(row);
+            start->mutable_mycard()->set_userid(kMyUserId);
+            for (int id = 0; id < 13; ++id) start->mutable_mycard()->add_cards(id);
+        });
+    }
+    void dealAndArrange() {
+        deal();
+        advance(2.5f);
+        client.host().clear();
+    }
+    void answerRowKinds(MBType front, MBType middle, MBType back) {
+        mbSends(MB_GET_TYPE_ALL_CHI, [&](MBMessage& m) {
+            m.mutable_gettypeallchi()->set_chidau(front);
+            m.mutable_gettypeallchi()->set_chigiua(middle);
+            m.mutable_gettypeallchi()->set_chicuoi(back);
+        });
+    }
+    std::vector<MBCommand> sentMB() const {
+        std::vector<MBCommand> sent;
+        for (const DravoMessage& envelope : client.sent().envelopes()) {
+            if (envelope.has_mbmsg()) sent.push_back(envelope.mbmsg().command());
+        }
+        return sent;
+    }
+    std::string frameAt(int tag) const {
+        auto* sprite = dynamic_cast<engine::Sprite*>(mb->getChildByTag(tag));
+        return sprite ? sprite->getSpriteFrameName() : "";
+    }
+    // The texts of a result panel's two lines, with the second line's colour.
+    struct Lines {
+        std::string first, second;
+        engine::Color3B secondColour;
+    };
+    static Lines linesOf(engine::Node* panel) {
+        std::vector<engine::Label*> labels = engine::NodeQuery::findAllByType<engine::Label>(panel);
+        if (labels.size() != 2) return {};
+        return {labels[0]->getString(), labels[1]->getString(), labels[1]->getColor()};
+    }
+    size_t plays(const char* sound) const { return engine::AudioEngine::getInstance()->countPlays(sound); }
+
+    NewMauBinhController* controller = nullptr;
+    NewGameMauBinhScene* mb = nullptr;
+};
+
+TEST_F(MauBinhTableTest, TheDealOpensTheHandForArrangingAndShowsEveryOpponentArranging) {
+    ASSERT_NE(mb, nullptr);
+    EXPECT_TRUE(mb->getChiAceIcon()->isVisible());
+    deal();
+    advance(1.6f);
+    EXPECT_LT(mb->getDealtCount(), 13);
+    advance(0.2f);
+    EXPECT_EQ(mb->getDealtCount(), 13);
+    EXPECT_EQ(mb->getCardset()->getCountCard(), 13);
+    EXPECT_EQ(mb->getCardset()->getCardAt(13)->getID(), 12) << "the last dealt card closes the front row";
+    EXPECT_TRUE(mb->getDoneButton()->isVisible());
+    EXPECT_FALSE(mb->getRearrangeButton()->isVisible());
+    for (int seat = 1; seat <= 3; ++seat) {
+        EXPECT_EQ(frameAt(seat * 1000 + 304), "text_dang_xep.png") << seat;
+        EXPECT_NE(mb->getChildByTag(seat * 1000 + 303), nullptr) << seat;
+    }
+    EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_GET_TYPE_ALL_CHI}) << "one question for the dealt arrangement";
+    advance(0.6f);
+    EXPECT_FLOAT_EQ(mb->getCardset()->getScaleX(), 1.0f);
+    EXPECT_EQ(plays("Sound/general/chiabai_chiatungla.mp3"), 13u);
+}
+
+TEST_F(MauBinhTableTest, SubmittingAndTakingBackChangeTheSeatsCaptionAndTheOwnHand) {
+    dealAndArrange();
+    mbSends(MB_MOVE, [](MBMessage& m) { m.mutable_movemsg()->set_usermove(5); });
+    EXPECT_EQ(frameAt(2304), "text_xep_xong.png");
+    engine::Node* faceDown = mb->getChildByTag(2303);
+    mbSends(MB_UNDO, [](MBMessage& m) { m.mutable_undomsg()->set_userid(5); });
+    EXPECT_EQ(frameAt(2304), "text_dang_xep.png");
+    EXPECT_NE(mb->getChildByTag(2303), nullptr);
+    EXPECT_NE(faceDown, nullptr);
+
+    mbSends(MB_MOVE, [](MBMessage& m) { m.mutable_movemsg()->set_usermove(kMyUserId); });
+    advance(0.6f);
+    EXPECT_FALSE(mb->getDoneButton()->isVisible());
+    EXPECT_TRUE(mb->getRearrangeButton()->isVisible());
+    EXPECT_FLOAT_EQ(mb->getCardset()->getScaleX(), 0.7f);
+
+    TouchInjector::tap(mb->getRearrangeButton());
+    EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_UNDO});
+    EXPECT_TRUE(mb->getRearrangeButton()->isVisible()) << "nothing changes before the server's answer";
+    client.host().clear();
+    mbSends(MB_UNDO, [](MBMessage& m) { m.mutable_undomsg()->set_userid(kMyUserId); });
+    advance(0.6f);
+    EXPECT_TRUE(mb->getDoneButton()->isVisible());
+    EXPECT_FALSE(mb->getRearrangeButton()->isVisible());
+    EXPECT_FLOAT_EQ(mb->getCardset()->getScaleX(), 1.0f);
+    EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_GET_TYPE_ALL_CHI}) << "the row kinds asked anew";
+
+    mbSends(MB_MOVE, [](MBMessage& m) { m.mutable_movemsg()->set_usermove(404); });
+    EXPECT_TRUE(mb->getDoneButton()->isVisible()) << "an unknown user changes nothing";
+}
+
+TEST_F(MauBinhTableTest, AFouledArrangementAsksFirstNoSendsNothingAndYesSubmits) {
+    dealAndArrange();
+    answerRowKinds(MB_BINH_LUNG, MB_BINH_LUNG, MB_BINH_LUNG);
+    client.host().clear();
+    for (bool yes : {false, true}) {
+        TouchInjector::tap(mb->getDoneButton());
+        // A dismissed dialog stays behind empty: the open one is the newest.
+        NewDialogYesNo* dialog = nullptr;
+        for (engine::Node* child : mb->getChildren()) {
+            if (child->getTag() == NewGameMauBinhScene::kTagFouledDialog) dialog = dynamic_cast<NewDialogYesNo*>(child);
+        }
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(sentMB().empty()) << "nothing goes out before the answer";
+        advance(0.3f);
+        engine::ui::ImageView* frame = nullptr;
+        for (engine::Node* child : dialog->getChildren()) {
+            if (auto* image = dynamic_cast<engine::ui::ImageView*>(child)) frame = image;
+        }
+        ASSERT_NE(frame, nullptr);
+        TouchInjector::tap(static_cast<engine::ui::Button*>(frame->getChildByTag(yes ? 1 : 2)));
+        advance(0.3f);
+        if (!yes) {
+            EXPECT_TRUE(sentMB().empty());
+        }
+    }
+    EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_MOVE});
+}
+
+TEST_F(MauBinhTableTest, RowKindsCaptionTheHandAndASpecialKindReplacesThem) {
+    dealAndArrange();
+    answerRowKinds(MAU_THAU, ZACH_DOI, THU_2DOI);
+    EXPECT_NE(mb->getCardset()->getChildByTag(CardsetMaubinh::kFirstRowCaptionTag), nullptr);
+    EXPECT_EQ(plays("Sound/general/GoodHand.mp3"), 0u);
+    TouchInjector::touchDown(TouchInjector::worldCentre(mb->getCardset()->getCardAt(0)));
+    step(1);
+    const engine::Vec2 target = TouchInjector::worldCentre(mb->getCardset()->getCardAt(1));
+    TouchInjector::touchMove(target);
+    TouchInjector::touchUp(target);
+    EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_GET_TYPE_ALL_CHI}) << "a switch asks the row kinds";
+    EXPECT_EQ(plays("Sound/maubinh/XepBai.mp3"), 1u);
+    answerRowKinds(SANH, SANH, SANH);  // three straights: a special hand
+    EXPECT_EQ(mb->getCardset()->getChildByTag(CardsetMaubinh::kFirstRowCaptionTag), nullptr);
+    EXPECT_EQ(plays("Sound/general/GoodHand.mp3"), 1u);
+}
+
+// The reveal of a hand at a bet of 1000 in which the local player loses the front row by 3 chi,
+// player 5 holds a special hand, and player 6's back row is a four of a kind as is the local
+// player's.
+class MauBinhRevealTest : public MauBinhTableTest {
+protected:
+    void stop() {
+        mbSends(MB_STOP, [](MBMessage& m) {
+            MBEndMessage* end = m.mutable_endmsg();
+            end->set_betmoney(1000);
+            auto add = [end](int userId, MBType type, std::vector<MBType> rows, std::vector<int> chi) {
+                MBInfo* info = end->add_info();
+                info->set_userid(userId);
+                info->set_type(type);
+                for (MBType row : rows) info->add_typechi(row);
+                info->set_winchidau(chi[0]);
+                info->set_winchigiua(chi[1]);
+                info->set_winchicuoi(chi[2]);
+                info->mutable_cardinfo()->set_userid(userId);
+                for (int id = 0; id < 13; ++id) info->mutable_cardinfo()->add_cards(id);
+            };
+            add(kMyUserId, MB_NONE, {MAU_THAU, ZACH_DOI, TU_QUY}, {-3, 1, 2});
+            add(5, SANH_RONG, {}, {0, 0, 0});
+            add(6, MB_NONE, {ZACH_DOI, THU_2DOI, TU_QUY}, {1, 0, -1});
+        });
+    }
+};
+
+TEST_F(MauBinhRevealTest, TheRowStepsShowEachSeatsRowAndTheOwnLossInRed) {
+    dealAndArrange();
+    stop();
+    EXPECT_FALSE(mb->getRearrangeButton()->isVisible()) << "hidden again by the compare step";
+    EXPECT_FALSE(mb->getDoneButton()->isVisible());
+    Lines own = linesOf(mb->getCardset()->getChildByTag(305));
+    EXPECT_EQ(own.first, "Thua -3 Chi");
+    EXPECT_EQ(own.second.substr(0, 1), "-");
+    EXPECT_EQ(own.secondColour, engine::Color3B::RED);
+    EXPECT_EQ(linesOf(mb->getChildByTag(1305)).second.substr(0, 1), "+") << "player 6 won the front row";
+    EXPECT_EQ(mb->getChildByTag(1304), nullptr);
+    EXPECT_NE(mb->getChildByTag(1001), nullptr) << "the compared row beside seat 1";
+    engine::Node* special = mb->getChildByTag(2303);
+    ASSERT_NE(special, nullptr) << "player 5's whole hand";
+    EXPECT_EQ(engine::NodeQuery::findAllByType<Card>(special).size(), 13u);
+    EXPECT_EQ(mb->getChildByTag(2305), nullptr);
+
+    advance(1.7f);
+    advance(1.7f);
+    EXPECT_EQ(mb->getChildByTag(2303), special) << "the middle and back steps leave the special hand";
+    EXPECT_EQ(plays("Sound/general/GoodHand.mp3"), 1u) << "two fours of a kind in one step";
+    EXPECT_EQ(plays("Sound/maubinh/sochi.mp3"), 3u);
+}
+
+TEST_F(MauBinhRevealTest, TheResultShowsWinLoseAndTieAndTheHandEmptiesAndEnds) {
+    dealAndArrange();
+    stop();
+    advance(5.0f);
+    EXPECT_EQ(linesOf(mb->getCardset()->getChildByTag(305)).first, "Thắng 0 Chi") << "the aces step: 0 without aces";
+    advance(1.0f);
+    EXPECT_EQ(plays("Sound/maubinh/ketthuc.mp3"), 1u);
+    advance(2.3f);
+    EXPECT_EQ(plays("Sound/general/Lose.mp3"), 1u) << "a total of 0 is a tie, with the losing sound";
+    EXPECT_EQ(mb->getCardset()->getCountCard(), 0) << "emptied";
+    EXPECT_TRUE(mb->getMyPanel()->checkVisible());
+    advance(2.0f);
+    EXPECT_EQ(mb->getChildByTag(2303), nullptr);
+    EXPECT_FLOAT_EQ(mb->getCardset()->getScaleX(), 0.7f);
+}
+
+TEST_F(MauBinhTableTest, AReconnectAfterSubmittingOpensTheHandAgain) {
+    mbSends(MB_RELOAD, [](MBMessage& m) {
+        *m.mutable_commonmsg() = joinAnswer(true);
+        MBReloadMessage* state = m.mutable_reloadmsg();
+        state->set_timeoutremaining(23);
+        for (int userId : {kMyUserId, 5, 6, 7}) state->add_useridplaying(userId);
+        state->add_useriddone(kMyUserId);
+        state->mutable_cards()->set_userid(kMyUserId);
+        for (int id = 13; id < 26; ++id) state->mutable_cards()->add_cards(id);
+    });
+    step(2);
+    mb = engine::NodeQuery::findByType<NewGameMauBinhScene>(director()->getRunningScene());
+    ASSERT_NE(mb, nullptr);
+    advance(0.6f);
+    EXPECT_EQ(mb->getCardset()->getCountCard(), 13);
+    EXPECT_TRUE(mb->getDoneButton()->isVisible());
+    EXPECT_FALSE(mb->getRearrangeButton()->isVisible());
+    for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(frameAt(seat * 1000 + 304), "text_dang_xep.png") << seat;
+    EXPECT_FALSE(mb->getMyPanel()->checkVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The shared reactions to OK on a dialog stay on at this table: the notice of a lost connection
+// must still lead back to the log-in screen.
+TEST_F(MauBinhTableTest, OkOnTheDisconnectNoticeLeavesTheTable) {
+    mb->createNoticeDialog("lost", SceneBase::kTagNoticeToLogin);
+    engine::Node* notice = mb->getChildByTag(SceneBase::kTagNoticeToLogin);
+    ASSERT_NE(notice, nullptr);
+    notice->retain();  // the table goes with the scene it leaves
+    advance(0.5f);
+    engine::Node* ok = engine::NodeQuery::findByTag(notice, static_cast<int>(kTagNewDialog_Button::Ok));
+    ASSERT_NE(ok, nullptr);
+    TouchInjector::tap(ok);
+    step(2);
+    EXPECT_EQ(engine::NodeQuery::findByType<NewGameMauBinhScene>(director()->getRunningScene()), nullptr);
+    notice->release();
+}
+
+}  // namespace
