@@ -895,6 +895,19 @@ void NewGameBoardScene::receivePlayerJoinGame() { updateAutoStart(true, 0); }
 
 void NewGameBoardScene::animationSubcard() { myPanel->visible(false); }
 
+void NewGameBoardScene::dealCard(engine::Node* card, int round, int seat, const engine::Vec2& target, float seconds) {
+    card->runAction(engine::Sequence::create(
+        engine::DelayTime::create(static_cast<float>(round) * 0.1f),
+        engine::CallFuncN::create([this](engine::Node* node) { callbackCardDelay(node); }),
+        engine::MoveTo::create(seconds, target), engine::CallFuncN::create([this, seat](engine::Node* node) {
+            if (seat == 0) {
+                callbackCardMove(node);
+            } else {
+                callbackCardRemove(node);
+            }
+        })));
+}
+
 void NewGameBoardScene::clearReadyMarks() {
     for (PlayerInfoObj* player : roomController->getListPlayers()) {
         if (UIPanelUser* panel = getPanelAtSeat(player->getSeatDisplay())) panel->setReady(false);

@@ -202,6 +202,10 @@ public:
 protected:
     NewGameBoardScene();
 
+    // One card of a deal: after `round` x 0.1 s it shows (callbackCardDelay), flies to `target` in
+    // `seconds`, then lands in the own hand (callbackCardMove, seat 0) or goes (callbackCardRemove).
+    void dealCard(engine::Node* card, int round, int seat, const engine::Vec2& target, float seconds);
+
     engine::Scale9Sprite* tableSprite = nullptr;
     engine::Label* tableNumberLabel = nullptr;
     engine::Label* tableInfoLabel = nullptr;

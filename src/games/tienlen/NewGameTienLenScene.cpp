@@ -248,16 +248,7 @@ void NewGameTienLenScene::animationSubcard() {
             const engine::Vec2 offsets[] = {{50, 0}, {0, -50 * heightRatio}, {0, 50 * heightRatio}};
             target = at + offsets[seat - 1];
         }
-        card->runAction(engine::Sequence::create(
-            engine::DelayTime::create(static_cast<float>(round) * 0.1f),
-            engine::CallFuncN::create([this](engine::Node* node) { callbackCardDelay(node); }),
-            engine::MoveTo::create(0.5f, target), engine::CallFuncN::create([this, seat](engine::Node* node) {
-                if (seat == 0) {
-                    callbackCardMove(node);
-                } else {
-                    callbackCardRemove(node);
-                }
-            })));
+        dealCard(card, round, seat, target, 0.5f);
     }
 }
 
