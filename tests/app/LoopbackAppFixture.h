@@ -25,6 +25,7 @@
 #include "support/ForwardingEntryPoints.h"
 #include "support/FrameStepper.h"
 #include "support/LoopbackTestServer.h"
+#include "support/ServerMessages.h"
 #include "support/TempFolder.h"
 
 // The executable's pieces (desktop host, application object on a 1280 x 720 frame, frames stepped)
@@ -57,6 +58,18 @@ protected:
         NativeEntryPoints::uninstall();
     }
 
+    // The server's acceptance of Lan's log-in as `userId`.
+    static std::string logInAnswer(int userId, long long freeMoney, LoginCommand command = LOGIN_RESPONSE) {
+        LoginMessage message;
+        message.set_command(command);
+        LoginResponse* response = message.mutable_msgloginresponse();
+        response->set_result(0);
+        PlayerInfo* player = response->mutable_playerinfo();
+        player->set_userid(userId);
+        player->set_username("Lan");
+        if (freeMoney != 0) player->set_free_money(freeMoney);
+        return ServerMessages::envelope(LOGIN_CMD, message);
+    }
     static void givePictures(const std::vector<Picture>& pictures) {
         for (const Picture& picture : pictures) {
             engine::SpriteFrameCache::getInstance()->registerFrame(picture.frame,

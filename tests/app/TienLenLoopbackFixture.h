@@ -52,17 +52,7 @@ protected:
         }
     }
 
-    static std::string loginAnswer(LoginCommand command = LOGIN_RESPONSE) {
-        LoginMessage message;
-        message.set_command(command);
-        LoginResponse* response = message.mutable_msgloginresponse();
-        response->set_result(0);
-        PlayerInfo* player = response->mutable_playerinfo();
-        player->set_userid(kMe);
-        player->set_username("Lan");
-        player->set_free_money(900000);
-        return ServerMessages::envelope(LOGIN_CMD, message);
-    }
+    static std::string loginAnswer(LoginCommand command = LOGIN_RESPONSE) { return logInAnswer(kMe, 900000, command); }
     template <class Fill>
     static std::string tl(TLCommand command, Fill fill) {
         TLMessage message;

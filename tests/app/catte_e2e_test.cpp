@@ -38,16 +38,6 @@ namespace {
 constexpr int kMe = 77;
 constexpr int kMinh = 78;
 
-std::string loginAnswer() {
-    LoginMessage message;
-    message.set_command(LOGIN_RESPONSE);
-    LoginResponse* response = message.mutable_msgloginresponse();
-    response->set_result(0);
-    response->mutable_playerinfo()->set_userid(kMe);
-    response->mutable_playerinfo()->set_username("Lan");
-    return ServerMessages::envelope(LOGIN_CMD, message);
-}
-
 std::string catte(CatteCommand command, const std::function<void(CatteMessage&)>& fill) {
     CatteMessage message;
     message.set_command(command);
@@ -80,7 +70,7 @@ protected:
 }  // namespace
 
 TEST_F(CatteEndToEndTest, AHandFromTheJoinToTheGameLog) {
-    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {loginAnswer()});
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {logInAnswer(kMe, 0)});
     server.answer(LoopbackTestServer::request([](const DravoMessage& r) {
                       return r.msgtype() == CATTE_CMD && r.cattemsg().commonmsg().command() == JOIN_ROOM;
                   }),

@@ -22,16 +22,6 @@ namespace {
 constexpr int kMe = 77;
 constexpr int kMinh = 78;
 
-std::string loginAnswer() {
-    LoginMessage message;
-    message.set_command(LOGIN_RESPONSE);
-    LoginResponse* response = message.mutable_msgloginresponse();
-    response->set_result(0);
-    response->mutable_playerinfo()->set_userid(kMe);
-    response->mutable_playerinfo()->set_username("Lan");
-    return ServerMessages::envelope(LOGIN_CMD, message);
-}
-
 std::string mauBinh(MBCommand command, const std::function<void(MBMessage&)>& fill) {
     MBMessage message;
     message.set_command(command);
@@ -73,7 +63,7 @@ protected:
 }  // namespace
 
 TEST_F(MauBinhEndToEndTest, AHandFromTheJoinThroughTheArrangementAndTheRevealToTheNextHand) {
-    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {loginAnswer()});
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {logInAnswer(kMe, 0)});
     server.answer(LoopbackTestServer::request([](const DravoMessage& r) {
                       return r.msgtype() == MB_CMD && r.mbmsg().commonmsg().command() == JOIN_ROOM;
                   }),

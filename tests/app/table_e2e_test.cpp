@@ -44,18 +44,6 @@ constexpr int kMinh = 78;
 constexpr int kHoa = 79;
 constexpr int kGame = TestGameController::kGameId;
 
-std::string loginAnswer() {
-    LoginMessage message;
-    message.set_command(LOGIN_RESPONSE);
-    LoginResponse* response = message.mutable_msgloginresponse();
-    response->set_result(0);
-    PlayerInfo* player = response->mutable_playerinfo();
-    player->set_userid(kMe);
-    player->set_username("Lan");
-    player->set_free_money(900000);
-    return ServerMessages::envelope(LOGIN_CMD, message);
-}
-
 std::string room(const CommonMessage& common) {
     TLMessage message;
     message.set_command(TL_COMMON);
@@ -112,7 +100,7 @@ protected:
 }  // namespace
 
 TEST_F(TableEndToEndTest, FromTheRoomListToATableAndBackAfterLeaving) {
-    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {loginAnswer()});
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {logInAnswer(kMe, 900000)});
     CommonMessage list;
     list.set_command(GET_LIST_ROOM);
     fillRooms(list.mutable_getlistroom());

@@ -37,18 +37,6 @@ namespace {
 constexpr int kMe = 77;
 constexpr int kMinh = 78;
 
-std::string loginAnswer() {
-    LoginMessage message;
-    message.set_command(LOGIN_RESPONSE);
-    LoginResponse* response = message.mutable_msgloginresponse();
-    response->set_result(0);
-    PlayerInfo* player = response->mutable_playerinfo();
-    player->set_userid(kMe);
-    player->set_username("Lan");
-    player->set_free_money(900000);
-    return ServerMessages::envelope(LOGIN_CMD, message);
-}
-
 template <class Fill>
 std::string threePair(ThreePairCommand command, Fill fill) {
     ThreePairMessage message;
@@ -98,7 +86,7 @@ protected:
 }  // namespace
 
 TEST_F(ThreePairEndToEndTest, AWholeHandFromTheJoinToTheNextHand) {
-    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {loginAnswer()});
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {logInAnswer(kMe, 900000)});
     server.answer(requestOf(TP_COMMON, [](const ThreePairMessage& m) { return m.commonmsg().command() == JOIN_ROOM; }),
                   {threePair(TP_COMMON, [](ThreePairMessage& m) {
                       m.mutable_commonmsg()->set_command(JOIN_ROOM);
