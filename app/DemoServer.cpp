@@ -1,5 +1,7 @@
 #include "DemoServer.h"
 
+#include "DemoReplies.h"
+
 #include <utility>
 #include <vector>
 
@@ -12,9 +14,6 @@
 
 namespace {
 
-constexpr int kDemoUserId = 1;
-constexpr const char* kDemoUserName = "demo";
-constexpr int64_t kDemoGold = 1000000;
 // Tiến Lên in four kinds, Mậu Binh, Catte, both Cào, Ba Đôi, the slot machine and Mini Poker.
 constexpr int kDemoGames[] = {7, 6, 8, 9, 10, 11, 12, 13, 17, 14, 16};
 constexpr int kDemoUsersOnline = 1234;
@@ -28,13 +27,6 @@ constexpr int kDemoOpponents[] = {2, 3, 4};
 const char* const kDemoOpponentNames[] = {"Minh", "Hoa", "Tuấn"};
 // The demo player's thirteen cards, lowest first: the three of spades leads.
 constexpr int kDemoHand[] = {0, 5, 9, 14, 18, 22, 26, 30, 34, 38, 42, 46, 50};
-
-void fillDemoPlayer(PlayerInfo* player) {
-    player->set_userid(kDemoUserId);
-    player->set_username(kDemoUserName);
-    player->set_free_money(kDemoGold);
-    player->set_paid_money(0);
-}
 
 bool isLoginRequest(const DravoMessage& request) {
     return request.msgtype() == LOGIN_CMD && request.has_loginmsg() && request.loginmsg().command() == LOGIN_REQUEST;
@@ -55,8 +47,6 @@ bool isTienLenRoomRequest(const DravoMessage& request) {
     return isTienLenRequest<TL_COMMON>(request) && request.tlmsg().has_commonmsg() &&
            request.tlmsg().commonmsg().command() == kCommand;
 }
-
-using Replies = std::vector<DravoMessage>;
 
 Replies loginAnswer(const DravoMessage&) {
     DravoMessage message;

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "TourNarrator.h"
 
 namespace engine {
 class Node;
 }  // namespace engine
 class CardsetTLMN;
+class TourLeg;
 
 // The guided run of the desktop client: it follows the screens from the splash through the log-in
 // screen and the lobby into Tiến Lên Miền Nam, writing each change of screen and a text dump of what
@@ -28,7 +33,7 @@ public:
     // The game the tour plays.
     static constexpr int kTourGame = 7;
 
-    explicit DemoTour(std::FILE* out) : out_(out) {}
+    explicit DemoTour(std::FILE* out);
     ~DemoTour();
     DemoTour(const DemoTour&) = delete;
     DemoTour& operator=(const DemoTour&) = delete;
@@ -47,17 +52,16 @@ private:
     void describeScreen();
     void tapGuestButton();
     void followTaiXiu();
-    void leaveTaiXiuForTheGame();
+    void closeTaiXiuWindow();
+    void visitFromTheLobby();
     void tapTourGame();
     void tapFirstRoom();
     void playAtTable();
     void nextHandStep(HandStep step);
-    void tap(engine::Node* target, const std::string& what);
     void tapLowestCard(CardsetTLMN* hand);
-    void say(const std::string& line);
+    float clock() const { return narrator_.clock(); }
 
-    std::FILE* out_;
-    float clock_ = 0.0f;
+    TourNarrator narrator_;
     std::string screen_;
     float screenSince_ = 0.0f;
     bool described_ = false;
@@ -69,6 +73,10 @@ private:
     bool bettingSeen_ = false;
     bool roundShown_ = false;
     bool windowClosed_ = false;
+    float lobbyFreeSince_ = 0.0f;
+    // The visits made from the lobby after the Tài Xỉu round, in order, before the game.
+    std::vector<std::unique_ptr<TourLeg>> lobbyLegs_;
+    size_t nextLeg_ = 0;
     bool gameTapped_ = false;
     bool roomTapped_ = false;
     HandStep handStep_ = HandStep::Deal;

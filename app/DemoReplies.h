@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "dravo.pb.h"
+
+// What the demo server's scripted answers share: each answer takes the request it answers and
+// returns the envelopes sent back, in order.
+using Replies = std::vector<DravoMessage>;
+
+constexpr int kDemoUserId = 1;
+constexpr const char* kDemoUserName = "demo";
+constexpr int64_t kDemoGold = 1000000;
+
+// The demo player's record as every answer that carries it has it.
+void fillDemoPlayer(PlayerInfo* player);
