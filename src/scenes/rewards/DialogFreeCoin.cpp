@@ -2,6 +2,8 @@
 
 #include "Controller/NewGameController/NewGameController.h"
 #include "Controller/NewGameController/TabFreeCoinModel.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
@@ -23,6 +25,15 @@ constexpr const char* kTitle = "FREE GOLD";
 constexpr const char* kTitleFont = "fonts/Roboto_Title.fnt";
 constexpr float kTitleRaise = 10.0f;
 constexpr int kFrontDepth = 100;
+
+// Every listener of `root` and of the nodes beneath it.
+void enableTouches(engine::Node* root, bool enabled) {
+    if (root == nullptr) return;
+    for (engine::EventListener* listener : engine::EventDispatcher::getInstance()->getListenersForTarget(root)) {
+        listener->setEnabled(enabled);
+    }
+    for (engine::Node* child : root->getChildren()) enableTouches(child, enabled);
+}
 }  // namespace
 
 DialogFreeCoin* DialogFreeCoin::create() {
@@ -80,6 +91,7 @@ UIFreeCoinMenuCell* DialogFreeCoin::cellAt(int index) const {
 }
 
 void DialogFreeCoin::selectedItemEvent(engine::Ref* /*sender*/, engine::ui::ListView::EventType type) {
+    if (isClosing()) return;
     const long index = tabList_->getCurSelectedIndex();
     if (type == engine::ui::ListView::EventType::OnSelectedItemStart) {
         engine::Log::format("select child start index = %ld", index);
@@ -154,9 +166,18 @@ void DialogFreeCoin::dismiss() { autoRemove(); }
 
 void DialogFreeCoin::autoRemove() {
     UIEmptyDialog::autoRemove();
+    // The tabs and the panel's buttons are the dialog's own: none acts while it fades.
+    enableTouches(tabList_, false);
+    enableTouches(panel_, false);
     engine::Settings* settings = engine::Settings::getInstance();
     const int asked = settings->getInteger(kAskPushKey, 0);
     if (panel_ != nullptr && panel_->get_isclickRecevie()) settings->setInteger(kAskPushKey, asked + 1);
+}
+
+void DialogFreeCoin::showDialog() {
+    UIEmptyDialog::showDialog();
+    enableTouches(tabList_, true);
+    enableTouches(panel_, true);
 }
 
 void DialogFreeCoin::afterTouchDialogCustomeButton(int /*errorCode*/, int /*dialogTag*/, int /*button*/) {}

@@ -40,7 +40,9 @@ public:
     // Passes the code to the current panel.
     void notification(int code, engine::Ref* payload);
     void dismiss();
+    // From the first frame of the closing fade the tabs and the panel's buttons do nothing.
     void autoRemove() override;
+    void showDialog() override;
     void afterTouchDialogCustomeButton(int errorCode, int dialogTag, int button) override;
 
     int getCurrentTab() const { return currentTab_; }

@@ -328,3 +328,26 @@ TEST_F(FreeCoinTest, TheFacebookAnswersCollectTheFriendIdsAndSkipWhatIsNotThere)
 }
 
 }  // namespace
+
+TEST_F(FreeCoinTest, FromTheFirstFrameOfTheClosingFadeNeitherTheTabsNorThePanelsButtonsAct) {
+    sendTabs();
+    openLayer();
+    ASSERT_TRUE(engine::TouchInjector::tap(tab(1)->getButton()));
+    auto* gift = dynamic_cast<GiftCodeFragment*>(dialog()->getPanel());
+    ASSERT_NE(gift, nullptr);
+    gift->getCodeBox()->setText("CODE");
+    advance(0.7f);
+    client.host().clear();
+
+    ASSERT_TRUE(engine::TouchInjector::tap(dialog()->getBtnClose()));
+    advance(0.05f);
+    EXPECT_TRUE(engine::TouchInjector::tap(gift->getSendButton())) << "the fading dialog still takes the touch";
+    EXPECT_TRUE(engine::TouchInjector::tap(tab(0)->getButton()));
+    EXPECT_TRUE(sentFreeCoin().empty());
+    EXPECT_EQ(dialog()->getPanel(), gift) << "no tab is focused while the dialog fades";
+    EXPECT_EQ(engine::Settings::getInstance()->getInteger(DialogFreeCoin::kAskPushKey, 0), 0);
+
+    dialog()->showDialog();
+    ASSERT_TRUE(engine::TouchInjector::tap(gift->getSendButton()));
+    EXPECT_EQ(sentFreeCoin().size(), 1u) << "shown again, it acts again";
+}
