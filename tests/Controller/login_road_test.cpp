@@ -356,7 +356,7 @@ TEST_F(LoginRoadTest, AnEmptyCacheReadsAsALoggedOutFacebookAccount) {
     EXPECT_EQ(login()->getMyPassword(), "");
 }
 
-TEST_F(LoginRoadTest, ReconnectPreparesTheRoomControllerOfTheGameAndPostsNothing) {
+TEST_F(LoginRoadTest, ReconnectPreparesTheRoomControllerOfTheGameAndPostsOnlyTheEndOfTheWait) {
     struct GameCase {
         int gameID;
         bool (*isExpectedClass)(NewGameCoreController*);
@@ -374,7 +374,7 @@ TEST_F(LoginRoadTest, ReconnectPreparesTheRoomControllerOfTheGameAndPostsNothing
         spy->clear();
         serverSends(client, reconnectAnswer(0, c.gameID));
 
-        EXPECT_TRUE(spy->codes().empty()) << c.gameID;
+        EXPECT_EQ(spy->codes(), std::vector<int>{kNewNotify_HideWaiting}) << c.gameID;
         EXPECT_TRUE(login()->getIsLoginged()) << c.gameID;
         EXPECT_EQ(login()->getMyPlayerInfoObj()->getUserID(), 4242) << c.gameID;
         NewGameCoreController* room = NewGameCoreController::getInstance();
@@ -387,6 +387,7 @@ TEST_F(LoginRoadTest, ReconnectKeepsARoomControllerOfTheSameGameAndIgnoresOtherI
     NewGameCaoController* cao = NewGameCaoController::create();
     cao->setGameType(12);
     client.connect();
+    spy->clear();
     serverSends(client, reconnectAnswer(0, 13));
     EXPECT_EQ(NewGameCoreController::getInstance(), cao);
     EXPECT_EQ(cao->getGameID(), 13);
@@ -397,7 +398,7 @@ TEST_F(LoginRoadTest, ReconnectKeepsARoomControllerOfTheSameGameAndIgnoresOtherI
         EXPECT_EQ(cao->getGameID(), 13) << other;
     }
     EXPECT_TRUE(login()->getIsLoginged());
-    EXPECT_TRUE(spy->codes().empty());
+    EXPECT_EQ(spy->codes(), std::vector<int>(5, kNewNotify_HideWaiting));
 }
 
 TEST_F(LoginRoadTest, ARefusedReconnectIsARefusedLogIn) {

@@ -76,9 +76,11 @@ protected:
         serverAnswersLogIn(true);
     }
     // The server's answer to a log-in request: user 4242, "Lan", or a refusal with `refusal`'s text.
-    void serverAnswersLogIn(bool accepted, const std::string& refusal = "Wrong password") {
+    // A player still at a table is answered with RECONNECT_GAME.
+    void serverAnswersLogIn(bool accepted, const std::string& refusal = "Wrong password",
+                            LoginCommand command = LOGIN_RESPONSE) {
         LoginMessage answer;
-        answer.set_command(LOGIN_RESPONSE);
+        answer.set_command(command);
         LoginResponse* response = answer.mutable_msgloginresponse();
         response->set_result(accepted ? 0 : -1);
         if (accepted) {

@@ -185,8 +185,16 @@ TEST_F(DisconnectTest, ASilentReconnectThatFailsHidesTheSpinnerAndEnds) {
 }
 
 TEST_F(DisconnectTest, OnAPlainScreenTheLogInAnswerOfASilentReconnectEndsItsWait) {
-    for (bool accepted : {true, false}) {
-        SCOPED_TRACE(accepted ? "accepted" : "refused");
+    const struct {
+        const char* name;
+        LoginCommand answer;
+        bool accepted;
+    } cases[] = {{"accepted", LOGIN_RESPONSE, true},
+                 {"refused", LOGIN_RESPONSE, false},
+                 {"back to a table", RECONNECT_GAME, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool accepted = c.accepted;
         screen = replaceScreen(ProbeScreen::create());
         ReconnectManager::gI()->setAppInActive(true);
         hostReportsDisconnect();
@@ -198,7 +206,7 @@ TEST_F(DisconnectTest, OnAPlainScreenTheLogInAnswerOfASilentReconnectEndsItsWait
         client.host().deliverConnected();
         step();
         ASSERT_EQ(client.sent().last().msgtype(), LOGIN_CMD);
-        serverAnswersLogIn(accepted, "Wrong password");
+        serverAnswersLogIn(accepted, "Wrong password", c.answer);
 
         EXPECT_FALSE(screen->getWaitingDialog()->isVisible());
         if (accepted) {

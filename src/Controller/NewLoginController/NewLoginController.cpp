@@ -328,6 +328,8 @@ void NewLoginController::onReconnectGame(LoginMessage* message) {
     const int gameId = message->reconnectinfo().gameid();
     engine::Log::format("NewLoginController: RECONNECT_GAME to game %d", gameId);
     GameTable::prepareRoomController(gameId);
+    // The wait of the log-in that brought this answer has ended.
+    notification(kNewNotify_HideWaiting, nullptr);
 }
 
 void NewLoginController::postRefusal(const std::string& text) {
