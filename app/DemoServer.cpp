@@ -1,6 +1,7 @@
 #include "DemoServer.h"
 
 #include "DemoReplies.h"
+#include "DemoShopReplies.h"
 
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "google/protobuf/io/coded_stream.h"
 #include "google/protobuf/io/zero_copy_stream_impl_lite.h"
 #include "minigame.pb.h"
+#include "payment.pb.h"
 #include "tl.pb.h"
 
 namespace {
@@ -46,6 +48,11 @@ template <CommonCommand kCommand>
 bool isTienLenRoomRequest(const DravoMessage& request) {
     return isTienLenRequest<TL_COMMON>(request) && request.tlmsg().has_commonmsg() &&
            request.tlmsg().commonmsg().command() == kCommand;
+}
+
+template <PaymentCommand kCommand>
+bool isPaymentRequest(const DravoMessage& request) {
+    return request.msgtype() == PAYMENT_CMD && request.has_paymentmsg() && request.paymentmsg().command() == kCommand;
 }
 
 Replies loginAnswer(const DravoMessage&) {
@@ -230,6 +237,7 @@ const ScriptedReply kScript[] = {
     {"game-list request", &isPlayerRequest<GET_LIST_GAME>, &gameListAnswer},
     {"server-figures request", &isPlayerRequest<GET_SERVER_INFO>, &serverFiguresAnswer},
     {"balance request", &isPlayerRequest<GET_MONEY_PLAYER>, &balanceAnswer},
+    {"shop-data request", &isPaymentRequest<GET_PACKAGE_INFO>, &shopDataAnswer},
     {"Tài Xỉu round request", &isTaiXiuRequest<TAIXIU_GET_DATA>, &taiXiuRoundAnswer},
     {"Tài Xỉu update request", &isTaiXiuRequest<TAIXIU_UPDATE_DATA>, &taiXiuResultAnswer},
     {"Tiến Lên room-list request", &isTienLenRoomRequest<GET_LIST_ROOM>, &roomListAnswer},

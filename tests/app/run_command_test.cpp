@@ -42,7 +42,7 @@ std::string lineWith(const std::string& text, const std::string& fragment) {
 TEST(RunCommandTest, TheDemoGoesThroughAGuestLogInTheLobbyAndATaiXiuRoundIntoAHandOfTienLenAndStopsByItself) {
     TempFolder folder;
 
-    const ClientRun run = runClient("--demo --settings '" + folder.path() + "settings' --run-for 40", folder);
+    const ClientRun run = runClient("--demo --settings '" + folder.path() + "settings' --run-for 60", folder);
 
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::vector<std::string> inOrder = {"screen: NewSplashScene",
@@ -55,6 +55,13 @@ TEST(RunCommandTest, TheDemoGoesThroughAGuestLogInTheLobbyAndATaiXiuRoundIntoAHa
                                               "Tài Xỉu: the dice roll",
                                               "Tài Xỉu: result 13 (Tài)",
                                               "closing the Tài Xỉu window",
+                                              "tapping the \"+\" of the gold balance",
+                                              "the shop is open with the tabs CARD, IN APP, BUY GOLD",
+                                              "the shop's tab CARD shows DialogTheCao",
+                                              "tapping the shop's tab IN APP",
+                                              "the shop's tab IN APP shows DialogListPurchase",
+                                              "tapping the shop's back button",
+                                              "the shop has closed; back in the lobby",
                                               "tapping the game Southern Tien Len",
                                               "screen: NewBoardListScene",
                                               "tapping the first room",
@@ -74,8 +81,9 @@ TEST(RunCommandTest, TheDemoGoesThroughAGuestLogInTheLobbyAndATaiXiuRoundIntoAHa
         from = at;
     }
     EXPECT_NE(run.out.find("text=\"1.000.000\""), std::string::npos) << "the lobby's dump shows the balance";
-    // The build's placeholder art gives the lobby's pictures their sizes.
-    for (const char* picture : {"picture=\"ic_game_tlmn.png\"", "frame=\"header_left.png\"", "frame=\"bg_gold.png\""}) {
+    // The build's placeholder art gives the lobby's and the shop's pictures their sizes.
+    for (const char* picture : {"picture=\"ic_game_tlmn.png\"", "frame=\"header_left.png\"", "frame=\"bg_gold.png\"",
+                                "frame=\"tab_bar.png\"", "frame=\"back_frame.png\""}) {
         const std::string line = lineWith(run.out, picture);
         EXPECT_FALSE(line.empty()) << picture << " is not on the screen";
         EXPECT_EQ(line.find("size=(0,0)"), std::string::npos) << line;
