@@ -1,6 +1,7 @@
 #include "DemoServer.h"
 
 #include "DemoReplies.h"
+#include "DemoSlotMachineReplies.h"
 
 #include <utility>
 #include <vector>
@@ -10,13 +11,13 @@
 #include "google/protobuf/io/coded_stream.h"
 #include "google/protobuf/io/zero_copy_stream_impl_lite.h"
 #include "minigame.pb.h"
+#include "slotmachine.pb.h"
 #include "tl.pb.h"
 
 namespace {
 
 // Tiến Lên in four kinds, Mậu Binh, Catte, both Cào, Ba Đôi, the slot machine and Mini Poker.
 constexpr int kDemoGames[] = {7, 6, 8, 9, 10, 11, 12, 13, 17, 14, 16};
-constexpr int kDemoUsersOnline = 1234;
 constexpr int kDemoRooms = 56;
 constexpr int kDemoBetSeconds = 3;
 constexpr int kDemoDice[] = {3, 4, 6};
@@ -121,6 +122,12 @@ template <MiniGameCommand kCommand>
 bool isTaiXiuRequest(const DravoMessage& request) {
     return request.msgtype() == MINI_GAME_CMD && request.has_minigamemsg() &&
            request.minigamemsg().command() == kCommand;
+}
+
+template <SlotMachineCommand kCommand>
+bool isSlotMachineRequest(const DravoMessage& request) {
+    return request.msgtype() == SLOT_MACHINE_CMD && request.has_slotmachinemsg() &&
+           request.slotmachinemsg().command() == kCommand;
 }
 
 DravoMessage taiXiuAnswer(MiniGameCommand command) {
@@ -232,6 +239,9 @@ const ScriptedReply kScript[] = {
     {"balance request", &isPlayerRequest<GET_MONEY_PLAYER>, &balanceAnswer},
     {"Tài Xỉu round request", &isTaiXiuRequest<TAIXIU_GET_DATA>, &taiXiuRoundAnswer},
     {"Tài Xỉu update request", &isTaiXiuRequest<TAIXIU_UPDATE_DATA>, &taiXiuResultAnswer},
+    {"slot machine data request", &isSlotMachineRequest<SLM_GET_DATA>, &slotMachineDataAnswer},
+    {"slot machine jackpot poll", &isSlotMachineRequest<SLM_UPDATE_JACKPOT>, &slotMachineJackpotAnswer},
+    {"slot machine spin", &isSlotMachineRequest<SLM_START_V2>, &slotMachineSpinAnswer},
     {"Tiến Lên room-list request", &isTienLenRoomRequest<GET_LIST_ROOM>, &roomListAnswer},
     {"Tiến Lên join request", &isTienLenRoomRequest<JOIN_ROOM>, &joinAnswer},
     {"Tiến Lên play", &isTienLenRequest<TL_MOVE>, &playAnswer},

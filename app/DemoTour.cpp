@@ -1,6 +1,7 @@
 #include "DemoTour.h"
 
 #include "TourLeg.h"
+#include "TourSlotSpin.h"
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Utils/Utility.h"
@@ -25,12 +26,14 @@ constexpr const char* kScheduleKey = "DemoTour";
 
 }  // namespace
 
-DemoTour::DemoTour(std::FILE* out) : narrator_(out) {}
+DemoTour::DemoTour(std::FILE* out) : narrator_(out) { lobbyLegs_.push_back(std::make_unique<TourSlotSpin>()); }
 
 DemoTour::~DemoTour() { engine::Director::getInstance()->getScheduler()->unschedule(kScheduleKey, this); }
 
 void DemoTour::start() {
-    narrator_.say("the demo tour: splash screen, guest log-in, lobby, one Tài Xỉu round, a hand of Tiến Lên");
+    narrator_.say(
+        "the demo tour: splash screen, guest log-in, lobby, one Tài Xỉu round, a slot machine spin, "
+        "a hand of Tiến Lên");
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { onFrame(dt); }, this, 0.0f, false,
                                                               kScheduleKey);
 }
