@@ -12,6 +12,7 @@ using Replies = std::vector<DravoMessage>;
 constexpr int kDemoUserId = 1;
 constexpr const char* kDemoUserName = "demo";
 constexpr int64_t kDemoGold = 1000000;
+constexpr int kDemoUsersOnline = 1234;
 
 // The demo player's record as every answer that carries it has it.
 void fillDemoPlayer(PlayerInfo* player);

@@ -2,6 +2,7 @@
 
 #include "DemoReplies.h"
 #include "DemoShopReplies.h"
+#include "DemoSlotMachineReplies.h"
 
 #include <utility>
 #include <vector>
@@ -12,13 +13,13 @@
 #include "google/protobuf/io/zero_copy_stream_impl_lite.h"
 #include "minigame.pb.h"
 #include "payment.pb.h"
+#include "slotmachine.pb.h"
 #include "tl.pb.h"
 
 namespace {
 
 // Tiến Lên in four kinds, Mậu Binh, Catte, both Cào, Ba Đôi, the slot machine and Mini Poker.
 constexpr int kDemoGames[] = {7, 6, 8, 9, 10, 11, 12, 13, 17, 14, 16};
-constexpr int kDemoUsersOnline = 1234;
 constexpr int kDemoRooms = 56;
 constexpr int kDemoBetSeconds = 3;
 constexpr int kDemoDice[] = {3, 4, 6};
@@ -128,6 +129,12 @@ template <MiniGameCommand kCommand>
 bool isTaiXiuRequest(const DravoMessage& request) {
     return request.msgtype() == MINI_GAME_CMD && request.has_minigamemsg() &&
            request.minigamemsg().command() == kCommand;
+}
+
+template <SlotMachineCommand kCommand>
+bool isSlotMachineRequest(const DravoMessage& request) {
+    return request.msgtype() == SLOT_MACHINE_CMD && request.has_slotmachinemsg() &&
+           request.slotmachinemsg().command() == kCommand;
 }
 
 DravoMessage taiXiuAnswer(MiniGameCommand command) {
@@ -240,6 +247,9 @@ const ScriptedReply kScript[] = {
     {"shop-data request", &isPaymentRequest<GET_PACKAGE_INFO>, &shopDataAnswer},
     {"Tài Xỉu round request", &isTaiXiuRequest<TAIXIU_GET_DATA>, &taiXiuRoundAnswer},
     {"Tài Xỉu update request", &isTaiXiuRequest<TAIXIU_UPDATE_DATA>, &taiXiuResultAnswer},
+    {"slot machine data request", &isSlotMachineRequest<SLM_GET_DATA>, &slotMachineDataAnswer},
+    {"slot machine jackpot poll", &isSlotMachineRequest<SLM_UPDATE_JACKPOT>, &slotMachineJackpotAnswer},
+    {"slot machine spin", &isSlotMachineRequest<SLM_START_V2>, &slotMachineSpinAnswer},
     {"Tiến Lên room-list request", &isTienLenRoomRequest<GET_LIST_ROOM>, &roomListAnswer},
     {"Tiến Lên join request", &isTienLenRoomRequest<JOIN_ROOM>, &joinAnswer},
     {"Tiến Lên play", &isTienLenRequest<TL_MOVE>, &playAnswer},

@@ -2,6 +2,7 @@
 
 #include "TourLeg.h"
 #include "TourShopVisit.h"
+#include "TourSlotSpin.h"
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Utils/Utility.h"
@@ -26,12 +27,17 @@ constexpr const char* kScheduleKey = "DemoTour";
 
 }  // namespace
 
-DemoTour::DemoTour(std::FILE* out) : narrator_(out) { lobbyLegs_.push_back(std::make_unique<TourShopVisit>()); }
+DemoTour::DemoTour(std::FILE* out) : narrator_(out) {
+    lobbyLegs_.push_back(std::make_unique<TourShopVisit>());
+    lobbyLegs_.push_back(std::make_unique<TourSlotSpin>());
+}
 
 DemoTour::~DemoTour() { engine::Director::getInstance()->getScheduler()->unschedule(kScheduleKey, this); }
 
 void DemoTour::start() {
-    narrator_.say("the demo tour: splash screen, guest log-in, lobby, one Tài Xỉu round, the shop, a hand of Tiến Lên");
+    narrator_.say(
+        "the demo tour: splash screen, guest log-in, lobby, one Tài Xỉu round, the shop, a slot machine spin, "
+        "a hand of Tiến Lên");
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { onFrame(dt); }, this, 0.0f, false,
                                                               kScheduleKey);
 }

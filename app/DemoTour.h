@@ -18,9 +18,10 @@ class TourLeg;
 // is on the screen to `out`. It taps the way a player's finger would: the guest log-in button, the
 // floating Tài Xỉu button, whose window it follows through one round from betting to its result,
 // the "+" of the lobby's balance, which opens the shop, whose tabs it names before it taps one and
-// goes back, the game in the lobby, a room in the room list, then at the table a card, Play and
-// Skip. Once the short hand has ended and the table waits for the next, the tour is over. Engine's
-// thread only.
+// goes back, the slot machine's icon, which it spins once to its result before it goes back to the
+// lobby, the game in the lobby, a room in the room list, then at the table a card, Play and Skip.
+// Once the short hand has ended and the table waits for the next, the tour is over. Engine's thread
+// only.
 class DemoTour {
 public:
     // How long a screen stands before the tour describes it, and the lobby before the tour ends.

@@ -39,7 +39,8 @@ std::string lineWith(const std::string& text, const std::string& fragment) {
 
 }  // namespace
 
-TEST(RunCommandTest, TheDemoGoesThroughAGuestLogInTheLobbyAndATaiXiuRoundIntoAHandOfTienLenAndStopsByItself) {
+TEST(RunCommandTest,
+     TheDemoGoesThroughAGuestLogInTheLobbyATaiXiuRoundTheShopAndASlotSpinIntoAHandOfTienLenAndStopsByItself) {
     TempFolder folder;
 
     const ClientRun run = runClient("--demo --settings '" + folder.path() + "settings' --run-for 60", folder);
@@ -62,6 +63,15 @@ TEST(RunCommandTest, TheDemoGoesThroughAGuestLogInTheLobbyAndATaiXiuRoundIntoAHa
                                               "the shop's tab IN APP shows DialogListPurchase",
                                               "tapping the shop's back button",
                                               "the shop has closed; back in the lobby",
+                                              "swiping the lobby's games to page 2",
+                                              "tapping the slot machine's game icon",
+                                              "screen: NewSlotMachineScene",
+                                              "tapping the spin button",
+                                              "slot machine: the reels spin",
+                                              "slot machine: the reels stop; winning lines 1, 3",
+                                              "slot machine: won 21.500, credited; balance 1.021.500",
+                                              "tapping the slot machine's back button",
+                                              "screen: NewMainScene",
                                               "tapping the game Southern Tien Len",
                                               "screen: NewBoardListScene",
                                               "tapping the first room",
@@ -81,9 +91,10 @@ TEST(RunCommandTest, TheDemoGoesThroughAGuestLogInTheLobbyAndATaiXiuRoundIntoAHa
         from = at;
     }
     EXPECT_NE(run.out.find("text=\"1.000.000\""), std::string::npos) << "the lobby's dump shows the balance";
-    // The build's placeholder art gives the lobby's and the shop's pictures their sizes.
-    for (const char* picture : {"picture=\"ic_game_tlmn.png\"", "frame=\"header_left.png\"", "frame=\"bg_gold.png\"",
-                                "frame=\"tab_bar.png\"", "frame=\"back_frame.png\""}) {
+    // The build's placeholder art gives the lobby's, the shop's and the slot machine's pictures their sizes.
+    for (const char* picture :
+         {"picture=\"ic_game_tlmn.png\"", "frame=\"header_left.png\"", "frame=\"bg_gold.png\"", "frame=\"tab_bar.png\"",
+          "frame=\"back_frame.png\"", "picture=\"slot_btn_rotate.png\""}) {
         const std::string line = lineWith(run.out, picture);
         EXPECT_FALSE(line.empty()) << picture << " is not on the screen";
         EXPECT_EQ(line.find("size=(0,0)"), std::string::npos) << line;
