@@ -80,10 +80,11 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine* out, std
 
 const char* CommandLine::usage() {
     return "usage: dravo [--demo] [--settings DIR] [--server HOST:PORT] [--run-for SECONDS]\n"
-           "  --demo              the guided demo: a guest log-in into the lobby, each screen\n"
-           "                      described on standard output; a fresh settings folder unless\n"
-           "                      --settings is given; stops once the lobby is shown (at most\n"
-           "                      60 s unless --run-for says otherwise)\n"
+           "  --demo              the guided demo: a guest log-in, the lobby, Tài Xỉu, the shop,\n"
+           "                      a slot spin and a hand of Tiến Lên, each screen described on\n"
+           "                      standard output; a fresh settings folder unless --settings is\n"
+           "                      given; stops once the hand is over (at most 60 s unless\n"
+           "                      --run-for says otherwise)\n"
            "  --settings DIR      settings folder (default ~/.dravo)\n"
            "  --server HOST:PORT  game server (default: the host in the settings, port 8001;\n"
            "                      without one, a scripted demo server on 127.0.0.1)\n"
