@@ -142,7 +142,10 @@ TEST_F(TableEndToEndTest, FromTheRoomListToATableAndBackAfterLeaving) {
     ASSERT_NE(roomList, nullptr);
 
     // A tap on the second bet level asks to join it; the answer brings up the table.
-    auto* row = static_cast<UILayoutRoomRow*>(roomList->getListRoom()->getItems().at(0));
+    ASSERT_FALSE(roomList->getListRoom()->getItems().empty());
+    auto* row = dynamic_cast<UILayoutRoomRow*>(roomList->getListRoom()->getItems().at(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_GE(row->getListCell().size(), 2u);
     ASSERT_TRUE(engine::TouchInjector::tap(row->getListCell().at(1)));
     const DravoMessage request = awaitRoomRequest(JOIN_ROOM);
     EXPECT_EQ(request.tlmsg().roomid(), 1) << "the row index as the room id";
