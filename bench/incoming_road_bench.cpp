@@ -148,13 +148,22 @@ void BM_Road(benchmark::State& state) {
     const std::vector<std::string> envelopes =
         batch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     HostThread host(envelopes);
+    double hostTotal = 0.0;
+    double frameTotal = 0.0;
     for (auto _ : state) {
         const double hostSeconds = host.handOverBatch();
         const double frameStart = threadCpuSeconds();
         engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
-        state.SetIterationTime(hostSeconds + threadCpuSeconds() - frameStart);
+        const double frameSeconds = threadCpuSeconds() - frameStart;
+        state.SetIterationTime(hostSeconds + frameSeconds);
+        hostTotal += hostSeconds;
+        frameTotal += frameSeconds;
     }
     state.SetItemsProcessed(state.iterations() * state.range(1));
+    // The two sides apart, in microseconds per batch: where the road's time goes.
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["host_us"] = hostTotal * 1e6 / iterations;
+    state.counters["frame_us"] = frameTotal * 1e6 / iterations;
 }
 
 // Each envelope parses into a message of its own that is kept from one round to the next, as a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "Network/SocketAdapter/GlobalService.h"
@@ -18,6 +19,24 @@ std::string caoCommand(CaoCommand command) {
 
 // Journal line of listener `name` hearing the Cào envelope of `command`.
 std::string heard(const std::string& name, int command) { return name + " onCaoMessage " + std::to_string(command); }
+
+// A listener that is not a MessageHandler, writing "<name> envelope <msgType>" into a shared journal.
+class BareListener : public MessageDelegate {
+public:
+    BareListener(std::string name, std::vector<std::string>* journal) : name_(std::move(name)), journal_(journal) {}
+    ~BareListener() override { GlobalService::RemoveMessageListener(this); }
+
+    void onMessage(google::protobuf::Message* message) override {
+        journal_->push_back(name_ + " envelope " + std::to_string(static_cast<DravoMessage*>(message)->msgtype()));
+    }
+    void onConnectionFail() override {}
+    void onDisconnected() override {}
+    void onConnectOK() override {}
+
+private:
+    std::string name_;
+    std::vector<std::string>* journal_;
+};
 
 class DeliveryTest : public ::testing::Test {
 protected:
@@ -54,6 +73,21 @@ TEST_F(DeliveryTest, EnvelopesInArrivalOrderToEveryListenerThenTheEvents) {
     journal.clear();
     client.step();
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(DeliveryTest, ABareListenerAmongHandlersHearsEveryEnvelopeInItsTurn) {
+    GlobalMessageHanlder::shareInstance()->RemoveAllMessageListener();
+    BareListener bare{"X", &journal};
+    GlobalService::AddMessageListener(&a);
+    GlobalService::AddMessageListener(&bare);
+    GlobalService::AddMessageListener(&b);
+    client.host().deliverEnvelope(caoCommand(CAO_START));
+    client.host().deliverEnvelope(ServerMessages::typeOnly(PING_CMD));
+    client.step();
+
+    // The handlers hear the Cào envelope through their area handler and the ping answer not at all.
+    EXPECT_EQ(journal, (std::vector<std::string>{heard("A", 2), "X envelope " + std::to_string(CAORUA_CMD),
+                                                 heard("B", 2), "X envelope " + std::to_string(PING_CMD)}));
 }
 
 TEST_F(DeliveryTest, AListenerAddedTwiceHearsEverythingTwice) {

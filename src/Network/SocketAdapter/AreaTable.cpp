@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Network/SocketAdapter/MessageHandler.h"
+#include "Utils/PassSafeList.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
 
@@ -16,6 +17,7 @@ struct AreaRow {
     AreaTable::AreaPresence has;
     AreaTable::AreaAccess in;
     AreaTable::Delivery deliver;
+    AreaTable::Offer offer;
 };
 
 // One area: its class, the envelope's generated accessors of its field and its handler. Dispatch
@@ -32,8 +34,19 @@ struct AreaOf {
     static void deliver(MessageHandler& handler, DravoMessage& envelope) {
         if (has(envelope)) (handler.*kHandler)((envelope.*kMutable)());
     }
+    // The pass's inner loop: one call per listener, to the area's handler itself.
+    static void offer(DravoMessage& envelope, PassSafeList<MessageDelegate>& listeners) {
+        AreaClass* message = (envelope.*kMutable)();
+        listeners.forEach([&envelope, message](MessageDelegate* listener) {
+            if (listener->isMessageHandler()) {
+                (static_cast<MessageHandler*>(listener)->*kHandler)(message);
+            } else {
+                listener->onMessage(&envelope);
+            }
+        });
+    }
     static AreaRow row(std::vector<DravoCommand> msgTypes) {
-        return {&AreaClass::descriptor, std::move(msgTypes), &has, &in, &deliver};
+        return {&AreaClass::descriptor, std::move(msgTypes), &has, &in, &deliver, &offer};
     }
 };
 
@@ -91,7 +104,7 @@ AreaTable::AreaTable() : byMsgType_(static_cast<size_t>(largestMsgType()) + 1, n
             engine::Log::format("AreaTable: no envelope field carries %s; left out", type->full_name().c_str());
             continue;
         }
-        areas_.push_back(Area{field, type, row.has, row.in, row.deliver});
+        areas_.push_back(Area{field, type, row.has, row.in, row.deliver, row.offer});
         for (DravoCommand msgType : row.msgTypes) byMsgType_[static_cast<size_t>(msgType)] = &areas_.back();
     }
 }

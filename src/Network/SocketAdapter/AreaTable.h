@@ -12,7 +12,10 @@ class Message;
 }  // namespace google
 
 class DravoMessage;
+class MessageDelegate;
 class MessageHandler;
+template <class T>
+class PassSafeList;
 
 // The client's one table of the protocol's areas: the msgTypes an area travels under, the envelope
 // field that carries it, its message class and the MessageHandler call that serves it. Attaching
@@ -28,6 +31,9 @@ public:
     // Hands the envelope's message of the area to the handler's call of the area; nothing when the
     // field is absent.
     using Delivery = void (*)(MessageHandler& handler, DravoMessage& envelope);
+    // Offers an envelope that carries the area's message to every listener: a MessageHandler
+    // through its handler of the area, any other delegate through onMessage.
+    using Offer = void (*)(DravoMessage& envelope, PassSafeList<MessageDelegate>& listeners);
 
     struct Area {
         const google::protobuf::FieldDescriptor* field;  // of the envelope
@@ -35,9 +41,10 @@ public:
         AreaPresence has;
         AreaAccess in;
         Delivery deliver;
+        Offer offer;
     };
 
-    // Inline, like forMsgType: dispatch asks once per envelope and listener.
+    // Inline, like forMsgType: the delivery pass asks once per envelope.
     static const AreaTable& shared() {
         static const AreaTable table;
         return table;

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "Network/SocketAdapter/AreaTable.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "dravo.pb.h"
@@ -86,12 +87,21 @@ void GlobalMessageHanlder::update(float /*dt*/) {
 }
 
 void GlobalMessageHanlder::deliverEnvelope(DravoMessage* envelope) {
-    if (MessageHandler::lacksAreaMessage(*envelope)) {
+    const AreaTable::Area* area = AreaTable::shared().forMsgType(envelope->msgtype());
+    if (area == nullptr) {
+        // No handler serves the msgType, so only a delegate that is not a MessageHandler hears it.
+        listeners_.forEach([envelope](MessageDelegate* listener) {
+            if (!listener->isMessageHandler()) listener->onMessage(envelope);
+        });
+        return;
+    }
+    // An area message that is absent is never made up (see MessageHandler::lacksAreaMessage).
+    if (!area->has(*envelope)) {
         engine::Log::format("GlobalMessageHanlder: envelope of type %d without its area message; dropped",
                             static_cast<int>(envelope->msgtype()));
         return;
     }
-    listeners_.forEach([envelope](MessageDelegate* listener) { listener->onMessage(envelope); });
+    area->offer(*envelope, listeners_);
 }
 
 void GlobalMessageHanlder::deliverEvent(int event) {

@@ -7,7 +7,7 @@
 #include "dravo.pb.h"
 
 void MessageHandler::onMessage(google::protobuf::Message* message) {
-    // typeid, not the descriptor: this runs once per envelope and listener.
+    // typeid, not the descriptor: it is the cheaper check.
     if (message == nullptr || typeid(*message) != typeid(DravoMessage)) return;
     auto* envelope = static_cast<DravoMessage*>(message);
     // An area message that is absent is never made up (see lacksAreaMessage).

@@ -24,9 +24,12 @@ class TLMessage;
 // an envelope offered to every listener is acted on only by the controllers of its area.
 class MessageHandler : public MessageDelegate {
 public:
+    MessageHandler() : MessageDelegate(true) {}
     ~MessageHandler() override = default;
 
-    void onMessage(google::protobuf::Message* message) override;
+    // Final: the delivery pass reaches a handler's area handlers without it (see
+    // MessageDelegate::isMessageHandler), so an override would be passed by.
+    void onMessage(google::protobuf::Message* message) final;
     void onConnectionFail() override {}
     void onDisconnected() override {}
     void onConnectOK() override {}
