@@ -76,6 +76,15 @@ protected:
                                                                    engine::Size(picture.width, picture.height));
         }
     }
+    // The seats, the bottom bar, both card faces and the table's two button kinds.
+    static void giveCardTablePictures() {
+        givePictures({{"frame_circle.png", 100, 100},
+                      {"botBG.png", 1280, 70},
+                      {"cardback_green.png", 60, 80},
+                      {"BG_card.png", 60, 80},
+                      {"button_square_blue.png", 179, 57},
+                      {"button_square_green.png", 179, 59}});
+    }
     // The guest log-in's connection, made the moment it is asked for.
     void connect() {
         GlobalService::setIP("127.0.0.1");

@@ -57,14 +57,7 @@ void fillPlayer(PlayerInfo* player, int userId, const std::string& name, int pos
 // game log the table sends at its end.
 class CatteEndToEndTest : public LoopbackAppFixture {
 protected:
-    CatteEndToEndTest() {
-        givePictures({{"frame_circle.png", 100, 100},
-                      {"botBG.png", 1280, 70},
-                      {"cardback_green.png", 60, 80},
-                      {"BG_card.png", 60, 80},
-                      {"button_square_blue.png", 179, 57},
-                      {"button_square_green.png", 179, 59}});
-    }
+    CatteEndToEndTest() { giveCardTablePictures(); }
 };
 
 }  // namespace

@@ -50,14 +50,7 @@ void addResult(MBEndMessage* end, int userId, int chi) {
 // four-seat table; the table's and the cards' pictures have sizes.
 class MauBinhEndToEndTest : public LoopbackAppFixture {
 protected:
-    MauBinhEndToEndTest() {
-        givePictures({{"frame_circle.png", 100, 100},
-                      {"botBG.png", 1280, 70},
-                      {"cardback_green.png", 60, 80},
-                      {"BG_card.png", 60, 80},
-                      {"button_square_blue.png", 179, 57},
-                      {"button_square_green.png", 179, 59}});
-    }
+    MauBinhEndToEndTest() { giveCardTablePictures(); }
 };
 
 }  // namespace

@@ -1,28 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
-#include "Network/SocketAdapter/GlobalService.h"
-#include "Network/SocketAdapter/NativeEntryPoints.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scene.h"
-#include "engine/Settings.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
-#include "host/DesktopHost.h"
-#include "host/HostLink.h"
-#include "host/ProtectedStore.h"
+#include "minigames/MiniGameLoopbackFixture.h"
 #include "minigames/SlotScreenTest.h"
-#include "support/ForwardingEntryPoints.h"
 #include "support/LoopbackTestServer.h"
-
-using Kind = ForwardingEntryPoints::Kind;
 
 namespace {
 
@@ -41,59 +29,13 @@ LoopbackTestServer::Matcher slotRequest(SlotMachineCommand command) {
     });
 }
 
-// The slot screen on the desktop host, connected to a game server on loopback.
-class SlotLoopbackTest : public ::testing::Test {
-protected:
-    SlotLoopbackTest() {
-        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
-        host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
-        LanguageTables::useShipped(2);
-        writeSlotSheets(folder, {}, engine::Size(100, 50));
-        engine::FileUtils::getInstance()->setResourceRoot(folder.path());
-        engine::SpriteFrameCache::getInstance()->registerFrame("main_background.png", engine::Size(960, 640));
-        engine::Director* director = engine::Director::getInstance();
-        director->setFrameSize(engine::Size(960, 640));
-        director->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::NoBorder);
-        host::HostLink::setBridge(desktop.get());
-        NativeEntryPoints::install();
-        forwarder = std::make_unique<ForwardingEntryPoints>();
-    }
-    ~SlotLoopbackTest() override {
-        host::HostLink::setBridge(nullptr);
-        desktop.reset();
-        forwarder.reset();
-        NativeEntryPoints::uninstall();
-    }
-
-    // The server's envelope has reached the client and been delivered.
-    void delivered(size_t envelopes) {
-        ASSERT_TRUE(forwarder->waitFor(Kind::Envelope, envelopes));
-        frames.step();
-    }
-
-    EngineScope scope;
-    TempFolder folder;
-    LoopbackTestServer server;
-    std::unique_ptr<host::DesktopHost> desktop =
-        std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"2.0.1", "dravo.test"});
-    std::unique_ptr<ForwardingEntryPoints> forwarder;
-    FrameStepper frames;
-};
+using SlotLoopbackTest = MiniGameLoopbackFixture;
 
 }  // namespace
 
 TEST_F(SlotLoopbackTest, ASpinThatWinsTheBonusGameIsPlayedThroughFruitsAndAGift) {
     NewSlotMachineController::getInstance();  // as the lobby makes it, before the data is asked for
-    GlobalService::ConnectServer("127.0.0.1", server.port());
-    ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
-    frames.step();
-    PlayerInfo record;
-    record.set_userid(77);
-    record.set_free_money(5000);
-    PlayerInfoObj* me = PlayerInfoObj::create(&record);
-    NewLoginController::getInstance()->setMyPlayerInfoObj(me);
-    me->release();
-    ASSERT_TRUE(server.waitForConnections(1));
+    connectAsPlayerWith(5000);
     server.sendEnvelope(ServerMessages::envelope(SLOT_MACHINE_CMD, SlotScreenTest::dataAnswer()));
     delivered(1);
 
