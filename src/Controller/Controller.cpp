@@ -5,6 +5,7 @@
 #include "Controller/NotificationCodes.h"
 #include "Controller/NotificationListener.h"
 #include "Network/SocketAdapter/NetworkController.h"
+#include "Utils/ActionLock.h"
 #include "Utils/LanguageHelper.h"
 #include "dravo.pb.h"
 #include "engine/BoxedString.h"
@@ -47,6 +48,8 @@ void Controller::removeNotification(SceneBase* screen) { screens_.remove(screen)
 void Controller::removeAllNotification() { screens_.clear(); }
 
 void Controller::notification(int code, engine::Ref* payload) {
+    // The locks hear it first, so a screen's handler may send (and lock) again.
+    ActionLock::hear(code);
     // A screen constructed by a handler hears this too.
     screens_.forEach(
         [code, payload](SceneBase* screen) { NotificationListener::of(screen)->notification(code, payload); });

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Settings.h"
 #include "engine/SpriteFrameCache.h"
+#include "support/BuildFolders.h"
 #include "support/EngineScope.h"
 #include "support/LanguageTables.h"
 #include "support/TempFolder.h"
@@ -22,7 +23,7 @@ void storeIndex(int index) { engine::Settings::getInstance()->setInteger(Languag
 
 engine::ValueMap shippedDictionary(const std::string& code) {
     engine::ValueMap root = engine::FileUtils::getInstance()->getValueMapFromFile(
-        DRAVO_SOURCE_DIR "/res/languages/localizedStrings_" + code + ".plist");
+        BuildFolders::sourceRoot() + "/res/languages/localizedStrings_" + code + ".plist");
     return root[code].asValueMap();
 }
 

@@ -29,6 +29,7 @@
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "scenes/lobby/NewSplashScene.h"
+#include "support/BuildFolders.h"
 #include "support/EngineScope.h"
 #include "support/ForwardingEntryPoints.h"
 #include "support/FrameStepper.h"
@@ -78,8 +79,8 @@ protected:
         engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
         engine::Settings::getInstance()->setString(NewSplashScene::kGameServerHostKey, "127.0.0.1");
         host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
-        engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/");
-        engine::FileUtils::getInstance()->setSearchPaths({DRAVO_ART_FOLDER});
+        engine::FileUtils::getInstance()->setResourceRoot(BuildFolders::sourceRoot() + "/");
+        engine::FileUtils::getInstance()->setSearchPaths({BuildFolders::artFolder()});
         host::HostLink::setBridge(desktop.get());
         NativeEntryPoints::install();
         forwarder = std::make_unique<ForwardingEntryPoints>();

@@ -21,6 +21,7 @@
 #include "host/DesktopHost.h"
 #include "host/HostLink.h"
 #include "host/ProtectedStore.h"
+#include "support/BuildFolders.h"
 #include "support/EngineScope.h"
 #include "support/ForwardingEntryPoints.h"
 #include "support/FrameStepper.h"
@@ -42,7 +43,7 @@ protected:
     LoopbackAppFixture() {
         engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
         host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
-        engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/");
+        engine::FileUtils::getInstance()->setResourceRoot(BuildFolders::sourceRoot() + "/");
         engine::FileUtils::getInstance()->setSearchPaths({});
         host::HostLink::setBridge(desktop.get());
         NativeEntryPoints::install();

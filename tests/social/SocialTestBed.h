@@ -19,6 +19,7 @@
 #include "player.pb.h"
 #include "scenes/ScreenTestBed.h"
 #include "social/FacebookPlugin.h"
+#include "support/BuildFolders.h"
 
 // The social screens against a test host on a 960 x 640 screen in English, drawn from the
 // placeholder art the build generates (so every frame has the table's size), with the common sheets
@@ -28,7 +29,7 @@ protected:
     static constexpr const char* kTapSound = "Sound/general/button_tap.mp3";
 
     SocialTestBed() {
-        engine::FileUtils::getInstance()->addSearchPath(DRAVO_ART_FOLDER, true);
+        engine::FileUtils::getInstance()->addSearchPath(BuildFolders::artFolder(), true);
         for (const char* sheet : {"Buttons/Buttton.plist", "Image/General.plist", "Image/dialog.plist",
                                   "New_Dialog/dialog.plist", "New_Main_Scene/main_scene.plist"}) {
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);

@@ -3,10 +3,11 @@
 #include "Utils/LanguageHelper.h"
 #include "engine/FileUtils.h"
 #include "engine/Settings.h"
+#include "support/BuildFolders.h"
 
 namespace {
 void pointAtShippedTables() {
-    engine::FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR "/res");
+    engine::FileUtils::getInstance()->setResourceRoot(BuildFolders::sourceRoot() + "/res");
     engine::FileUtils::getInstance()->setSearchPaths({});
 }
 }  // namespace

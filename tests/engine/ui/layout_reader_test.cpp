@@ -10,6 +10,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "support/BuildFolders.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -21,7 +22,7 @@ class LayoutReaderTest : public UiTestScene {
 protected:
     void SetUp() override {
         UiTestScene::SetUp();
-        FileUtils::getInstance()->setResourceRoot(DRAVO_SOURCE_DIR);
+        FileUtils::getInstance()->setResourceRoot(BuildFolders::sourceRoot());
         FileUtils::getInstance()->addSearchPath("res");
     }
     void TearDown() override {

@@ -1,0 +1,58 @@
+#include "Utils/ActionLock.h"
+
+#include <algorithm>
+
+#include "Controller/NotificationCodes.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+
+namespace {
+const char* const kTimeoutKey = "action_lock_timeout";
+
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+}  // namespace
+
+ActionLock::ActionLock(std::vector<int> answerCodes, float timeoutSeconds)
+    : answerCodes_(std::move(answerCodes)), timeoutSeconds_(timeoutSeconds) {
+    liveLocks().add(this);
+}
+
+ActionLock::~ActionLock() {
+    release();
+    liveLocks().remove(this);
+}
+
+bool ActionLock::acquire() {
+    if (held_) return false;
+    held_ = true;
+    scheduler()->schedule([this](float) { freeItself(); }, this, 0.0f, 0, timeoutSeconds_, false, kTimeoutKey);
+    return true;
+}
+
+void ActionLock::release() {
+    if (!held_) return;
+    held_ = false;
+    scheduler()->unschedule(kTimeoutKey, this);
+}
+
+void ActionLock::hear(int code) {
+    liveLocks().forEach([code](ActionLock* lock) {
+        if (lock->held_ && lock->freedBy(code)) lock->freeItself();
+    });
+}
+
+bool ActionLock::freedBy(int code) const {
+    if (code == kNewNotify_Disconnected || code == kNewNotify_ShowError || code == kNewNotify_ServerMessage)
+        return true;
+    return std::find(answerCodes_.begin(), answerCodes_.end(), code) != answerCodes_.end();
+}
+
+void ActionLock::freeItself() {
+    release();
+    if (onRelease_) onRelease_();
+}
+
+PassSafeList<ActionLock>& ActionLock::liveLocks() {
+    static PassSafeList<ActionLock> locks;
+    return locks;
+}

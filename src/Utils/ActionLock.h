@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Utils/PassSafeList.h"
+
+// One intention's lock (a play, a bet, a spin, a pick, a buy, a join): taken when its request goes
+// out, so a second press sends nothing, and freed by the first way out: one of its answer codes, a
+// refusal (a server error or notice, 11116 or 11121), a lost connection (11114), its own time-out
+// on the engine's clock, or the adopter's release (the next turn, the end of a hand). Adopters
+// hold it as a member; every live lock hears each code at Controller::notification. Node-free;
+// engine's thread only.
+class ActionLock {
+public:
+    ActionLock(std::vector<int> answerCodes, float timeoutSeconds);
+    ~ActionLock();
+    ActionLock(const ActionLock&) = delete;
+    ActionLock& operator=(const ActionLock&) = delete;
+
+    // Takes the lock and returns true when it was free; returns false and changes nothing while it
+    // is held. Take it only when the request really goes out: a press that sends nothing locks
+    // nothing.
+    bool acquire();
+    bool isHeld() const { return held_; }
+    // Frees it now; the release hook is not called (the adopter knows).
+    void release();
+
+    void setAnswerCodes(std::vector<int> answerCodes) { answerCodes_ = std::move(answerCodes); }
+    // Called each time the lock frees itself (an answer, a refusal, a lost connection, the
+    // time-out), after it is free, so the hook may take it again.
+    void setOnRelease(std::function<void()> onRelease) { onRelease_ = std::move(onRelease); }
+
+    // The broadcast: every held lock that the code frees is freed.
+    static void hear(int code);
+
+private:
+    bool freedBy(int code) const;
+    void freeItself();
+    static PassSafeList<ActionLock>& liveLocks();
+
+    std::vector<int> answerCodes_;
+    float timeoutSeconds_;
+    std::function<void()> onRelease_;
+    bool held_ = false;
+};

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "Controller/NotificationCodes.h"
+#include "Utils/ActionLock.h"
+#include "support/FrameStepper.h"
+#include "support/WrappingController.h"
+
+namespace {
+
+constexpr int kAnswer = 11231;
+constexpr int kOtherAnswer = 11232;
+constexpr float kTimeout = 15.0f;
+
+class ActionLockTest : public ::testing::Test {
+protected:
+    WrappingController controller;
+    FrameStepper frames;
+    ActionLock lock{{kAnswer}, kTimeout};
+};
+
+TEST_F(ActionLockTest, ASecondAcquireIsRefusedWhileHeld) {
+    EXPECT_TRUE(lock.acquire());
+    EXPECT_FALSE(lock.acquire());
+    EXPECT_TRUE(lock.isHeld());
+}
+
+TEST_F(ActionLockTest, EachWayOutBroadcastFreesTheLockAndCallsTheHook) {
+    for (int code : {kAnswer, kNewNotify_ShowError, kNewNotify_ServerMessage, kNewNotify_Disconnected}) {
+        int hooks = 0;
+        lock.setOnRelease([&hooks] { ++hooks; });
+        ASSERT_TRUE(lock.acquire());
+        controller.notification(kOtherAnswer, nullptr);
+        EXPECT_TRUE(lock.isHeld()) << code;
+
+        controller.notification(code, nullptr);
+        EXPECT_FALSE(lock.isHeld()) << code;
+        EXPECT_EQ(hooks, 1) << code;
+    }
+}
+
+TEST_F(ActionLockTest, TheTimeOutFreesItOnTheEnginesClockAndAReleaseCancelsIt) {
+    ASSERT_TRUE(lock.acquire());
+    frames.advance(kTimeout - 0.5f);
+    EXPECT_TRUE(lock.isHeld());
+    frames.advance(1.0f);
+    EXPECT_FALSE(lock.isHeld());
+
+    ASSERT_TRUE(lock.acquire());
+    frames.advance(kTimeout - 1.0f);
+    lock.release();
+    ASSERT_TRUE(lock.acquire());
+    frames.advance(2.0f);
+    EXPECT_TRUE(lock.isHeld()) << "the first time-out must not free the second acquire";
+}
+
+TEST_F(ActionLockTest, TheHookMayTakeTheLockAgainAndAFreeLockIgnoresCodes) {
+    lock.setOnRelease([this] { lock.acquire(); });
+    ASSERT_TRUE(lock.acquire());
+    controller.notification(kAnswer, nullptr);
+    EXPECT_TRUE(lock.isHeld());
+
+    lock.setOnRelease(nullptr);
+    lock.release();
+    controller.notification(kAnswer, nullptr);
+    EXPECT_FALSE(lock.isHeld());
+}
+
+TEST_F(ActionLockTest, ALockDestroyedWhileHeldLeavesNoTimerBehind) {
+    {
+        ActionLock shortLived({kAnswer}, 1.0f);
+        ASSERT_TRUE(shortLived.acquire());
+    }
+    frames.advance(2.0f);
+    controller.notification(kAnswer, nullptr);
+    SUCCEED();
+}
+
+}  // namespace
