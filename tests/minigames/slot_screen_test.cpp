@@ -232,6 +232,27 @@ protected:
     size_t spinsShown() const {
         return engine::AudioEngine::getInstance()->countPlays("Sound/slot_machine/push_button.mp3");
     }
+    void enterFruitGame() {
+        tap(Tag::SLOT_BTN_ROTATE);
+        serverSends(SLOT_MACHINE_CMD, result({{}}, 12));
+        untilReelsStop();
+        advance(0.7f + 2.1f);
+    }
+    void answerPick(SlotMachineCommand command, int index, MiniGameResultType outcome, int64_t win = 0) {
+        SlotMachineMessage opened;
+        opened.set_command(command);
+        opened.mutable_minigamemsg()->set_selectedindex(index);
+        opened.mutable_minigamemsg()->set_result(outcome);
+        opened.mutable_minigamemsg()->set_winmoney(win);
+        serverSends(SLOT_MACHINE_CMD, opened);
+    }
+    void enterGiftGame() {
+        enterFruitGame();
+        engine::TouchInjector::tap(machine->getFruits()[0]);
+        answerPick(SLM_MINIGAME_SELECT_ITEM, 0, BOOM);
+        advance(1.4f);
+    }
+    size_t picks(SlotMachineCommand command) const { return sentOf(command).size(); }
     static SlotMachineMessage jackpotResult(const std::vector<std::vector<int>>& spins) {
         SlotMachineMessage answer = result(spins);
         answer.mutable_resultmsg()->mutable_result(0)->set_jackpot(true);
@@ -355,4 +376,43 @@ TEST_F(SlotLockTest, AMoneyChangeOfTheOtherTypeLeavesTheBalanceOnShow) {
     change->release();
     advance(1.0f);
     EXPECT_EQ(machine->getMyMoneyPanel()->getShownMoney(), kGold);
+}
+
+TEST_F(SlotLockTest, AGiftGameSendsOnePickAndAnUnansweredPickGivesTheGiftsBack) {
+    enterGiftGame();
+    ASSERT_TRUE(machine->getGifts()[1]->isVisible());
+    advance(9.0f);  // the countdown's last second
+    engine::TouchInjector::tap(machine->getGifts()[1]);
+    ASSERT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 1u);
+    engine::TouchInjector::tap(machine->getGifts()[0]);
+    advance(NewSlotMachineScene::kAnswerTimeoutSeconds - 1.0f);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 1u) << "neither another gift nor the countdown picks";
+
+    advance(1.1f);  // no answer in time: the gifts come back with a new countdown
+    EXPECT_EQ(machine->getBonusHeader()->getCountDown(), PanelSlotBonusMoney::kCountDownSeconds);
+    engine::TouchInjector::tap(machine->getGifts()[2]);
+    ASSERT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 2u);
+    answerPick(SLM_MINIGAME_SELECT_GIFT, 2, X2, 40);
+    advance(1.6f);  // the gift has landed
+    engine::TouchInjector::tap(machine->getGifts()[2]);
+    advance(12.0f);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 2u);
+}
+
+TEST_F(SlotLockTest, TheFruitGamePicksOneAtATimeAndNothingAfterTheBomb) {
+    enterFruitGame();
+    engine::TouchInjector::tap(machine->getFruits()[3]);
+    engine::TouchInjector::tap(machine->getFruits()[4]);
+    ASSERT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 1u) << "one pick out at a time";
+    advance(10.1f);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 1u) << "the countdown picks nothing while a pick is out";
+
+    serverSends(SYSTEM_CMD, serverNotice(1, "Try again"));
+    EXPECT_EQ(machine->getBonusHeader()->getCountDown(), PanelSlotBonusMoney::kCountDownSeconds);
+    engine::TouchInjector::tap(machine->getFruits()[3]);
+    ASSERT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 2u) << "the refused fruit takes a tap again";
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 3, BOOM);
+    engine::TouchInjector::tap(machine->getFruits()[5]);
+    advance(12.0f);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 2u) << "after the bomb, no tap and no countdown picks";
 }

@@ -109,7 +109,8 @@ NewSlotMachineScene* NewSlotMachineScene::create() {
     return screen;
 }
 
-NewSlotMachineScene::NewSlotMachineScene() : spinLock_({kNewNotify_SlotMachine_Result}, kAnswerTimeoutSeconds) {
+NewSlotMachineScene::NewSlotMachineScene()
+    : spinLock_({kNewNotify_SlotMachine_Result}, kAnswerTimeoutSeconds), pickLock_({}, kAnswerTimeoutSeconds) {
     Slotmachine_res::addSpriteFramesToCache();
     controller_ = NewSlotMachineController::getInstance();
     lineCount_ = PanelSlotLine::kMaxLines;
@@ -121,6 +122,8 @@ NewSlotMachineScene::NewSlotMachineScene() : spinLock_({kNewNotify_SlotMachine_R
     sceneType = kSceneSlotMachine;
     controller_->addNotification(this);
     spinLock_.setOnRelease([this] { refreshPlaying(); });
+    // The pick answers release it themselves; the hook hears only a refusal, a lost connection or the time-out.
+    pickLock_.setOnRelease([this] { givePicksBack(); });
 }
 
 NewSlotMachineScene::~NewSlotMachineScene() {
@@ -328,6 +331,7 @@ void NewSlotMachineScene::createUI_OpenFruit() {
         const FruitPlace& place = kFruitPlaces[i];
         UISlotBonusItem* fruit = UISlotBonusItem::create(
             i, place.item, [this](int index, int64_t money) { onActionBonusItem(index, money); });
+        if (fruit) fruit->setPickGate([this] { return mayPickFruit(); });
         if (!fruit) continue;
         fruit->setPosition(engine::Vec2(place.x, place.y));
         background_->addChild(fruit);
@@ -349,6 +353,7 @@ void NewSlotMachineScene::createUI_OpenGift() {
     for (int i = 0; i < kGifts; ++i) {
         UISlotGiftItem* gift =
             UISlotGiftItem::create(i, types[i], [this](int index, int64_t money) { onActionGiftItem(index, money); });
+        if (gift) gift->setPickGate([this] { return mayPickGift(); });
         if (!gift) continue;
         gift->setPosition(engine::Vec2(xs[i], 300));
         background_->addChild(gift);
@@ -618,17 +623,21 @@ void NewSlotMachineScene::onJackpotUpdate(engine::Ref* payload) {
 void NewSlotMachineScene::onFruitOpened(engine::Ref* payload) {
     auto* pick = dynamic_cast<SlotMachineMiniGameObj*>(payload);
     if (!pick) return;
+    pickLock_.release();
     const int index = pick->getSelectedIndex();
     if (index < 0 || static_cast<size_t>(index) >= fruits_.size()) {
         engine::Log::format("NewSlotMachineScene: fruit %d is not on the screen; answer dropped", index);
         return;
     }
+    fruitRevealing_ = true;
+    if (pick->isBoomb()) bombAnswered_ = true;
     fruits_[static_cast<size_t>(index)]->animation_bonus(pick->isBoomb(), pick->getWinMoney());
 }
 
 void NewSlotMachineScene::onGiftOpened(engine::Ref* payload) {
     auto* pick = dynamic_cast<SlotMachineMiniGameObj*>(payload);
     if (!pick) return;
+    pickLock_.release();
     const int index = pick->getSelectedIndex();
     if (index < 0 || static_cast<size_t>(index) >= gifts_.size()) {
         engine::Log::format("NewSlotMachineScene: gift %d is not on the screen; answer dropped", index);
@@ -917,6 +926,9 @@ void NewSlotMachineScene::showUI_OpenFruits() {
                             symbols.size(), fruits_.size());
     }
     for (size_t j = 0; j < fruits_.size(); ++j) fruits_[j]->reset(j < symbols.size() ? symbols[j] : APPLE);
+    giftGame_ = false;
+    bombAnswered_ = false;
+    fruitRevealing_ = false;
     bonusHeader_->setVisible(true);
     bonusHeader_->showTextOpenFruit();
     bonusHeader_->setMoney(0, displayMoneyType_);
@@ -928,6 +940,10 @@ void NewSlotMachineScene::disableUI_OpenFruits() {
 
 void NewSlotMachineScene::onActionCountDownBonus(int phase) {
     if (phase == PanelSlotBonusMoney::kPhaseFruit) {
+        if (bombAnswered_ || fruitRevealing_ || pickLock_.isHeld()) {
+            engine::Log::write("NewSlotMachineScene: a fruit pick is under way; the countdown picks nothing");
+            return;
+        }
         // Only a fruit that is neither opened nor being picked; with none left the answer will come.
         std::vector<UISlotBonusItem*> open;
         for (UISlotBonusItem* fruit : fruits_) {
@@ -940,6 +956,7 @@ void NewSlotMachineScene::onActionCountDownBonus(int phase) {
         open[static_cast<size_t>(engine::Random::intBetween(0, static_cast<int>(open.size()) - 1))]->pick();
         return;
     }
+    if (giftPicked_) return;
     std::vector<UISlotGiftItem*> closed;
     for (UISlotGiftItem* gift : gifts_) {
         if (!gift->isOpening()) closed.push_back(gift);
@@ -950,6 +967,7 @@ void NewSlotMachineScene::onActionCountDownBonus(int phase) {
 
 void NewSlotMachineScene::onActionBonusItem(int index, int64_t money) {
     engine::Log::format("NewSlotMachineScene::onActionBonusItem , bonus_money : %lld", static_cast<long long>(money));
+    fruitRevealing_ = false;
     if (index < 0 || static_cast<size_t>(index) >= fruits_.size()) return;
     UISlotBonusItem* fruit = fruits_[static_cast<size_t>(index)];
     fruit->setHidden(true);
@@ -982,6 +1000,34 @@ void NewSlotMachineScene::showUI_OpenGift() {
     bonusHeader_->setVisible(true);
     bonusHeader_->showTextOpenGift();
     for (UISlotGiftItem* gift : gifts_) gift->reset();
+    giftGame_ = true;
+    giftPicked_ = false;
+}
+
+bool NewSlotMachineScene::mayPickFruit() {
+    if (giftGame_ || bombAnswered_ || fruitRevealing_) return false;
+    return pickLock_.acquire();
+}
+
+bool NewSlotMachineScene::mayPickGift() {
+    if (!giftGame_ || giftPicked_ || !pickLock_.acquire()) return false;
+    giftPicked_ = true;
+    bonusHeader_->stopCountDown();
+    return true;
+}
+
+void NewSlotMachineScene::givePicksBack() {
+    engine::Log::write("NewSlotMachineScene: the bonus pick went unanswered; the items take taps again");
+    if (giftGame_) {
+        giftPicked_ = false;
+        for (UISlotGiftItem* gift : gifts_) gift->cancelPick();
+        bonusHeader_->showTextOpenGift();
+        return;
+    }
+    for (UISlotBonusItem* fruit : fruits_) {
+        if (!fruit->isHidden()) fruit->cancelPick();
+    }
+    bonusHeader_->showTextOpenFruit();
 }
 
 void NewSlotMachineScene::onActionGiftItem(int index, int64_t money) {
@@ -1007,6 +1053,7 @@ void NewSlotMachineScene::endBonusGame(int64_t money) {
     showToast(text);
     text->release();
     for (UIFruitColumn* reel : reels_) reel->setVisible(true);
+    giftGame_ = false;
     bonusGame_ = false;
     controller_->setIsBonusGame(false);
     if (jackpot_ || freeSpinsLeft()) {

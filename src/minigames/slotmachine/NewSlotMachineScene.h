@@ -153,6 +153,10 @@ private:
     void freeSpinsOrEnd();
     void endFollowUps();
     void endDisplayIfDone();
+    // One bonus pick out at a time; a gift game takes one pick, the fruit game none after the bomb.
+    bool mayPickFruit();
+    bool mayPickGift();
+    void givePicksBack();
     void onHistoryAnswer();
     void onMoneyChange(engine::Ref* payload);
     void onJackpotUpdate(engine::Ref* payload);
@@ -216,6 +220,11 @@ private:
     bool followUpsDone_ = false;
     int creditsToCome_ = 0;
     bool autoSpinStops_ = false;
+    ActionLock pickLock_;
+    bool giftGame_ = false;
+    bool giftPicked_ = false;
+    bool bombAnswered_ = false;
+    bool fruitRevealing_ = false;
     // Answers that came while another was on show, in their order.
     std::deque<std::unique_ptr<KeptAnswer>> keptAnswers_;
 };
