@@ -1,6 +1,9 @@
+#include <limits>
+
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NewSlotMachineController/SlotMachineResultObj.h"
 #include "Controller/NotificationCodes.h"
+#include "Utils/SaturatingMoney.h"
 #include "Utils/TextFormat.h"
 #include "engine/DrawNode.h"
 #include "engine/Label.h"
@@ -415,4 +418,53 @@ TEST_F(SlotLockTest, TheFruitGamePicksOneAtATimeAndNothingAfterTheBomb) {
     engine::TouchInjector::tap(machine->getFruits()[5]);
     advance(12.0f);
     EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 2u) << "after the bomb, no tap and no countdown picks";
+}
+
+// Every answer that carries money, with values at the limits: run under the sanitizers, no sum,
+// product, difference or roll step may overflow.
+TEST_F(SlotLockTest, MoneyAtTheLimitsGoesThroughEveryAnswerWithoutOverflow) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const int64_t values[] = {kMax, kMin, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 0};
+    int64_t expected = kGold;
+    for (int64_t value : values) {
+        SCOPED_TRACE(value);
+        SlotMachineMessage data = dataAnswer();
+        data.mutable_getdatamsg()->set_betmoney(0, value);
+        data.mutable_getdatamsg()->set_currentjackpot(0, value);
+        serverSends(SLOT_MACHINE_CMD, data);
+        switchTo(FREE_MONEY);
+        ASSERT_EQ(machine->getBet(), value);
+
+        SlotMachineMessage jackpot;
+        jackpot.set_command(SLM_UPDATE_JACKPOT);
+        jackpot.mutable_updatejackpotmsg()->set_currentjackpot(value);
+        if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
+            jackpot.mutable_updatejackpotmsg()->set_ccu(static_cast<int32_t>(value));
+        serverSends(SLOT_MACHINE_CMD, jackpot);
+        UpdateMoneyModel* change = UpdateMoneyModel::create(value, "", FREE_MONEY, false);
+        machine->notification(kNewNotify_DialogUpdateMoney, change);
+        change->release();
+
+        tap(Tag::SLOT_BTN_ROTATE);
+        SlotMachineMessage spin = result({{0, 1}}, 12);
+        spin.mutable_resultmsg()->mutable_result(0)->set_moneywin(0, value);
+        spin.mutable_resultmsg()->mutable_result(0)->set_moneywin(1, value);
+        spin.mutable_resultmsg()->mutable_result(0)->set_currentjackpot(value);
+        serverSends(SLOT_MACHINE_CMD, spin);
+        expected = SaturatingMoney::add(expected, SaturatingMoney::add(value, value));
+        untilReelsStop();
+        advance(0.7f * 3 + 2.1f);
+        engine::TouchInjector::tap(machine->getFruits()[0]);
+        answerPick(SLM_MINIGAME_SELECT_ITEM, 0, X2, value);
+        advance(1.4f);
+        engine::TouchInjector::tap(machine->getFruits()[1]);
+        answerPick(SLM_MINIGAME_SELECT_ITEM, 1, BOOM);
+        advance(1.4f);
+        engine::TouchInjector::tap(machine->getGifts()[0]);
+        answerPick(SLM_MINIGAME_SELECT_GIFT, 0, X2, value);
+        advance(4.0f);
+        EXPECT_FALSE(slot->getIsPlaying());
+    }
+    EXPECT_EQ(gold(), expected) << "each spin's sum added, saturated at the limits";
 }
