@@ -1,6 +1,10 @@
+#include <functional>
+#include <limits>
+
 #include "Controller/NewMiniPokerController/MiniPokerGetDataObj.h"
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NotificationCodes.h"
+#include "Utils/SaturatingMoney.h"
 #include "engine/Label.h"
 #include "engine/NodeQuery.h"
 #include "engine/TouchInjector.h"
@@ -185,7 +189,6 @@ TEST_F(MiniPokerSpinTest, AResultWithTooFewCardsStillEndsTheSpin) {
 TEST_F(MiniPokerSpinTest, AutoSpinRepeatsUntilStopAndTheRunningSpinFinishes) {
     tap(Tag::MINI_POKER_BTN_AUTO_ROTATE);
     ASSERT_EQ(starts().size(), 1u);
-    EXPECT_FALSE(poker->getIsPlaying()) << "an automatic start sets no playing flag";
     EXPECT_TRUE(button(Tag::MINI_POKER_BTN_STOP_AUTO_ROTATE)->isVisible());
     EXPECT_FALSE(button(Tag::MINI_POKER_BTN_AUTO_ROTATE)->isVisible());
 
@@ -220,7 +223,13 @@ TEST_F(MiniPokerSpinTest, LeavingIsRefusedDuringASpinAndOtherwiseSlidesToTheLobb
     EXPECT_FALSE(poker->getIsAutoRotate());
 }
 
-TEST_F(MiniPokerSpinTest, AMoneyChangeFloatsTheAmountAndRollsTheBalance) {
+TEST_F(MiniPokerSpinTest, AMoneyChangeFloatsTheAmountAndRollsTheBalanceOfItsOwnMoneyTypeOnly) {
+    UpdateMoneyModel* chipChange = UpdateMoneyModel::create(-30, "", PAID_MONEY, false);
+    mini->notification(kNewNotify_DialogUpdateMoney, chipChange);
+    chipChange->release();
+    advance(2.1f);
+    EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), kGold) << "a chip change leaves the gold on show";
+
     UpdateMoneyModel* change = UpdateMoneyModel::create(-100, "", FREE_MONEY, false);
     mini->notification(kNewNotify_DialogUpdateMoney, change);
     change->release();
@@ -229,6 +238,82 @@ TEST_F(MiniPokerSpinTest, AMoneyChangeFloatsTheAmountAndRollsTheBalance) {
     EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), kGold - 100);
     advance(1.1f);
     EXPECT_TRUE(floating().empty());
+}
+
+// A start request locks every control until its answer, a refusal, a lost connection or the
+// time-out, whoever sent it.
+TEST_F(MiniPokerSpinTest, ARefusedOrUnansweredSpinGivesTheControlsBack) {
+    const struct {
+        const char* way;
+        std::function<void()> out;
+    } ways[] = {
+        {"a server notice", [this] { serverSends(SYSTEM_CMD, serverNotice(1, "Not enough gold")); }},
+        {"no answer in time", [this] { advance(1.1f); }},
+        {"a lost connection",
+         [this] {
+             client.host().deliverDisconnected();
+             step();
+             mini->removeChildByTag(SceneBase::kTagNoticeToLogin);
+             mini->removeChildByTag(SceneBase::kTagNotice);
+         }},
+    };
+    size_t sent = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        tap(Tag::MINI_POKER_BTN_ROTATE);
+        ASSERT_EQ(starts().size(), ++sent);
+        EXPECT_TRUE(poker->getIsPlaying());
+        advance(NewMiniPokerScene::kAnswerTimeoutSeconds - 1.0f);
+        EXPECT_TRUE(poker->getIsPlaying()) << "still waiting";
+        way.out();
+        EXPECT_FALSE(poker->getIsPlaying());
+        tap(Tag::MINI_POKER_BTN_CHIP);
+        EXPECT_EQ(mini->getMoneyType(), PAID_MONEY) << "the controls take taps again";
+        tap(Tag::MINI_POKER_BTN_GOLD);
+    }
+    tap(Tag::MINI_POKER_BTN_BACK);
+    step();
+    EXPECT_EQ(sceneChanges().back().transition.kind, engine::SceneTransition::Kind::SlideInFromLeft);
+}
+
+TEST_F(MiniPokerSpinTest, AnAutomaticRequestLocksTheControlsLikeATappedSpin) {
+    tap(Tag::MINI_POKER_BTN_AUTO_ROTATE);
+    ASSERT_EQ(starts().size(), 1u);
+    EXPECT_TRUE(poker->getIsPlaying());
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    tap(Tag::MINI_POKER_BTN_BACK);
+    step();
+    EXPECT_EQ(starts().size(), 1u) << "no second bet";
+    EXPECT_TRUE(toastShown("Bạn không thể thoát game khi đang chơi!"));
+    EXPECT_EQ(sceneChanges().size(), 1u);
+
+    resultArrives(MP_NONE, 0);
+    advance(3.1f);  // step 4 has run; the follow-up request goes out 1 s later
+    ASSERT_EQ(starts().size(), 2u);
+    EXPECT_TRUE(poker->getIsPlaying());
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    EXPECT_EQ(starts().size(), 2u);
+    advance(NewMiniPokerScene::kAnswerTimeoutSeconds);
+    EXPECT_FALSE(poker->getIsPlaying()) << "the follow-up has the same time-out";
+}
+
+TEST_F(MiniPokerSpinTest, AnAnswerThatComesDuringADisplayIsShownAfterIt) {
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    advance(NewMiniPokerScene::kAnswerTimeoutSeconds + 0.1f);
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    ASSERT_EQ(starts().size(), 2u);
+    serverSends(MINI_POKER_CMD, result(MP_SAM, 300, {1, 2, 3, 4, 5}, {}));
+    advance(1.0f);
+    serverSends(MINI_POKER_CMD, result(MP_2DOI, 200, {6, 7, 8, 9, 10}, {}));
+    EXPECT_EQ(mini->getReels()[0]->getFinalCardID(), 1) << "the display in progress keeps its cards";
+    advance(5.1f);
+    EXPECT_EQ(floating(), (std::vector<std::string>{"+300"}));
+    advance(1.0f);  // the first display ends and the kept answer starts
+    EXPECT_EQ(mini->getReels()[0]->getFinalCardID(), 6);
+    EXPECT_TRUE(poker->getIsPlaying());
+    advance(9.0f);
+    EXPECT_FALSE(poker->getIsPlaying());
+    EXPECT_EQ(gold(), kGold + 500);
 }
 
 TEST_F(MiniPokerSpinTest, EachHistoryAnswerReplacesTheOpenHistory) {
@@ -245,4 +330,42 @@ TEST_F(MiniPokerSpinTest, EachHistoryAnswerReplacesTheOpenHistory) {
     ASSERT_EQ(dialogs.size(), 1u);
     advance(0.1f);
     EXPECT_EQ(static_cast<DialogHistorySlotMachine*>(dialogs[0])->getList()->getItems().size(), 1u);
+}
+
+// Every answer that carries money, with values at the limits: run under the sanitizers, no sum,
+// difference or roll step may overflow.
+TEST_F(MiniPokerSpinTest, MoneyAtTheLimitsGoesThroughEveryAnswerWithoutOverflow) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const int64_t values[] = {kMax, kMin, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 0};
+    int64_t expected = kGold;
+    for (int64_t value : values) {
+        SCOPED_TRACE(value);
+        expected = SaturatingMoney::add(expected, value);
+        MiniPokerMessage data = dataAnswer();
+        data.mutable_getdatamsg()->mutable_rewards(0)->set_betmoney(value);
+        data.mutable_getdatamsg()->mutable_rewards(0)->set_currentjackpot(value);
+        serverSends(MINI_POKER_CMD, data);
+        tap(Tag::MINI_POKER_BTN_GOLD);
+        ASSERT_EQ(mini->getBetLevels().front(), value);
+
+        tap(Tag::MINI_POKER_BTN_ROTATE);
+        MiniPokerMessage spin = result(MP_THUNG_PHA_SANH_J, value, {1, 2, 3, 4, 5}, {1});
+        spin.mutable_resultmsg()->set_currentjackpot(value);
+        spin.mutable_resultmsg()->set_endmoney(value);
+        serverSends(MINI_POKER_CMD, spin);
+        UpdateMoneyModel* change = UpdateMoneyModel::create(value, "", FREE_MONEY, false);
+        mini->notification(kNewNotify_DialogUpdateMoney, change);
+        change->release();
+        MiniPokerMessage jackpot;
+        jackpot.set_command(MP_UPDATE_JACKPOT);
+        jackpot.mutable_updatejackpotmsg()->set_currentjackpot(value);
+        jackpot.mutable_updatejackpotmsg()->set_betmoney(value);
+        if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
+            jackpot.mutable_updatejackpotmsg()->set_ccu(static_cast<int32_t>(value));
+        serverSends(MINI_POKER_CMD, jackpot);
+        advance(14.0f);
+        EXPECT_FALSE(poker->getIsPlaying());
+    }
+    EXPECT_EQ(gold(), expected) << "each win added, saturated at the limits";
 }

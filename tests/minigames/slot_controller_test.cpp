@@ -1,4 +1,6 @@
 #include <functional>
+#include <limits>
+#include <string>
 
 #include "Controller/NewSlotMachineController/SlotMachineGetDataObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineMiniGameObj.h"
@@ -119,6 +121,24 @@ TEST_F(SlotControllersTest, SpinAnswerConvertsStopsReversesStripsAndSumsWins) {
 
     result->removeResultGameItem();
     EXPECT_EQ(result->getNumberFreeGame(), 1);
+}
+
+TEST_F(SlotControllersTest, TheSumOfASpinsWinsSaturatesAtTheLimits) {
+    const struct {
+        const char* wins;
+        int64_t sum;
+    } cases[] = {
+        {"-9223372036854775808, -9223372036854775808", std::numeric_limits<int64_t>::min()},
+        {"9223372036854775807, 9223372036854775807", std::numeric_limits<int64_t>::max()},
+        {"9223372036854775807, -9223372036854775808, 1", 0},
+        {"2147483647, 2147483647, -2147483648", 2147483646},
+        {"0, 0", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wins);
+        receive(answer(std::string("command: SLM_RESULT resultMsg { result { moneyWin: [") + c.wins + "] } }"));
+        EXPECT_EQ(slot->getResultObj()->getGameResult()->getSumMoneyWin(), c.sum);
+    }
 }
 
 TEST_F(SlotControllersTest, AStopOutsideTheStripIsDroppedInPlaceSoTheOtherReelsKeepTheirStops) {

@@ -1,8 +1,13 @@
+#include <limits>
+
+#include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NewSlotMachineController/SlotMachineResultObj.h"
 #include "Controller/NotificationCodes.h"
+#include "Utils/SaturatingMoney.h"
 #include "Utils/TextFormat.h"
 #include "engine/DrawNode.h"
 #include "engine/Label.h"
+#include "engine/NodeQuery.h"
 #include "engine/ui/Text.h"
 #include "minigames/SlotScreenTest.h"
 #include "minigames/common/PanelJackpot.h"
@@ -102,7 +107,8 @@ TEST_F(SlotSpinTest, ASpinShowsEachWinningLineThenPaysInFullAndFreesTheControls)
 TEST_F(SlotSpinTest, AnUnansweredOrRefusedSpinGivesTheControlsBack) {
     tap(Tag::SLOT_BTN_ROTATE);
     EXPECT_TRUE(slot->getIsPlaying());
-    machine->notification(kNewNotify_Disconnected, nullptr);
+    client.host().deliverDisconnected();
+    step();
     EXPECT_FALSE(slot->getIsPlaying()) << "no answer can come";
     machine->removeChildByTag(SceneBase::kTagNoticeToLogin);
     machine->removeChildByTag(SceneBase::kTagNotice);
@@ -216,4 +222,249 @@ TEST_F(SlotSpinTest, EachLineStepFlashesLinesOneToN) {
     EXPECT_FALSE(drawn(machine->getPayLines().at(3)));
     advance(0.6f);
     EXPECT_FALSE(drawn(machine->getPayLines().at(0)));
+}
+
+namespace {
+
+class SlotLockTest : public SlotSpinTest {
+protected:
+    void switchTo(MoneyType type) {
+        auto* panel = engine::NodeQuery::findByType<PanelSlotMoneyType>(machine);
+        engine::TouchInjector::tap(type == FREE_MONEY ? panel->getGoldButton() : panel->getChipButton());
+    }
+    size_t spinsShown() const {
+        return engine::AudioEngine::getInstance()->countPlays("Sound/slot_machine/push_button.mp3");
+    }
+    void enterFruitGame() {
+        tap(Tag::SLOT_BTN_ROTATE);
+        serverSends(SLOT_MACHINE_CMD, result({{}}, 12));
+        untilReelsStop();
+        advance(0.7f + 2.1f);
+    }
+    void answerPick(SlotMachineCommand command, int index, MiniGameResultType outcome, int64_t win = 0) {
+        SlotMachineMessage opened;
+        opened.set_command(command);
+        opened.mutable_minigamemsg()->set_selectedindex(index);
+        opened.mutable_minigamemsg()->set_result(outcome);
+        opened.mutable_minigamemsg()->set_winmoney(win);
+        serverSends(SLOT_MACHINE_CMD, opened);
+    }
+    void enterGiftGame() {
+        enterFruitGame();
+        engine::TouchInjector::tap(machine->getFruits()[0]);
+        answerPick(SLM_MINIGAME_SELECT_ITEM, 0, BOOM);
+        advance(1.4f);
+    }
+    size_t picks(SlotMachineCommand command) const { return sentOf(command).size(); }
+    static SlotMachineMessage jackpotResult(const std::vector<std::vector<int>>& spins) {
+        SlotMachineMessage answer = result(spins);
+        answer.mutable_resultmsg()->mutable_result(0)->set_jackpot(true);
+        return answer;
+    }
+};
+
+}  // namespace
+
+// The paid spin's credit comes 2.0 s after its last step, the free spins 3.0 s after it: the second
+// in between stays locked, and every credit goes to the money type the spin was asked in.
+TEST_F(SlotLockTest, TheControlsStayLockedUntilTheLastFreeSpinAndItsCreditGoesToTheSpinsMoneyType) {
+    tap(Tag::SLOT_BTN_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, result({{0}, {1}}));
+    untilReelsStop();
+    advance(0.7f * 2);  // the line, then the final step
+    advance(2.5f);      // the paid credit has landed; the free spin is still to come
+    EXPECT_EQ(gold(), kGold + 100);
+    EXPECT_TRUE(slot->getIsPlaying());
+    tap(Tag::SLOT_BTN_ROTATE);
+    tap(Tag::SLOT_BTN_BACK);
+    switchTo(PAID_MONEY);
+    step();
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 1u) << "no paid spin in the window";
+    EXPECT_EQ(sceneChanges().size(), 1u);
+    EXPECT_EQ(machine->getMoneyType(), FREE_MONEY);
+
+    advance(1.0f);
+    untilReelsStop();
+    advance(0.7f * 2);
+    EXPECT_TRUE(slot->getIsPlaying()) << "until the last credit";
+    advance(2.1f);
+    EXPECT_FALSE(slot->getIsPlaying());
+    EXPECT_EQ(gold(), kGold + 200);
+    EXPECT_EQ(NewLoginController::getInstance()->getUserMoney(PAID_MONEY), kChip);
+}
+
+TEST_F(SlotLockTest, AJackpotSpinThatWonFreeSpinsShowsTheBannerOnceThenRunsThem) {
+    tap(Tag::SLOT_BTN_AUTO_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, jackpotResult({{}, {}}));
+    untilReelsStop();
+    advance(0.7f);
+    ASSERT_EQ(spinsShown(), 1u);
+    advance(2.1f);  // the banner has gone: the congratulation, then the free spin
+    advance(3.1f);
+    EXPECT_EQ(spinsShown(), 2u);
+    EXPECT_TRUE(slot->getIsFreeGamePlaying());
+    untilReelsStop();
+    advance(0.7f + 2.1f);
+    EXPECT_FALSE(slot->getIsJackpot()) << "the banner ran once";
+    EXPECT_FALSE(slot->getIsPlaying());
+    advance(2.0f);
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 1u) << "auto spin stops after a jackpot";
+}
+
+TEST_F(SlotLockTest, ABonusSpinThatWonFreeSpinsRunsThemAfterTheGameAndAutoSpinGoesOn) {
+    tap(Tag::SLOT_BTN_AUTO_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, result({{}, {}}, 12));
+    untilReelsStop();
+    advance(0.7f + 2.1f);
+    engine::TouchInjector::tap(machine->getFruits()[0]);
+    SlotMachineMessage bomb;
+    bomb.set_command(SLM_MINIGAME_SELECT_ITEM);
+    bomb.mutable_minigamemsg()->set_selectedindex(0);
+    bomb.mutable_minigamemsg()->set_result(BOOM);
+    serverSends(SLOT_MACHINE_CMD, bomb);
+    advance(1.4f);
+    engine::TouchInjector::tap(machine->getGifts()[0]);
+    SlotMachineMessage gift;
+    gift.set_command(SLM_MINIGAME_SELECT_GIFT);
+    gift.mutable_minigamemsg()->set_selectedindex(0);
+    gift.mutable_minigamemsg()->set_winmoney(50);
+    serverSends(SLOT_MACHINE_CMD, gift);
+    advance(3.0f);
+    ASSERT_FALSE(slot->getIsBonusGame());
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 1u) << "the free spins come first";
+    advance(3.1f);
+    EXPECT_EQ(spinsShown(), 2u);
+    untilReelsStop();
+    advance(0.7f + 1.05f);
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 2u) << "1 s after the last free spin";
+}
+
+TEST_F(SlotLockTest, AnAnswerThatComesDuringADisplayIsShownAfterIt) {
+    tap(Tag::SLOT_BTN_ROTATE);
+    advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f);
+    tap(Tag::SLOT_BTN_ROTATE);
+    ASSERT_EQ(sentOf(SLM_START_V2).size(), 2u);
+    serverSends(SLOT_MACHINE_CMD, result({{0}}));
+    advance(1.0f);
+    serverSends(SLOT_MACHINE_CMD, result({{}}, 12));
+    EXPECT_FALSE(slot->getIsBonusGame()) << "the display in progress keeps its own flags";
+    untilReelsStop();
+    EXPECT_EQ(spinsShown(), 1u);
+    advance(0.7f * 2 + 2.1f);
+    EXPECT_EQ(gold(), kGold + 100);
+    EXPECT_EQ(spinsShown(), 2u) << "the kept answer follows";
+    EXPECT_TRUE(slot->getIsBonusGame());
+    EXPECT_TRUE(slot->getIsPlaying());
+}
+
+TEST_F(SlotLockTest, AMoneyTypeWithoutBetLevelsHasNoBetAndSendsNoSpin) {
+    SlotMachineMessage goldOnly = dataAnswer();
+    SlotMachineGetDataMessage* data = goldOnly.mutable_getdatamsg();
+    data->mutable_moneytype()->RemoveLast();
+    data->mutable_betmoney()->RemoveLast();
+    data->mutable_currentjackpot()->RemoveLast();
+    serverSends(SLOT_MACHINE_CMD, goldOnly);
+    switchTo(PAID_MONEY);
+    ASSERT_EQ(machine->getMoneyType(), PAID_MONEY);
+    EXPECT_EQ(machine->getTotalBetText()->getString(), "0");
+    tap(Tag::SLOT_BTN_ROTATE);
+    tap(Tag::SLOT_BTN_AUTO_ROTATE);
+    EXPECT_TRUE(sentOf(SLM_START_V2).empty());
+    EXPECT_FALSE(slot->getIsPlaying());
+}
+
+TEST_F(SlotLockTest, AMoneyChangeOfTheOtherTypeLeavesTheBalanceOnShow) {
+    UpdateMoneyModel* change = UpdateMoneyModel::create(-30, "", PAID_MONEY, false);
+    machine->notification(kNewNotify_DialogUpdateMoney, change);
+    change->release();
+    advance(1.0f);
+    EXPECT_EQ(machine->getMyMoneyPanel()->getShownMoney(), kGold);
+}
+
+TEST_F(SlotLockTest, AGiftGameSendsOnePickAndAnUnansweredPickGivesTheGiftsBack) {
+    enterGiftGame();
+    ASSERT_TRUE(machine->getGifts()[1]->isVisible());
+    advance(9.0f);  // the countdown's last second
+    engine::TouchInjector::tap(machine->getGifts()[1]);
+    ASSERT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 1u);
+    engine::TouchInjector::tap(machine->getGifts()[0]);
+    advance(NewSlotMachineScene::kAnswerTimeoutSeconds - 1.0f);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 1u) << "neither another gift nor the countdown picks";
+
+    advance(1.1f);  // no answer in time: the gifts come back with a new countdown
+    EXPECT_EQ(machine->getBonusHeader()->getCountDown(), PanelSlotBonusMoney::kCountDownSeconds);
+    engine::TouchInjector::tap(machine->getGifts()[2]);
+    ASSERT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 2u);
+    answerPick(SLM_MINIGAME_SELECT_GIFT, 2, X2, 40);
+    advance(1.6f);  // the gift has landed
+    engine::TouchInjector::tap(machine->getGifts()[2]);
+    advance(12.0f);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 2u);
+}
+
+TEST_F(SlotLockTest, TheFruitGamePicksOneAtATimeAndNothingAfterTheBomb) {
+    enterFruitGame();
+    engine::TouchInjector::tap(machine->getFruits()[3]);
+    engine::TouchInjector::tap(machine->getFruits()[4]);
+    ASSERT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 1u) << "one pick out at a time";
+    advance(10.1f);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 1u) << "the countdown picks nothing while a pick is out";
+
+    serverSends(SYSTEM_CMD, serverNotice(1, "Try again"));
+    EXPECT_EQ(machine->getBonusHeader()->getCountDown(), PanelSlotBonusMoney::kCountDownSeconds);
+    engine::TouchInjector::tap(machine->getFruits()[3]);
+    ASSERT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 2u) << "the refused fruit takes a tap again";
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 3, BOOM);
+    engine::TouchInjector::tap(machine->getFruits()[5]);
+    advance(12.0f);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 2u) << "after the bomb, no tap and no countdown picks";
+}
+
+// Every answer that carries money, with values at the limits: run under the sanitizers, no sum,
+// product, difference or roll step may overflow.
+TEST_F(SlotLockTest, MoneyAtTheLimitsGoesThroughEveryAnswerWithoutOverflow) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const int64_t values[] = {kMax, kMin, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 0};
+    int64_t expected = kGold;
+    for (int64_t value : values) {
+        SCOPED_TRACE(value);
+        SlotMachineMessage data = dataAnswer();
+        data.mutable_getdatamsg()->set_betmoney(0, value);
+        data.mutable_getdatamsg()->set_currentjackpot(0, value);
+        serverSends(SLOT_MACHINE_CMD, data);
+        switchTo(FREE_MONEY);
+        ASSERT_EQ(machine->getBet(), value);
+
+        SlotMachineMessage jackpot;
+        jackpot.set_command(SLM_UPDATE_JACKPOT);
+        jackpot.mutable_updatejackpotmsg()->set_currentjackpot(value);
+        if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
+            jackpot.mutable_updatejackpotmsg()->set_ccu(static_cast<int32_t>(value));
+        serverSends(SLOT_MACHINE_CMD, jackpot);
+        UpdateMoneyModel* change = UpdateMoneyModel::create(value, "", FREE_MONEY, false);
+        machine->notification(kNewNotify_DialogUpdateMoney, change);
+        change->release();
+
+        tap(Tag::SLOT_BTN_ROTATE);
+        SlotMachineMessage spin = result({{0, 1}}, 12);
+        spin.mutable_resultmsg()->mutable_result(0)->set_moneywin(0, value);
+        spin.mutable_resultmsg()->mutable_result(0)->set_moneywin(1, value);
+        spin.mutable_resultmsg()->mutable_result(0)->set_currentjackpot(value);
+        serverSends(SLOT_MACHINE_CMD, spin);
+        expected = SaturatingMoney::add(expected, SaturatingMoney::add(value, value));
+        untilReelsStop();
+        advance(0.7f * 3 + 2.1f);
+        engine::TouchInjector::tap(machine->getFruits()[0]);
+        answerPick(SLM_MINIGAME_SELECT_ITEM, 0, X2, value);
+        advance(1.4f);
+        engine::TouchInjector::tap(machine->getFruits()[1]);
+        answerPick(SLM_MINIGAME_SELECT_ITEM, 1, BOOM);
+        advance(1.4f);
+        engine::TouchInjector::tap(machine->getGifts()[0]);
+        answerPick(SLM_MINIGAME_SELECT_GIFT, 0, X2, value);
+        advance(4.0f);
+        EXPECT_FALSE(slot->getIsPlaying());
+    }
+    EXPECT_EQ(gold(), expected) << "each spin's sum added, saturated at the limits";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Controller/NewSlotMachineController/SlotMachineResultItem.h"
 #include "engine/Log.h"
 
 SlotMachineGetDataObj* SlotMachineGetDataObj::create(google::protobuf::Message* message) {
@@ -22,7 +23,9 @@ void SlotMachineGetDataObj::parse(google::protobuf::Message* message) {
         return;
     }
     listSlotMachineItem_.clear();
-    for (int item : data->items()) listSlotMachineItem_.push_back(static_cast<SlotMachineItem>(item));
+    for (int item : data->items()) {
+        listSlotMachineItem_.push_back(SlotMachineResultItem::itemOr(item, APPLE, "SlotMachineGetDataObj: symbol"));
+    }
     minTimeAnimation_ = data->mintimeanimation();
     maxTimeAnimation_ = data->maxtimeanimation();
 

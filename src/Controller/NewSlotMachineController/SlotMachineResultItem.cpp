@@ -1,11 +1,19 @@
 #include "Controller/NewSlotMachineController/SlotMachineResultItem.h"
 
+#include "Utils/SaturatingMoney.h"
+#include "Utils/WireEnum.h"
 #include "engine/Log.h"
 
 SlotMachineResultItem* SlotMachineResultItem::create(google::protobuf::Message* message) {
     auto* spin = new SlotMachineResultItem();
     spin->convert(message);
     return spin;
+}
+
+SlotMachineItem SlotMachineResultItem::itemOr(int wireValue, SlotMachineItem fallback, const char* what) {
+    return WireEnum::readOr(
+        wireValue, {APPLE, GRAPE, ORANGE, STRAWBERRY, WATER_MELON, CHERRY, SEVEN, WILD, SCATTER, BONUS, JACKPOT},
+        fallback, what);
 }
 
 void SlotMachineResultItem::printClassName() {
@@ -24,7 +32,7 @@ void SlotMachineResultItem::parse(google::protobuf::Message* message) {
     listMoneyWin_.clear();
     for (int64_t win : info->moneywin()) {
         listMoneyWin_.push_back(win);
-        sumMoneyWin_ += win;
+        sumMoneyWin_ = SaturatingMoney::add(sumMoneyWin_, win);
     }
     moneyType_ = info->moneytype();
     currentJackpot_ = info->currentjackpot();
@@ -59,7 +67,8 @@ void SlotMachineResultItem::readStrips(const SlotMachineResultInfo& info) {
     for (int reel = 0; reel < 5; ++reel) {
         columns_[reel].clear();
         for (auto it = strips[reel]->rbegin(); it != strips[reel]->rend(); ++it) {
-            columns_[reel].push_back(static_cast<SlotMachineItem>(*it));
+            // Kept in place, so the stops still point at the symbols the server meant.
+            columns_[reel].push_back(itemOr(*it, APPLE, "SlotMachineResultItem: strip symbol"));
         }
     }
 }

@@ -17,6 +17,8 @@ public:
 
     // From a SlotMachineResultInfo; one reference, held by the caller.
     static SlotMachineResultItem* create(google::protobuf::Message* message);
+    // A symbol from the wire as the enum when it is one, `fallback` (logged under `what`) otherwise.
+    static SlotMachineItem itemOr(int wireValue, SlotMachineItem fallback, const char* what);
 
     void printClassName() override;
     void parse(google::protobuf::Message* message) override;

@@ -26,7 +26,9 @@ void SlotMachineResultObj::parse(google::protobuf::Message* message) {
         spin->release();
     }
     listMiniGame_.clear();
-    for (int item : answer->itemminigame()) listMiniGame_.push_back(static_cast<SlotMachineItem>(item));
+    for (int item : answer->itemminigame()) {
+        listMiniGame_.push_back(SlotMachineResultItem::itemOr(item, APPLE, "SlotMachineResultObj: fruit symbol"));
+    }
 }
 
 void SlotMachineResultObj::print() {

@@ -12,6 +12,7 @@
 #include "Controller/NewSlotMachineController/SlotMachineUpdateJackpotObj.h"
 #include "Controller/NotificationCodes.h"
 #include "Utils/LanguageHelper.h"
+#include "Utils/SaturatingMoney.h"
 #include "Utils/Utility.h"
 #include "engine/Actions.h"
 #include "engine/AudioEngine.h"
@@ -121,13 +122,14 @@ NewMiniPokerScene* NewMiniPokerScene::create() {
     return screen;
 }
 
-NewMiniPokerScene::NewMiniPokerScene() {
+NewMiniPokerScene::NewMiniPokerScene() : spinLock_({kNewNotify_MiniPoker_Result}, kAnswerTimeoutSeconds) {
     Mini_poker_res::addSpriteFramesToCache();
     Mini_poker_card_res::addSpriteFramesToCache();
     LanguageHelper::getInstance()->loadTextImage_GameMauBinh();
     controller_ = NewMiniPokerController::getInstance();
     sceneType = kSceneMiniPoker;
     controller_->addNotification(this);
+    spinLock_.setOnRelease([this] { refreshPlaying(); });
 }
 
 NewMiniPokerScene::~NewMiniPokerScene() {
@@ -505,8 +507,17 @@ void NewMiniPokerScene::requestSpin() {
         engine::Log::write("NewMiniPokerScene: no bet level to spin with; nothing sent");
         return;
     }
-    controller_->request_StartGame(moneyType_, selectedBetMoney());
+    if (!spinLock_.acquire()) {
+        engine::Log::write("NewMiniPokerScene: a spin request is already out; nothing sent");
+        return;
+    }
+    requestedMoneyType_ = moneyType_;
+    requestedBet_ = selectedBetMoney();
+    refreshPlaying();
+    controller_->request_StartGame(requestedMoneyType_, requestedBet_);
 }
+
+void NewMiniPokerScene::refreshPlaying() { controller_->setIsPlaying(spinLock_.isHeld() || displaying_); }
 
 void NewMiniPokerScene::onAutoSpin() {
     autoButton_->setVisible(false);
@@ -523,13 +534,7 @@ void NewMiniPokerScene::onStopAutoSpin() {
 }
 
 void NewMiniPokerScene::onSpin() {
-    if (refusedWhilePlaying()) return;
-    if (betLevels_.empty()) {
-        engine::Log::write("NewMiniPokerScene: no bet level to spin with; nothing sent");
-        return;
-    }
-    controller_->setIsPlaying(true);
-    requestSpin();
+    if (!refusedWhilePlaying()) requestSpin();
 }
 
 void NewMiniPokerScene::showInfoLayer() {
@@ -569,11 +574,27 @@ void NewMiniPokerScene::notification(int code, engine::Ref* payload) {
 void NewMiniPokerScene::onResult() {
     MiniPokerResultObj* result = controller_->getResultObj();
     if (!result) return;
+    if (!displaying_) {
+        startDisplay(result, requestedMoneyType_, requestedBet_);
+        return;
+    }
+    // A late answer never starts over the result on show; it follows it.
+    engine::Log::write("NewMiniPokerScene: a result came while another is on show; it is kept for after");
+    auto kept = std::make_unique<KeptAnswer>();
+    kept->result.reset(result);
+    kept->moneyType = requestedMoneyType_;
+    kept->bet = requestedBet_;
+    keptAnswers_.push_back(std::move(kept));
+}
+
+void NewMiniPokerScene::startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet) {
     engine::AudioEngine::getInstance()->playEffect(kPushSound);
-    controller_->setIsPlaying(true);
-    // The credit of this spin goes to what was chosen when it arrived, whatever is chosen later.
-    resultMoneyType_ = moneyType_;
-    resultBet_ = selectedBetMoney();
+    shownResult_.reset(result);
+    displaying_ = true;
+    refreshPlaying();
+    // The credit of this spin goes to what its request staked, whatever is chosen later.
+    resultMoneyType_ = moneyType;
+    resultBet_ = bet;
     _number_column_rotate_done = 0;
     const std::vector<int32_t> cards = result->getListCardIdResult();
     for (size_t i = 0; i < reels_.size(); ++i) {
@@ -589,12 +610,20 @@ void NewMiniPokerScene::onResult() {
     }
 }
 
+void NewMiniPokerScene::showNextKeptAnswer() {
+    if (keptAnswers_.empty()) return;
+    std::unique_ptr<KeptAnswer> next = std::move(keptAnswers_.front());
+    keptAnswers_.pop_front();
+    startDisplay(next->result, next->moneyType, next->bet);
+}
+
 void NewMiniPokerScene::onMoneyChange(engine::Ref* payload) {
     auto* change = dynamic_cast<UpdateMoneyModel*>(payload);
     if (!change) return;
     const int64_t amount = change->getGold();
     floatAmount("-" + Utility::convertGold(amount, true), kLoseFont, 3 * screenSize().width / 4, nullptr);
-    balancePanel_->updateBonusMoneyWithEffect(amount);
+    // The panel shows one money type; a change of the other leaves it as it is.
+    if (change->getMoneyType() == moneyType_) balancePanel_->updateBonusMoneyWithEffect(amount);
 }
 
 void NewMiniPokerScene::onHistoryAnswer() {
@@ -656,7 +685,7 @@ void NewMiniPokerScene::after(float seconds, const std::function<void()>& step) 
 }
 
 void NewMiniPokerScene::showResult_ShowCard() {
-    MiniPokerResultObj* result = controller_->getResultObj();
+    MiniPokerResultObj* result = shownResult_;
     const MPType type = result ? result->getType() : MP_NONE;
     const size_t row = static_cast<size_t>(type) - 1;
     if (type > MP_NONE && row < payTable_.size()) payTable_[row]->startAnimation();
@@ -670,7 +699,7 @@ void NewMiniPokerScene::showResult_ShowCard() {
 }
 
 void NewMiniPokerScene::showMiniPokerWinDialog() {
-    MiniPokerResultObj* result = controller_->getResultObj();
+    MiniPokerResultObj* result = shownResult_;
     removeChildByTag(kTagWinDialog);
     auto* dialog = new MiniPokerWinDialog();
     if (!dialog->init(result ? result->getWinMoney() : 0, result ? result->getType() : MP_NONE)) {
@@ -685,13 +714,14 @@ void NewMiniPokerScene::showMiniPokerWinDialog() {
 }
 
 void NewMiniPokerScene::showResult_ShowMoney() {
-    MiniPokerResultObj* result = controller_->getResultObj();
+    MiniPokerResultObj* result = shownResult_;
     const int64_t win = result ? result->getWinMoney() : 0;
     const int64_t bet = resultBet_;
     const engine::Size visible = screenSize();
-    if (bet < win && win < 3 * bet) {
+    const int64_t threeBets = SaturatingMoney::add(bet, SaturatingMoney::add(bet, bet));
+    if (bet < win && win < threeBets) {
         engine::AudioEngine::getInstance()->playEffect(kWinSound);
-    } else if (3 * bet < win) {
+    } else if (threeBets < win) {
         engine::AudioEngine::getInstance()->playEffect(kBigWinSound);
         if (engine::ParticleSystem* coins = ParticleManager::getInstance()->createSlotMachineCoinEffect()) {
             coins->setPosition(visible.width / 2, 3 * visible.height / 4);
@@ -705,17 +735,19 @@ void NewMiniPokerScene::showResult_ShowMoney() {
 }
 
 void NewMiniPokerScene::showResult_StopGame() {
-    MiniPokerResultObj* result = controller_->getResultObj();
+    MiniPokerResultObj* result = shownResult_;
     if (result) jackpotPanel_->updateMoneyWithEffect(result->getCurrentJackpot());
     balancePanel_->updateBonusMoneyWithEffect(result ? result->getWinMoney() : 0);
     for (MiniPokerColumn* reel : reels_) reel->reset();
-    controller_->setIsPlaying(false);
+    displaying_ = false;
+    refreshPlaying();
     addJackpotText(result ? result->getTypeJackpotResult() : controller_->getJackpotResultCurrent());
     if (controller_->getIsAutoRotate()) {
         after(kStepSeconds, [this] {
-            if (controller_->getIsAutoRotate()) requestSpin();
+            if (controller_->getIsAutoRotate() && !controller_->getIsPlaying()) requestSpin();
         });
     }
+    showNextKeptAnswer();
 }
 
 void NewMiniPokerScene::floatAmount(const std::string& text, const char* font, float x,

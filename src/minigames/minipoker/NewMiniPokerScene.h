@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Controller/NewMiniPokerController/MiniPokerResultObj.h"
+#include "Utils/ActionLock.h"
 #include "data.pb.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
 #include "minipoker.pb.h"
 #include "scenes/SceneBase.h"
@@ -57,6 +62,8 @@ public:
     static constexpr int kPayTableRows = 9;
     static constexpr float kJackpotPollSeconds = 10.0f;
     static constexpr float kStepSeconds = 1.0f;
+    // A spin request unanswered for this long is given up, so the controls are never locked for good.
+    static constexpr float kAnswerTimeoutSeconds = 15.0f;
 
     // A new scene with the screen as its only child.
     static engine::Scene* scene();
@@ -121,7 +128,13 @@ private:
     bool refusedWhilePlaying();
     void toast(const char* key);
     int64_t selectedBetMoney() const;
+    // Sends the start request unless one is already out; the request locks the controls until
+    // its answer, a refusal, a lost connection or the time-out.
     void requestSpin();
+    void startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet);
+    void showNextKeptAnswer();
+    // The playing flag is on while a request is out or a result is on show.
+    void refreshPlaying();
     // A bitmap-font amount that rises from (x, y) while it fades, then goes; `then` runs as it goes.
     void floatAmount(const std::string& text, const char* font, float x, const std::function<void()>& then);
 
@@ -144,6 +157,19 @@ private:
     PanelMiniPokerTotalUser* playersPanel_ = nullptr;
     std::vector<MiniPokerColumn*> reels_;
     int _number_column_rotate_done = 0;
+    // An answer that came while another result was on show, with what its request staked.
+    struct KeptAnswer {
+        engine::RefPtr<MiniPokerResultObj> result;
+        MoneyType moneyType = FREE_MONEY;
+        int64_t bet = 0;
+    };
+
+    ActionLock spinLock_;
+    bool displaying_ = false;
+    engine::RefPtr<MiniPokerResultObj> shownResult_;
+    std::deque<std::unique_ptr<KeptAnswer>> keptAnswers_;
+    MoneyType requestedMoneyType_ = FREE_MONEY;
+    int64_t requestedBet_ = 0;
     MoneyType resultMoneyType_ = FREE_MONEY;
     int64_t resultBet_ = 0;
 };

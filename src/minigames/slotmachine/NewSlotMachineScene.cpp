@@ -1,5 +1,7 @@
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 
+#include <limits>
+
 #include "Controller/LanguageObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
@@ -10,6 +12,7 @@
 #include "Controller/NewSlotMachineController/SlotMachineUpdateJackpotObj.h"
 #include "Controller/NotificationCodes.h"
 #include "Utils/LanguageHelper.h"
+#include "Utils/SaturatingMoney.h"
 #include "Utils/TextFormat.h"
 #include "Utils/Utility.h"
 #include "engine/Actions.h"
@@ -64,7 +67,6 @@ const char* const kAutoFreeRefused = "Game dang quay lượt Free . Ban khong th
 const char* const kAutoSpinEnds = "Lượt quay kế tiếp sẽ dừng 'Tự Quay' !";
 const char* const kJackpotPollKey = "slot_jackpot";
 const char* const kShowResultKey = "slot_show_result";
-const char* const kAnswerTimeoutKey = "slot_answer_timeout";
 constexpr float kTitleSize = 30.0f;
 constexpr float kLabelSize = 20.0f;
 constexpr float kAmountSize = 22.0f;
@@ -107,7 +109,8 @@ NewSlotMachineScene* NewSlotMachineScene::create() {
     return screen;
 }
 
-NewSlotMachineScene::NewSlotMachineScene() {
+NewSlotMachineScene::NewSlotMachineScene()
+    : spinLock_({kNewNotify_SlotMachine_Result}, kAnswerTimeoutSeconds), pickLock_({}, kAnswerTimeoutSeconds) {
     Slotmachine_res::addSpriteFramesToCache();
     controller_ = NewSlotMachineController::getInstance();
     lineCount_ = PanelSlotLine::kMaxLines;
@@ -118,6 +121,9 @@ NewSlotMachineScene::NewSlotMachineScene() {
     bet_ = bets.empty() ? 0 : bets.front();
     sceneType = kSceneSlotMachine;
     controller_->addNotification(this);
+    spinLock_.setOnRelease([this] { refreshPlaying(); });
+    // The pick answers release it themselves; the hook hears only a refusal, a lost connection or the time-out.
+    pickLock_.setOnRelease([this] { givePicksBack(); });
 }
 
 NewSlotMachineScene::~NewSlotMachineScene() {
@@ -155,9 +161,7 @@ void NewSlotMachineScene::update(float dt) {
 
 void NewSlotMachineScene::updateJackpot(float /*dt*/) { controller_->request_UpdateJackpot(moneyType_, bet_); }
 
-void NewSlotMachineScene::updateTotalBettingText() {
-    totalBetText_->setString(Utility::convertGold(static_cast<int64_t>(lineCount_) * bet_, true));
-}
+void NewSlotMachineScene::updateTotalBettingText() { totalBetText_->setString(Utility::convertGold(totalBet(), true)); }
 
 // ---- layout ----
 
@@ -327,6 +331,7 @@ void NewSlotMachineScene::createUI_OpenFruit() {
         const FruitPlace& place = kFruitPlaces[i];
         UISlotBonusItem* fruit = UISlotBonusItem::create(
             i, place.item, [this](int index, int64_t money) { onActionBonusItem(index, money); });
+        if (fruit) fruit->setPickGate([this] { return mayPickFruit(); });
         if (!fruit) continue;
         fruit->setPosition(engine::Vec2(place.x, place.y));
         background_->addChild(fruit);
@@ -348,6 +353,7 @@ void NewSlotMachineScene::createUI_OpenGift() {
     for (int i = 0; i < kGifts; ++i) {
         UISlotGiftItem* gift =
             UISlotGiftItem::create(i, types[i], [this](int index, int64_t money) { onActionGiftItem(index, money); });
+        if (gift) gift->setPickGate([this] { return mayPickGift(); });
         if (!gift) continue;
         gift->setPosition(engine::Vec2(xs[i], 300));
         background_->addChild(gift);
@@ -479,34 +485,45 @@ void NewSlotMachineScene::onSpin() {
     if (!refusedToSpin()) requestSpin();
 }
 
-// Every start request marks the spin as playing at once, so a second tap cannot send another; an
-// answer that never comes gives the controls back after kAnswerTimeoutSeconds.
 void NewSlotMachineScene::requestSpin() {
-    ++spinSerial_;
-    controller_->setIsPlaying(true);
-    awaitingAnswer_ = true;
-    unschedule(kAnswerTimeoutKey);
-    scheduleOnce(
-        [this](float) {
-            engine::Log::write("NewSlotMachineScene: no answer to the spin; the controls are free again");
-            clearUnansweredSpin();
-        },
-        kAnswerTimeoutSeconds, kAnswerTimeoutKey);
+    if (!hasBetLevel()) {
+        engine::Log::format("NewSlotMachineScene: money type %d has no bet level; nothing sent",
+                            static_cast<int>(moneyType_));
+        return;
+    }
+    if (!spinLock_.acquire()) {
+        engine::Log::write("NewSlotMachineScene: a spin request is already out; nothing sent");
+        return;
+    }
+    requestedMoneyType_ = moneyType_;
+    refreshPlaying();
     controller_->request_StartGame_V2(moneyType_, lineCount_, bet_);
 }
 
-void NewSlotMachineScene::clearUnansweredSpin() {
-    if (!awaitingAnswer_) return;
-    awaitingAnswer_ = false;
-    unschedule(kAnswerTimeoutKey);
-    controller_->setIsPlaying(false);
+bool NewSlotMachineScene::hasBetLevel() const {
+    SlotMachineGetDataObj* data = controller_->getDataObj();
+    return data && !data->getListBetMoney(moneyType_).empty();
 }
+
+int64_t NewSlotMachineScene::totalBet() const {
+    int64_t total = 0;
+    if (!__builtin_mul_overflow(static_cast<int64_t>(lineCount_), bet_, &total)) return total;
+    return (bet_ < 0) == (lineCount_ < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+void NewSlotMachineScene::refreshPlaying() { controller_->setIsPlaying(spinLock_.isHeld() || displaying_); }
 
 void NewSlotMachineScene::onActionSlotButtonMoneyType(MoneyType moneyType) {
     play(kTapSound);
     moneyType_ = moneyType;
     SlotMachineGetDataObj* data = controller_->getDataObj();
-    betPanel_->setListBettingValue(data ? data->getListBetMoney(moneyType) : std::vector<int64_t>());
+    const std::vector<int64_t> bets = data ? data->getListBetMoney(moneyType) : std::vector<int64_t>();
+    if (bets.empty()) {
+        // No level of this type: no bet, rather than the other type's.
+        bet_ = 0;
+        updateTotalBettingText();
+    }
+    betPanel_->setListBettingValue(bets);
     jackpotPanel_->setMoney(data ? data->getCurrentJackpotDefault(moneyType) : 0, moneyType);
     myMoneyPanel_->setMoney(NewLoginController::getInstance()->getUserMoney(moneyType), moneyType);
 }
@@ -545,7 +562,7 @@ void NewSlotMachineScene::notification(int code, engine::Ref* payload) {
             myMoneyPanel_->setMoney(NewLoginController::getInstance()->getUserMoney(moneyType_), moneyType_);
             return;
         case kNewNotify_SlotMachine_Result:
-            startSpinDisplay();
+            onSpinAnswer();
             return;
         case kNewNotify_SlotMachine_SelectItem:
             onFruitOpened(payload);
@@ -559,12 +576,6 @@ void NewSlotMachineScene::notification(int code, engine::Ref* payload) {
         case kNewNotify_SlotMachine_UpdateJackpot:
             onJackpotUpdate(payload);
             return;
-        case kNewNotify_Disconnected:
-        case kNewNotify_ShowError:
-        case kNewNotify_ServerMessage:
-            // The server refused the spin, or it cannot answer any more.
-            clearUnansweredSpin();
-            break;
         default:
             break;
     }
@@ -583,7 +594,8 @@ void NewSlotMachineScene::onMoneyChange(engine::Ref* payload) {
     label->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveBy::create(1.5f, engine::Vec2(0, 100)), engine::FadeTo::create(1.5f, 0)),
         engine::DelayTime::create(0.5f), engine::RemoveSelf::create()));
-    myMoneyPanel_->updateBonusMoneyWithEffect(change->getGold());
+    // The panel shows one money type; a change of the other leaves it as it is.
+    if (change->getMoneyType() == moneyType_) myMoneyPanel_->updateBonusMoneyWithEffect(change->getGold());
 }
 
 void NewSlotMachineScene::onHistoryAnswer() {
@@ -611,17 +623,21 @@ void NewSlotMachineScene::onJackpotUpdate(engine::Ref* payload) {
 void NewSlotMachineScene::onFruitOpened(engine::Ref* payload) {
     auto* pick = dynamic_cast<SlotMachineMiniGameObj*>(payload);
     if (!pick) return;
+    pickLock_.release();
     const int index = pick->getSelectedIndex();
     if (index < 0 || static_cast<size_t>(index) >= fruits_.size()) {
         engine::Log::format("NewSlotMachineScene: fruit %d is not on the screen; answer dropped", index);
         return;
     }
+    fruitRevealing_ = true;
+    if (pick->isBoomb()) bombAnswered_ = true;
     fruits_[static_cast<size_t>(index)]->animation_bonus(pick->isBoomb(), pick->getWinMoney());
 }
 
 void NewSlotMachineScene::onGiftOpened(engine::Ref* payload) {
     auto* pick = dynamic_cast<SlotMachineMiniGameObj*>(payload);
     if (!pick) return;
+    pickLock_.release();
     const int index = pick->getSelectedIndex();
     if (index < 0 || static_cast<size_t>(index) >= gifts_.size()) {
         engine::Log::format("NewSlotMachineScene: gift %d is not on the screen; answer dropped", index);
@@ -632,19 +648,46 @@ void NewSlotMachineScene::onGiftOpened(engine::Ref* payload) {
 
 // ---- a spin's display ----
 
-void NewSlotMachineScene::startSpinDisplay() {
-    awaitingAnswer_ = false;
-    unschedule(kAnswerTimeoutKey);
-    SlotMachineResultObj* result = controller_->getResultObj();
-    SlotMachineResultItem* spin = result ? result->getGameResult() : nullptr;
+void NewSlotMachineScene::onSpinAnswer() {
+    auto answer = std::make_unique<KeptAnswer>();
+    answer->result.reset(controller_->getResultObj());
+    answer->bonusGame = controller_->getIsBonusGame();
+    answer->jackpot = controller_->getIsJackpot();
+    answer->moneyType = requestedMoneyType_;
+    if (!displaying_) {
+        startDisplay(*answer);
+        return;
+    }
+    // A late answer never starts over the spin on show; it follows it. The display in progress
+    // keeps its own flags.
+    engine::Log::write("NewSlotMachineScene: a spin answer came while another is on show; it is kept for after");
+    controller_->setIsBonusGame(bonusGame_);
+    controller_->setIsJackpot(jackpot_);
+    keptAnswers_.push_back(std::move(answer));
+}
+
+void NewSlotMachineScene::startDisplay(const KeptAnswer& answer) {
+    shownResult_.reset(answer.result);
+    bonusGame_ = answer.bonusGame;
+    jackpot_ = answer.jackpot;
+    controller_->setIsBonusGame(bonusGame_);
+    controller_->setIsJackpot(jackpot_);
+    displayMoneyType_ = answer.moneyType;
+    displaying_ = true;
+    followUpsDone_ = false;
+    autoSpinStops_ = false;
+    refreshPlaying();
+    startSpin();
+}
+
+void NewSlotMachineScene::startSpin() {
+    SlotMachineResultItem* spin = shownResult_ ? shownResult_->getGameResult() : nullptr;
     if (!spin) {
         engine::Log::write("NewSlotMachineScene: a spin answer without a spin; the spin ends");
-        controller_->setIsPlaying(false);
+        endFollowUps();
         return;
     }
     play(kPushSound);
-    ++spinSerial_;
-    controller_->setIsPlaying(true);
     _number_column_rotate_done = 0;
     const std::vector<int32_t> stops = spin->getListResultItem();
     for (size_t i = 0; i < reels_.size(); ++i) {
@@ -657,12 +700,29 @@ void NewSlotMachineScene::startSpinDisplay() {
     }
 }
 
+void NewSlotMachineScene::endFollowUps() {
+    followUpsDone_ = true;
+    endDisplayIfDone();
+}
+
+// The display ends once its last follow-up has run and every credit has landed; then the next
+// kept answer, if any, is shown.
+void NewSlotMachineScene::endDisplayIfDone() {
+    if (!displaying_ || !followUpsDone_ || creditsToCome_ > 0) return;
+    displaying_ = false;
+    refreshPlaying();
+    if (keptAnswers_.empty()) return;
+    std::unique_ptr<KeptAnswer> next = std::move(keptAnswers_.front());
+    keptAnswers_.pop_front();
+    startDisplay(*next);
+}
+
 void NewSlotMachineScene::onRotateColumnDone() {
     ++_number_column_rotate_done;
     engine::Log::format("NewSlotMachineScene::onRotateColumnDone , _number_column_rotate_done : %d",
                         _number_column_rotate_done);
     if (_number_column_rotate_done < kReels) return;
-    SlotMachineResultObj* result = controller_->getResultObj();
+    SlotMachineResultObj* result = shownResult_;
     SlotMachineResultItem* spin = result ? result->getGameResult() : nullptr;
     winningLines_ = spin ? spin->getListLineWin() : std::vector<int32_t>();
     lineWins_ = spin ? spin->getListMoneyWin() : std::vector<int64_t>();
@@ -711,7 +771,7 @@ void NewSlotMachineScene::showResult_AllLines(const std::vector<int32_t>& lines)
 void NewSlotMachineScene::showFinalStep() {
     unschedule(kShowResultKey);
     showResult_AllLines(winningLines_);
-    SlotMachineResultObj* result = controller_->getResultObj();
+    SlotMachineResultObj* result = shownResult_;
     SlotMachineResultItem* spin = result ? result->getGameResult() : nullptr;
     if (spin) jackpotPanel_->updateMoneyWithEffect(spin->getCurrentJackpot());
     spinWin_ = spin ? spin->getSumMoneyWin() : 0;
@@ -727,44 +787,61 @@ void NewSlotMachineScene::showFinalStep() {
     }
     winText_->setString(Utility::convertGold(spinWin_, true));
     const int64_t win = spinWin_;
-    const int serial = spinSerial_;
+    const MoneyType moneyType = displayMoneyType_;
+    ++creditsToCome_;
     riseAndFade("+" + Utility::convertGold(win, true), engine::Vec2(3 * visible.width / 4 - 50, visible.height / 4),
-                [this, win, serial] {
-                    creditWin(win);
-                    // A newer spin (a free spin, the next auto spin) keeps its own play state.
-                    if (serial == spinSerial_) controller_->setIsPlaying(false);
+                [this, win, moneyType] {
+                    creditWin(win, moneyType);
+                    --creditsToCome_;
+                    endDisplayIfDone();
                 });
     _number_column_rotate_done = 0;
     if (result && result->getNumberFreeGame() > 0) result->removeResultGameItem();
     followUp();
 }
 
-void NewSlotMachineScene::creditWin(int64_t win) {
-    NewLoginController::getInstance()->setUserBonusMoney(moneyType_, win);
-    myMoneyPanel_->updateBonusMoneyWithEffect(win);
+void NewSlotMachineScene::creditWin(int64_t win, MoneyType moneyType) {
+    NewLoginController::getInstance()->setUserBonusMoney(moneyType, win);
+    if (moneyType == moneyType_) myMoneyPanel_->updateBonusMoneyWithEffect(win);
 }
 
+// Each follow-up of the answer runs once, in turn: the bonus game, the jackpot banner, then the
+// free spins it still holds.
 void NewSlotMachineScene::followUp() {
-    SlotMachineResultObj* result = controller_->getResultObj();
-    if (controller_->getIsBonusGame()) {
+    if (bonusGame_) {
         showBanner(Slotmachine_res::text_bonusgame, kBonusSound, [this] { showUI_OpenFruits(); });
-    } else if (controller_->getIsJackpot()) {
-        showBanner(Slotmachine_res::text_jackpot, kJackpotSound, nullptr);
-    } else if (result && result->getNumberFreeGame() > 0) {
+        return;
+    }
+    if (jackpot_) {
+        jackpot_ = false;
+        controller_->setIsJackpot(false);
+        autoSpinStops_ = true;
+        showBanner(Slotmachine_res::text_jackpot, kJackpotSound, [this] { freeSpinsOrEnd(); });
+        return;
+    }
+    freeSpinsOrEnd();
+}
+
+bool NewSlotMachineScene::freeSpinsLeft() const { return shownResult_ && shownResult_->getNumberFreeGame() > 0; }
+
+void NewSlotMachineScene::freeSpinsOrEnd() {
+    if (freeSpinsLeft()) {
         if (!controller_->getIsFreeGamePlaying()) {
             play(kWinSound);
             showUI_Congratulation_FreeGame();
         } else {
             showUI_FreeGame();
-            notification(kNewNotify_SlotMachine_Result, nullptr);
+            startSpin();
         }
-    } else {
-        controller_->setIsFreeGamePlaying(false);
-        if (controller_->getIsAutoRotate()) {
-            after(1.0f, [this] {
-                if (controller_->getIsAutoRotate()) requestSpin();
-            });
-        }
+        return;
+    }
+    controller_->setIsFreeGamePlaying(false);
+    const bool autoContinues = !autoSpinStops_;
+    endFollowUps();
+    if (autoContinues && controller_->getIsAutoRotate()) {
+        after(1.0f, [this] {
+            if (controller_->getIsAutoRotate()) requestSpin();
+        });
     }
 }
 
@@ -803,8 +880,7 @@ void NewSlotMachineScene::showUI_Congratulation_FreeGame() {
     panel->setPosition(visible.width / 2, visible.height / 2);
     panel->setVisible(false);
     layer->addChild(panel);
-    SlotMachineResultObj* result = controller_->getResultObj();
-    const int spins = result ? result->getNumberFreeGame() : 0;
+    const int spins = shownResult_ ? shownResult_->getNumberFreeGame() : 0;
     LanguageHelper* language = LanguageHelper::getInstance();
     engine::ui::Text* text = engine::ui::Text::create(
         TextFormat::format(language->getString("Bạn nhận được %d lượt quay miễn phí!"), {spins}),
@@ -818,13 +894,12 @@ void NewSlotMachineScene::showUI_Congratulation_FreeGame() {
                                                   layer->removeFromParent();
                                                   controller_->setIsFreeGamePlaying(true);
                                                   showUI_FreeGame();
-                                                  notification(kNewNotify_SlotMachine_Result, nullptr);
+                                                  startSpin();
                                               })));
 }
 
 void NewSlotMachineScene::showUI_FreeGame() {
-    SlotMachineResultObj* result = controller_->getResultObj();
-    const int left = (result ? result->getNumberFreeGame() : 0) - 1;
+    const int left = (shownResult_ ? shownResult_->getNumberFreeGame() : 0) - 1;
     background_->removeChildByTag(kTagFreeBanner);
     if (left < 1) return;
     engine::Sprite* banner = Slotmachine_res::createText_bgSprite();
@@ -844,16 +919,19 @@ void NewSlotMachineScene::showUI_FreeGame() {
 
 void NewSlotMachineScene::showUI_OpenFruits() {
     for (UIFruitColumn* reel : reels_) reel->setVisible(false);
-    SlotMachineResultObj* result = controller_->getResultObj();
-    const std::vector<SlotMachineItem> symbols = result ? result->getListMiniGame() : std::vector<SlotMachineItem>();
+    const std::vector<SlotMachineItem> symbols =
+        shownResult_ ? shownResult_->getListMiniGame() : std::vector<SlotMachineItem>();
     if (symbols.size() < fruits_.size()) {
         engine::Log::format("NewSlotMachineScene: %zu fruit symbols for %zu fruits; the others show an apple",
                             symbols.size(), fruits_.size());
     }
     for (size_t j = 0; j < fruits_.size(); ++j) fruits_[j]->reset(j < symbols.size() ? symbols[j] : APPLE);
+    giftGame_ = false;
+    bombAnswered_ = false;
+    fruitRevealing_ = false;
     bonusHeader_->setVisible(true);
     bonusHeader_->showTextOpenFruit();
-    bonusHeader_->setMoney(0, moneyType_);
+    bonusHeader_->setMoney(0, displayMoneyType_);
 }
 
 void NewSlotMachineScene::disableUI_OpenFruits() {
@@ -862,6 +940,10 @@ void NewSlotMachineScene::disableUI_OpenFruits() {
 
 void NewSlotMachineScene::onActionCountDownBonus(int phase) {
     if (phase == PanelSlotBonusMoney::kPhaseFruit) {
+        if (bombAnswered_ || fruitRevealing_ || pickLock_.isHeld()) {
+            engine::Log::write("NewSlotMachineScene: a fruit pick is under way; the countdown picks nothing");
+            return;
+        }
         // Only a fruit that is neither opened nor being picked; with none left the answer will come.
         std::vector<UISlotBonusItem*> open;
         for (UISlotBonusItem* fruit : fruits_) {
@@ -874,6 +956,7 @@ void NewSlotMachineScene::onActionCountDownBonus(int phase) {
         open[static_cast<size_t>(engine::Random::intBetween(0, static_cast<int>(open.size()) - 1))]->pick();
         return;
     }
+    if (giftPicked_) return;
     std::vector<UISlotGiftItem*> closed;
     for (UISlotGiftItem* gift : gifts_) {
         if (!gift->isOpening()) closed.push_back(gift);
@@ -884,6 +967,7 @@ void NewSlotMachineScene::onActionCountDownBonus(int phase) {
 
 void NewSlotMachineScene::onActionBonusItem(int index, int64_t money) {
     engine::Log::format("NewSlotMachineScene::onActionBonusItem , bonus_money : %lld", static_cast<long long>(money));
+    fruitRevealing_ = false;
     if (index < 0 || static_cast<size_t>(index) >= fruits_.size()) return;
     UISlotBonusItem* fruit = fruits_[static_cast<size_t>(index)];
     fruit->setHidden(true);
@@ -916,6 +1000,34 @@ void NewSlotMachineScene::showUI_OpenGift() {
     bonusHeader_->setVisible(true);
     bonusHeader_->showTextOpenGift();
     for (UISlotGiftItem* gift : gifts_) gift->reset();
+    giftGame_ = true;
+    giftPicked_ = false;
+}
+
+bool NewSlotMachineScene::mayPickFruit() {
+    if (giftGame_ || bombAnswered_ || fruitRevealing_) return false;
+    return pickLock_.acquire();
+}
+
+bool NewSlotMachineScene::mayPickGift() {
+    if (!giftGame_ || giftPicked_ || !pickLock_.acquire()) return false;
+    giftPicked_ = true;
+    bonusHeader_->stopCountDown();
+    return true;
+}
+
+void NewSlotMachineScene::givePicksBack() {
+    engine::Log::write("NewSlotMachineScene: the bonus pick went unanswered; the items take taps again");
+    if (giftGame_) {
+        giftPicked_ = false;
+        for (UISlotGiftItem* gift : gifts_) gift->cancelPick();
+        bonusHeader_->showTextOpenGift();
+        return;
+    }
+    for (UISlotBonusItem* fruit : fruits_) {
+        if (!fruit->isHidden()) fruit->cancelPick();
+    }
+    bonusHeader_->showTextOpenFruit();
 }
 
 void NewSlotMachineScene::onActionGiftItem(int index, int64_t money) {
@@ -941,7 +1053,14 @@ void NewSlotMachineScene::endBonusGame(int64_t money) {
     showToast(text);
     text->release();
     for (UIFruitColumn* reel : reels_) reel->setVisible(true);
+    giftGame_ = false;
+    bonusGame_ = false;
     controller_->setIsBonusGame(false);
+    if (jackpot_ || freeSpinsLeft()) {
+        followUp();
+        return;
+    }
+    endFollowUps();
     if (controller_->getIsAutoRotate()) requestSpin();
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Controller/NewSlotMachineController/SlotMachineResultObj.h"
+#include "Utils/ActionLock.h"
 #include "data.pb.h"
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/ui/Widget.h"
 #include "minigames/slotmachine/SlotMachineLineObj.h"
@@ -133,9 +138,25 @@ private:
     void onSpin();
     bool refusedToSpin();
     void toast(const char* key);
+    // Sends the start request unless one is already out or the money type on show has no bet; the
+    // request locks the controls until its answer, a refusal, a lost connection or the time-out.
     void requestSpin();
-    void clearUnansweredSpin();
-    void startSpinDisplay();
+    bool hasBetLevel() const;
+    int64_t totalBet() const;
+    // The playing flag is on while a request is out or a spin, with its follow-ups, is on show.
+    void refreshPlaying();
+    void onSpinAnswer();
+    struct KeptAnswer;
+    void startDisplay(const KeptAnswer& answer);
+    void startSpin();
+    bool freeSpinsLeft() const;
+    void freeSpinsOrEnd();
+    void endFollowUps();
+    void endDisplayIfDone();
+    // One bonus pick out at a time; a gift game takes one pick, the fruit game none after the bomb.
+    bool mayPickFruit();
+    bool mayPickGift();
+    void givePicksBack();
     void onHistoryAnswer();
     void onMoneyChange(engine::Ref* payload);
     void onJackpotUpdate(engine::Ref* payload);
@@ -143,7 +164,7 @@ private:
     void onGiftOpened(engine::Ref* payload);
 
     void showFinalStep();
-    void creditWin(int64_t win);
+    void creditWin(int64_t win, MoneyType moneyType);
     void followUp();
     void showBanner(const std::string& frame, const char* sound, const std::function<void()>& then);
     void endBonusGame(int64_t money);
@@ -180,8 +201,30 @@ private:
     std::vector<UISlotGiftItem*> gifts_;
     engine::ui::Button* autoButton_ = nullptr;
     engine::ui::Button* stopButton_ = nullptr;
-    // Counts the spins asked for and shown, so a spin's late credit does not end the play state of a newer one.
-    int spinSerial_ = 0;
-    // A spin request is out and its answer has not come.
-    bool awaitingAnswer_ = false;
+    // A spin answer with what its request staked and the follow-ups it brought.
+    struct KeptAnswer {
+        engine::RefPtr<SlotMachineResultObj> result;
+        bool bonusGame = false;
+        bool jackpot = false;
+        MoneyType moneyType = FREE_MONEY;
+    };
+
+    ActionLock spinLock_;
+    MoneyType requestedMoneyType_ = FREE_MONEY;
+    // The answer on show: its spins, its own follow-up flags and the money type it credits.
+    engine::RefPtr<SlotMachineResultObj> shownResult_;
+    bool bonusGame_ = false;
+    bool jackpot_ = false;
+    MoneyType displayMoneyType_ = FREE_MONEY;
+    bool displaying_ = false;
+    bool followUpsDone_ = false;
+    int creditsToCome_ = 0;
+    bool autoSpinStops_ = false;
+    ActionLock pickLock_;
+    bool giftGame_ = false;
+    bool giftPicked_ = false;
+    bool bombAnswered_ = false;
+    bool fruitRevealing_ = false;
+    // Answers that came while another was on show, in their order.
+    std::deque<std::unique_ptr<KeptAnswer>> keptAnswers_;
 };

@@ -75,6 +75,7 @@ void UISlotBonusItem::TouchEvent(engine::Ref* /*sender*/, engine::ui::Widget::To
 
 bool UISlotBonusItem::pick() {
     if (picking_) return false;
+    if (pickGate_ && !pickGate_()) return false;
     picking_ = true;
     engine::AudioEngine::getInstance()->playEffect(kClickSound, false, 1.0f, 0.0f, 1.0f);
     NewSlotMachineController::getInstance()->request_OpenFruit(index_);

@@ -35,6 +35,10 @@ public:
     bool pick();
 
     bool isPicking() const { return picking_; }
+    // Asked just before a pick would go out; a pick it refuses sends nothing.
+    void setPickGate(std::function<bool()> gate) { pickGate_ = std::move(gate); }
+    // Its pick went unanswered (refused, connection lost, timed out): it takes a tap again.
+    void cancelPick() { picking_ = false; }
     engine::Sprite* getFruit() const { return fruit_; }
     int getIndex() const { return index_; }
 
@@ -51,5 +55,6 @@ private:
     bool picking_ = false;
     int index_ = 0;
     RevealCallback onReveal_;
+    std::function<bool()> pickGate_;
     bool opened_ = false;
 };

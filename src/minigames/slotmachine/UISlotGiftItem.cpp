@@ -89,6 +89,7 @@ void UISlotGiftItem::TouchEvent(engine::Ref* /*sender*/, engine::ui::Widget::Tou
 
 bool UISlotGiftItem::pick() {
     if (opening_) return false;
+    if (pickGate_ && !pickGate_()) return false;
     opening_ = true;
     engine::AudioEngine::getInstance()->playEffect(kClickSound, false, 1.0f, 0.0f, 1.0f);
     NewSlotMachineController::getInstance()->request_OpenGift(index_);

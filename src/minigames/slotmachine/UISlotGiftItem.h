@@ -36,6 +36,10 @@ public:
     bool pick();
 
     bool isOpening() const { return opening_; }
+    // Asked just before a pick would go out; a pick it refuses sends nothing.
+    void setPickGate(std::function<bool()> gate) { pickGate_ = std::move(gate); }
+    // Its pick went unanswered (refused, connection lost, timed out): it takes a tap again.
+    void cancelPick() { opening_ = false; }
     engine::Sprite* getGift() const { return gift_; }
 
 protected:
@@ -49,4 +53,5 @@ private:
     bool opening_ = false;
     int index_ = 0;
     RevealCallback onReveal_;
+    std::function<bool()> pickGate_;
 };
