@@ -206,6 +206,25 @@ TEST_F(CaoTableTest, AnOpponentsRevealedCardTurnsAndAnUnknownOneStaysDown) {
     EXPECT_TRUE(seatCard(4, 0)->getBack()) << "a stranger's cards turn nothing";
 }
 
+TEST_F(CaoTableTest, RevealedCardsStayFaceUpWhenSomeoneSitsDownDuringTheHand) {
+    startAndDeal();
+    reveal(kAn, {-1, 22, -1});
+    advance(0.3f);
+    receive(CAO_COMMON, [](CaoMessage& m) {
+        m.mutable_commonmsg()->set_command(PLAYER_JOIN_ROOM);
+        PlayerInfo* player = m.mutable_commonmsg()->mutable_playerjoinroomresponse()->mutable_playerinfo();
+        player->set_userid(77);
+        player->set_username("Dung");
+        player->set_position(4);
+    });
+    step(2);
+    ASSERT_NE(seatCard(2, 1), nullptr);
+    EXPECT_FALSE(seatCard(2, 1)->getBack());
+    EXPECT_EQ(seatCard(2, 1)->getID(), 22);
+    EXPECT_TRUE(seatCard(2, 0)->getBack());
+    EXPECT_TRUE(seatCard(4, 0)->getBack());
+}
+
 TEST_P(CaoTableTest, TheResultShowsScoresAndCaptionsThenEndsTheHandTwoSecondsLater) {
     startAndDeal();
     receive(CAO_STOP, [](CaoMessage& m) {
@@ -241,6 +260,11 @@ TEST_P(CaoTableTest, TheResultShowsScoresAndCaptionsThenEndsTheHandTwoSecondsLat
     EXPECT_EQ(plays("Sound/general/Lose.mp3"), 1u);
     for (int seat : {0, 1, 2, 4}) EXPECT_FALSE(cao->getPanelAtSeat(seat)->getResultPanel()->isVisible()) << seat;
     EXPECT_EQ(cao->getCardset()->getNumberCard(), 0);
+    step(10);
+    for (int seat : {0, 1, 2, 4}) {
+        EXPECT_FALSE(cao->getPanelAtSeat(seat)->getResultPanel()->isVisible())
+            << "still gone after the next hand's set-up";
+    }
     EXPECT_EQ(seatCard(2, 0), nullptr);
 }
 

@@ -223,6 +223,44 @@ TEST_F(CatteTableTest, ATakenCardTurnsDownAMomentLaterAtTheSeatItWasTakenFrom) {
     EXPECT_EQ(pile->getStatus(), kCatteCard_ThiepBai);
 }
 
+TEST_F(CatteTableTest, TwoCardsTakenWithinAMomentBothTurnDown) {
+    joinFullTable();
+    start(kAn);
+    advance(2.0f);
+    const auto takenMove = [this](int userId, int card, int nextTurn) {
+        receive(CATTE_MOVE, [=](CatteMessage& m) {
+            m.mutable_movemsg()->mutable_cardinfo()->set_userid(userId);
+            m.mutable_movemsg()->mutable_cardinfo()->add_cards(card);
+            m.mutable_movemsg()->set_nextturn(nextTurn);
+            m.mutable_eatmsg()->set_lastuserid(userId);
+        });
+    };
+    takenMove(kAn, 20, kBinh);
+    advance(0.2f);
+    takenMove(kBinh, 24, kChi);
+    advance(0.7f);
+    for (int seat : {2, 4}) {
+        CardsetOfUserCatte* pile = catteTable->getPile(seat);
+        EXPECT_EQ(pile->getPlayedCard(), nullptr) << seat;
+        ASSERT_EQ(pile->getFoldCards().size(), 1u) << seat;
+        EXPECT_TRUE(pile->getFoldCards().front()->getBack()) << seat;
+    }
+}
+
+TEST_F(CatteTableTest, TwoTricksClosedWithinAMomentBothGoToTheirTakersFoldRows) {
+    joinFullTable();
+    start(kAn);
+    advance(2.0f);
+    move(kAn, 20, kAn, 1, true);
+    advance(0.2f);
+    move(kBinh, 24, kBinh, 2, true);
+    advance(0.8f);
+    for (int seat : {2, 4}) {
+        EXPECT_EQ(catteTable->getPile(seat)->getPlayedCard(), nullptr) << seat;
+        EXPECT_EQ(catteTable->getPile(seat)->getFoldCards().size(), 1u) << seat;
+    }
+}
+
 TEST_F(CatteTableTest, AViewerSeesTheCardsPutDownAtEverySeatInTheHand) {
     joinFullTable();
     receive(CATTE_VIEW, [](CatteMessage& m) {
@@ -300,6 +338,29 @@ TEST_F(CatteTableTest, TheResultRevealsTheLastCardsThenTheCaptionsAndTheHandEnds
     advance(2.1f);
     EXPECT_FALSE(catteTable->getResultFlag()) << "the end of the hand at +4.0 s";
     EXPECT_EQ(catteTable->getHand()->getCountCard(), 0);
+}
+
+TEST_F(CatteTableTest, ANewHandSoonAfterAResultCancelsTheResultsSteps) {
+    joinFullTable();
+    for (const float startsAfter : {0.5f, 1.5f}) {
+        start(kAn);
+        advance(2.0f);
+        receive(CATTE_STOP, [](CatteMessage& m) {
+            m.mutable_stopmsg()->set_winner(kMyUserId);
+            for (int userId : {kMyUserId, kAn}) {
+                CatteInfo* info = m.mutable_stopmsg()->add_lstinfo();
+                info->set_userid(userId);
+                info->set_finalcard(userId % 52);
+            }
+        });
+        advance(startsAfter);
+        start(kAn);
+        advance(3.0f);
+        EXPECT_EQ(caption(catteTable->getMyPanel()), "") << startsAfter;
+        EXPECT_EQ(caption(catteTable->getPanelAtSeat(2)), "") << startsAfter;
+        EXPECT_EQ(plays("Sound/general/Win.mp3"), 0u) << startsAfter;
+        EXPECT_EQ(handIds(), (std::vector<int>{3, 17, 22, 30, 41, 50})) << startsAfter;
+    }
 }
 
 TEST_F(CatteTableTest, OnlyAGainIsShownAsTheResultsMoneyChange) {

@@ -6,6 +6,7 @@
 #include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlButton.h"
@@ -285,13 +286,13 @@ TEST_F(MauBinhRevealTest, TheResultShowsWinLoseAndTieAndTheHandEmptiesAndEnds) {
     EXPECT_FLOAT_EQ(mb->getCardset()->getScaleX(), 0.7f);
 }
 
-TEST_F(MauBinhTableTest, AReconnectAfterSubmittingOpensTheHandAgain) {
+TEST_F(MauBinhTableTest, AReconnectShowsWhoHasSubmittedTheOwnSeatIncluded) {
     mbSends(MB_RELOAD, [](MBMessage& m) {
         *m.mutable_commonmsg() = joinAnswer(true);
         MBReloadMessage* state = m.mutable_reloadmsg();
         state->set_timeoutremaining(23);
         for (int userId : {kMyUserId, 5, 6, 7}) state->add_useridplaying(userId);
-        state->add_useriddone(kMyUserId);
+        for (int userId : {kMyUserId, 6}) state->add_useriddone(userId);
         state->mutable_cards()->set_userid(kMyUserId);
         for (int id = 13; id < 26; ++id) state->mutable_cards()->add_cards(id);
     });
@@ -300,10 +301,78 @@ TEST_F(MauBinhTableTest, AReconnectAfterSubmittingOpensTheHandAgain) {
     ASSERT_NE(mb, nullptr);
     advance(0.6f);
     EXPECT_EQ(mb->getCardset()->getCountCard(), 13);
-    EXPECT_TRUE(mb->getDoneButton()->isVisible());
-    EXPECT_FALSE(mb->getRearrangeButton()->isVisible());
-    for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(frameAt(seat * 1000 + 304), "text_dang_xep.png") << seat;
+    EXPECT_FALSE(mb->getDoneButton()->isVisible()) << "the own hand stays submitted";
+    EXPECT_TRUE(mb->getRearrangeButton()->isVisible());
+    EXPECT_FLOAT_EQ(mb->getCardset()->getScaleX(), 0.7f);
+    for (int userId : {5, 6, 7}) {
+        const int seat = controller->getSeatWithID(userId);
+        EXPECT_EQ(frameAt(seat * 1000 + 304), userId == 6 ? "text_xep_xong.png" : "text_dang_xep.png") << userId;
+    }
     EXPECT_FALSE(mb->getMyPanel()->checkVisible());
+}
+
+TEST_F(MauBinhTableTest, ASeatRedrawKeepsSubmittedHandsDoneAndAStartClearsThem) {
+    dealAndArrange();
+    const int seatOfFive = controller->getSeatWithID(5);
+    const int seatOfSix = controller->getSeatWithID(6);
+    const auto redraw = [this] {
+        mbSends(MB_COMMON, [](MBMessage& m) {
+            m.mutable_commonmsg()->set_command(LEAVE_ROOM);
+            m.mutable_commonmsg()->mutable_playerleaveroomresponse()->set_userid(7);
+            m.mutable_commonmsg()->mutable_playerleaveroomresponse()->set_newowner(0);
+        });
+        advance(0.6f);
+    };
+    mbSends(MB_MOVE, [](MBMessage& m) { m.mutable_movemsg()->set_usermove(5); });
+    mbSends(MB_MOVE, [](MBMessage& m) { m.mutable_movemsg()->set_usermove(6); });
+    mbSends(MB_UNDO, [](MBMessage& m) { m.mutable_undomsg()->set_userid(6); });
+    mbSends(MB_MOVE, [](MBMessage& m) { m.mutable_movemsg()->set_usermove(kMyUserId); });
+    redraw();
+    EXPECT_EQ(frameAt(seatOfFive * 1000 + 304), "text_xep_xong.png");
+    EXPECT_EQ(frameAt(seatOfSix * 1000 + 304), "text_dang_xep.png") << "taken back";
+    EXPECT_FALSE(mb->getDoneButton()->isVisible());
+    EXPECT_TRUE(mb->getRearrangeButton()->isVisible());
+
+    deal();
+    EXPECT_FALSE(controller->getPlayerWithID(5)->getIsMBFinish());
+    EXPECT_FALSE(controller->getPlayerWithID(kMyUserId)->getIsMBFinish());
+}
+
+TEST_F(MauBinhTableTest, TheOwnHandOpensForArrangingOnlyOnceTheThirteenthCardHasLanded) {
+    deal();
+    advance(0.1f);
+    EXPECT_FALSE(mb->getDoneButton()->isVisible()) << "cards are still flying in";
+    CardsetMaubinh* hand = mb->getCardset();
+    const engine::Vec2 flying = hand->convertToWorldSpace(engine::Vec2(hand->getContentSize().width / 2, 40));
+    TouchInjector::touchDown(flying);
+    step(1);
+    EXPECT_FALSE(mb->getCardset()->isDragging());
+    TouchInjector::touchCancel();
+    advance(1.7f);
+    EXPECT_EQ(mb->getDealtCount(), 13);
+    EXPECT_TRUE(mb->getDoneButton()->isVisible());
+}
+
+TEST_F(MauBinhTableTest, TouchesPickDragAndDropOnTheCardUnderTheFinger) {
+    dealAndArrange();
+    CardsetMaubinh* hand = mb->getCardset();
+    const auto centre = [hand](int tag) {
+        Card* card = hand->getCardAt(tag);
+        return card->getParent()->convertToWorldSpace(card->getPosition());
+    };
+    const int middleId = hand->getCardAt(7)->getID();
+    const int frontId = hand->getCardAt(12)->getID();
+    TouchInjector::touchDown(centre(7));
+    step(1);
+    EXPECT_EQ(hand->getSelectedTag(), 7) << "a middle-row card";
+    const engine::Vec2 front = centre(12);
+    TouchInjector::touchMove(front);
+    EXPECT_TRUE(hand->getCardAt(12)->getBorderDrag()->isVisible()) << "the front-row card under the finger";
+    EXPECT_FALSE(hand->getCardAt(2)->getBorderDrag()->isVisible());
+    TouchInjector::touchUp(front);
+    advance(0.5f);
+    EXPECT_EQ(hand->getCardAt(7)->getID(), frontId);
+    EXPECT_EQ(hand->getCardAt(12)->getID(), middleId);
 }
 
 }  // namespace

@@ -6,15 +6,18 @@
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
 #include "Controller/NotificationCodes.h"
 #include "engine/AudioEngine.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/ImageView.h"
 #include "games/TableTestBed.h"
 #include "games/catte/CardsetOfUserCatte.h"
 #include "games/threepair/CardsetThreePair.h"
 #include "games/threepair/NewThreePairScene.h"
 #include "support/FrameStepper.h"
 #include "threepair.pb.h"
+#include "ui/LayourEffect.h"
 
 namespace {
 
@@ -331,6 +334,109 @@ TEST_F(ThreePairTableTest, AViewerOfNoRunningHandSeesNoCardsAndLeavingUnregister
     director()->replaceScene(engine::Scene::create());
     step(2);
     EXPECT_FALSE(NewGameCoreController::hasInstance()) << "the leaving table makes no controller";
+}
+
+}  // namespace
+
+namespace {
+
+// The parts of the table that no server message reaches: the hidden buttons' test hooks, the
+// per-seat operations, the banner and the test layout.
+class ThreePairUnreachedTest : public ThreePairTableTest {
+protected:
+    void touchHidden(int tag) {
+        ba->onTouchUpButton(ba->getChildByTag(tag), engine::ui::Control::EventType::TouchUpInside);
+    }
+    size_t dropped(int seat) const { return ba->getCardset()->getDropPile(seat).size(); }
+    size_t paired(int seat) const { return ba->getCardset()->getPairPile(seat).size(); }
+    CardsetOfUserCatte* view(int seat) const { return ba->getCardsetOfUsers().at(static_cast<size_t>(seat - 1)); }
+};
+
+TEST_F(ThreePairUnreachedTest, TheFoldButtonHasAFaintDisabledTitleAndAGlowThatHidingStops) {
+    auto* fold = dynamic_cast<engine::ui::ControlButton*>(ba->getChildByTag(206));
+    ASSERT_NE(fold, nullptr);
+    engine::Label* normal = fold->getTitleLabelForState(engine::ui::Control::State::Normal);
+    engine::Label* faded = fold->getTitleLabelForState(engine::ui::Control::State::Disabled);
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(faded, nullptr);
+    EXPECT_EQ(normal->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(faded->getColor(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(faded->getOpacity(), 100);
+    auto* glow = engine::NodeQuery::findByType<LayourEffect>(fold);
+    ASSERT_NE(glow, nullptr);
+    EXPECT_FALSE(glow->isRunningEffect());
+    glow->start();
+    ba->hideAllButton();
+    EXPECT_FALSE(glow->isRunningEffect());
+}
+
+TEST_F(ThreePairUnreachedTest, TheHiddenButtonsLayOutPilesAndAHandAndMoveCards) {
+    touchHidden(204);
+    EXPECT_FALSE(ba->getMyPanel()->isVisible());
+    for (int seat = 0; seat < 6; ++seat) {
+        EXPECT_EQ(dropped(seat), 4u) << seat;
+        EXPECT_EQ(paired(seat), 4u) << seat;
+    }
+    EXPECT_EQ(handIds(), (std::vector<int>{40, 41, 42, 43}));
+    const float width = static_cast<float>(static_cast<int>(director()->getVisibleSize().width / 14) * 5);
+    EXPECT_FLOAT_EQ(ba->getCardset()->getContentSize().width, width);
+
+    touchHidden(205);
+    for (int seat = 1; seat < 6; ++seat) EXPECT_EQ(paired(seat), 5u) << seat;
+    touchHidden(206);
+    touchHidden(207);
+    for (int seat = 1; seat < 6; ++seat) EXPECT_EQ(dropped(seat), 6u) << seat;
+    EXPECT_EQ(dropped(0), 5u) << "16 is not in the own hand; 18 comes from the middle";
+    touchHidden(201);  // does nothing
+    frames.advance(2.0f);
+}
+
+TEST_F(ThreePairUnreachedTest, PerSeatOperationsReachTheSeatsViewAndIgnoreOtherSeats) {
+    ba->moveCardAtSeat(2, 20);
+    ASSERT_NE(view(2)->getPlayedCard(), nullptr);
+    EXPECT_EQ(view(2)->getPlayedCard()->getID(), 20);
+    ba->foldEatCardAtSeat(2, -1);
+    EXPECT_EQ(view(2)->getFoldCards().size(), 1u);
+    EXPECT_EQ(view(2)->getStatus(), kCatteCard_ThiepBai);
+    ba->showHotBaiAtSeat(3);
+    EXPECT_EQ(view(3)->getStatus(), kCatteCard_HotBai);
+    ba->showThiepBaiAtSeat(0);
+    EXPECT_EQ(ba->getCardset()->getStatus(), kCatteCard_ThiepBai);
+    for (int seat : {-1, 6, 1000}) {
+        ba->moveCardAtSeat(seat, 5);
+        ba->showHotBaiAtSeat(seat);
+        ba->addListCardAtSeat(seat, engine::RefVector<engine::BoxedInt>());
+    }
+    for (int seat : {1, 3, 4, 5}) EXPECT_EQ(view(seat)->getPlayedCard(), nullptr) << seat;
+}
+
+TEST_F(ThreePairUnreachedTest, TheBannerCrossesTheTableAndLeavesNothingAndTheTestLayoutNumbersCards) {
+    ba->createLabelVongChungBai();
+    EXPECT_NE(engine::NodeQuery::findByType<engine::ui::ImageView>(ba), nullptr);
+    frames.advance(4.8f);
+    EXPECT_NE(engine::NodeQuery::findByType<engine::ui::ImageView>(ba), nullptr);
+    frames.advance(0.2f);
+    EXPECT_EQ(engine::NodeQuery::findByType<engine::ui::ImageView>(ba), nullptr);
+
+    ba->test_card_id(3, 6, 100);
+    for (int id = 3; id < 6; ++id) {
+        auto* card = dynamic_cast<Card*>(ba->getChildByTag(id + 9999));
+        ASSERT_NE(card, nullptr) << id;
+        EXPECT_EQ(card->getID(), id);
+        EXPECT_EQ(card->getPosition(), engine::Vec2(static_cast<float>((id - 2) * 50), 150));
+    }
+    EXPECT_EQ(ba->getChildByTag(6 + 9999), nullptr);
+
+    Card* flying = Card::create(0, kTypeCardPlay_AceLow);
+    flying->setVisible(false);
+    ba->addChild(flying);
+    flying->retain();
+    ba->subOpponentCard(engine::Vec2(300, 200), 4, flying);
+    frames.advance(0.15f);
+    EXPECT_TRUE(flying->isVisible()) << "after its group's delay";
+    frames.advance(0.5f);
+    EXPECT_EQ(flying->getParent(), nullptr);
+    flying->release();
 }
 
 }  // namespace

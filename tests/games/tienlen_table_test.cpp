@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
 #include "engine/AudioEngine.h"
 #include "engine/Random.h"
+#include "engine/TouchInjector.h"
 #include "engine/ui/ControlButton.h"
 #include "games/TableTestBed.h"
 #include "games/tienlen/CardsetTLMN.h"
@@ -114,6 +116,45 @@ TEST_F(TienLenTableTest, MovesOfOthersReplaceTheBoardAndSkipsOfANewRoundClearIt)
     });
     EXPECT_EQ(tl->getBoard()->getChildrenCount(), 0u);
     EXPECT_TRUE(buttonsShown());
+}
+
+TEST_F(TienLenTableTest, APlayHeldByAGestureLeavesTheHandAndKeepsALaterMoveOnTheBoard) {
+    deal(kMyUserId);
+    advance(2.0f);
+    CardsetTLMN* cards = tl->getCardset();
+    const engine::Vec2 overFirst = cards->getPosition() + cards->slotPosition(0);
+    struct Case {
+        bool laterMove;
+        size_t boardCards;
+    };
+    for (const Case& c : {Case{true, 2}, Case{false, 1}}) {
+        engine::TouchInjector::touchDown(overFirst);
+        advance(0.4f);
+        const int played = hand()[1];
+        move(kMyUserId, {played}, 5);
+        if (c.laterMove) move(5, {20, 21}, 6);
+        engine::TouchInjector::touchUp(overFirst);
+        advance(0.6f);
+        const std::vector<int> left = hand();
+        EXPECT_EQ(std::count(left.begin(), left.end(), played), 0) << c.laterMove;
+        ASSERT_EQ(tl->getBoard()->getChildrenCount(), c.boardCards) << c.laterMove;
+        const std::vector<Card*> onBoard = engine::NodeQuery::findAllByType<Card>(tl->getBoard());
+        EXPECT_EQ(onBoard.front()->getID(), c.laterMove ? 20 : played) << c.laterMove;
+    }
+}
+
+TEST_F(TienLenTableTest, AHandResetDuringADragRemovesTheDragShadows) {
+    deal(kMyUserId);
+    advance(2.0f);
+    CardsetTLMN* cards = tl->getCardset();
+    engine::TouchInjector::touchDown(cards->getPosition() + cards->slotPosition(2));
+    advance(0.4f);
+    engine::TouchInjector::touchMove(cards->getPosition() + cards->slotPosition(4));
+    ASSERT_NE(cards->getChildByTag(CardsetTLMN::kShadowTag), nullptr);
+    tlSends(TL_STOP, [](TLMessage&) {});
+    advance(4.1f);
+    EXPECT_EQ(engine::NodeQuery::findAllByType<Card>(cards).size(), 0u) << "no shadow left over the empty hand";
+    engine::TouchInjector::touchCancel();
 }
 
 TEST_F(TienLenTableTest, ASpecialPlayShowsItsPictureHalfASecondLaterUnlessANewerPlayCame) {

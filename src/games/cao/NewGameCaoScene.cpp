@@ -288,9 +288,11 @@ void NewGameCaoScene::updateCardsetForUser(int seat, const engine::RefVector<eng
     UIPanelUser* panel = seat > 0 ? getPanelAtSeat(seat) : nullptr;
     if (panel == nullptr) return;
     for (size_t i = 0; i < ids.size(); ++i) {
-        Card* card = Card::create(ids.at(i)->getValue(), kTypeCardPlay_AceLow);
+        const int id = ids.at(i)->getValue();
+        Card* card = Card::create(id, kTypeCardPlay_AceLow);
         if (card == nullptr) continue;
-        card->setBack(true);
+        // A card the server has revealed stays face up through a redraw.
+        card->setBack(id == CardInfoObj::kNoCard);
         card->setSizeEnemy();
         card->setPosition(cardPlace(seat, static_cast<int>(i), card, panel));
         addChild(card, 1, seatTag(seat, static_cast<int>(i)));
@@ -308,6 +310,7 @@ void NewGameCaoScene::runTimeLine(float fromPercent, float seconds) {
 
 void NewGameCaoScene::gameStart() {
     NewGameBoardScene::gameStart();
+    resultOver = false;
     runTimeLine(100.0f, roomController->getTimeRoom());
     betButton->setVisible(false);
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -354,7 +357,7 @@ void NewGameCaoScene::receiveUpdateUser() {
     for (int seat = 0; seat < kSeats; ++seat) {
         PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
         if (player == nullptr) continue;
-        const std::string score = player->getTextScoreBaiCao();
+        const std::string score = resultOver ? std::string() : player->getTextScoreBaiCao();
         const EndGameResult result = player->getEndGameResult();
         if (seat == 0) {
             myPanel->setPanelGoldbetVisible(false);
@@ -499,6 +502,7 @@ void NewGameCaoScene::receiveResult() {
 
 void NewGameCaoScene::receiveStopGame() {
     gameEnd();
+    resultOver = true;
     for (int seat = 0; seat < kSeats; ++seat) {
         const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
         if (player == nullptr) continue;

@@ -85,4 +85,7 @@ private:
 
     CardsetCao* cardset = nullptr;
     engine::ui::ControlButton* flipAllButton = nullptr;
+    // The players keep their scores until the next deal, but the result is shown only until the
+    // hand's end.
+    bool resultOver = false;
 };

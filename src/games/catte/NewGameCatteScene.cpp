@@ -1,6 +1,7 @@
 #include "games/catte/NewGameCatteScene.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "Controller/NewGameCoreController/CardInfoObj.h"
@@ -61,6 +62,14 @@ const char* const kTableSounds[] = {
 void playEffect(const char* file) { engine::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 float hr() { return Utility::getHeightRatio(); }
+
+// A delayed step's own reference to its model, released when the step has run or is dropped.
+template <class Model>
+std::shared_ptr<Model> keepModel(Model* model) {
+    if (model == nullptr) return nullptr;
+    model->retain();
+    return std::shared_ptr<Model>(model, [](Model* held) { held->release(); });
+}
 
 int boxedValue(engine::Ref* payload, int fallback) {
     const auto* boxed = dynamic_cast<engine::BoxedInt*>(payload);
@@ -458,26 +467,30 @@ void NewGameCatteScene::notification(int code, engine::Ref* payload) {
         case kNewNotify_Catte_DisCard:
             onFoldCard(payload);
             break;
-        case kNewNotify_Catte_NextTurn:
-            pendingNextTurn.reset(dynamic_cast<CatteNextTurnObj*>(payload));
-            scheduleOnce([this](float dt) { delay_NextTurn_Step_1(dt); }, kTrickWinDelay, "catte_next_turn_1");
+        case kNewNotify_Catte_NextTurn: {
+            const auto nextTurn = keepModel(dynamic_cast<CatteNextTurnObj*>(payload));
+            scheduleOnce([this, nextTurn](float) { delay_NextTurn_Step_1(nextTurn.get()); }, kTrickWinDelay,
+                         nextStepKey("catte_next_turn_1"));
             break;
-        case kNewNotify_Catte_EatCard:
-            pendingEat.reset(dynamic_cast<CatteEatCardObj*>(payload));
-            scheduleOnce([this](float dt) { delay_EatCard(dt); }, kEatDelay, "catte_eat");
+        }
+        case kNewNotify_Catte_EatCard: {
+            const auto eat = keepModel(dynamic_cast<CatteEatCardObj*>(payload));
+            scheduleOnce([this, eat](float) { delay_EatCard(eat.get()); }, kEatDelay, nextStepKey("catte_eat"));
             break;
+        }
         case kNewNotify_Catte_Status:
             onStatus(payload);
             break;
         case kNewNotify_Catte_ShowCard:
             onShowCard(payload);
             break;
-        case kNewNotify_Catte_Result:
+        case kNewNotify_Catte_Result: {
             resultFlag = true;
             hideAllButton();
-            pendingResult.reset(dynamic_cast<CatteStopObj*>(payload));
-            scheduleOnce([this](float dt) { delay_ShowAllCard(dt); }, kResultStepDelay, "catte_show_all");
+            const auto result = keepModel(dynamic_cast<CatteStopObj*>(payload));
+            scheduleResultStep([this, result] { delay_ShowAllCard(result.get()); });
             break;
+        }
         case kNewNotify_Catte_StopGame:
             hideAllButton();
             cardHolder->removeAllChildren();
@@ -587,10 +600,10 @@ void NewGameCatteScene::receivePlayerJoinGame() {
 
 // --- End of a trick ---
 
-void NewGameCatteScene::delay_NextTurn_Step_1(float /*dt*/) {
-    if (!pendingNextTurn) return;
-    if (pendingNextTurn->getIsEndTurn()) {
-        const int seat = seatOf(pendingNextTurn->getNextUserID());
+void NewGameCatteScene::delay_NextTurn_Step_1(CatteNextTurnObj* nextTurn) {
+    if (nextTurn == nullptr) return;
+    if (nextTurn->getIsEndTurn()) {
+        const int seat = seatOf(nextTurn->getNextUserID());
         if (seat == -1) return;
         if (hand->getHasFirstMoveCard()) hand->setHasFirstMoveCard(false);
         for (CardsetOfUserCatte* pile : piles) {
@@ -602,24 +615,40 @@ void NewGameCatteScene::delay_NextTurn_Step_1(float /*dt*/) {
             winCardAtSeat(seat);
         }
     }
-    scheduleOnce([this](float dt) { delay_NextTurn_Step_2(dt); }, kNextTrickDelay, "catte_next_turn_2");
+    const auto kept = keepModel(nextTurn);
+    scheduleOnce([this, kept](float) { delay_NextTurn_Step_2(kept.get()); }, kNextTrickDelay,
+                 nextStepKey("catte_next_turn_2"));
 }
 
-void NewGameCatteScene::delay_NextTurn_Step_2(float /*dt*/) {
-    if (!pendingNextTurn) return;
-    const int next = pendingNextTurn->getNextUserID();
+void NewGameCatteScene::delay_NextTurn_Step_2(CatteNextTurnObj* nextTurn) {
+    if (nextTurn == nullptr) return;
+    const int next = nextTurn->getNextUserID();
     leadFlag = me() != nullptr && me()->getUserID() == next;
     removeAllStatusCard(false);
-    const bool showing = pendingNextTurn->getIsShowCard() != 0;
+    const bool showing = nextTurn->getIsShowCard() != 0;
     if (showing) createLabelVongChungBai();
     receiveTurn(engine::BoxedInt::create(seatOf(next)), showing);
     engine::Log::format("NewGameCatteScene::delay_NextTurn_Step_2 , show_card : %d , seat_next_turn : %d ",
-                        pendingNextTurn->getIsShowCard(), seatOf(next));
+                        nextTurn->getIsShowCard(), seatOf(next));
 }
 
-void NewGameCatteScene::delay_EatCard(float /*dt*/) {
-    if (!pendingEat) return;
-    foldEatCardAtSeat(seatOf(pendingEat->getLastUserID()), Card::kNoCard);
+void NewGameCatteScene::delay_EatCard(CatteEatCardObj* eat) {
+    if (eat == nullptr) return;
+    foldEatCardAtSeat(seatOf(eat->getLastUserID()), Card::kNoCard);
+}
+
+std::string NewGameCatteScene::nextStepKey(const char* name) { return name + std::to_string(++stepSerial); }
+
+void NewGameCatteScene::scheduleResultStep(const std::function<void()>& step) {
+    const std::string key = nextStepKey("catte_result");
+    resultStepKeys.push_back(key);
+    scheduleOnce([step](float) { step(); }, kResultStepDelay, key);
+}
+
+// A result still pending when its hand ends would land on the next one.
+void NewGameCatteScene::cancelResultSteps() {
+    for (const std::string& key : resultStepKeys) unschedule(key);
+    resultStepKeys.clear();
 }
 
 void NewGameCatteScene::createLabelVongChungBai() {
@@ -658,6 +687,7 @@ void NewGameCatteScene::createLabelVongChungBai() {
 
 void NewGameCatteScene::gameEnd() {
     NewGameBoardScene::gameEnd();
+    cancelResultSteps();
     dealtCount = 0;
     myPanel->setClockVisible(false);
     myPanel->setVisible(true);
@@ -681,21 +711,22 @@ void NewGameCatteScene::gameEnd() {
 
 // --- Result ---
 
-void NewGameCatteScene::delay_ShowAllCard(float /*dt*/) {
-    if (!pendingResult) return;
-    const int winner = pendingResult->getWinnerID();
-    for (const CatteInfoObj* info : pendingResult->getListCatteInfo()) {
+void NewGameCatteScene::delay_ShowAllCard(CatteStopObj* result) {
+    if (result == nullptr) return;
+    const int winner = result->getWinnerID();
+    for (const CatteInfoObj* info : result->getListCatteInfo()) {
         const int seat = seatOf(info->getUserID());
         engine::Log::format("delay_ShowAllCard , last_card : %d , seat :%d ", info->getCardID_6th(), seat);
         if (seat != -1) showAllCardAtSeat(seat, info->getCardID_6th(), info->getUserID() == winner);
     }
-    scheduleOnce([this](float dt) { delay_ResultGame(dt); }, kResultStepDelay, "catte_result");
+    const auto kept = keepModel(result);
+    scheduleResultStep([this, kept] { delay_ResultGame(kept.get()); });
 }
 
-void NewGameCatteScene::delay_ResultGame(float /*dt*/) {
-    if (!pendingResult) return;
-    for (CatteInfoObj* info : pendingResult->getListCatteInfo()) receiveRank(info);
-    UpdateGoldInGameObj* update = pendingResult->getUpdateGoldObj();
+void NewGameCatteScene::delay_ResultGame(CatteStopObj* result) {
+    if (result == nullptr) return;
+    for (CatteInfoObj* info : result->getListCatteInfo()) receiveRank(info);
+    UpdateGoldInGameObj* update = result->getUpdateGoldObj();
     if (update != nullptr && update->getMoney() >= 1) notification(kNewNotify_GameBoard_UpdateMoney, update);
 }
 

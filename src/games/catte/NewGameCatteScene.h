@@ -1,9 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/BoxedInt.h"
-#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/ui/Control.h"
 #include "games/NewGameBoardScene.h"
@@ -94,11 +95,11 @@ public:
     void hideAllButton();
     void createLabelVongChungBai();
 
-    void delay_NextTurn_Step_1(float dt);
-    void delay_NextTurn_Step_2(float dt);
-    void delay_EatCard(float dt);
-    void delay_ShowAllCard(float dt);
-    void delay_ResultGame(float dt);
+    void delay_NextTurn_Step_1(CatteNextTurnObj* nextTurn);
+    void delay_NextTurn_Step_2(CatteNextTurnObj* nextTurn);
+    void delay_EatCard(CatteEatCardObj* eat);
+    void delay_ShowAllCard(CatteStopObj* result);
+    void delay_ResultGame(CatteStopObj* result);
     void notification_CardShow(engine::Ref* payload);
     void notification_Rank(engine::Ref* boxedSeat);
     void notification_PlayingGame(engine::Ref* payload);
@@ -135,6 +136,11 @@ private:
     void onStatus(engine::Ref* payload);
     void onShowCard(engine::Ref* payload);
     void onSeatsUpdated();
+    // Each delayed step carries its own model under its own key, so a quick second notice never
+    // replaces the first one's step.
+    std::string nextStepKey(const char* name);
+    void scheduleResultStep(const std::function<void()>& step);
+    void cancelResultSteps();
 
     CardsetCattle* hand = nullptr;
     engine::Node* cardHolder = nullptr;
@@ -147,7 +153,6 @@ private:
     engine::ui::ControlButton* playButton = nullptr;
     engine::ui::ControlButton* foldButton = nullptr;
     engine::ui::ControlButton* showButton = nullptr;
-    engine::RefPtr<CatteNextTurnObj> pendingNextTurn;
-    engine::RefPtr<CatteStopObj> pendingResult;
-    engine::RefPtr<CatteEatCardObj> pendingEat;
+    int stepSerial = 0;
+    std::vector<std::string> resultStepKeys;
 };

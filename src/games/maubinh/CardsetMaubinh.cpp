@@ -99,9 +99,19 @@ engine::Vec2 CardsetMaubinh::slotPosition(int tag, const engine::Size& cardSize)
 int CardsetMaubinh::tagAt(const engine::Vec2& point) const {
     const int x = static_cast<int>(point.x);
     const int y = static_cast<int>(point.y);
-    const int row = static_cast<int>(static_cast<float>(y) / (getContentSize().height / kRows));
+    const float height = rowHeight();
+    if (height <= 0.0f) return -1;
+    const int row = static_cast<int>(static_cast<float>(y) / height);
     const int column = std::min(x / columnWidth, kLastColumn);
     return row * kColumns + column;
+}
+
+// Rows stand at the cards' own height, whatever the hand's height.
+float CardsetMaubinh::rowHeight() const {
+    for (int tag = 0; tag <= highestTag; ++tag) {
+        if (const Card* card = getCardAt(tag)) return card->getContentSize().height;
+    }
+    return getContentSize().height / kRows;
 }
 
 engine::Rect CardsetMaubinh::touchArea() const {

@@ -73,6 +73,7 @@ private:
     CardsetMaubinh(int highestTag, TypeCardPlay kind);
     void placeOnTable();
     void pickUp();
+    float rowHeight() const;
     // Ends the press as a drop outside the hand would.
     void cancelTouch();
     void endDrag(Card* dragged);

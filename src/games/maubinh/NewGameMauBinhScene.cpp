@@ -357,7 +357,7 @@ void NewGameMauBinhScene::callbackCardMove(engine::Node* node) {
         ++dealtCount;
         if (dealtCount == kCards) {
             cardset->setEventTouchEnable(true);
-            for (int seat = 0; seat < kSeats; ++seat) receiveBinhAgain(seat);
+            for (int seat = 0; seat < kSeats; ++seat) showSubmission(seat);
             cardset->runAction(engine::ScaleTo::create(kMoveSeconds, 1.0f));
         }
     }
@@ -448,11 +448,18 @@ void NewGameMauBinhScene::receiveUpdateUser() {
         if (player == nullptr || roomController->getStatusGame() != NewGameCoreController::kStatusPlaying ||
             !player->getIsInGame())
             continue;
-        if (player->getIsMBFinish()) {
-            receiveBinhFinish(seat);
-        } else {
-            receiveBinhAgain(seat);
-        }
+        // The own hand opens only once the deal has brought all its cards.
+        if (seat == 0 && cardset->getCountCard() < kCards) continue;
+        showSubmission(seat);
+    }
+}
+
+void NewGameMauBinhScene::showSubmission(int seat) {
+    const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
+    if (player != nullptr && player->getIsMBFinish()) {
+        receiveBinhFinish(seat);
+    } else {
+        receiveBinhAgain(seat);
     }
 }
 
@@ -503,7 +510,7 @@ void NewGameMauBinhScene::receiveDrawCardReconnect(engine::Ref* payload) {
         }
         checkCard();
     }
-    for (int seat = 0; seat < kSeats; ++seat) receiveBinhAgain(seat);
+    for (int seat = 0; seat < kSeats; ++seat) showSubmission(seat);
 }
 
 // --- Reveal ---

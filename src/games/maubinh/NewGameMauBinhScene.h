@@ -95,6 +95,8 @@ private:
     engine::ui::ControlButton* makeButton(const char* captionKey, int tag);
     void submitArrangement();
     void showSeatState(int seat, bool done);
+    // Done or arranging, as the seat player's submitted flag says.
+    void showSubmission(int seat);
     void closeOwnHand(bool arranging);
     // The seat's result in the stop model, when the seat takes part in a step that needs the room
     // to be playing or the player to be in the hand (`playingOrInHand`), or the player in the hand.

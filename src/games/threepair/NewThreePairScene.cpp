@@ -1,7 +1,10 @@
 #include "games/threepair/NewThreePairScene.h"
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 
+#include "Controller/LanguageObj.h"
 #include "Controller/NewGameCoreController/CardInfoObj.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
 #include "Controller/NewGameCoreController/NewThreePairController/ThreePairEatObj.h"
@@ -22,6 +25,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/BoxedInt.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -32,9 +36,11 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/ImageView.h"
 #include "games/Card.h"
 #include "games/catte/CardsetOfUserCatte.h"
 #include "games/threepair/CardsetThreePair.h"
+#include "ui/LayourEffect.h"
 #include "ui/ParticleManager.h"
 
 namespace {
@@ -48,6 +54,9 @@ constexpr int kRankInstantWin = 5;
 constexpr float kButtonWidth = 179.0f;
 constexpr float kButtonHeight = 57.0f;
 constexpr float kHandY = 70.0f;
+constexpr float kBannerY = 0.58f;
+constexpr int kZOrderTestCard = 1100;
+constexpr int kTagTestCardBase = 9999;
 const char* const kSoundTap = "Sound/general/button_tap.mp3";
 const char* const kSoundDeal = "Sound/general/chiabai_chiatungla.mp3";
 const char* const kSoundTurn = "Sound/general/VanMoi.mp3";
@@ -77,6 +86,18 @@ enum HiddenTag {
 };
 
 void playEffect(const char* file) { engine::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+
+engine::RefVector<engine::BoxedInt> boxedIds(std::initializer_list<int> ids) {
+    engine::RefVector<engine::BoxedInt> boxed;
+    for (int id : ids) boxed.pushBack(engine::BoxedInt::create(id));
+    return boxed;
+}
+
+engine::RefVector<engine::BoxedInt> boxedRange(int first, int last) {
+    engine::RefVector<engine::BoxedInt> boxed;
+    for (int id = first; id <= last; ++id) boxed.pushBack(engine::BoxedInt::create(id));
+    return boxed;
+}
 
 // A payload kept alive for a delayed step; released when the step runs or is dropped with the table.
 template <class Model>
@@ -184,6 +205,17 @@ void NewThreePairScene::createCardsetOfUser() {
 
 engine::ui::ControlButton* NewThreePairScene::makeButton(int tag, const char* colour, bool withDisabled,
                                                          const char* caption, bool isKey) {
+    engine::ui::ControlButton* button = makeBareButton(tag, colour, withDisabled);
+    LanguageHelper* language = LanguageHelper::getInstance();
+    engine::Label* label =
+        engine::Label::createWithTTF(isKey ? getTextWithLanguageKey(caption) : caption, language->getFontBold(), 25);
+    label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+    button->addChild(label);
+    language->convertLabelKhmer(label);
+    return button;
+}
+
+engine::ui::ControlButton* NewThreePairScene::makeBareButton(int tag, const char* colour, bool withDisabled) {
     const std::string frame = std::string("button_square_") + colour;
     engine::ui::ControlButton* button = Utility::createButton(
         nullptr, engine::Scale9Sprite::createWithSpriteFrameName(frame + ".png"),
@@ -194,13 +226,34 @@ engine::ui::ControlButton* NewThreePairScene::makeButton(int tag, const char* co
                                             engine::ui::Control::State::Disabled);
     }
     addChild(button, kButtonZOrder, tag);
-    LanguageHelper* language = LanguageHelper::getInstance();
-    engine::Label* label =
-        engine::Label::createWithTTF(isKey ? getTextWithLanguageKey(caption) : caption, language->getFontBold(), 25);
-    label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-    button->addChild(label);
-    language->convertLabelKhmer(label);
     button->setVisible(false);
+    return button;
+}
+
+// The fold button carries its caption as two state titles, faint when disabled, and a stopped glow.
+engine::ui::ControlButton* NewThreePairScene::makeThiepBaiButton() {
+    engine::ui::ControlButton* button = makeBareButton(kTagThiepBai, "green", true);
+    LanguageHelper* language = LanguageHelper::getInstance();
+    const std::string caption = getTextWithLanguageKey("Thiệp bài");
+    engine::Label* normal = engine::Label::createWithTTF(caption, language->getFontBold(), 25);
+    normal->setColor(engine::Color3B(255, 255, 255));
+    normal->setOpacity(255);
+    button->setTitleLabelForState(normal, engine::ui::Control::State::Normal);
+    engine::Label* faded = engine::Label::createWithTTF(caption, language->getFontBold(), 25);
+    faded->setColor(engine::Color3B(0, 0, 0));
+    faded->setOpacity(100);
+    button->setTitleLabelForState(faded, engine::ui::Control::State::Disabled);
+    const engine::Size size = button->getContentSize();
+    thiepBaiGlow = LayourEffect::createWithSize("UILibrary/layoutEffect2.plist", size, EFFECT_TYPE_RECT_STREAMS, 1.0f);
+    if (thiepBaiGlow != nullptr) {
+        thiepBaiGlow->changeParticleScale(0.5f);
+        thiepBaiGlow->changeParticleCount(30);
+        thiepBaiGlow->changeParticleColor(engine::Color4F(1.0f, 1.0f, 1.0f, 1.0f));
+        thiepBaiGlow->setPosition(size.width / 2, size.height / 2);
+        thiepBaiGlow->start();
+        thiepBaiGlow->stop();
+        button->addChild(thiepBaiGlow);
+    }
     return button;
 }
 
@@ -220,7 +273,7 @@ void NewThreePairScene::createButton() {
     makeButton(kTagNext, "green", false, "Bỏ cuộc", true)->setPosition(ready.x - w / 2 - w / 2 - 10, ready.y);
     makeButton(kTagDeal, "green", false, "Chia bài", true)->setPosition(ready.x - w / 2 - 10, ready.y + 2 * h);
     makeButton(kTagPairTest, "blue", true, "Đánh bài", true)->setPosition(ready);
-    makeButton(kTagThiepBai, "green", true, "Thiệp bài", true)->setPosition(ready.x - readySize.width - 5, ready.y);
+    makeThiepBaiButton()->setPosition(ready.x - readySize.width - 5, ready.y);
     makeButton(kTagEat, "green", false, "Ăn bài", true)->setPosition(w, ready.y + 2 * h);
     makeButton(kTagChungBai, "green", false, "Chưng bài", true)->setPosition(w, H - h);
     makeButton(kTagShowAll, "green", false, "Show All", true)->setPosition(w + 2 * w, H - h);
@@ -240,6 +293,7 @@ void NewThreePairScene::hideAllButton() {
     for (int tag : {kTagPairTest, kTagThiepBai, kTagChungBaiBlue}) {
         if (engine::Node* button = getChildByTag(tag)) button->setVisible(false);
     }
+    if (thiepBaiGlow != nullptr) thiepBaiGlow->stop();
 }
 
 void NewThreePairScene::onTouchUpButton(engine::Ref* sender, engine::ui::Control::EventType /*event*/) {
@@ -262,8 +316,29 @@ void NewThreePairScene::onTouchUpButton(engine::Ref* sender, engine::ui::Control
             if (room != nullptr) room->request_DrawCard();
             break;
         case kTagPlay:
-            cardset->requestPlay();
+            eventPlay();
             break;
+        case kTagNext:
+            eventNext();
+            break;
+        case kTagDeal:
+            layOutTestTable();
+            break;
+        case kTagPairTest:
+            for (int seat = 0; seat < kSeats; ++seat) {
+                cardset->playCardToPairPos(seat, seat == 0 ? boxedIds({22, 23}) : boxedIds({seat + 4}));
+            }
+            break;
+        case kTagThiepBai:
+            for (int seat = 0; seat < kSeats; ++seat) cardset->playCardToDropPos(seat, seat == 0 ? 16 : seat + 10);
+            break;
+        case kTagEat: {
+            LanguageObj* toast = LanguageObj::createWithTextGlobal("Get card to DROP POS");
+            showToast(toast);
+            toast->release();
+            for (int seat = 0; seat < kSeats; ++seat) cardset->getCardToDropPos(seat, seat == 0 ? 18 : seat + 10);
+            break;
+        }
         case kTagTest:
             show(kTagChungBaiBlue, true);
             button->setTag(kTagTestCycle2);
@@ -282,6 +357,24 @@ void NewThreePairScene::onTouchUpButton(engine::Ref* sender, engine::ui::Control
         default:
             break;
     }
+}
+
+// Every seat's piles and a four-card own hand, laid out at once.
+void NewThreePairScene::layOutTestTable() {
+    myPanel->setVisible(false);
+    for (int seat = 0; seat < kSeats; ++seat) {
+        cardset->showAllDropCards(seat, boxedRange(20 + seat, 23 + seat));
+        cardset->showAllPairCards(seat, boxedRange(10 + seat, 13 + seat));
+    }
+    int count = 0;
+    for (int id = 40; id <= 43; ++id) {
+        Card* card = Card::create();
+        cardset->addCard(card, false);
+        card->setID(id, kTypeCardPlay_AceHigh);
+        card->setBack(false);
+        ++count;
+    }
+    centreOwnHand(count);
 }
 
 engine::Vec2 NewThreePairScene::captionPosition(int seat) const {
@@ -803,9 +896,198 @@ void NewThreePairScene::rebuildOwnHand(engine::Ref* payload) {
         card->setBack(false);
         ++count;
     }
+    centreOwnHand(count);
+}
+
+void NewThreePairScene::centreOwnHand(int count) {
     const float w = visibleSize.width;
     const int step = static_cast<int>(w / 14);
     const float total = static_cast<float>(step * (count + 1));
     cardset->setContentSize(engine::Size(total, cardset->getContentSize().height));
     cardset->setPosition((w - total) / 2, kHandY);
+}
+
+// --- Per seat: seat 0 is the own card set, seats 1 to 5 the opponents' views ---
+
+CardsetOfUserCatte* NewThreePairScene::opponentAt(int seat) const {
+    if (seat < 1 || seat >= kSeats || static_cast<size_t>(seat) > cardsetOfUsers.size()) return nullptr;
+    return cardsetOfUsers.at(static_cast<size_t>(seat - 1));
+}
+
+void NewThreePairScene::showAllCardAtSeat(int seat, int cardId, bool isWin) {
+    engine::Log::format("showAllCardAtSeat , seat : %d , card_id : %d , is_win : %d", seat, cardId, isWin ? 1 : 0);
+    if (seat == 0) {
+        cardset->showAllCard(cardId, isWin);
+    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
+        view->showAllCard(cardId, isWin);
+    }
+}
+
+void NewThreePairScene::showGucTungAtSeat(int seat) {
+    if (seat == 0) {
+        for (engine::Node* child : cardset->getChildren()) {
+            if (auto* card = dynamic_cast<Card*>(child)) card->setShadow(true);
+        }
+        cardset->setStatus(kCatteCard_GucTung);
+    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
+        view->showGucTung();
+    }
+}
+
+void NewThreePairScene::showHotBaiAtSeat(int seat) { setStatusAtSeat(seat, kCatteCard_HotBai); }
+
+void NewThreePairScene::showThiepBaiAtSeat(int seat) { setStatusAtSeat(seat, kCatteCard_ThiepBai); }
+
+void NewThreePairScene::setStatusAtSeat(int seat, CatteCardType status) {
+    if (seat == 0) {
+        cardset->setStatus(status);
+    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
+        view->setStatus(status);
+    }
+}
+
+void NewThreePairScene::showCardAtSeat(int seat, int cardId) {
+    if (seat == 0) {
+        eventDisplayCard(cardId);
+    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
+        view->showCard(Card::kNoCard, cardId);
+    }
+}
+
+void NewThreePairScene::turnOffEffectDisplayCardAtSeat(int seat, bool off) {
+    if (seat == 0) {
+        cardset->turnOff_Effect_DispalyCard(off);
+    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
+        view->turnOff_Effect_DispalyCard(off);
+    }
+}
+
+void NewThreePairScene::addListCardAtSeat(int seat, const engine::RefVector<engine::BoxedInt>& ids) {
+    if (ids.empty()) return;
+    if (seat == 0) {
+        cardset->addListCard(ids);
+    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
+        view->addListCard(ids);
+    }
+}
+
+// Ba Đôi keeps a seat's cards until the hand's reset.
+void NewThreePairScene::clearCardAtSeat(int /*seat*/) {}
+
+void NewThreePairScene::foldCardAtSeat(int seat, int cardId) {
+    if (seat == 0) {
+        eventFoldCard(cardId);
+    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
+        view->foldCard();
+    }
+}
+
+void NewThreePairScene::foldEatCardAtSeat(int seat, int cardId) {
+    if (seat == 0) {
+        eventFoldCard(cardId);
+    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
+        view->foldCardEat();
+    }
+}
+
+void NewThreePairScene::moveCardAtSeat(int seat, int cardId) {
+    if (seat == 0) {
+        eventPlayCattleCard(cardId);
+    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
+        view->moveCard(cardId, kCatteCard_None);
+    }
+}
+
+void NewThreePairScene::winCardAtSeat(int seat) {
+    if (CardsetOfUserCatte* view = opponentAt(seat)) view->winCard();
+}
+
+// --- Events ---
+
+void NewThreePairScene::eventPlay() { cardset->requestPlay(); }
+
+void NewThreePairScene::eventNext() {}
+
+void NewThreePairScene::eventPlayCattleCard(int /*cardId*/) {}
+
+void NewThreePairScene::eventFoldCard(int cardId) { cardset->foldCard(cardId); }
+
+void NewThreePairScene::eventWinCard() { cardset->winCard(); }
+
+void NewThreePairScene::eventDisplayCard(int cardId) { cardset->displayCard(cardId); }
+
+// No notification of this table reaches these; they only trace.
+void NewThreePairScene::receivePlayCard(engine::Ref* /*payload*/) {
+    engine::Log::write("NewThreePairScene::receivePlayCard");
+}
+
+void NewThreePairScene::receiveCardShow(engine::Ref* /*payload*/) {
+    engine::Log::write("NewThreePairScene::receiveCardShow");
+}
+
+void NewThreePairScene::receiveRank(engine::Ref* /*payload*/) {}
+
+void NewThreePairScene::receiveSkip(engine::Ref* /*payload*/) { engine::Log::write("NewThreePairScene::receiveSkip"); }
+
+void NewThreePairScene::receivePunish(engine::Ref* /*payload*/) {
+    engine::Log::write("NewThreePairScene::receivePunish");
+}
+
+// --- Flights, banner and test layout ---
+
+void NewThreePairScene::subOpponentCard(const engine::Vec2& target, int index, Card* card) {
+    if (card == nullptr) return;
+    card->runAction(
+        engine::Sequence::create(engine::DelayTime::create(static_cast<float>(index / 4) * 0.1f),
+                                 engine::CallFuncN::create([this](engine::Node* node) { callbackCardDelay(node); }),
+                                 engine::MoveTo::create(0.5f, target),
+                                 engine::CallFuncN::create([this](engine::Node* node) { callbackCardRemove(node); })));
+}
+
+void NewThreePairScene::createLabelVongChungBai() {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const engine::Vec2 centre(window.width / 2, kBannerY * window.height);
+    bannerImage =
+        engine::ui::ImageView::create("phom_MidTable_NotifyBar_BD.png", engine::ui::Widget::TextureResType::Plist);
+    bannerImage->setPosition(engine::Vec2(-bannerImage->getContentSize().width, centre.y));
+    bannerImage->setOpacity(0);
+    addChild(bannerImage, kButtonZOrder);
+    LanguageHelper* language = LanguageHelper::getInstance();
+    bannerLabel = engine::Label::createWithTTF(getTextWithLanguageKey("VÒNG CHƯNG BÀI"), language->getFontBold(), 25);
+    bannerLabel->setPosition(window.width + bannerLabel->getContentSize().width, centre.y);
+    bannerLabel->setOpacity(0);
+    addChild(bannerLabel, kButtonZOrder);
+    language->convertLabelKhmer(bannerLabel);
+    // The two halves overshoot each other, settle on the centre and leave the way they came.
+    const engine::Vec2 exit = getPosition();
+    auto run = [centre, exit](engine::Node* half, float side) {
+        half->runAction(engine::Sequence::create(
+            engine::Spawn::create(
+                engine::FadeIn::create(0.5f),
+                engine::Ease::rateInOut(engine::MoveTo::create(0.5f, centre + engine::Vec2(30 * side, 0)), 2.5f),
+                engine::SkewTo::create(0.6f, 45 * side, 0)),
+            engine::Spawn::create(engine::SkewTo::create(0.3f, 0, 0), engine::MoveTo::create(0.3f, centre)),
+            engine::DelayTime::create(3.0f),
+            engine::Spawn::create(
+                engine::Ease::rateInOut(engine::MoveBy::create(1.0f, exit - engine::Vec2(500 * side, 0)), 2.5f),
+                engine::FadeOut::create(0.7f), engine::SkewTo::create(0.2f, -45 * side, 0)),
+            engine::RemoveSelf::create()));
+    };
+    run(bannerImage, 1.0f);
+    run(bannerLabel, -1.0f);
+}
+
+void NewThreePairScene::test_card_id(int first, int last, int y) {
+    LanguageHelper* language = LanguageHelper::getInstance();
+    for (int id = first; id < last; ++id) {
+        Card* card = Card::create(id, kTypeCardPlay_AceLow);
+        card->setBack(false);
+        card->setPosition(static_cast<float>((id - first + 1) * 50), static_cast<float>(y + 50));
+        addChild(card, kZOrderTestCard, id + kTagTestCardBase);
+        engine::Label* label = engine::Label::createWithTTF(std::to_string(id), language->getFontNormal(), 30);
+        label->setColor(engine::Color3B(0, 0, 0));
+        label->setPosition(-20, -40);
+        card->addChild(label);
+        language->convertLabelKhmer(label);
+    }
 }

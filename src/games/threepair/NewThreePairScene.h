@@ -3,14 +3,22 @@
 #include <functional>
 #include <string>
 
+#include "engine/BoxedInt.h"
 #include "engine/RefVector.h"
 #include "games/NewGameBoardScene.h"
+#include "games/catte/CatteCardType.h"
 
 namespace engine {
+class Label;
 class Scene;
+namespace ui {
+class ImageView;
+}  // namespace ui
 }  // namespace engine
+class Card;
 class CardsetOfUserCatte;
 class CardsetThreePair;
+class LayourEffect;
 class NewThreePairController;
 
 // The Ba Đôi table (17, six seats): the deal, the turn, the cards played, drawn, paired and eaten
@@ -48,8 +56,36 @@ public:
     void receiveDrawCardReconnect(engine::Ref* payload) override;
 
     virtual void addNotification();
+    virtual void receivePlayCard(engine::Ref* payload);
+    virtual void receiveCardShow(engine::Ref* payload);
+    virtual void receiveRank(engine::Ref* payload);
     // Nobody's turn for seat -1; the bool is not used.
     virtual void receiveTurn(int seat, bool isTurn);
+    virtual void receiveSkip(engine::Ref* payload);
+    virtual void receivePunish(engine::Ref* payload);
+    virtual void eventPlay();
+    virtual void eventNext();
+    virtual void eventPlayCattleCard(int cardId);
+    virtual void eventFoldCard(int cardId);
+    virtual void eventWinCard();
+    virtual void eventDisplayCard(int cardId);
+
+    // Seat 0 goes to the own card set, seats 1 to 5 to their views; any other seat does nothing.
+    void showAllCardAtSeat(int seat, int cardId, bool isWin);
+    void showGucTungAtSeat(int seat);
+    void showHotBaiAtSeat(int seat);
+    void showThiepBaiAtSeat(int seat);
+    void showCardAtSeat(int seat, int cardId);
+    void turnOffEffectDisplayCardAtSeat(int seat, bool off);
+    void addListCardAtSeat(int seat, const engine::RefVector<engine::BoxedInt>& ids);
+    void clearCardAtSeat(int seat);
+    void foldCardAtSeat(int seat, int cardId);
+    void foldEatCardAtSeat(int seat, int cardId);
+    void moveCardAtSeat(int seat, int cardId);
+    void winCardAtSeat(int seat);
+    void subOpponentCard(const engine::Vec2& target, int index, Card* card);
+    void createLabelVongChungBai();
+    void test_card_id(int first, int last, int y);
 
     void showAllButton(bool isMove);
     void hideAllButton();
@@ -85,6 +121,12 @@ private:
     void createButton();
     engine::ui::ControlButton* makeButton(int tag, const char* colour, bool withDisabled, const char* caption,
                                           bool isKey);
+    engine::ui::ControlButton* makeBareButton(int tag, const char* colour, bool withDisabled);
+    engine::ui::ControlButton* makeThiepBaiButton();
+    void layOutTestTable();
+    void centreOwnHand(int count);
+    CardsetOfUserCatte* opponentAt(int seat) const;
+    void setStatusAtSeat(int seat, CatteCardType status);
     engine::Vec2 seatAnchor(int seat) const;
     engine::Vec2 captionPosition(int seat) const;
     void showCaption(int seat, int seconds, const char* frame, const char* doneLog);
@@ -115,4 +157,7 @@ private:
     int subCardPosition = 0;
     // The cards of the running deal still in flight, stopped when the next deal starts.
     engine::RefVector<engine::Node> dealCards;
+    LayourEffect* thiepBaiGlow = nullptr;
+    engine::ui::ImageView* bannerImage = nullptr;
+    engine::Label* bannerLabel = nullptr;
 };

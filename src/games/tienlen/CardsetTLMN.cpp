@@ -126,7 +126,13 @@ void CardsetTLMN::reset() {
     groupRight = 0;
     pendingPlay.clear();
     hasPendingPlay = false;
+    pendingPlayOnBoard = false;
+    removeShadows();
     placeAtBottom();
+}
+
+void CardsetTLMN::removeShadows() {
+    for (int tag = kShadowTag; tag < kShadowTag + maxCard; ++tag) removeChildByTag(tag);
 }
 
 int CardsetTLMN::indexAt(const engine::Vec2& point) const {
@@ -297,7 +303,8 @@ void CardsetTLMN::endGesture() {
     const std::vector<int> ids = std::move(pendingPlay);
     pendingPlay.clear();
     engine::RefVector<Card> moved;
-    playCard(ids, moved);
+    // The board was cleared when the play came; clearing it now would take a later move away.
+    takePlayedCards(ids, moved, pendingPlayOnBoard, false);
 }
 
 bool CardsetTLMN::gestureRunning() const { return isSwipeSelecting || isLongPress || isSingleDrag || isGroupDrag; }
@@ -443,10 +450,16 @@ void CardsetTLMN::playCard(const std::vector<int>& ids, engine::RefVector<Card>&
     if (gestureRunning()) {
         pendingPlay = ids;
         hasPendingPlay = true;
+        pendingPlayOnBoard = true;
         return;
     }
+    takePlayedCards(ids, moved, true, true);
+}
+
+void CardsetTLMN::takePlayedCards(const std::vector<int>& ids, engine::RefVector<Card>& moved, bool toBoard,
+                                  bool clearBoard) {
     if (cardHolder == nullptr || countCard == 0) return;
-    cardHolder->removeAllChildren();
+    if (clearBoard) cardHolder->removeAllChildren();
     const float width = cardWidth();
     int played = 0;
     for (int slot = 0; slot < countCard; ++slot) {
@@ -455,6 +468,10 @@ void CardsetTLMN::playCard(const std::vector<int>& ids, engine::RefVector<Card>&
         const engine::Vec2 onTable = getPosition() + card->getPosition();
         moved.pushBack(card);
         card->removeFromParentAndCleanup(true);
+        if (!toBoard) {
+            ++played;
+            continue;
+        }
         card->setPosition(onTable);
         cardHolder->addChild(card);
         const engine::Vec2 target(visible().width / 2 - 100 + static_cast<float>(played) * width / 2 * 0.7f,

@@ -41,6 +41,8 @@ public:
     // The server's confirmation of the local player's play: those cards move to the board (and are
     // appended to `moved`). During a swipe or a long press it waits for the gesture to end.
     void playCard(const std::vector<int>& ids, engine::RefVector<Card>& moved);
+    // Another move has reached the board: a play still waiting for its gesture no longer goes there.
+    void boardReplaced() { pendingPlayOnBoard = false; }
 
     int countLeft(int index) const;
     int countRight(int index) const;
@@ -73,6 +75,9 @@ private:
     void endDrag();
     void endGesture();
     bool gestureRunning() const;
+    // Takes the played cards out of the hand; onto the board, after `clearBoard`, when `toBoard`.
+    void takePlayedCards(const std::vector<int>& ids, engine::RefVector<Card>& moved, bool toBoard, bool clearBoard);
+    void removeShadows();
     void moveToSlot(Card* card, int slot);
     void setSlot(Card* card, int slot);
     float cardWidth() const;
@@ -98,4 +103,5 @@ private:
     // A confirmed play that came during a gesture, applied when the gesture ends.
     std::vector<int> pendingPlay;
     bool hasPendingPlay = false;
+    bool pendingPlayOnBoard = false;
 };

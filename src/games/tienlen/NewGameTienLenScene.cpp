@@ -187,6 +187,7 @@ void NewGameTienLenScene::notification(int code, engine::Ref* payload) {
             break;
         case kNewNotify_TienLen_MoveCard:
             board->removeAllChildren();
+            cardset->boardReplaced();
             receivePlayCard(payload);
             break;
         case kNewNotify_TienLen_Skip:

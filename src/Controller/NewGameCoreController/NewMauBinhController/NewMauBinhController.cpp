@@ -164,6 +164,7 @@ void NewMauBinhController::onMauBinhMessage(MBMessage* message) {
             onStart(message);
             break;
         case MB_MOVE:
+            markSubmitted(message->mutable_movemsg()->usermove(), true);
             notification(kNewNotify_MauBinh_Move, engine::BoxedInt::create(message->mutable_movemsg()->usermove()));
             break;
         case MB_RELOAD:
@@ -173,6 +174,7 @@ void NewMauBinhController::onMauBinhMessage(MBMessage* message) {
             onStop(message);
             break;
         case MB_UNDO:
+            markSubmitted(message->mutable_undomsg()->userid(), false);
             notification(kNewNotify_MauBinh_Undo, engine::BoxedInt::create(message->mutable_undomsg()->userid()));
             break;
         case MB_VIEW:
@@ -182,6 +184,11 @@ void NewMauBinhController::onMauBinhMessage(MBMessage* message) {
             onTypeAllChi(message);
             break;
     }
+}
+
+// The flag follows the hand, so a seat redraw shows a submitted hand as done.
+void NewMauBinhController::markSubmitted(int userId, bool submitted) {
+    if (PlayerInfoObj* player = getPlayerWithID(userId)) player->setIsMBFinish(submitted);
 }
 
 void NewMauBinhController::startArranging(float secondsLeft) {
@@ -195,6 +202,7 @@ void NewMauBinhController::onStart(MBMessage* message) {
     setLogID(start->getLogID());
     for (PlayerInfoObj* player : getListPlayers()) {
         player->setIsInGame(true);
+        player->setIsMBFinish(false);
         reset_TurnPlayer(player->getUserID());
     }
     statusGameMB_ = kStatusGameMB_None;

@@ -79,6 +79,7 @@ private:
     // The reload model, the arranging time and the players' flags of a reconnect or a watcher.
     void takeReload(MBMessage* message);
     void startArranging(float secondsLeft);
+    void markSubmitted(int userId, bool submitted);
     void tick(float dt);
     void stepReveal(float dt);
     void enterStep(kStatusGame_MB step);
