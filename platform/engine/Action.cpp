@@ -17,6 +17,8 @@ void Action::update(float /*t*/) {}
 
 bool Action::isDone() const { return true; }
 
+void Action::finish() { stop(); }
+
 std::string Action::getKindName() const { return TypeNames::of(typeid(*this)); }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     // Applies progress `t`, 0 at the start and 1 at the end (eased actions may pass outside).
     virtual void update(float t);
     virtual bool isDone() const;
+    // Ends the action at once as if its time had run out, then stops it; an endless action only stops.
+    virtual void finish();
 
     Node* getTarget() const { return target_; }
     // The node the action was first started on (kept after stop()).

@@ -112,6 +112,21 @@ void ActionManager::removeAllActions() {
     for (Node* target : targets) removeAllActionsFromTarget(target);
 }
 
+void ActionManager::finishAllActionsFromTarget(Node* target) {
+    std::vector<Action*> finishing = getActionsOfTarget(target);
+    if (finishing.empty()) return;
+    // Detached first, so that a call at the end which stops the target's actions or removes the
+    // target meets none of these; held until each has finished.
+    target->retain();
+    for (Action* action : finishing) action->retain();
+    removeAllActionsFromTarget(target);
+    for (Action* action : finishing) {
+        action->finish();
+        action->release();
+    }
+    target->release();
+}
+
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     TargetActions* entry = find(target);
     if (!entry) return nullptr;

@@ -27,6 +27,9 @@ public:
     void removeActionByTag(int tag, const Node* target);
     void removeAllActionsByTag(int tag, const Node* target);
     void removeAllActions();
+    // Ends each of the target's current actions in its end state (Action::finish), in running order.
+    // Actions those ends start are left running.
+    void finishAllActionsFromTarget(Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     // The target's actions in running order, for tests.

@@ -10,6 +10,7 @@ public:
     FiniteTimeAction* clone() const override = 0;
     float getDuration() const override { return duration_; }
     void setDuration(float seconds) { duration_ = seconds; }
+    void finish() override;
 
 protected:
     FiniteTimeAction() = default;

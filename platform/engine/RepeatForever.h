@@ -15,6 +15,8 @@ public:
     void stop() override;
     void step(float dt) override;
     bool isDone() const override { return false; }
+    // Has no end state: only stops.
+    void finish() override { stop(); }
     ActionInterval* getInnerAction() const { return inner_; }
 
 protected:

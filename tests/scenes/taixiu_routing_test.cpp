@@ -178,6 +178,8 @@ TEST_F(TaiXiuRoutingTest, ResultUpdateAndHistoryReachTheDialog) {
     EXPECT_EQ(mainText(TaiXiuBoard::kTagXiuUserCount), "9");
     EXPECT_EQ(mainText(TaiXiuBoard::kTagTaiUserCount), "12");
 
+    // The panel opens only in a window on show.
+    dialog->openTXDialog();
     postTaiXiu(kNewNotify_TaiXiu_History, nullptr);
     EXPECT_TRUE(dialog->getHistoryPanel()->getPanelImage()->isVisible());
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "minigames/taixiu/SubtreeSettler.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
 
 namespace {
@@ -219,8 +220,15 @@ void AnimatedCursor::onEnter() {
     engine::Node::onEnter();
     isUpdating = false;
     runUpdate();
-    isDragging = false;
+    // A finger lifted while the button was between screens never reached it.
+    if (isDragging) endDrag();
     if (TaiXiuDialog::exists() && TaiXiuDialog::getInstance()->getisPause()) TaiXiuDialog::getInstance()->resetTimer();
+}
+
+// Before the engine's clean-up drops the subtree's actions and schedules, so nothing is left half-done.
+void AnimatedCursor::onExit() {
+    SubtreeSettler::settle(this);
+    engine::Node::onExit();
 }
 
 void AnimatedCursor::showBoardResult(bool show) {

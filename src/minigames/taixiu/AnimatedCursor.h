@@ -30,6 +30,7 @@ public:
 
     bool init() override;
     void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
 
     // Only while set does a released icon glide to the nearest edge; the window clears it.

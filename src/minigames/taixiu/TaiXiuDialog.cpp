@@ -18,6 +18,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressFromTo.h"
 #include "engine/ProgressTimer.h"
@@ -382,6 +383,12 @@ void TaiXiuDialog::resetTimer() {
     if (nextRoundCountdown > 0 && BoardState == kTXBoardState_WaitingNextRound) resetTimeLine();
 }
 
+bool TaiXiuDialog::settle() {
+    nextRoundDial->stopAllActions();
+    dialPointer->stopAllActions();
+    return false;
+}
+
 void TaiXiuDialog::resetTimeLine() {
     const float left = nextRoundTotal > 0 ? static_cast<float>(nextRoundCountdown) / nextRoundTotal * 100.0f : 0.0f;
     runDial(100.0f - left, static_cast<float>(nextRoundCountdown));
@@ -724,7 +731,12 @@ void TaiXiuDialog::addListChatHistory(std::vector<ChatBoxInfoObj*> lines) { boar
 
 void TaiXiuDialog::openListHistory() {
     historyPanel->addListHistory();
-    historyPanel->openHistory();
+    // Opened inside a hidden window, the panel would pop up unasked at the next opening.
+    if (isOpen && isVisible()) {
+        historyPanel->openHistory();
+    } else {
+        engine::Log::write("TaiXiuDialog::openListHistory: the window is not on show; the list is filled, not opened");
+    }
 }
 
 // ---- the recent-results strip ----

@@ -8,6 +8,7 @@
 #include "engine/Layer.h"
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/Widget.h"
+#include "minigames/taixiu/Settleable.h"
 #include "minigames/taixiu/TaiXiuStatus.h"
 
 class ChatBoxInfoObj;
@@ -45,7 +46,7 @@ enum TaiXiuResultType { kTaiXiuResult_Tai = 0, kTaiXiuResult_Xiu = 1, kTaiXiuRes
 // for the result, the dice, the result and the money, and the wait for the next round. The ticker
 // calls `clock` once a second; the screens hand it the server's answers. Amounts are 64-bit; a bet
 // leaves as 32 bits or not at all.
-class TaiXiuDialog : public engine::Layer, public engine::ui::EditBoxDelegate {
+class TaiXiuDialog : public engine::Layer, public engine::ui::EditBoxDelegate, public Settleable {
 public:
     static constexpr int kTagDialog = 1;
     static constexpr int kTagDice = 111;
@@ -98,6 +99,8 @@ public:
     void stateWaitingResult();
     void setFinalResult(int first, int second, int third);
     void resetTimer();
+    // Leaving a screen: the next-round dial only stops, for `resetTimer` restarts it from the seconds left.
+    bool settle() override;
     static std::string getTimeClock(int seconds);
     void showTxtClock(bool show);
     void showTxtClockNextTime(bool show);

@@ -45,6 +45,12 @@ void UIMoneyText::updateMoneyWithNoEffect(int64_t amount) {
     setMoney(amount);
 }
 
+bool UIMoneyText::settle() {
+    if (!isRolling) return false;
+    updateMoneyWithNoEffect(targetMoney);
+    return true;
+}
+
 void UIMoneyText::finishRollAtOnce() {
     if (!isRolling) return;
     unscheduleUpdate();

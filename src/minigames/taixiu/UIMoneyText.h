@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "minigames/taixiu/Settleable.h"
 
 // A money label that counts to a new amount in frame-sized steps. It always shows the amount's
 // digits grouped by "." and no sign.
-class UIMoneyText : public engine::ui::Text {
+class UIMoneyText : public engine::ui::Text, public Settleable {
 public:
     // Autoreleased; null when the text widget cannot be initialised.
     static UIMoneyText* create(int64_t amount, const std::string& fontFile, float fontSize);
@@ -25,6 +26,8 @@ public:
     void updateMoneyWithEffect(int64_t amount);
     void updateBonusMoneyWithEffect(int64_t delta);
     void update(float dt) override;
+    // A roll in progress ends at its target.
+    bool settle() override;
 
     int64_t getMoney() const { return money; }
     int64_t getTargetMoney() const { return targetMoney; }

@@ -81,7 +81,14 @@ void XiNgau::callBackAnimate(float dt) {
     frameInterval += dt / speed;
 }
 
+bool XiNgau::settle() {
+    if (hasLanded) return false;
+    showFace();
+    return true;
+}
+
 void XiNgau::showFace() {
+    hasLanded = true;
     setSpriteFrame(faceFrames[std::min(faceIndex, kFaces - 1)]);
     unscheduleAllCallbacks();
     const float degrees = static_cast<float>(engine::Random::intBetween(0, 90));

@@ -6,11 +6,12 @@
 
 #include "engine/Geometry.h"
 #include "engine/Sprite.h"
+#include "minigames/taixiu/Settleable.h"
 
 // One die: it tumbles through a strip of frames, ever slower, and then shows the rolled face. The
 // three dice of a roll are staggered by a counter shared by the process: the first die made in a
 // roll tumbles slowest and lands last.
-class XiNgau : public engine::Sprite {
+class XiNgau : public engine::Sprite, public Settleable {
 public:
     static constexpr const char* kDiceSheet = "TaiXiu/tai_xiu.plist";
     static constexpr int kShakeFrames = 12;
@@ -28,6 +29,8 @@ public:
     using engine::Sprite::init;
     void callBackAnimate(float dt);
     void callBackShowResult(float dt);
+    // A die still tumbling shows its face at once.
+    bool settle() override;
     void setDoneCallback(const std::function<void()>& callback) { doneCallback = callback; }
 
     float getShowDelay() const { return showDelay; }
@@ -47,6 +50,7 @@ private:
     void showFace();
 
     bool showResult = false;
+    bool hasLanded = false;
     std::vector<std::string> shakeFrames;
     std::vector<std::string> faceFrames;
     int frameIndex = 0;
