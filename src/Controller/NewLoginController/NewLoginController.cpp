@@ -14,6 +14,7 @@
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/PhoneHelper.h"
+#include "Utils/SaturatingMoney.h"
 #include "Utils/ScreenLog.h"
 #include "dravo.pb.h"
 #include "engine/BoxedString.h"
@@ -360,5 +361,5 @@ void NewLoginController::setUserMoney(MoneyType type, int64_t amount) {
 
 void NewLoginController::setUserBonusMoney(MoneyType type, int64_t delta) {
     if (!requirePlayer("setUserBonusMoney")) return;
-    setUserMoney(type, getUserMoney(type) + delta);
+    setUserMoney(type, SaturatingMoney::add(getUserMoney(type), delta));
 }
