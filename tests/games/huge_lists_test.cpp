@@ -43,6 +43,7 @@ struct Game {
     std::function<Area(const CommonMessage&)> common;
     std::function<Area(int cards)> startWithHandOf;
     std::function<Area(int entries)> stopWith;
+    std::function<Area(int entries)> reloadWith;
 };
 
 template <class Message>
@@ -79,6 +80,14 @@ const std::vector<Game>& games() {
                      for (int i = 0; i < entries; ++i) addCards(m.add_cardinfo(), 100000 + i, 13);
                  },
                  TL_STOP);
+         },
+         [](int entries) {
+             return made<TLMessage>(
+                 [&](TLMessage& m) {
+                     m.mutable_reloadmsg()->set_useridinturn(5);
+                     for (int i = 0; i < entries; ++i) m.mutable_reloadmsg()->add_cardinboard(i % 52);
+                 },
+                 TL_RELOAD);
          }},
         {"MauBinh", MB_CMD, 4,
          [] {
@@ -104,6 +113,13 @@ const std::vector<Game>& games() {
                      }
                  },
                  MB_STOP);
+         },
+         [](int entries) {
+             return made<MBMessage>(
+                 [&](MBMessage& m) {
+                     for (int i = 0; i < entries; ++i) m.mutable_reloadmsg()->add_useridplaying(100000 + i);
+                 },
+                 MB_RELOAD);
          }},
         {"Catte", CATTE_CMD, 6,
          [] {
@@ -133,6 +149,16 @@ const std::vector<Game>& games() {
                      }
                  },
                  CATTE_STOP);
+         },
+         [](int entries) {
+             return made<CatteMessage>(
+                 [&](CatteMessage& m) {
+                     for (int i = 0; i < entries; ++i) {
+                         m.mutable_reloadmsg()->add_lstinfo()->set_userid(100000 + i);
+                         m.mutable_reloadmsg()->add_lststatususer()->set_userid(100000 + i);
+                     }
+                 },
+                 CATTE_RELOAD);
          }},
         {"ThreePair", THREE_PAIR_CMD, 6,
          [] {
@@ -155,6 +181,13 @@ const std::vector<Game>& games() {
              return made<ThreePairMessage>(
                  [&](ThreePairMessage& m) { addCards(m.mutable_forcefinishmsg()->mutable_wininfo(), 5, entries); },
                  TP_STOP);
+         },
+         [](int entries) {
+             return made<ThreePairMessage>(
+                 [&](ThreePairMessage& m) {
+                     for (int i = 0; i < entries; ++i) addCards(m.mutable_reloadmsg()->add_cards(), 100000 + i, 1);
+                 },
+                 TP_RELOAD);
          }},
     };
     return table;
@@ -219,7 +252,7 @@ protected:
     }
 };
 
-TEST_P(HugeListsTest, TenThousandPlayersCardsAndStopEntriesAreReadUpToTheirBoundsWithoutStallingTheClient) {
+TEST_P(HugeListsTest, TenThousandPlayersCardsStopAndReloadEntriesAreReadUpToTheirBoundsWithoutStallingTheClient) {
     EXPECT_LT(timedDelivery(GetParam().common(joinOf(kHuge))), kRealTimeBudget);
     step(2);
     const auto players = NewGameCoreController::getInstance()->getListPlayers();
@@ -232,6 +265,16 @@ TEST_P(HugeListsTest, TenThousandPlayersCardsAndStopEntriesAreReadUpToTheirBound
 
     EXPECT_LT(timedDelivery(GetParam().stopWith(kHuge)), kRealTimeBudget);
     nextAnswerActsAtOnce(7);
+
+    EXPECT_LT(timedDelivery(GetParam().reloadWith(kHuge)), kRealTimeBudget);
+    CommonMessage arrival;
+    arrival.set_command(PLAYER_JOIN_ROOM);
+    PlayerInfo* player = arrival.mutable_playerjoinroomresponse()->mutable_playerinfo();
+    player->set_userid(5);
+    player->set_username("p5");
+    player->set_position(1);
+    serverSends(GetParam().msgType, *GetParam().common(arrival));
+    EXPECT_TRUE(seated(5)) << "the arrival after the reload waited";
 
     const size_t pingsBefore = pingsSent();
     advance(NewGameController::kPingIntervalSeconds + 0.1f);
