@@ -15,6 +15,7 @@
 #include "catte.pb.h"
 #include "games/TableTestBed.h"
 #include "mb.pb.h"
+#include "support/ServerMessages.h"
 #include "threepair.pb.h"
 #include "tl.pb.h"
 
@@ -225,8 +226,10 @@ protected:
 
     // Delivers the answer and runs the one frame that reads it; the real time that frame took.
     std::chrono::milliseconds timedDelivery(const Area& area) {
+        const auto envelope = ServerMessages::envelope(GetParam().msgType, *area);
         const auto begin = std::chrono::steady_clock::now();
-        serverSends(GetParam().msgType, *area);
+        client.host().deliverEnvelope(envelope);
+        step();
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
     }
 
