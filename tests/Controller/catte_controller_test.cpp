@@ -193,6 +193,18 @@ TEST_F(CatteControllerTest, AMoveWithoutItsMessageIsAnEmptyPlayAtStageZero) {
     EXPECT_EQ(numberAt(1), -1) << "user 0 is not at the table";
 }
 
+TEST_F(CatteControllerTest, AMoveOfNoKnownKindKeepsTheFoldKind) {
+    start(5);
+    spy->clear();
+    for (const auto& [sent, read] : std::vector<std::pair<int, CatteMoveCardType>>{
+             {1, kCatteMove_Play}, {7, kCatteMove_Fold}, {-1, kCatteMove_Fold}}) {
+        receive(CATTE_MOVE, [sent = sent](CatteMessage& m) { m.mutable_movemsg()->set_typemove(sent); });
+        const auto* played = payloadAt<CatteMoveObj>(spy->received().size() - 2);
+        ASSERT_NE(played, nullptr);
+        EXPECT_EQ(played->getTypeMove(), read) << sent;
+    }
+}
+
 TEST_F(CatteControllerTest, AStopStagesTheResultAndTheTableSendsTheHandsLogOnce) {
     start(kMe);
     controller->request_MoveCard(3, kCatteMove_Play);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "Controller/LanguageObj.h"
@@ -519,6 +520,13 @@ TEST_F(LoginRoadTest, MoneyOperationsActOnTheLoggedInPlayerIn64Bits) {
     login()->setUserMoney(PAID_MONEY, 7);
     EXPECT_EQ(login()->getMyPlayerInfoObj()->getPaidMoney(), 7);
     EXPECT_EQ(login()->getMyPlayerInfoObj()->getFreeMoney(), -1);
+
+    // A bonus past the 64-bit limits stops at them.
+    login()->setUserMoney(PAID_MONEY, std::numeric_limits<int64_t>::max() - 1);
+    login()->setUserBonusMoney(PAID_MONEY, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(login()->getUserMoney(PAID_MONEY), std::numeric_limits<int64_t>::max());
+    login()->setUserBonusMoney(FREE_MONEY, std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(login()->getUserMoney(FREE_MONEY), std::numeric_limits<int64_t>::min());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/AudioEngine.h"
@@ -49,6 +52,30 @@ TEST_F(MoneyTextTest, ARollIsCountedInFramesAndEndsOnItsTarget) {
         EXPECT_EQ(framesToFinish(text), c.frames) << c.from << " to " << c.to;
         EXPECT_EQ(text->getMoney(), c.to);
     }
+}
+
+TEST_F(MoneyTextTest, RollsBetweenTheLimitsOfMoneyEndOnTheirTargetsWithoutWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    constexpr int64_t k31 = int64_t{1} << 31;
+    const std::vector<std::pair<int64_t, int64_t>> rolls = {
+        {98000, kMin}, {-98000, kMax}, {kMax, kMin}, {kMin, kMax}, {0, kMin},
+        {kMin, 0},     {k31, -k31},    {-k31, k31},  {kMax, 0},    {0, kMax},
+    };
+    for (const auto& [from, to] : rolls) {
+        UIMoneyText* text = label(from);
+        text->updateMoneyWithEffect(to);
+        frames.step();
+        const int64_t low = std::min(from, to);
+        const int64_t high = std::max(from, to);
+        EXPECT_TRUE(text->getMoney() >= low && text->getMoney() <= high) << from << " to " << to << " went outside";
+        EXPECT_LT(framesToFinish(text), 100) << from << " to " << to;
+        EXPECT_EQ(text->getMoney(), to) << from << " to " << to;
+    }
+    UIMoneyText* bonus = label(kMax - 5);
+    bonus->updateBonusMoneyWithEffect(kMax);
+    framesToFinish(bonus);
+    EXPECT_EQ(bonus->getMoney(), kMax) << "a bonus stops at the limit";
 }
 
 TEST_F(MoneyTextTest, TheSameAmountOnlySetsTheTargetAndANegativeOneHasNoSign) {

@@ -1,6 +1,7 @@
 #include "Controller/NewGameCoreController/CardInfoObj.h"
 
 #include "Utils/TextFormat.h"
+#include "Utils/WireList.h"
 #include "data.pb.h"
 #include "engine/Log.h"
 
@@ -11,8 +12,9 @@ void appendBoxed(engine::RefVector<engine::BoxedInt>& list, int value) {
 }
 
 template <class Ids>
-void appendAll(engine::RefVector<engine::BoxedInt>& list, const Ids& ids) {
-    for (int id : ids) appendBoxed(list, id);
+void appendAll(engine::RefVector<engine::BoxedInt>& list, const Ids& ids, const char* what) {
+    const int kept = WireList::kept(ids.size(), WireList::kDeckCards, what);
+    for (int i = 0; i < kept; ++i) appendBoxed(list, ids.Get(i));
 }
 
 // Each element, the first included, is preceded by a blank: the server reads the text this way.
@@ -90,9 +92,9 @@ void CardInfoObj::parse(google::protobuf::Message* message) {
     }
     setUserID(record->userid());
     setScore(record->score());
-    appendAll(listCards_, record->cards());
-    appendAll(listMoveCards_, record->movecard());
-    appendAll(listPairCards_, record->pairs());
+    appendAll(listCards_, record->cards(), "CardInfoObj: cards");
+    appendAll(listMoveCards_, record->movecard(), "CardInfoObj: moved cards");
+    appendAll(listPairCards_, record->pairs(), "CardInfoObj: pairs");
 }
 
 void CardInfoObj::print() {

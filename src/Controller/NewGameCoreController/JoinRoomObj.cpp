@@ -1,6 +1,7 @@
 #include "Controller/NewGameCoreController/JoinRoomObj.h"
 
 #include "Controller/NewGameCoreController/SettingInfoObj.h"
+#include "Utils/WireList.h"
 #include "common.pb.h"
 #include "engine/Log.h"
 
@@ -47,8 +48,9 @@ void JoinRoomObj::parse(google::protobuf::Message* message) {
     setting->release();
     setIsPlaying(source.isplaying());
     setMoneyType(source.type());
-    for (const PlayerInfo& record : source.listplayer()) {
-        PlayerInfo copy = record;
+    const int people = WireList::kept(source.listplayer_size(), WireList::kRoomPeople, "JoinRoomObj: players");
+    for (int i = 0; i < people; ++i) {
+        PlayerInfo copy = source.listplayer(i);
         PlayerInfoObj* player = PlayerInfoObj::create(&copy);
         player->setMoneyType(moneyType_);
         if (player->getUserID() != kEmptySeatUserId) listPlayer_.pushBack(player);

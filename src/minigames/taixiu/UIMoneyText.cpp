@@ -1,5 +1,8 @@
 #include "minigames/taixiu/UIMoneyText.h"
 
+#include <limits>
+
+#include "Utils/SaturatingMoney.h"
 #include "Utils/Utility.h"
 
 namespace {
@@ -55,7 +58,7 @@ void UIMoneyText::finishRollAtOnce() {
     if (!isRolling) return;
     unscheduleUpdate();
     isRolling = false;
-    money += remaining;
+    money = SaturatingMoney::add(money, remaining);
     remaining = 0;
 }
 
@@ -64,27 +67,34 @@ void UIMoneyText::updateMoneyWithEffect(int64_t amount) {
     if (amount == money) return;
     finishRollAtOnce();
     setTextMoney(money);
-    remaining = amount - money;
-    step = static_cast<int64_t>(static_cast<float>(remaining) / (duration / kFrameSeconds));
+    remaining = distanceTo(amount);
+    step = SaturatingMoney::fromFloat(static_cast<float>(remaining) / (duration / kFrameSeconds));
     scheduleUpdate();
     isRolling = true;
 }
 
+// Held at the 64-bit limit when the distance does not fit; the roll still ends on its target.
+int64_t UIMoneyText::distanceTo(int64_t amount) const {
+    int64_t distance = 0;
+    if (SaturatingMoney::subtract(amount, money, &distance)) return distance;
+    return amount > money ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 void UIMoneyText::updateBonusMoneyWithEffect(int64_t delta) {
     finishRollAtOnce();
-    updateMoneyWithEffect(money + delta);
+    updateMoneyWithEffect(SaturatingMoney::add(money, delta));
 }
 
 void UIMoneyText::update(float /*dt*/) {
     if (remaining == 0) return;
     if (step == 0) {
-        money += remaining;
+        money = SaturatingMoney::add(money, remaining);
         remaining = 0;
     } else if ((remaining > 0 && step < remaining) || (remaining < 0 && step > remaining)) {
-        money += step;
+        money = SaturatingMoney::add(money, step);
         remaining -= step;
     } else {
-        money += remaining;
+        money = SaturatingMoney::add(money, remaining);
         remaining = 0;
     }
     if (remaining == 0 && isRolling) {

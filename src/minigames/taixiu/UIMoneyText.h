@@ -39,6 +39,7 @@ private:
     UIMoneyText() = default;
 
     void finishRollAtOnce();
+    int64_t distanceTo(int64_t amount) const;
 
     int64_t money = 0;
     int64_t remaining = 0;

@@ -3,6 +3,7 @@
 #include "Controller/NewGameCoreController/CardInfoObj.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Utils/TextFormat.h"
+#include "Utils/WireList.h"
 #include "catte.pb.h"
 #include "engine/Log.h"
 
@@ -11,7 +12,8 @@ namespace {
 template <class Ids>
 void fill(engine::RefVector<engine::BoxedInt>& list, const Ids& ids) {
     list.clear();
-    for (int id : ids) list.pushBack(engine::BoxedInt::create(id));
+    const int kept = WireList::kept(ids.size(), WireList::kDeckCards, "CatteInfoObj: cards");
+    for (int i = 0; i < kept; ++i) list.pushBack(engine::BoxedInt::create(ids.Get(i)));
 }
 
 std::string listText(const engine::RefVector<engine::BoxedInt>& list) {

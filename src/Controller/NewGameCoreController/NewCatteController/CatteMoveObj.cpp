@@ -1,6 +1,7 @@
 #include "Controller/NewGameCoreController/NewCatteController/CatteMoveObj.h"
 
 #include "Utils/TextFormat.h"
+#include "Utils/WireEnum.h"
 #include "catte.pb.h"
 #include "engine/Log.h"
 
@@ -54,7 +55,7 @@ void CatteMoveObj::parse(google::protobuf::Message* message) {
     setIsEndStage(move->isendstage());
     setIsChungBai(move->ischungbai());
     catteNextTurnObj_.adopt(CatteNextTurnObj::create(cardInfo_->getUserID(), nextTurnID_, isEndStage_, isChungBai_));
-    setTypeMove(static_cast<CatteMoveCardType>(move->typemove()));
+    WireEnum::read(move->typemove(), {kCatteMove_Fold, kCatteMove_Play}, &typeMove_, "CatteMoveObj: typeMove");
 }
 
 void CatteMoveObj::print() { engine::Log::format("%s", getLogData().c_str()); }

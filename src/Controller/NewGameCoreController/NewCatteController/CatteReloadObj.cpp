@@ -1,6 +1,7 @@
 #include "Controller/NewGameCoreController/NewCatteController/CatteReloadObj.h"
 
 #include "Utils/TextFormat.h"
+#include "Utils/WireList.h"
 #include "catte.pb.h"
 #include "engine/Log.h"
 
@@ -52,14 +53,17 @@ void CatteReloadObj::parse(google::protobuf::Message* message) {
     // The leading card first: every info looks at it.
     maxCardInfoObj_.adopt(CardInfoObj::create(reload->mutable_maxcard()));
     listCatteInfo_.clear();
-    for (int i = 0; i < reload->lstinfo_size(); ++i) {
+    const int infos = WireList::kept(reload->lstinfo_size(), WireList::kRoomPeople, "CatteReloadObj: hands");
+    for (int i = 0; i < infos; ++i) {
         CatteInfoObj* info = CatteInfoObj::create(reload->mutable_lstinfo(i));
         info->setMaxCardInfo(maxCardInfoObj_);
         listCatteInfo_.pushBack(info);
         info->release();
     }
     listCatteStatusInfo_.clear();
-    for (int i = 0; i < reload->lststatususer_size(); ++i) {
+    const int statuses =
+        WireList::kept(reload->lststatususer_size(), WireList::kRoomPeople, "CatteReloadObj: statuses");
+    for (int i = 0; i < statuses; ++i) {
         CatteStatusObj* status = CatteStatusObj::create(reload->mutable_lststatususer(i));
         listCatteStatusInfo_.pushBack(status);
         status->release();

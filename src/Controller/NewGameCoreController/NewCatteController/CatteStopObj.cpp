@@ -1,6 +1,7 @@
 #include "Controller/NewGameCoreController/NewCatteController/CatteStopObj.h"
 
 #include "Utils/TextFormat.h"
+#include "Utils/WireList.h"
 #include "catte.pb.h"
 #include "engine/Log.h"
 
@@ -34,7 +35,8 @@ void CatteStopObj::parse(google::protobuf::Message* message) {
     }
     setWinnerID(stop->winner());
     listCatteInfo_.clear();
-    for (int i = 0; i < stop->lstinfo_size(); ++i) {
+    const int entries = WireList::kept(stop->lstinfo_size(), WireList::kRoomPeople, "CatteStopObj: entries");
+    for (int i = 0; i < entries; ++i) {
         CatteInfoObj* info = CatteInfoObj::create(stop->mutable_lstinfo(i));
         info->setWinnerID(winnerID_);
         listCatteInfo_.pushBack(info);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Controller/NewGameCoreController/NewMauBinhController/MauBinhHandKinds.h"
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 
 MBInfoObj* MBInfoObj::create(google::protobuf::Message* message) {
@@ -29,7 +30,8 @@ void MBInfoObj::parse(google::protobuf::Message* message) {
     setWinChiCuoi(info->winchicuoi());
     setWinSpecialChi(info->winspecialchi());
     setWinChiAt(info->winchiat());
-    for (int userId : info->losealluser()) listLoseAllUser_.pushBack(engine::BoxedInt::create(userId));
+    const int losers = WireList::kept(info->losealluser_size(), WireList::kRoomPeople, "MBInfoObj: losers");
+    for (int i = 0; i < losers; ++i) listLoseAllUser_.pushBack(engine::BoxedInt::create(info->losealluser(i)));
     setTypeChiDau(MauBinhHandKinds::chiKind(info->typechi(), 0));
     setTypeChiGiua(MauBinhHandKinds::chiKind(info->typechi(), 1));
     setTypeChiCuoi(MauBinhHandKinds::chiKind(info->typechi(), 2));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "mb.pb.h"
 
@@ -10,7 +11,8 @@ namespace {
 template <class Ids>
 engine::RefVector<engine::BoxedInt> boxed(const Ids& ids) {
     engine::RefVector<engine::BoxedInt> list;
-    for (int id : ids) list.pushBack(engine::BoxedInt::create(id));
+    const int kept = WireList::kept(ids.size(), WireList::kRoomPeople, "MBReloadObj: players");
+    for (int i = 0; i < kept; ++i) list.pushBack(engine::BoxedInt::create(ids.Get(i)));
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "Controller/NewGameCoreController/NewMauBinhController/MBStopObj.h"
 
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "mb.pb.h"
 
@@ -20,8 +21,9 @@ void MBStopObj::parse(google::protobuf::Message* message) {
         engine::Log::write("MBStopObj::parse: not an MBEndMessage, left empty");
         return;
     }
-    for (MBInfo& info : *end->mutable_info()) {
-        MBInfoObj* result = MBInfoObj::create(&info);
+    const int entries = WireList::kept(end->info_size(), WireList::kRoomPeople, "MBStopObj: entries");
+    for (int i = 0; i < entries; ++i) {
+        MBInfoObj* result = MBInfoObj::create(end->mutable_info(i));
         listInfo_.pushBack(result);
         result->release();
     }

@@ -1,5 +1,6 @@
 #include "Controller/NewGameCoreController/NewThreePairController/ThreePairReloadObj.h"
 
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 
 ThreePairReloadObj* ThreePairReloadObj::create(google::protobuf::Message* message) {
@@ -19,8 +20,9 @@ void ThreePairReloadObj::parse(google::protobuf::Message* message) {
         engine::Log::write("ThreePairReloadObj::parse: not a TPReloadMessage, left empty");
         return;
     }
-    for (CardInfo& entry : *reload->mutable_cards()) {
-        CardInfoObj* record = CardInfoObj::create(&entry);
+    const int hands = WireList::kept(reload->cards_size(), WireList::kRoomPeople, "ThreePairReloadObj: hands");
+    for (int i = 0; i < hands; ++i) {
+        CardInfoObj* record = CardInfoObj::create(reload->mutable_cards(i));
         listCards_.pushBack(record);
         record->release();
     }

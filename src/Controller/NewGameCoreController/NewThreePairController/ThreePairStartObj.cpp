@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "threepair.pb.h"
 
@@ -35,8 +36,9 @@ void ThreePairStartObj::parse(google::protobuf::Message* message) {
     }
     setUserIdMoveFirst(start->useridmovefirst());
     const int me = localUserId();
-    for (CardInfo& entry : *start->mutable_initcards()) {
-        CardInfoObj* record = CardInfoObj::create(&entry);
+    const int hands = WireList::kept(start->initcards_size(), WireList::kRoomPeople, "ThreePairStartObj: hands");
+    for (int i = 0; i < hands; ++i) {
+        CardInfoObj* record = CardInfoObj::create(start->mutable_initcards(i));
         if (record->getUserID() == me) {
             record->addPairCardToListCard();
             myCardInfoObj_.adopt(record);

@@ -8,6 +8,7 @@
 #include "Controller/NewGameCoreController/NewTienLenController/TLSkipObj.h"
 #include "Controller/NewGameCoreController/NewTienLenController/TLStartObj.h"
 #include "Controller/NotificationCodes.h"
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "tl.pb.h"
 
@@ -191,9 +192,9 @@ void NewTienLenController::onStop(TLMessage* message) {
 }
 
 void NewTienLenController::postHands(TLMessage* message) {
-    for (CardInfo& hand : *message->mutable_cardinfo()) {
-        post(*this, kNewNotify_TienLen_ShowCard, CardInfoObj::create(&hand));
-    }
+    const int hands = WireList::kept(message->cardinfo_size(), WireList::kRoomPeople, "TL_STOP: hands");
+    for (int i = 0; i < hands; ++i)
+        post(*this, kNewNotify_TienLen_ShowCard, CardInfoObj::create(message->mutable_cardinfo(i)));
 }
 
 // --- Time and seats ---

@@ -1,5 +1,6 @@
 #include "Controller/NewGameCoreController/NewTienLenController/TLReloadObj.h"
 
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "tl.pb.h"
 
@@ -23,7 +24,8 @@ void TLReloadObj::parse(google::protobuf::Message* message) {
     cards_.adopt(CardInfoObj::create(reload->mutable_cards()));
     setUserIdInTurn(reload->useridinturn());
     setTimeOutRemaining(reload->timeoutremaining());
-    for (int id : reload->cardinboard()) listCardInBoard_.pushBack(engine::BoxedInt::create(id));
+    const int onBoard = WireList::kept(reload->cardinboard_size(), WireList::kDeckCards, "TLReloadObj: board");
+    for (int i = 0; i < onBoard; ++i) listCardInBoard_.pushBack(engine::BoxedInt::create(reload->cardinboard(i)));
 }
 
 void TLReloadObj::print() {
