@@ -1,8 +1,10 @@
+# A sanitizer's report needs only line tables (-g1 after the build type's -g wins), which compile
+# and link faster than full debug information.
 if(DRAVO_SANITIZE STREQUAL "address")
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
   add_link_options(-fsanitize=address,undefined)
 elseif(DRAVO_SANITIZE STREQUAL "thread")
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -g1)
   add_link_options(-fsanitize=thread)
 elseif(NOT DRAVO_SANITIZE STREQUAL "")
   message(FATAL_ERROR "DRAVO_SANITIZE must be empty, address or thread")
@@ -10,6 +12,6 @@ endif()
 
 # Fuzzing: every library gets libFuzzer's coverage hooks; only the fuzz targets link its main.
 if(DRAVO_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g1)
   add_link_options(-fsanitize=address,undefined)
 endif()

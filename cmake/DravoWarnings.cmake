@@ -18,3 +18,4 @@ function(dravo_include_root target folder)
   file(CREATE_LINK "${folder}" "${root}/${name}" SYMBOLIC)
   target_include_directories(${target} PUBLIC "${root}")
 endfunction()
+
