@@ -43,6 +43,55 @@ const RequestFields& playerRequests() {
     return kRequests;
 }
 
+// The field each handled answer is read from; an answer without it would replace what is kept with
+// an empty model.
+int answerFieldOf(PlayerCommand command) {
+    switch (command) {
+        case GET_TOP_PLAYER:
+            return PlayerMessage::kTopPlayerFieldNumber;
+        case GET_FRIEND_LIST:
+            return PlayerMessage::kFriendListMessageFieldNumber;
+        case FRIEND_ACTION:
+            return PlayerMessage::kFriendActionResponseFieldNumber;
+        case GET_ALL_FRIEND_ID:
+            return PlayerMessage::kGetAllFriendIdResponseFieldNumber;
+        case GET_PLAYER_ACHIVEMENT:
+            return PlayerMessage::kPlayerAchivementFieldNumber;
+        case SET_AVATAR:
+            return PlayerMessage::kSetAvatarRequestFieldNumber;
+        case INVITE_PLAY_GAME:
+            return PlayerMessage::kInvitePlayGameResponseFieldNumber;
+        case GET_WAITING_LIST:
+            return PlayerMessage::kWaitingListResponseFieldNumber;
+        case FREE_AVATAR:
+            return PlayerMessage::kAvatarFreeRespFieldNumber;
+        case GET_LIST_GAME:
+            return PlayerMessage::kListGameFieldNumber;
+        case GET_SERVER_INFO:
+            return PlayerMessage::kGetServerInfoFieldNumber;
+        case GAME_SETTING:
+            return PlayerMessage::kSettingMsgFieldNumber;
+        case CHECK_FRIEND:
+            return PlayerMessage::kCheckFriendMsgFieldNumber;
+        case ACTIVE_ACCOUNT:
+            return PlayerMessage::kActiveAccountFieldNumber;
+        case GET_MONEY_PLAYER:
+            return PlayerMessage::kPlayerProfileResponseFieldNumber;
+        default:
+            return 0;
+    }
+}
+
+bool carriesItsAnswer(const PlayerMessage& message) {
+    const int number = answerFieldOf(message.command());
+    if (number == 0) return true;
+    const google::protobuf::FieldDescriptor* field = PlayerMessage::descriptor()->FindFieldByNumber(number);
+    if (message.GetReflection()->HasField(message, field)) return true;
+    engine::Log::format("NewPlayerController: %s answer without its %s; dropped",
+                        PlayerCommand_Name(message.command()).c_str(), field->message_type()->name().c_str());
+    return false;
+}
+
 }  // namespace
 
 NewPlayerController* NewPlayerController::getInstance() {
@@ -249,6 +298,7 @@ void NewPlayerController::request_SendLog(int moduleId, int logId, std::string t
 
 void NewPlayerController::onPlayerMessage(PlayerMessage* message) {
     engine::Log::write("NewPlayerController::onPlayerMessage");
+    if (!carriesItsAnswer(*message)) return;
     switch (message->command()) {
         case GET_TOP_PLAYER:
             receiveTopPlayer(message);
