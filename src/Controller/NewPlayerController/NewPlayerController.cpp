@@ -377,8 +377,11 @@ void NewPlayerController::receiveFriendList(PlayerMessage* message) {
 void NewPlayerController::receiveFriendAction(PlayerMessage* message) {
     FriendActionResponeObj* outcome = FriendActionResponeObj::create(message->mutable_friendactionresponse());
     if (outcome->getIsSuccess()) {
+        // The friend it names, when it names one, so that a screen acts on that friend.
+        engine::BoxedInt* named =
+            message->friendactionresponse().has_friendid() ? engine::BoxedInt::create(outcome->getFriendID()) : nullptr;
         notification(outcome->getActionType() == 0 ? kNewNotify_Player_FriendAdded : kNewNotify_Player_FriendRemoved,
-                     nullptr);
+                     named);
     }
     outcome->release();
 }
