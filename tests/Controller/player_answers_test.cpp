@@ -54,9 +54,12 @@ TEST_F(PlayerControllerTest, EachRankingIsFiledByTheKindItCarries) {
         EXPECT_EQ(kept->getMyTopGoldOrCoin()->getUserName(), name);
         spy->clear();
     }
-    // A game's ranking never touches the gold and chip slots.
+    // A game's ranking never touches the gold and chip slots, nor another game's.
     EXPECT_EQ(player->getTopGoldObj()->getTypeTop(), 0);
     EXPECT_EQ(player->getTopCoinObj()->getTypeTop(), 1);
+    EXPECT_EQ(player->getTopGameObj(2)->getMyTopGoldOrCoin()->getUserName(), "kind 2");
+    EXPECT_EQ(player->getTopGameObj(7)->getMyTopGoldOrCoin()->getUserName(), "kind 7");
+    EXPECT_EQ(player->getTopGameObj(9), nullptr);
 }
 
 TEST_F(PlayerControllerTest, OnlyASuccessfulFriendActionIsReportedAndByItsKind) {

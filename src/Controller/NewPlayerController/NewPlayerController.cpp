@@ -111,7 +111,16 @@ void NewPlayerController::setPlayerAchivementObj(PlayerAchivementObj* model) { p
 void NewPlayerController::setFreeAvatarObj(FreeAvatarObj* model) { freeAvatarObj_.adopt(model); }
 void NewPlayerController::setTopGoldObj(TopPlayerObj* model) { topGoldObj_.adopt(model); }
 void NewPlayerController::setTopCoinObj(TopPlayerObj* model) { topCoinObj_.adopt(model); }
-void NewPlayerController::setTopGameObj(TopPlayerObj* model) { topGameObj_.adopt(model); }
+void NewPlayerController::setTopGameObj(TopPlayerObj* model) {
+    topGameObj_.adopt(model);
+    if (model != nullptr) topGameObjByGame_[model->getTypeTop()].reset(model);
+}
+
+TopPlayerObj* NewPlayerController::getTopGameObj(int gameId) const {
+    const auto kept = topGameObjByGame_.find(gameId);
+    return kept != topGameObjByGame_.end() ? kept->second.get() : nullptr;
+}
+
 void NewPlayerController::setFriendListObj(FriendListObj* model) { friendListObj_.adopt(model); }
 void NewPlayerController::setInviteGameObj(InviteGameObj* model) { inviteGameObj_.adopt(model); }
 void NewPlayerController::setActiveAccountObj(ActiveAccountObj* model) { activeAccountObj_.adopt(model); }
