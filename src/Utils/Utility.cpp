@@ -172,11 +172,13 @@ std::string Utility::convertSecondsToString(long long timestampMs) {
 
 std::string Utility::convertName(const std::string& text, int max) {
     const size_t limit = max > 0 ? static_cast<size_t>(max) : 0;
-    if (text.size() <= limit) return text;
-    // Back up to the first byte of the character the cut would split.
-    size_t cut = limit;
-    for (int step = 0; step < 3 && cut > 0 && isContinuationByte(text[cut]); ++step) --cut;
-    return text.substr(0, cut) + "..";
+    size_t characters = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (isContinuationByte(text[at])) continue;
+        if (characters == limit) return text.substr(0, at) + "..";
+        ++characters;
+    }
+    return text;
 }
 
 void Utility::find_and_replace(std::string& text, const std::string& from, const std::string& to) {

@@ -59,8 +59,8 @@ public:
     // How long ago (or ahead) a moment in epoch milliseconds is: "%i phút", "%i giờ" or "%i ngày".
     static std::string convertSecondsToString(long long timestampMs);
 
-    // The text itself when it has at most `max` bytes; otherwise its longest start of at most `max`
-    // bytes that ends between two characters, followed by "..".
+    // The text itself when it has at most `max` characters (UTF-8 code points); otherwise its first
+    // `max` characters followed by "..".
     static std::string convertName(const std::string& text, int max);
     // Replaces every occurrence of `from` in `text`, left to right; the search goes on after each
     // replacement. An empty `from` changes nothing.

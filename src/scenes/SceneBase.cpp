@@ -615,6 +615,7 @@ void SceneBase::createNewDialogOK(std::string text, int tag) {
 }
 
 void SceneBase::createNewDialogYesNo(std::string text, int tag) {
+    removeChildByTag(tag);
     NewDialogYesNo* dialog = NewDialogYesNo::create(getTextWithLanguageKey("Thông Báo"), text);
     if (dialog == nullptr) return;
     dialog->setNewDialogDelegate(this);
@@ -786,6 +787,8 @@ void SceneBase::createDialogQrCode(std::string text) {
 }
 
 void SceneBase::createNewDialogDailyReward() {
+    // Before the new cells are built: the old cells remove the reward sheet as they go.
+    removeChildByTag(kTagDailyReward);
     NewDialogDailyReward* reward = NewDialogDailyReward::create(getTextWithLanguageKey("Nhận thưởng hàng ngày"));
     if (reward == nullptr) return;
     reward->setNewDialogDelegate(this);

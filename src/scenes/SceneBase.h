@@ -210,6 +210,7 @@ public:
     void createPopupFeedBack(FeedBackModel* model);
     // Opens the feedback dialog, or closes it when it is open.
     void createDialogFeedBack(FeedBackModel* model);
+    // Replaces an open one, so the day is claimed once.
     void createNewDialogDailyReward();
     void showDialogFreeCoin();
 

@@ -26,7 +26,7 @@
 namespace {
 constexpr float kBannerWidth = 274.0f;
 constexpr float kBannerHeight = 123.0f;
-constexpr int kNameBytes = 10;
+constexpr int kNameLength = 10;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kFadeSeconds = 0.7f;
 constexpr float kRemoveDelaySeconds = 1.0f;
@@ -94,7 +94,7 @@ void PanelInvite::buildContent(const InviteGameObj& invitation) {
     LanguageHelper* language = LanguageHelper::getInstance();
     const RoomInfoObj* room = invitation.getRoomInfoObj();
 
-    setLabel_Name(addLabel(bg_, Utility::convertName(invitation.getFriendName(), kNameBytes), 17.0f, kGoldText,
+    setLabel_Name(addLabel(bg_, Utility::convertName(invitation.getFriendName(), kNameLength), 17.0f, kGoldText,
                            engine::Vec2::ZERO));
     const float nameY = height - labelName_->getContentSize().height - 5.0f * ratio;
     labelName_->setPosition(15.0f, nameY);

@@ -54,9 +54,12 @@ TEST_F(PlayerControllerTest, EachRankingIsFiledByTheKindItCarries) {
         EXPECT_EQ(kept->getMyTopGoldOrCoin()->getUserName(), name);
         spy->clear();
     }
-    // A game's ranking never touches the gold and chip slots.
+    // A game's ranking never touches the gold and chip slots, nor another game's.
     EXPECT_EQ(player->getTopGoldObj()->getTypeTop(), 0);
     EXPECT_EQ(player->getTopCoinObj()->getTypeTop(), 1);
+    EXPECT_EQ(player->getTopGameObj(2)->getMyTopGoldOrCoin()->getUserName(), "kind 2");
+    EXPECT_EQ(player->getTopGameObj(7)->getMyTopGoldOrCoin()->getUserName(), "kind 7");
+    EXPECT_EQ(player->getTopGameObj(9), nullptr);
 }
 
 TEST_F(PlayerControllerTest, OnlyASuccessfulFriendActionIsReportedAndByItsKind) {
@@ -144,8 +147,8 @@ TEST_F(PlayerControllerTest, InvitationAndFreeAvatarsAreKeptAndAnnouncedWithoutP
     EXPECT_EQ(player->getFreeAvatarObj()->getListAvatar(),
               (std::vector<std::string>{"https://a/1.png", "https://a/2.png"}));
 
-    receive(FREE_AVATAR);
-    EXPECT_TRUE(player->getFreeAvatarObj()->getListAvatar().empty());
+    receive(answer("command: FREE_AVATAR avatarFreeResp { }"));
+    EXPECT_TRUE(player->getFreeAvatarObj()->getListAvatar().empty()) << "a present empty list is a list";
 }
 
 TEST_F(PlayerControllerTest, AnAvatarAnswerBecomesTheOwnAvatarEvenWhenEmpty) {
@@ -153,7 +156,7 @@ TEST_F(PlayerControllerTest, AnAvatarAnswerBecomesTheOwnAvatarEvenWhenEmpty) {
 
     receive(answer("command: SET_AVATAR setAvatarRequest { avatar: 'https://a/7.png' }"));
     EXPECT_EQ(me->getAvatar(), "https://a/7.png");
-    receive(SET_AVATAR);
+    receive(answer("command: SET_AVATAR setAvatarRequest { avatar: '' }"));
 
     EXPECT_EQ(me->getAvatar(), "");
     ASSERT_EQ(spy->codes(), (std::vector<int>{kNewNotify_Player_SetAvatar, kNewNotify_Player_SetAvatar}));
@@ -303,6 +306,44 @@ TEST_F(PlayerControllerTest, AnswersWithoutAnEffectChangeNothing) {
     EXPECT_EQ(client.sent().size(), sentBefore);
     EXPECT_TRUE(log.anyContains("friend_ids : 3,4,5"));
     EXPECT_TRUE(log.anyContains("FriendInfo: user_id : 77"));
+}
+
+TEST_F(PlayerControllerTest, AnAnswerWithoutItsPayloadIsDroppedAndLoggedAndKeepsWhatWasKept) {
+    PlayerInfoObj* me = logInAs(8, "hanh");
+    me->setAvatar("https://a/mine.png");
+    me->setFreeMoney(500);
+    me->setPaidMoney(70);
+    receive(answer(ranking(0, "gold")));
+    receive(
+        answer("command: GET_FRIEND_LIST friendListMessage { isOnline: true friends { userid: 3 username: 'an' } }"));
+    receive(answer("command: GET_PLAYER_ACHIVEMENT playerAchivement { userid: 5 achivements { uid: 5 gameid: 10 } }"));
+    receive(answer("command: FREE_AVATAR avatarFreeResp { linkAvatar: 'https://a/1.png' }"));
+    receive(answer("command: GET_LIST_GAME listGame { gameids: 7 taixiu: true }"));
+    ASSERT_TRUE(Clock::getInstance()->isTicking());
+    spy->clear();
+    const size_t roundRequestsBefore = sentCount(MINI_GAME_CMD);
+
+    LogCapture log;
+    for (PlayerCommand command :
+         {GET_TOP_PLAYER, GET_FRIEND_LIST, FRIEND_ACTION, GET_PLAYER_ACHIVEMENT, SET_AVATAR, INVITE_PLAY_GAME,
+          FREE_AVATAR, GET_LIST_GAME, GET_SERVER_INFO, GAME_SETTING, CHECK_FRIEND, ACTIVE_ACCOUNT, GET_MONEY_PLAYER}) {
+        receive(command);
+        EXPECT_TRUE(log.anyContains(PlayerCommand_Name(command) + " answer without")) << PlayerCommand_Name(command);
+    }
+
+    EXPECT_TRUE(spy->codes().empty());
+    EXPECT_EQ(sentCount(MINI_GAME_CMD), roundRequestsBefore);
+    EXPECT_EQ(player->getTopGoldObj()->getMyTopGoldOrCoin()->getUserName(), "gold");
+    EXPECT_EQ(player->getFriendListObj()->getListFriendInfoObj().size(), 1u);
+    EXPECT_EQ(player->getPlayerAchivementObj()->getListGameAchivementObj().size(), 1u);
+    EXPECT_EQ(player->getFreeAvatarObj()->getListAvatar(), std::vector<std::string>{"https://a/1.png"});
+    EXPECT_EQ(player->getListGameID(), std::vector<int>{7});
+    EXPECT_TRUE(Clock::getInstance()->isTicking()) << "Tai Xiu stays loaded";
+    EXPECT_EQ(player->getInviteGameObj(), nullptr);
+    EXPECT_EQ(player->getActiveAccountObj(), nullptr);
+    EXPECT_EQ(me->getAvatar(), "https://a/mine.png");
+    EXPECT_EQ(me->getFreeMoney(), 500);
+    EXPECT_EQ(me->getPaidMoney(), 70);
 }
 
 TEST_F(PlayerControllerTest, AFailedConnectionHidesTheSpinnerAndShowsTheErrorALostOneStaysSilent) {

@@ -85,11 +85,12 @@ TEST(UtilityTextTest, ShortensNamesWithoutSplittingACharacter) {
         std::string name;
         std::string expected;
     } cases[] = {
-        {"abcdefghij", "abcdefghij"},             // 10 bytes: unchanged
-        {"abcdefghijk", "abcdefghij.."},          // 11 bytes: 10 and ".."
-        {"abcdefghiệ", "abcdefghi.."},            // "ệ" (3 bytes) would be cut after its first byte
-        {"abcdefgh\xE1\xBB\x87x", "abcdefgh.."},  // ... or after its second
-        {"Nguyễn Văn", "Nguyễn V.."},             // the cut falls between two characters
+        {"abcdefghij", "abcdefghij"},                // 10 characters: unchanged
+        {"abcdefghijk", "abcdefghij.."},             // 11 characters: 10 and ".."
+        {"Đặng Văn A", "Đặng Văn A"},                // 10 characters in 14 bytes: unchanged
+        {"Nguyễn Thị Hoa", "Nguyễn Thị.."},          // counted in characters, not bytes
+        {"abcdefghiệx", "abcdefghiệ.."},             // a 3-byte character is kept whole
+        {"abcdefghi\xE1\xBB", "abcdefghi\xE1\xBB"},  // a cut-off character counts once
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Utility::convertName(c.name, 10), c.expected) << c.name;

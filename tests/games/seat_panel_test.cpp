@@ -40,7 +40,7 @@ TEST_F(SeatPanelTest, AnOccupiedSeatShowsThePlayerAndAnEmptiedOneKeepsTheOldText
     }
     EXPECT_FALSE(panel->getReadyIcon()->isVisible());
     EXPECT_FALSE(panel->getInviteIcon()->isVisible());
-    EXPECT_EQ(panel->getNameLabel()->getString(), "Trần Th..") << "the cut never splits a letter";
+    EXPECT_EQ(panel->getNameLabel()->getString(), "Trần Thị H..") << "ten letters, not ten bytes";
     EXPECT_EQ(panel->getGoldLabel()->getString(), "1.234.567");
     EXPECT_EQ(panel->getNameLabel()->getPosition(), Vec2(50, -2.5f));
     EXPECT_EQ(panel->getGoldLabel()->getPosition(), Vec2(50, -20));

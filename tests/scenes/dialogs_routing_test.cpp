@@ -313,7 +313,12 @@ TEST_F(DialogsRoutingTest, ConfirmationsAndRepeatedFactoriesKeepTheirTags) {
     EXPECT_EQ(static_cast<DialogQrCode*>(codes[0])->getLink(), "code two");
     screen->createNewDialogDailyReward();
     screen->createNewDialogDailyReward();
-    EXPECT_EQ(childrenTagged(SceneBase::kTagDailyReward).size(), 2u) << "daily-reward dialogs stack";
+    EXPECT_EQ(childrenTagged(SceneBase::kTagDailyReward).size(), 1u) << "one daily reward, one claim";
+    screen->createYesNoDialog("first", SceneBase::kTagServerQuestion);
+    screen->createYesNoDialog("second", SceneBase::kTagServerQuestion);
+    const std::vector<engine::Node*> questions = childrenTagged(SceneBase::kTagServerQuestion);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(shows(questions[0], "second"));
 
     FeedBackModel* feedback = FeedBackModel::create("Rate us", "https://example.com/f.png");
     screen->createPopupFeedBack(feedback);

@@ -186,7 +186,7 @@ TEST_F(ScreenBaseTest, ServerNoticesShowByTheirKind) {
     serverSends(SYSTEM_CMD, serverNotice(3, "buy?"));
     serverSends(SYSTEM_CMD, serverNotice(3, "buy now?"));
     const std::vector<engine::Node*> questions = childrenTagged(SceneBase::kTagServerQuestion);
-    ASSERT_EQ(questions.size(), 2u) << "yes/no dialogs stack";
+    ASSERT_EQ(questions.size(), 1u) << "a new question replaces the one shown";
     EXPECT_NE(dynamic_cast<NewDialogYesNo*>(questions[0]), nullptr);
 
     for (int type : {0, 7}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,12 +104,19 @@ protected:
         }
         serverSendsPlayer(answer);
     }
-    void sendRemoved(bool success) {
+    // 0 names no friend.
+    void sendRemoved(bool success, int friendId = 0) {
         PlayerMessage answer;
         answer.set_command(FRIEND_ACTION);
         answer.mutable_friendactionresponse()->set_actiontype(1);
         answer.mutable_friendactionresponse()->set_issuccess(success);
+        if (friendId != 0) answer.mutable_friendactionresponse()->set_friendid(friendId);
         serverSendsPlayer(answer);
+    }
+    std::vector<std::string> shownNames() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < list()->getTableView()->getNumberOfCells(); ++i) names.push_back(nameInRow(i));
+        return names;
     }
 
     MyFriendList* list() const { return screen->getFriendList(); }
@@ -468,6 +476,52 @@ TEST_F(FriendScreenTest, ARowThatAShorterListNoLongerHoldsOpensAsksAndRemovesNot
     EXPECT_TRUE(removalsSent().empty());
     sendRemoved(true);
     EXPECT_EQ(list()->getTableView()->getNumberOfCells(), 2);
+}
+
+TEST_F(FriendScreenTest, AReorderingReloadLeavesTheDetailsAndTheRemovalWithTheFriendTapped) {
+    openScreen();
+    sendFriends(named(3));
+    clearRecords();
+
+    tapRow(0);
+    sendFriends({{102, "F2"}, {101, "F1"}, {100, "F0"}});  // the reload answers before the results
+    sendResults(100, {});
+    ASSERT_NE(details(), nullptr);
+    EXPECT_EQ(details()->getFriendInfo()->getUserID(), 100);
+    EXPECT_EQ(details()->getIdxListFriend(), 2);
+
+    pressDelete();
+    sendFriends({{101, "F1"}, {100, "F0"}, {102, "F2"}});  // and another while the question is open
+    answerConfirmation(kTagNewDialog_Button::Yes);
+    EXPECT_EQ(removalsSent(), std::vector<int>{100});
+}
+
+TEST_F(FriendScreenTest, TheRemovalAnswerTakesAwayTheRowOfTheFriendItNamesOncePerRequest) {
+    struct Case {
+        const char* what;
+        int namedInAnswer;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"the answer names no one: the friend asked about", 0, {"F1", "F2"}},
+        {"the answer names a friend: that friend", 102, {"F0", "F1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openScreen();
+        sendFriends(named(3));
+        sendRemoved(true);
+        EXPECT_EQ(shownNames().size(), 3u) << "an answer not asked for removes nothing";
+
+        deleteRowConfirmed(0);
+        sendFriends({{102, "F2"}, {100, "F0"}, {101, "F1"}});
+        sendRemoved(true, c.namedInAnswer);
+        std::vector<std::string> left = shownNames();
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.left);
+
+        sendRemoved(true);
+        EXPECT_EQ(shownNames().size(), 2u) << "a repeated answer removes nothing more";
+    }
 }
 
 TEST_F(FriendScreenTest, RowsOfAHiddenListTakeNoTaps) {

@@ -65,7 +65,8 @@ protected:
     void sendFreeAvatars(const std::vector<std::string>& list) {
         PlayerMessage answer;
         answer.set_command(FREE_AVATAR);
-        for (const std::string& link : list) answer.mutable_avatarfreeresp()->add_linkavatar(link);
+        FreeAvatar* avatars = answer.mutable_avatarfreeresp();
+        for (const std::string& link : list) avatars->add_linkavatar(link);
         serverSendsPlayer(answer);
     }
     void sendAvatarSet(const std::string& link) {
@@ -209,6 +210,23 @@ TEST_F(ProfileScreenTest, APickWaitsForYesAndOnlyTheConfirmedLinkIsSent) {
     answerQuestion(kTagNewDialog_Button::Yes);
     EXPECT_EQ(avatarsSent(), std::vector<std::string>{"free/avatar2.png"});
     EXPECT_EQ(waitingLink(), "");
+}
+
+TEST_F(ProfileScreenTest, APickInADialogBuiltFromAnOlderListSendsThePictureTapped) {
+    openScreen();
+    openFreeAvatars(6);
+    NewDialogListAvatar* older = freeAvatarDialog();
+    sendFreeAvatars({"newer/a.png", "newer/b.png", "newer/c.png"});
+    advance(0.4f);
+    std::vector<NewDialogListAvatar*> dialogs = engine::NodeQuery::findAllByType<NewDialogListAvatar>(screen);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_TRUE(TouchInjector::tap(engine::Vec2(5, 5)));  // outside: the newer dialog closes
+    advance(0.4f);
+    ASSERT_EQ(engine::NodeQuery::findAllByType<NewDialogListAvatar>(screen), std::vector<NewDialogListAvatar*>{older});
+
+    pickAvatar(2);
+    answerQuestion(kTagNewDialog_Button::Yes);
+    EXPECT_EQ(avatarsSent(), std::vector<std::string>{"free/avatar2.png"});
 }
 
 TEST_F(ProfileScreenTest, TheServersConfirmationSwapsTheAvatarKeepingItsScale) {

@@ -204,14 +204,45 @@ TEST_F(RankingScreenTest, TheChipTabAsksForTheChipRankingWhoseRowsShowChips) {
     EXPECT_EQ(topRequests(), (std::vector<int>{0, 0})) << "the tab shown asks again";
 }
 
-TEST_F(RankingScreenTest, ALateChipAnswerFillsTheRichListUnderTheGoldTitle) {
+TEST_F(RankingScreenTest, ALateRichAnswerForTheOtherTabIsNotShown) {
     openScreen();
     tapTab(NewRankingScene::kTagChip);
     tapTab(NewRankingScene::kTagGold);
-    sendRich(1, {{1, "A", 9000, 300}, {5, "Lan"}});
+    sendRich(0, {{1, "G", 9000}, {5, "Lan"}});
+    sendRich(1, {{1, "C", 9000, 300}, {4, "Lan"}});
     EXPECT_EQ(screen->getTitle()->getString(), text("ĐẠI GIA GOLD"));
-    EXPECT_EQ(screen->getRichList()->getTypeTopRich(), PAID_MONEY);
-    EXPECT_EQ(richRow(0)->getMoney()->getIcon()->getSpriteFrameName(), "icon_chip_new.png");
+    EXPECT_EQ(screen->getRichList()->getTypeTopRich(), FREE_MONEY);
+    EXPECT_EQ(richRow(0)->getMoney()->getIcon()->getSpriteFrameName(), "icon_gold_new.png");
+    EXPECT_EQ(rankShown(screen->getRichPanel()), "5");
+}
+
+TEST_F(RankingScreenTest, ALateAnswerForAGamePickedEarlierIsNotShownNowOrOnAScroll) {
+    sendGameList({6, 10});
+    openScreen();
+    for (int index : {0, 1}) {
+        tapTab(NewRankingScene::kTagTopGame);
+        advance(0.7f);
+        ASSERT_EQ(icons().size(), 2u);
+        EXPECT_TRUE(TouchInjector::tap(icons()[static_cast<size_t>(index)]));
+        step();
+    }
+    ASSERT_EQ(screen->getTitle()->getString(), text("Mậu Binh"));
+    std::vector<Strong> rows;
+    for (int i = 0; i < 20; ++i) rows.push_back({i + 1, "M" + std::to_string(i)});
+    rows.push_back({3, "Lan"});
+    sendStrong(10, rows);
+    sendStrong(6, {{1, "Late"}, {7, "Lan"}});
+
+    EXPECT_EQ(screen->getGameList()->getTableView()->getNumberOfCells(), 20);
+    EXPECT_EQ(gameRow(0)->getNameLabel()->getString(), "M0");
+    EXPECT_EQ(rankShown(screen->getStrongPanel()), "icon_topcaothu_3_small.png");
+    UIEditTableView* table = screen->getGameList()->getTableView();
+    table->setContentOffset(engine::Vec2(0, 0));  // scrolled to the end
+    step();
+    NewTopGameCell* last = gameRow(19);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getNameLabel()->getString(), "M19");
+    EXPECT_TRUE(gameRow(2) == nullptr || gameRow(2)->getHighlight()->isVisible()) << "the own rank 3 of this game";
 }
 
 TEST_F(RankingScreenTest, AnEmptyRankingEmptiesTheListAndLeavesTheOwnPanel) {

@@ -91,7 +91,7 @@ TEST_F(InviteBannerTest, NamesTheFriendGameAndStakeWithTheRoomsMoneyIcon) {
         const char* icon;
     };
     for (const Case& c : {Case{"Alexandrinus", "Alexandrin..", FREE_MONEY, "icon_gold_new.png"},
-                          Case{"Nguyễn Văn A", "Nguyễn V..", PAID_MONEY, "icon_chip_new.png"}}) {
+                          Case{"Nguyễn Văn A", "Nguyễn Văn..", PAID_MONEY, "icon_chip_new.png"}}) {
         invite(c.name, 7, c.type, 1500000);
         PanelInvite* banner = openBanner();
         ASSERT_NE(banner, nullptr);

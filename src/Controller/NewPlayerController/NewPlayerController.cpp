@@ -43,6 +43,55 @@ const RequestFields& playerRequests() {
     return kRequests;
 }
 
+// The field each handled answer is read from; an answer without it would replace what is kept with
+// an empty model.
+int answerFieldOf(PlayerCommand command) {
+    switch (command) {
+        case GET_TOP_PLAYER:
+            return PlayerMessage::kTopPlayerFieldNumber;
+        case GET_FRIEND_LIST:
+            return PlayerMessage::kFriendListMessageFieldNumber;
+        case FRIEND_ACTION:
+            return PlayerMessage::kFriendActionResponseFieldNumber;
+        case GET_ALL_FRIEND_ID:
+            return PlayerMessage::kGetAllFriendIdResponseFieldNumber;
+        case GET_PLAYER_ACHIVEMENT:
+            return PlayerMessage::kPlayerAchivementFieldNumber;
+        case SET_AVATAR:
+            return PlayerMessage::kSetAvatarRequestFieldNumber;
+        case INVITE_PLAY_GAME:
+            return PlayerMessage::kInvitePlayGameResponseFieldNumber;
+        case GET_WAITING_LIST:
+            return PlayerMessage::kWaitingListResponseFieldNumber;
+        case FREE_AVATAR:
+            return PlayerMessage::kAvatarFreeRespFieldNumber;
+        case GET_LIST_GAME:
+            return PlayerMessage::kListGameFieldNumber;
+        case GET_SERVER_INFO:
+            return PlayerMessage::kGetServerInfoFieldNumber;
+        case GAME_SETTING:
+            return PlayerMessage::kSettingMsgFieldNumber;
+        case CHECK_FRIEND:
+            return PlayerMessage::kCheckFriendMsgFieldNumber;
+        case ACTIVE_ACCOUNT:
+            return PlayerMessage::kActiveAccountFieldNumber;
+        case GET_MONEY_PLAYER:
+            return PlayerMessage::kPlayerProfileResponseFieldNumber;
+        default:
+            return 0;
+    }
+}
+
+bool carriesItsAnswer(const PlayerMessage& message) {
+    const int number = answerFieldOf(message.command());
+    if (number == 0) return true;
+    const google::protobuf::FieldDescriptor* field = PlayerMessage::descriptor()->FindFieldByNumber(number);
+    if (message.GetReflection()->HasField(message, field)) return true;
+    engine::Log::format("NewPlayerController: %s answer without its %s; dropped",
+                        PlayerCommand_Name(message.command()).c_str(), field->message_type()->name().c_str());
+    return false;
+}
+
 }  // namespace
 
 NewPlayerController* NewPlayerController::getInstance() {
@@ -62,7 +111,16 @@ void NewPlayerController::setPlayerAchivementObj(PlayerAchivementObj* model) { p
 void NewPlayerController::setFreeAvatarObj(FreeAvatarObj* model) { freeAvatarObj_.adopt(model); }
 void NewPlayerController::setTopGoldObj(TopPlayerObj* model) { topGoldObj_.adopt(model); }
 void NewPlayerController::setTopCoinObj(TopPlayerObj* model) { topCoinObj_.adopt(model); }
-void NewPlayerController::setTopGameObj(TopPlayerObj* model) { topGameObj_.adopt(model); }
+void NewPlayerController::setTopGameObj(TopPlayerObj* model) {
+    topGameObj_.adopt(model);
+    if (model != nullptr) topGameObjByGame_[model->getTypeTop()].reset(model);
+}
+
+TopPlayerObj* NewPlayerController::getTopGameObj(int gameId) const {
+    const auto kept = topGameObjByGame_.find(gameId);
+    return kept != topGameObjByGame_.end() ? kept->second.get() : nullptr;
+}
+
 void NewPlayerController::setFriendListObj(FriendListObj* model) { friendListObj_.adopt(model); }
 void NewPlayerController::setInviteGameObj(InviteGameObj* model) { inviteGameObj_.adopt(model); }
 void NewPlayerController::setActiveAccountObj(ActiveAccountObj* model) { activeAccountObj_.adopt(model); }
@@ -249,6 +307,7 @@ void NewPlayerController::request_SendLog(int moduleId, int logId, std::string t
 
 void NewPlayerController::onPlayerMessage(PlayerMessage* message) {
     engine::Log::write("NewPlayerController::onPlayerMessage");
+    if (!carriesItsAnswer(*message)) return;
     switch (message->command()) {
         case GET_TOP_PLAYER:
             receiveTopPlayer(message);
@@ -327,8 +386,11 @@ void NewPlayerController::receiveFriendList(PlayerMessage* message) {
 void NewPlayerController::receiveFriendAction(PlayerMessage* message) {
     FriendActionResponeObj* outcome = FriendActionResponeObj::create(message->mutable_friendactionresponse());
     if (outcome->getIsSuccess()) {
+        // The friend it names, when it names one, so that a screen acts on that friend.
+        engine::BoxedInt* named =
+            message->friendactionresponse().has_friendid() ? engine::BoxedInt::create(outcome->getFriendID()) : nullptr;
         notification(outcome->getActionType() == 0 ? kNewNotify_Player_FriendAdded : kNewNotify_Player_FriendRemoved,
-                     nullptr);
+                     named);
     }
     outcome->release();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,11 @@ public:
     virtual void setTopGoldObj(TopPlayerObj* model);
     virtual TopPlayerObj* getTopCoinObj() const { return topCoinObj_; }
     virtual void setTopCoinObj(TopPlayerObj* model);
+    // The newest game ranking; each is also kept as its game's ranking.
     virtual TopPlayerObj* getTopGameObj() const { return topGameObj_; }
     virtual void setTopGameObj(TopPlayerObj* model);
+    // The newest ranking of that game, null before its first answer.
+    virtual TopPlayerObj* getTopGameObj(int gameId) const;
     // The game ids in the server's order, as they came.
     virtual std::vector<int> getListGameID() const { return listGameID_; }
     virtual void setListGameID(const std::vector<int>& list) { listGameID_ = list; }
@@ -112,6 +116,7 @@ private:
     engine::RefPtr<TopPlayerObj> topGoldObj_;
     engine::RefPtr<TopPlayerObj> topCoinObj_;
     engine::RefPtr<TopPlayerObj> topGameObj_;
+    std::map<int, engine::RefPtr<TopPlayerObj>> topGameObjByGame_;
     std::vector<int> listGameID_;
     engine::RefPtr<FriendListObj> friendListObj_;
     engine::RefPtr<InviteGameObj> inviteGameObj_;

@@ -281,12 +281,7 @@ void MyFriendScene::notification(int code, engine::Ref* payload) {
             createDialogAchievement(dynamic_cast<PlayerAchivementObj*>(payload));
             break;
         case kNewNotify_Player_FriendRemoved:
-            if (isShownRow(deleteRow_)) {
-                friendList_->removeItem(deleteRow_);
-                friendList_->reloadData();
-            } else {
-                engine::Log::format("MyFriendScene: removed row %d is no longer shown; nothing removed", deleteRow_);
-            }
+            receiveFriendRemoved(dynamic_cast<engine::BoxedInt*>(payload));
             break;
         default:
             SceneBase::notification(code, payload);
@@ -318,33 +313,53 @@ bool MyFriendScene::checkNoDataFriend(int count) {
     return true;
 }
 
-bool MyFriendScene::isShownRow(int row) const {
-    return row >= 0 && static_cast<size_t>(row) < friendList_->getListFriendObj().size();
+void MyFriendScene::receiveFriendRemoved(const engine::BoxedInt* namedFriend) {
+    if (pendingRemovalId_ == 0) {
+        engine::Log::write("MyFriendScene: a removal this screen did not ask for; nothing removed");
+        return;
+    }
+    const int removedId = namedFriend != nullptr ? namedFriend->getValue() : pendingRemovalId_;
+    pendingRemovalId_ = 0;
+    const int row = rowOfFriend(removedId);
+    if (row < 0) {
+        engine::Log::format("MyFriendScene: removed friend %d is no longer shown; nothing removed", removedId);
+        return;
+    }
+    friendList_->removeItem(row);
+    friendList_->reloadData();
 }
 
-int MyFriendScene::userIdOfRow(int row) const {
-    FriendInfoObj* info = row >= 0 ? friendList_->getListFriendObj().at(static_cast<size_t>(row)) : nullptr;
-    return info != nullptr ? info->getUserID() : 0;
+int MyFriendScene::rowOfFriend(int userId) const {
+    const engine::RefVector<FriendInfoObj> friends = friendList_->getListFriendObj();
+    for (size_t row = 0; row < friends.size(); ++row) {
+        FriendInfoObj* info = friends.at(row);
+        if (info != nullptr && info->getUserID() == userId) return static_cast<int>(row);
+    }
+    return -1;
 }
 
 void MyFriendScene::afterTouchCell(int row) {
-    if (!isShownRow(row)) {
+    const engine::RefVector<FriendInfoObj> friends = friendList_->getListFriendObj();
+    FriendInfoObj* info =
+        row >= 0 && static_cast<size_t>(row) < friends.size() ? friends.at(static_cast<size_t>(row)) : nullptr;
+    if (info == nullptr) {
         engine::Log::format("MyFriendScene: row %d is not shown; no results asked for", row);
         return;
     }
-    tappedRow_ = row;
-    NewPlayerController::getInstance()->request_GetPlayerArchivement(userIdOfRow(row));
+    tappedFriendId_ = info->getUserID();
+    NewPlayerController::getInstance()->request_GetPlayerArchivement(tappedFriendId_);
 }
 
 void MyFriendScene::createDialogAchievement(PlayerAchivementObj* results) {
     removeChildByTag(kTagDetails, true);
-    if (!isShownRow(tappedRow_)) {
-        engine::Log::format("MyFriendScene: tapped row %d is no longer shown; no details opened", tappedRow_);
+    const int row = rowOfFriend(tappedFriendId_);
+    if (row < 0) {
+        engine::Log::format("MyFriendScene: tapped friend %d is no longer listed; no details opened", tappedFriendId_);
         return;
     }
     UserInfoDialog* dialog = UserInfoDialog::create();
-    dialog->setIdxListFriend(tappedRow_);
-    dialog->setFriendInfo(friendList_->getListFriendObj().at(static_cast<size_t>(tappedRow_)));
+    dialog->setIdxListFriend(row);
+    dialog->setFriendInfo(friendList_->getListFriendObj().at(static_cast<size_t>(row)));
     if (!dialog->init(results)) return;
     dialog->setDeleteFriendDelegate(this);
     const engine::Size window = engine::Director::getInstance()->getWinSize();
@@ -352,28 +367,30 @@ void MyFriendScene::createDialogAchievement(PlayerAchivementObj* results) {
     addChild(dialog, kDialogZ, kTagDetails);
 }
 
-void MyFriendScene::afterTouchDelete(int row) {
-    engine::Log::format("delete idx_list_friend : %d", row);
-    deleteRow_ = row;
+void MyFriendScene::afterTouchDelete(int friendId) {
+    engine::Log::format("delete friend_id : %d", friendId);
+    deleteFriendId_ = friendId;
     createYesNoDialog(LanguageHelper::getInstance()->getString("Bạn có muốn xoá người này không ?"), kTagConfirmDelete);
 }
 
 void MyFriendScene::onYesBtnAction(int tag) {
     SceneBase::onYesBtnAction(tag);
-    if (tag != kTagConfirmDelete) return;
-    engine::Log::write("delete friend");
-    if (!isShownRow(deleteRow_)) {
-        engine::Log::format("MyFriendScene: row %d is no longer shown; no removal asked for", deleteRow_);
-        return;
-    }
-    NewPlayerController::getInstance()->request_FriendAction(1, userIdOfRow(deleteRow_));
+    if (tag == kTagConfirmDelete) requestRemoval();
 }
 
 void MyFriendScene::afterTouchYesNoticeDialog(int tag) {
     SceneBase::afterTouchYesNoticeDialog(tag);
-    if (tag != kTagConfirmDelete || !isShownRow(deleteRow_)) return;
+    if (tag == kTagConfirmDelete) requestRemoval();
+}
+
+void MyFriendScene::requestRemoval() {
     engine::Log::write("delete friend");
-    NewPlayerController::getInstance()->request_FriendAction(1, userIdOfRow(deleteRow_));
+    if (rowOfFriend(deleteFriendId_) < 0) {
+        engine::Log::format("MyFriendScene: friend %d is no longer listed; no removal asked for", deleteFriendId_);
+        return;
+    }
+    pendingRemovalId_ = deleteFriendId_;
+    NewPlayerController::getInstance()->request_FriendAction(1, deleteFriendId_);
 }
 
 // The scene frame's OK reactions (the lost-connection notice among them) hold here too.

@@ -11,6 +11,7 @@
 #include "scenes/social/ListViewDelegate.h"
 
 namespace engine {
+class BoxedInt;
 class EventListenerCustom;
 class Label;
 class Scale9Sprite;
@@ -26,8 +27,10 @@ class PlayerAchivementObj;
 // The friend screen: the player's friends as the server keeps them, a friend's per-game ranks on a
 // tap, and removal after a yes/no question. It asks the player controller for the list on entry and
 // on every reload and reacts to 11203 (list), 11200 (a friend's results) and 11205 (friend removed).
-// A row index always names the friend shown in that row: every row is read from the list layer's
-// list, and a row that a shorter list no longer holds opens, asks and removes nothing.
+// Friends are named by user id, never by row, since a reload may reorder the rows: the results open
+// the friend tapped, the confirmation removes the friend the details were opened for, and 11205
+// removes the row of the friend it names (or of the last removal asked for), once per request. A
+// friend no longer listed opens, asks and removes nothing.
 // The search box, find and Facebook invite buttons are built hidden; nothing shows them.
 class MyFriendScene : public SceneBase,
                       public engine::ui::EditBoxDelegate,
@@ -66,7 +69,7 @@ public:
     void editBoxTextChanged(engine::ui::EditBox* box, const std::string& text) override;
     void editBoxReturn(engine::ui::EditBox* box) override;
     void afterTouchCell(int row) override;
-    void afterTouchDelete(int row) override;
+    void afterTouchDelete(int friendId) override;
 
     void eventReload();
     void eventFind();
@@ -98,9 +101,10 @@ private:
     void createReloadAndInvite(const engine::Node* back);
     void createMyFriendList();
     void actByTag(int tag);
-    // Whether the row names an entry of the list the rows show.
-    bool isShownRow(int row) const;
-    int userIdOfRow(int row) const;
+    // The row showing the friend, or -1.
+    int rowOfFriend(int userId) const;
+    void requestRemoval();
+    void receiveFriendRemoved(const engine::BoxedInt* namedFriend);
     void inviteStoredIds();
 
     engine::ui::EditBox* searchBox_ = nullptr;
@@ -111,7 +115,9 @@ private:
     MyFriendList* friendList_ = nullptr;
     engine::EventListenerCustom* setPassObserver_ = nullptr;
     bool searching_ = false;
-    int deleteRow_ = 0;
-    int tappedRow_ = 0;
+    int tappedFriendId_ = 0;
+    int deleteFriendId_ = 0;
+    // The friend of the removal asked for and not yet answered; 0 when none.
+    int pendingRemovalId_ = 0;
     std::vector<std::string> inviteeIds_;
 };

@@ -5,6 +5,7 @@
 
 #include "Controller/NewPlayerController/FreeAvatarObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
+#include "engine/BoxedString.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ui/TableViewCell.h"
@@ -61,6 +62,9 @@ NewUIGridView* NewGridAvatar_1::createListAvatar() {
     NewUIGridView* grid = NewUIGridView::create(tableView_->getViewSize(), count, kColumns, 10, 5, true);
     for (const std::string& link : links) {
         NewUIGirdViewCell* cell = NewUIGirdViewCell::create(kCellImage, "", "");
+        engine::BoxedString* shownLink = engine::BoxedString::create(link);
+        shownLink->retain();  // the cell takes over this reference
+        cell->setData(shownLink);
         grid->addCell(cell);
         const engine::Size& size = cell->getContentSize();
         UIAvatar* avatar = UIAvatar::createCicleAvatar(link.c_str());
@@ -98,11 +102,12 @@ void NewGridAvatar_1::tableCellTouched(engine::ui::TableView* /*table*/, engine:
 
 void NewGridAvatar_1::onTouchButtonAvatar(engine::Node* cell) {
     if (delegate_ == nullptr || cell == nullptr) return;
-    const std::vector<std::string> links = freeAvatars();
-    const int index = cell->getTag();
-    if (index < 0 || static_cast<size_t>(index) >= links.size()) {
-        engine::Log::format("NewGridAvatar_1: no free avatar at %d of %zu; ignored", index, links.size());
+    // A newer list may have arrived since the grid was built: the cell's own link is the one shown.
+    auto* gridCell = dynamic_cast<NewUIGirdViewCell*>(cell);
+    auto* link = gridCell != nullptr ? dynamic_cast<engine::BoxedString*>(gridCell->getData()) : nullptr;
+    if (link == nullptr) {
+        engine::Log::format("NewGridAvatar_1: cell %d holds no avatar link; ignored", cell->getTag());
         return;
     }
-    delegate_->afterChangeSelectAvatar(links[static_cast<size_t>(index)]);
+    delegate_->afterChangeSelectAvatar(link->getValue());
 }

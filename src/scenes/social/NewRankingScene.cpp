@@ -248,13 +248,15 @@ void NewRankingScene::eventBack() {
 }
 
 void NewRankingScene::eventTopRich_Gold() {
-    NewPlayerController::getInstance()->request_GetPlayerTop(0);
+    shownTypeTop_ = kTypeTopGold;
+    NewPlayerController::getInstance()->request_GetPlayerTop(kTypeTopGold);
     setTopGame(false, true);
     title_->setString(LanguageHelper::getInstance()->getString("ĐẠI GIA GOLD"));
 }
 
 void NewRankingScene::eventTopRich_Coin() {
-    NewPlayerController::getInstance()->request_GetPlayerTop(1);
+    shownTypeTop_ = kTypeTopChip;
+    NewPlayerController::getInstance()->request_GetPlayerTop(kTypeTopChip);
     setTopGame(false, false);
     title_->setString(LanguageHelper::getInstance()->getString("ĐẠI GIA CHIPS"));
 }
@@ -284,6 +286,8 @@ void NewRankingScene::onTouchGameCellDialog(int index) {
     }
     setTopGame(true, true);
     const int gameId = games[static_cast<size_t>(index)];
+    shownTypeTop_ = gameId;
+    gameList_->setGameID(gameId);
     title_->setString(Utility::getGameName_NEW(gameId));
     NewPlayerController::getInstance()->request_GetPlayerTop(gameId);
     playTap();
@@ -294,10 +298,10 @@ void NewRankingScene::onTouchGameCellDialog(int index) {
 void NewRankingScene::notification(int code, engine::Ref* payload) {
     switch (code) {
         case kNewNotify_Player_Top0:
-            receiveRichRanking(FREE_MONEY);
+            if (isShown(kTypeTopGold)) receiveRichRanking(FREE_MONEY);
             break;
         case kNewNotify_Player_Top1:
-            receiveRichRanking(PAID_MONEY);
+            if (isShown(kTypeTopChip)) receiveRichRanking(PAID_MONEY);
             break;
         case kNewNotify_Player_TopOther:
             receiveGameRanking();
@@ -320,9 +324,17 @@ void NewRankingScene::receiveRichRanking(MoneyType type) {
     richPanel_->reset(own->getRank(), balance, type);
 }
 
+bool NewRankingScene::isShown(int typeTop) const {
+    if (typeTop == shownTypeTop_) return true;
+    engine::Log::format("NewRankingScene: ranking %d came while %d is shown; not shown", typeTop, shownTypeTop_);
+    return false;
+}
+
 void NewRankingScene::receiveGameRanking() {
+    const TopPlayerObj* newest = NewPlayerController::getInstance()->getTopGameObj();
+    if (newest == nullptr || !isShown(newest->getTypeTop())) return;
     gameList_->reloadData();
-    TopPlayerObj* ranking = NewPlayerController::getInstance()->getTopGameObj();
+    TopPlayerObj* ranking = NewPlayerController::getInstance()->getTopGameObj(shownTypeTop_);
     GameAchivementObj* own = ranking != nullptr ? ranking->getMyTopGame() : nullptr;
     if (own == nullptr) return;
     strongPanel_->reset(own->getRank(), own->getAvatar(), own->getLevel(), own->getWin(), own->getLose(),

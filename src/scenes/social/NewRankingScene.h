@@ -21,7 +21,8 @@ class NewTopRichList;
 // The ranking screen: the richest players by gold, by chips, and the best players of a game picked
 // in a chooser, each list beside the player's own place. It asks the player controller for a
 // ranking on entry (once the entry transition has finished), on every gold or chip tab and every
-// game picked, and shows what 11212, 11213 and 11214 report; it keeps no ranking of its own.
+// game picked, and shows what 11212, 11213 and 11214 report for the ranking it shows (by the
+// answer's kind: gold, chips or a game id); it keeps no ranking of its own.
 class NewRankingScene : public SceneBase {
 public:
     static constexpr int kTagBack = 0;
@@ -31,6 +32,8 @@ public:
     static constexpr int kTagGameList = 4;
     static constexpr int kTagRichList = 5;
     static constexpr int kTagChooser = 6;
+    static constexpr int kTypeTopGold = 0;
+    static constexpr int kTypeTopChip = 1;
     static constexpr const char* kSheet = "Rank/NewRank.plist";
     static constexpr float kBackSlideSeconds = 0.3f;
 
@@ -73,6 +76,8 @@ private:
     void showTabActive(engine::ui::ControlButton* tab, bool active);
     void receiveRichRanking(MoneyType type);
     void receiveGameRanking();
+    // Whether a ranking of that kind is the one shown; logs when not.
+    bool isShown(int typeTop) const;
 
     engine::Label* title_ = nullptr;
     engine::ui::ControlButton* backButton_ = nullptr;
@@ -83,4 +88,5 @@ private:
     NewLayerMyRankRich* richPanel_ = nullptr;
     NewTopGameList* gameList_ = nullptr;
     NewLayerMyRankStrong* strongPanel_ = nullptr;
+    int shownTypeTop_ = kTypeTopGold;
 };

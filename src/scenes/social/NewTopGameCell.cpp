@@ -28,12 +28,6 @@ engine::Label* boldLabel(const std::string& text, float size) {
     return label;
 }
 
-bool isOwnRank(int rank) {
-    TopPlayerObj* ranking = NewPlayerController::getInstance()->getTopGameObj();
-    GameAchivementObj* own = ranking != nullptr ? ranking->getMyTopGame() : nullptr;
-    return own != nullptr && own->getRank() == rank;
-}
-
 }  // namespace
 
 NewTopGameCell* NewTopGameCell::create() {
@@ -100,6 +94,12 @@ void NewTopGameCell::build(int rank, float rowHeight) {
 }
 
 float NewTopGameCell::columnsStart() const { return avatar_->getPositionX() + avatar_->getContentSize().width / 2; }
+
+bool NewTopGameCell::isOwnRank(int rank) const {
+    TopPlayerObj* ranking = NewPlayerController::getInstance()->getTopGameObj(gameId_);
+    GameAchivementObj* own = ranking != nullptr ? ranking->getMyTopGame() : nullptr;
+    return own != nullptr && own->getRank() == rank;
+}
 
 void NewTopGameCell::reset(int rank, const std::string& name, const std::string& avatar, int level, int win, int lose,
                            int draw, int quit) {

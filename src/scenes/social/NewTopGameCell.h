@@ -25,6 +25,9 @@ public:
 
     static NewTopGameCell* create();
 
+    // The game whose ranking tells the own rank; set before init and reset.
+    void setGameID(int gameId) { gameId_ = gameId; }
+
     using engine::ui::TableViewCell::init;
     bool init(int rank, const std::string& name, const std::string& avatar, int level, int win, int lose, int draw,
               int quit, float rowHeight);
@@ -47,6 +50,7 @@ private:
     void build(int rank, float rowHeight);
     // The avatar's right edge (unscaled), from which the name and the columns are placed.
     float columnsStart() const;
+    bool isOwnRank(int rank) const;
 
     engine::Layer* row_ = nullptr;
     engine::Sprite* highlight_ = nullptr;
@@ -56,4 +60,5 @@ private:
     engine::Label* name_ = nullptr;
     std::array<engine::Label*, kValues> values_{};
     float rowHeight_ = 0.0f;
+    int gameId_ = 0;
 };

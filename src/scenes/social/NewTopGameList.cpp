@@ -18,11 +18,6 @@ constexpr float kKhmerDrop = 7.0f;
 // Right to left, as they stand above the value columns.
 constexpr const char* kCaptions[] = {"Bỏ cuộc", "Hoà", "Thua", "Thắng", "Cấp độ"};
 
-engine::RefVector<GameAchivementObj> entries() {
-    TopPlayerObj* ranking = NewPlayerController::getInstance()->getTopGameObj();
-    return ranking != nullptr ? ranking->getListGameAchivementObj() : engine::RefVector<GameAchivementObj>();
-}
-
 }  // namespace
 
 NewTopGameList* NewTopGameList::create() {
@@ -57,6 +52,11 @@ void NewTopGameList::createCaptions(const engine::Size& board) {
     previous->setTextColor(engine::Color4B(255, 192, 0, 255));
 }
 
+engine::RefVector<GameAchivementObj> NewTopGameList::entries() const {
+    TopPlayerObj* ranking = NewPlayerController::getInstance()->getTopGameObj(gameId_);
+    return ranking != nullptr ? ranking->getListGameAchivementObj() : engine::RefVector<GameAchivementObj>();
+}
+
 void NewTopGameList::reloadData() {
     if (tableView_ != nullptr) tableView_->reloadData();
 }
@@ -77,11 +77,13 @@ engine::ui::TableViewCell* NewTopGameList::tableCellAtIndex(engine::ui::TableVie
         return engine::ui::TableViewCell::create();
     }
     if (auto* reused = dynamic_cast<NewTopGameCell*>(table->dequeueCell())) {
+        reused->setGameID(gameId_);
         reused->reset(entry->getRank(), entry->getUserName(), entry->getAvatar(), entry->getLevel(), entry->getWin(),
                       entry->getLose(), entry->getDraw(), entry->getQuit());
         return reused;
     }
     NewTopGameCell* cell = NewTopGameCell::create();
+    cell->setGameID(gameId_);
     cell->init(entry->getRank(), entry->getUserName(), entry->getAvatar(), entry->getLevel(), entry->getWin(),
                entry->getLose(), entry->getDraw(), entry->getQuit(), rowHeight_);
     return cell;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "Controller/NewPlayerController/GameAchivementObj.h"
 #include "engine/Layer.h"
+#include "engine/RefVector.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
 
 class UIEditTableView;
 
-// One game's ranking on its board, under the column captions: one row per entry the player
-// controller holds, the last entry (the player's own) left out. It reads the ranking again at
-// every reload.
+// One game's ranking on its board, under the column captions: one row per entry of the ranking the
+// player controller keeps for the game shown, the last entry (the player's own) left out. It reads
+// the ranking again at every reload.
 class NewTopGameList : public engine::Layer,
                        public engine::ui::TableViewDataSource,
                        public engine::ui::TableViewDelegate {
@@ -17,6 +19,8 @@ public:
 
     bool init() override;
     void reloadData();
+    void setGameID(int gameId) { gameId_ = gameId; }
+    int getGameID() const { return gameId_; }
 
     long numberOfCellsInTableView(engine::ui::TableView* table) override;
     engine::Size tableCellSizeForIndex(engine::ui::TableView* table, long idx) override;
@@ -33,7 +37,9 @@ protected:
 
 private:
     void createCaptions(const engine::Size& board);
+    engine::RefVector<GameAchivementObj> entries() const;
 
     UIEditTableView* tableView_ = nullptr;
     float rowHeight_ = 0.0f;
+    int gameId_ = 0;
 };

@@ -163,7 +163,7 @@ bool UserInfoDialog::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/
 void UserInfoDialog::touchUpButton(engine::Ref* /*sender*/, engine::ui::Control::EventType /*event*/) {
     if (closing_) return;
     close(kDeleteShrinkSeconds);
-    if (deleteDelegate_ != nullptr) deleteDelegate_->afterTouchDelete(getIdxListFriend());
+    if (deleteDelegate_ != nullptr && friend_ != nullptr) deleteDelegate_->afterTouchDelete(friend_->getUserID());
 }
 
 void UserInfoDialog::close(float shrinkSeconds) {

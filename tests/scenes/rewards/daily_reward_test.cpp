@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/NodeQuery.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,7 @@
 #include "scenes/SceneTestBed.h"
 #include "scenes/rewards/NewDialogDailyReward.h"
 #include "scenes/rewards/UIDailyRewardItem.h"
+#include "support/BuildFolders.h"
 
 namespace {
 
@@ -126,6 +129,34 @@ TEST_F(DailyRewardTest, ReceiveAsksTheServerOnceAndTheDialogGoes) {
     for (const DravoMessage& message : client.host().sentMessages()) sent.push_back(message.playermsg().command());
     EXPECT_EQ(sent, std::vector<PlayerCommand>{GET_DAILY_REWARD});
     EXPECT_TRUE(days(dialog).empty()) << "the dismissed dialog is emptied";
+}
+
+TEST_F(DailyRewardTest, ASecondLogInAnswerReplacesTheOpenDialogSoTheDayIsClaimedOnceWithItsPictures) {
+    const std::string sheet = "New_Daily_Reward/daily_reward.plist";
+    engine::FileUtils::getInstance()->addSearchPath(BuildFolders::artFolder(), true);
+    logInWithSchedule({100, 200}, 0);
+    openDialog();
+    advance(0.5f);
+    logInWithSchedule({100, 200}, 0);  // a log-in after a lost connection
+    NewDialogDailyReward* dialog = openDialog();
+    step();
+    advance(0.5f);
+
+    std::vector<NewDialogDailyReward*> open = engine::NodeQuery::findAllByType<NewDialogDailyReward>(screen);
+    ASSERT_EQ(open, std::vector<NewDialogDailyReward*>{dialog});
+    EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(sheet))
+        << "the old cells went before the new ones were built";
+
+    client.host().clear();
+    for (engine::ui::Button* button : engine::NodeQuery::findAllByType<engine::ui::Button>(screen)) {
+        if (button->isVisible()) engine::TouchInjector::tap(button);
+    }
+    advance(0.5f);
+    size_t claims = 0;
+    for (const DravoMessage& message : client.host().sentMessages()) {
+        if (message.playermsg().command() == GET_DAILY_REWARD) ++claims;
+    }
+    EXPECT_EQ(claims, 1u);
 }
 
 }  // namespace
