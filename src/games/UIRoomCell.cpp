@@ -106,8 +106,8 @@ void UIRoomCell::onTouchEvent(engine::Ref* /*sender*/, engine::ui::Widget::Touch
         case TouchEventType::Ended: {
             engine::Log::write("UIRoomCell::onTouchEvent , ENDED");
             bgCell->setOpacity(255);
-            if (room == nullptr) return;
-            NewGameCoreController* controller = NewGameCoreController::getInstance();
+            NewGameCoreController* controller = NewGameCoreController::currentOrNull("UIRoomCell");
+            if (room == nullptr || controller == nullptr) return;
             controller->setRoomID(room->getRoomId());
             controller->request_JoinRoom(room->getMoneyType(), static_cast<int>(room->getMoney()));
             break;

@@ -162,4 +162,42 @@ TEST_F(BoardListTest, TheReasonForLeavingATableShowsOnceTheListHasSlidIn) {
     EXPECT_EQ(list->getLayerMessage()->getChildrenCount(), toasts + 1);
 }
 
+TEST_F(BoardListTest, AnOwnLeaveWithoutItsListAsksForTheKeptMoneyTypesRoomsOnceTheListShows) {
+    TLMessage message;
+    message.set_command(TL_COMMON);
+    message.set_roomid(1);
+    CommonMessage* leave = message.mutable_commonmsg();
+    leave->set_command(LEAVE_ROOM);
+    leave->mutable_playerleaveroomresponse()->set_userid(kMyUserId);
+    leave->mutable_playerleaveroomresponse()->set_newowner(0);
+    serverSends(TestGameController::kGameId, message);
+    client.host().clear();
+
+    NewBoardListScene* back = replaceScreen(NewBoardListScene::create());
+    back->onEnterTransitionDidFinish();
+    back->onEnterTransitionDidFinish();
+    ASSERT_EQ(sentRoomCommands().size(), 1u);
+    EXPECT_EQ(sentRoomCommands()[0].command(), GET_LIST_ROOM);
+    EXPECT_EQ(sentRoomCommands()[0].getlistroom().roomtype(), PAID_MONEY);
+    EXPECT_EQ(back->getBtnChip()->getShownPictureName(), "bg_btn_chip_nor.png") << "the chip tab keeps the focus";
+}
+
+TEST_F(BoardListTest, WithoutARoomControllerTheListMakesNoneAndItsTouchesDoNothing) {
+    UIRoomCell* cell = rows().front()->getListCell().at(0);
+    NewGameCoreController::setInstance(nullptr);
+
+    engine::TouchInjector::tap(cell);
+    list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    engine::TouchInjector::tap(list->getBtnGold());
+    list->onEnterTransitionDidFinish();
+    list->notification(kNewNotify_BoardList, nullptr);
+    NewBoardListScene* another = NewBoardListScene::create();
+    ASSERT_NE(another, nullptr);
+    another->onEnterTransitionDidFinish();
+
+    EXPECT_FALSE(NewGameCoreController::hasInstance());
+    EXPECT_TRUE(sentRoomCommands().empty());
+    EXPECT_TRUE(rows().empty());
+}
+
 }  // namespace
