@@ -130,6 +130,7 @@ TEST_F(ThreePairTableTest, TheTableShowsNoActionButtonUntilATurnAndTheTwoButtons
     engine::TouchInjector::tap(ba->getCardset()->getPosition() + ba->getCardset()->getCardAt(1)->getPosition());
     frames.advance(0.2f);
     ba->onTouchUpButton(ba->getChildByTag(213), engine::ui::Control::EventType::TouchUpInside);
+    frames.advance(NewGameBoardScene::kActionLockSeconds);  // the unanswered play frees its lock
     ba->onTouchUpButton(ba->getChildByTag(214), engine::ui::Control::EventType::TouchUpInside);
     const std::vector<ThreePairMessage> out = sent();
     ASSERT_EQ(out.size(), 2u);

@@ -82,6 +82,8 @@ engine::Scene* NewGameMauBinhScene::scene() {
 
 NewGameMauBinhScene::NewGameMauBinhScene() {
     maxPlayers = kSeats;
+    actionLock.setAnswerCodes({kNewNotify_MauBinh_Move, kNewNotify_MauBinh_Undo, kNewNotify_MauBinh_StartGame,
+                               kNewNotify_MauBinh_Stop, kNewNotify_MauBinh_Reconnect});
     if (NewMauBinhController* controller = mauBinh()) controller->addNotification(this);
     LanguageHelper::getInstance()->loadTextImage_GameMauBinh();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_MauBinhScene());
@@ -182,7 +184,8 @@ void NewGameMauBinhScene::touchUpMauBinh(engine::Ref* sender, engine::ui::Contro
 }
 
 void NewGameMauBinhScene::submitArrangement() {
-    if (NewMauBinhController* controller = mauBinh()) controller->request_MoveCard(cardset->getListCard_NEW());
+    NewMauBinhController* controller = mauBinh();
+    if (controller != nullptr && beginAction()) controller->request_MoveCard(cardset->getListCard_NEW());
 }
 
 void NewGameMauBinhScene::eventFinishButton() {
@@ -201,7 +204,8 @@ void NewGameMauBinhScene::onYesBtnAction(int tag) {
 }
 
 void NewGameMauBinhScene::eventBinhAgain() {
-    if (NewMauBinhController* controller = mauBinh()) controller->request_UndoCard();
+    NewMauBinhController* controller = mauBinh();
+    if (controller != nullptr && beginAction()) controller->request_UndoCard();
 }
 
 void NewGameMauBinhScene::afterCardSwitch() {
