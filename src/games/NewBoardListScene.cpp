@@ -307,9 +307,15 @@ void NewBoardListScene::touchUpButton(engine::Ref* sender, engine::ui::Control::
         onBackEvent();
     } else if (tag == kTagAutoJoin) {
         NewGameCoreController* controller = NewGameCoreController::currentOrNull("NewBoardListScene: play now");
-        if (controller == nullptr) return;
+        if (controller == nullptr || !beginJoin()) return;
         controller->request_AutoJoinRoom(controller->getMoneyType(), myMoney(FREE_MONEY), myMoney(PAID_MONEY));
     }
+}
+
+bool NewBoardListScene::beginJoin() {
+    if (joinLock.acquire()) return true;
+    engine::Log::write("NewBoardListScene: a join is still unanswered; nothing sent");
+    return false;
 }
 
 void NewBoardListScene::touchUpLabel(engine::Ref* /*sender*/, TouchEventType type) {

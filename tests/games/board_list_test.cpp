@@ -18,6 +18,7 @@
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/SceneTestBed.h"
 #include "support/TestGameController.h"
+#include "system.pb.h"
 #include "tl.pb.h"
 #include "ui/LayerPushMess.h"
 
@@ -198,6 +199,28 @@ TEST_F(BoardListTest, WithoutARoomControllerTheListMakesNoneAndItsTouchesDoNothi
     EXPECT_FALSE(NewGameCoreController::hasInstance());
     EXPECT_TRUE(sentRoomCommands().empty());
     EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(BoardListTest, AJoinIsAskedOnceUntilARefusalOrTheTimeOut) {
+    engine::TouchInjector::tap(rows().front()->getListCell().at(1));
+    advance(0.1f);
+    engine::TouchInjector::tap(rows().front()->getListCell().at(1));
+    list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_EQ(sentRoomCommands().size(), 1u);
+
+    SystemMessage notice;
+    notice.set_command(SERVER_MESSAGE);
+    for (int i = 0; i < 3; ++i) notice.mutable_infomsg()->mutable_info()->add_lang("Không đủ tiền");
+    serverSends(SYSTEM_CMD, notice);
+    list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    advance(0.1f);
+    list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    ASSERT_EQ(sentRoomCommands().size(), 2u);
+    EXPECT_EQ(sentRoomCommands()[1].command(), AUTO_JOIN_ROOM);
+
+    advance(3.0f);
+    list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_EQ(sentRoomCommands().size(), 3u);
 }
 
 }  // namespace

@@ -318,4 +318,15 @@ TEST_F(CaoTableTest, AWatcherSeesTheRunningHandsClockWithoutTheButtons) {
     EXPECT_FLOAT_EQ(cao->getTimeLineProgress()->getPercentage(), 0.0f);
 }
 
+TEST_F(CaoTableTest, AfterFlipAllACardTouchAsksNothingUntilTheAnswer) {
+    startAndDeal();
+    TouchInjector::tap(cao->getFlipAllButton());
+    advance(0.1f);
+    TouchInjector::tap(over(1));
+    EXPECT_EQ(sentFlips(), std::vector<int>{-1});
+    reveal(4242, {-1, -1, -1});
+    TouchInjector::tap(over(1));
+    EXPECT_EQ(sentFlips(), (std::vector<int>{-1, 1}));
+}
+
 }  // namespace

@@ -326,4 +326,21 @@ TEST_F(MauBinhTableTest, OkOnTheDisconnectNoticeLeavesTheTable) {
     notice->release();
 }
 
+TEST_F(MauBinhTableTest, DoneAndRearrangeAreTwoIntentionsEachSentOnce) {
+    dealAndArrange();
+    client.host().clear();
+    mb->touchUpMauBinh(mb->getDoneButton(), engine::ui::Control::EventType::TouchUpInside);
+    advance(0.1f);
+    mb->touchUpMauBinh(mb->getDoneButton(), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_MOVE});
+
+    mbSends(MB_MOVE, [](MBMessage& m) { m.mutable_movemsg()->set_usermove(kMyUserId); });
+    advance(0.6f);
+    client.host().clear();
+    mb->touchUpMauBinh(mb->getRearrangeButton(), engine::ui::Control::EventType::TouchUpInside);
+    advance(0.1f);
+    mb->touchUpMauBinh(mb->getRearrangeButton(), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_UNDO}) << "the answer freed the spot for taking it back";
+}
+
 }  // namespace

@@ -334,4 +334,16 @@ TEST_F(ThreePairTableTest, AViewerOfNoRunningHandSeesNoCardsAndLeavingUnregister
     EXPECT_FALSE(NewGameCoreController::hasInstance()) << "the leaving table makes no controller";
 }
 
+TEST_F(ThreePairTableTest, ADoubleTapOnDrawOrPlaySendsOnce) {
+    start(kMyUserId);
+    frames.advance(2.0f);
+    ba->onTouchUpButton(ba->getChildByTag(214), engine::ui::Control::EventType::TouchUpInside);
+    frames.advance(0.1f);
+    ba->onTouchUpButton(ba->getChildByTag(214), engine::ui::Control::EventType::TouchUpInside);
+    engine::TouchInjector::tap(ba->getCardset()->getPosition() + ba->getCardset()->getCardAt(1)->getPosition());
+    ba->onTouchUpButton(ba->getChildByTag(213), engine::ui::Control::EventType::TouchUpInside);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].command(), TP_GET);
+}
+
 }  // namespace
