@@ -16,6 +16,7 @@
 #include "games/maubinh/CardsetMaubinh.h"
 #include "games/maubinh/NewGameMauBinhScene.h"
 #include "mb.pb.h"
+#include "support/CardCentre.h"
 #include "ui/NewDialogYesNo.h"
 #include "ui/kTagNewDialog_Button.h"
 
@@ -206,9 +207,9 @@ TEST_F(MauBinhTableTest, RowKindsCaptionTheHandAndASpecialKindReplacesThem) {
     answerRowKinds(MAU_THAU, ZACH_DOI, THU_2DOI);
     EXPECT_NE(mb->getCardset()->getChildByTag(CardsetMaubinh::kFirstRowCaptionTag), nullptr);
     EXPECT_EQ(plays("Sound/general/GoodHand.mp3"), 0u);
-    TouchInjector::touchDown(TouchInjector::worldCentre(mb->getCardset()->getCardAt(0)));
+    TouchInjector::touchDown(CardCentre::of(mb->getCardset()->getCardAt(0)));
     step(1);
-    const engine::Vec2 target = TouchInjector::worldCentre(mb->getCardset()->getCardAt(1));
+    const engine::Vec2 target = CardCentre::of(mb->getCardset()->getCardAt(1));
     TouchInjector::touchMove(target);
     TouchInjector::touchUp(target);
     EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_GET_TYPE_ALL_CHI}) << "a switch asks the row kinds";
