@@ -427,4 +427,17 @@ TEST_F(CatteTableTest, TheShowButtonIsSentOnceUntilItsAnswer) {
     EXPECT_FALSE(catteTable->isActionPending());
 }
 
+TEST_F(CatteTableTest, ALostConnectionFreesAnUnansweredPlay) {
+    joinFullTable();
+    start(kMyUserId);
+    advance(2.0f);
+    CardsetCattle* hand = catteTable->getHand();
+    engine::TouchInjector::tap(hand->getPosition() + hand->slotPosition(2));
+    engine::TouchInjector::tap(catteTable->getPlayButton());
+    ASSERT_TRUE(catteTable->isActionPending());
+    client.host().deliverDisconnected();
+    step();
+    EXPECT_FALSE(catteTable->isActionPending());
+}
+
 }  // namespace

@@ -344,4 +344,16 @@ TEST_F(MauBinhTableTest, DoneAndRearrangeAreTwoIntentionsEachSentOnce) {
     EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_UNDO}) << "the answer freed the spot for taking it back";
 }
 
+TEST_F(MauBinhTableTest, DoneWithAShortHandSendsNothingAndLocksNothing) {
+    mbSends(MB_START, [](MBMessage& m) {
+        m.mutable_startmsg()->mutable_mycard()->set_userid(kMyUserId);
+        for (int id = 0; id < 12; ++id) m.mutable_startmsg()->mutable_mycard()->add_cards(id);
+    });
+    advance(2.5f);
+    client.host().clear();
+    mb->touchUpMauBinh(mb->getDoneButton(), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_TRUE(sentMB().empty());
+    EXPECT_FALSE(mb->isActionPending());
+}
+
 }  // namespace

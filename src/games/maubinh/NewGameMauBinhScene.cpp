@@ -37,6 +37,7 @@
 namespace {
 
 constexpr int kDeck = 52;
+constexpr size_t kArrangedCards = 13;
 constexpr TypeCardPlay kCardKind = kTypeCardPlay_AceHigh;
 constexpr float kClosedScale = 0.7f;
 constexpr float kMoveSeconds = 0.5f;
@@ -185,7 +186,10 @@ void NewGameMauBinhScene::touchUpMauBinh(engine::Ref* sender, engine::ui::Contro
 
 void NewGameMauBinhScene::submitArrangement() {
     NewMauBinhController* controller = mauBinh();
-    if (controller != nullptr && beginAction()) controller->request_MoveCard(cardset->getListCard_NEW());
+    const engine::RefVector<engine::BoxedInt> cards = cardset->getListCard_NEW();
+    // A short hand is never sent, so it must not lock the button either.
+    if (controller == nullptr || cards.size() < kArrangedCards || !beginAction()) return;
+    controller->request_MoveCard(cards);
 }
 
 void NewGameMauBinhScene::eventFinishButton() {
