@@ -174,7 +174,8 @@ TEST_F(BoardListTest, AnOwnLeaveWithoutItsListAsksForTheKeptMoneyTypesRoomsOnceT
     serverSends(TestGameController::kGameId, message);
     client.host().clear();
 
-    NewBoardListScene* back = replaceScreen(NewBoardListScene::create());
+    NewBoardListScene* back = NewBoardListScene::create();
+    scene->addChild(back);
     back->onEnterTransitionDidFinish();
     back->onEnterTransitionDidFinish();
     ASSERT_EQ(sentRoomCommands().size(), 1u);
