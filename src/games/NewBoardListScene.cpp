@@ -67,7 +67,9 @@ NewBoardListScene* NewBoardListScene::create() {
 }
 
 NewBoardListScene::NewBoardListScene() {
-    NewGameCoreController::getInstance()->addNotification(this);
+    if (NewGameCoreController* room = NewGameCoreController::currentOrNull("NewBoardListScene")) {
+        room->addNotification(this);
+    }
     New_boardlist_scene_res::addSpriteFramesToCache();
     TexturePacker::Main_scene_res::addSpriteFramesToCache();
     if (PlayerInfoObj* player = me()) {
@@ -90,7 +92,8 @@ bool NewBoardListScene::init() {
     createLeftPanels();
     createRightPanel();
     createTabs();
-    setBtnGoldFocus(NewGameCoreController::getInstance()->getMoneyType() == FREE_MONEY);
+    NewGameCoreController* room = NewGameCoreController::currentOrNull("NewBoardListScene::init");
+    setBtnGoldFocus(room == nullptr || room->getMoneyType() == FREE_MONEY);
     return true;
 }
 
@@ -113,8 +116,9 @@ void NewBoardListScene::createHeader() {
     bgBoardList->addChild(btnBack, 102, kTagBack);
 
     LanguageHelper* language = LanguageHelper::getInstance();
-    engine::ui::Text* title = engine::ui::Text::create(
-        Utility::getGameName_NEW(NewGameCoreController::getInstance()->getGameID()), "arial", 30);
+    NewGameCoreController* room = NewGameCoreController::currentOrNull("NewBoardListScene: title");
+    engine::ui::Text* title =
+        engine::ui::Text::create(room != nullptr ? Utility::getGameName_NEW(room->getGameID()) : "", "arial", 30);
     title->setTextColor(engine::Color4B::WHITE);
     title->enableOutline(engine::Color4B::YELLOW, 1);
     float titleY = btnBack->getPositionY();
@@ -254,7 +258,8 @@ void NewBoardListScene::removeTexture() {}
 
 void NewBoardListScene::updateListView() {
     listRoom->removeAllItems();
-    GetListRoomObj* list = NewGameCoreController::getInstance()->getListRoomObj();
+    NewGameCoreController* room = NewGameCoreController::currentOrNull("NewBoardListScene::updateListView");
+    GetListRoomObj* list = room != nullptr ? room->getListRoomObj() : nullptr;
     if (list == nullptr) return;
     const engine::RefVector<RoomObj> rooms = list->getListRoomObj();
     const size_t count = rooms.size();
@@ -285,7 +290,8 @@ void NewBoardListScene::onTouchEvent(engine::Ref* sender, TouchEventType type) {
     if (type != TouchEventType::Ended) return;
     engine::AudioEngine::getInstance()->playEffect(kTapSound, false, 1.0f, 0.0f, 1.0f);
     const int tag = static_cast<engine::Node*>(sender)->getTag();
-    NewGameCoreController* controller = NewGameCoreController::getInstance();
+    NewGameCoreController* controller = NewGameCoreController::currentOrNull("NewBoardListScene: tab");
+    if (controller == nullptr) return;
     if (tag == kTagChip) {
         controller->request_GetListRoom(PAID_MONEY, 0);
         setBtnGoldFocus(false);
@@ -300,9 +306,16 @@ void NewBoardListScene::touchUpButton(engine::Ref* sender, engine::ui::Control::
     if (tag == kTagBack) {
         onBackEvent();
     } else if (tag == kTagAutoJoin) {
-        NewGameCoreController* controller = NewGameCoreController::getInstance();
+        NewGameCoreController* controller = NewGameCoreController::currentOrNull("NewBoardListScene: play now");
+        if (controller == nullptr || !beginJoin()) return;
         controller->request_AutoJoinRoom(controller->getMoneyType(), myMoney(FREE_MONEY), myMoney(PAID_MONEY));
     }
+}
+
+bool NewBoardListScene::beginJoin() {
+    if (joinLock.acquire()) return true;
+    engine::Log::write("NewBoardListScene: a join is still unanswered; nothing sent");
+    return false;
 }
 
 void NewBoardListScene::touchUpLabel(engine::Ref* /*sender*/, TouchEventType type) {
@@ -317,7 +330,8 @@ void NewBoardListScene::onBackEvent() {
 // A reason the player was sent away from a table shows once the list has slid in.
 void NewBoardListScene::onEnterTransitionDidFinish() {
     SceneBase::onEnterTransitionDidFinish();
-    if (InfoMessageObj* reason = NewGameCoreController::getInstance()->getReasonLeaveRoomObj()) {
-        notification(kNewNotify_ServerMessage, reason);
-    }
+    NewGameCoreController* room = NewGameCoreController::currentOrNull("NewBoardListScene: entry");
+    if (room == nullptr) return;
+    if (InfoMessageObj* reason = room->getReasonLeaveRoomObj()) notification(kNewNotify_ServerMessage, reason);
+    if (room->takeRoomListWanted()) room->request_GetListRoom(room->getMoneyType(), 0);
 }

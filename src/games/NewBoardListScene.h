@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utils/ActionLock.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Widget.h"
 #include "scenes/SceneBase.h"
@@ -45,6 +46,9 @@ public:
     void onTouchEvent(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void touchUpButton(engine::Ref* sender, engine::ui::Control::EventType event);
     void touchUpLabel(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // Takes the lock of a join (a bet cell or play now) just before its request goes out; false,
+    // and nothing is to be sent, while one is unanswered. The answer replaces this screen.
+    bool beginJoin();
 
     engine::ui::ListView* getListRoom() const { return listRoom; }
     engine::ui::Button* getBtnGold() const { return btnGold; }
@@ -57,6 +61,8 @@ public:
     std::string getTypeName() const override { return "NewBoardListScene"; }
 
 private:
+    static constexpr float kJoinLockSeconds = 3.0f;
+
     NewBoardListScene();
     void createBackground();
     void createHeader();
@@ -74,4 +80,5 @@ private:
     engine::ui::Button* btnGold = nullptr;
     engine::ui::Button* btnChip = nullptr;
     engine::Sprite* bgBoardList = nullptr;
+    ActionLock joinLock{{}, kJoinLockSeconds};
 };

@@ -498,7 +498,19 @@ void NewGameBoardScene::eventChatButton() { createChatRemake(); }
 
 void NewGameBoardScene::eventBuzzButton() { roomController->request_Buzz(); }
 
-void NewGameBoardScene::eventBackButton() { roomController->request_LeaveRoom(); }
+void NewGameBoardScene::eventBackButton() {
+    if (leaveAnswered || !leaveLock.acquire()) {
+        engine::Log::write("NewGameBoardScene: the leave request is already out");
+        return;
+    }
+    roomController->request_LeaveRoom();
+}
+
+bool NewGameBoardScene::beginAction() {
+    if (actionLock.acquire()) return true;
+    engine::Log::write("NewGameBoardScene: an action is still unanswered; nothing sent");
+    return false;
+}
 
 void NewGameBoardScene::eventNapCoinButton() {
     ShopScene* shop = ShopScene::create();
@@ -568,6 +580,9 @@ void NewGameBoardScene::notification(int code, engine::Ref* payload) {
     engine::Log::format("NewGameBoardScene::notification tag : %d", code);
     SceneBase::notification(code, payload);
     switch (code) {
+        case kNewNotify_BoardList:
+            leaveAnswered = true;
+            break;
         case kNewNotify_GameBoard_Chat:
             if (auto* chat = payloadOf<ChatRoomObj>(payload, code)) receiveChat(chat);
             break;

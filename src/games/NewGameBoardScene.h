@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Utils/ActionLock.h"
 #include "engine/ui/Control.h"
 #include "games/UIPanelUser.h"
 #include "scenes/SceneBase.h"
@@ -199,6 +200,13 @@ public:
 
     std::string getTypeName() const override { return "NewGameBoardScene"; }
 
+    // Seconds an unanswered action keeps its control locked: well inside a turn.
+    static constexpr float kActionLockSeconds = 3.0f;
+    // Takes the lock of the player's own game action (a play, a skip, a fold, a draw, a submission)
+    // just before its request goes out; false, and nothing is to be sent, while one is unanswered.
+    bool beginAction();
+    bool isActionPending() const { return actionLock.isHeld(); }
+
 protected:
     NewGameBoardScene();
 
@@ -222,6 +230,9 @@ protected:
     engine::Label* readyLabel = nullptr;
     engine::Label* cancelReadyLabel = nullptr;
     engine::Label* startLabel = nullptr;
+    // Each game's constructor names the codes that answer its actions, the next turn and the end of
+    // a hand among them.
+    ActionLock actionLock{{}, kActionLockSeconds};
     // Seats at the table; each card game's constructor sets its own.
     int maxPlayers = 3;
     kTypeReady readyKind = kReady;
@@ -236,6 +247,10 @@ protected:
     std::string gameTitle;
 
 private:
+    // The leave button and the back key: one request, and none once the own leave answer has come.
+    ActionLock leaveLock{{}, kActionLockSeconds};
+    bool leaveAnswered = false;
+
     engine::ui::ControlButton* makeButton(const std::string& normal, const std::string& pressed, int tag);
     engine::Label* addCaption(engine::Node* parent, const char* key, float size);
     void placeGoldEffect();

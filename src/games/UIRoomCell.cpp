@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
+#include "games/NewBoardListScene.h"
 #include "games/New_boardlist_scene_res.h"
 #include "ui/New_icon_money_res.h"
 
@@ -94,6 +95,14 @@ void UIRoomCell::addLine(engine::Node* icon, engine::Node* text, float y) {
     bgCell->addChild(text);
 }
 
+// The room list this cell shows in holds the one join lock of its cells and play-now button.
+bool UIRoomCell::beginJoin() {
+    for (engine::Node* node = getParent(); node != nullptr; node = node->getParent()) {
+        if (auto* list = dynamic_cast<NewBoardListScene*>(node)) return list->beginJoin();
+    }
+    return true;
+}
+
 void UIRoomCell::onTouchEvent(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type) {
     switch (type) {
         case TouchEventType::Began:
@@ -106,8 +115,8 @@ void UIRoomCell::onTouchEvent(engine::Ref* /*sender*/, engine::ui::Widget::Touch
         case TouchEventType::Ended: {
             engine::Log::write("UIRoomCell::onTouchEvent , ENDED");
             bgCell->setOpacity(255);
-            if (room == nullptr) return;
-            NewGameCoreController* controller = NewGameCoreController::getInstance();
+            NewGameCoreController* controller = NewGameCoreController::currentOrNull("UIRoomCell");
+            if (room == nullptr || controller == nullptr || !beginJoin()) return;
             controller->setRoomID(room->getRoomId());
             controller->request_JoinRoom(room->getMoneyType(), static_cast<int>(room->getMoney()));
             break;

@@ -25,6 +25,7 @@ public:
     std::string getTypeName() const override { return "UIRoomCell"; }
 
 private:
+    bool beginJoin();
     UIRoomCell() = default;
     // An icon then its text, the pair centred across the cell.
     void addLine(engine::Node* icon, engine::Node* text, float y);

@@ -270,8 +270,42 @@ TEST_F(RoomCoreTest, OwnLeaveKeepsTheNewRoomListAndTheReasonAsAToast) {
     EXPECT_EQ(room->getReasonLeaveRoomObj()->getServerMsgType(), 1);
     EXPECT_EQ(room->getReasonLeaveRoomObj()->getInfo()->getString(), "Bạn bị mời ra");
 
+    join({playerRecord(kMe, 0)});
     receive(leaveAnswer(kMe, 0));
     EXPECT_EQ(room->getReasonLeaveRoomObj(), nullptr);
+}
+
+TEST_F(RoomCoreTest, ARepeatedOwnLeaveReturnsOnceAndKeepsTheFirstReason) {
+    join({playerRecord(kMe, 0)});
+    spy->clear();
+    receive(leaveAnswer(kMe, 0, "Bạn bị mời ra", 4));
+    receive(leaveAnswer(kMe, 0));
+    EXPECT_EQ(spy->codes(), std::vector<int>{kNewNotify_BoardList});
+    ASSERT_NE(room->getReasonLeaveRoomObj(), nullptr);
+    EXPECT_EQ(room->getPlayerLeaveRoomObj()->getTime(), 4);
+}
+
+TEST_F(RoomCoreTest, AnOwnLeaveWithoutItsRoomListKeepsTheMoneyTypeAndWantsTheList) {
+    join({playerRecord(kMe, 0)});
+    spy->clear();
+    CommonMessage leave = leaveAnswer(kMe, 0);
+    leave.clear_getlistroom();
+    receive(leave);
+    EXPECT_EQ(spy->codes(), std::vector<int>{kNewNotify_BoardList});
+    EXPECT_EQ(room->getMoneyType(), PAID_MONEY);
+    EXPECT_TRUE(room->takeRoomListWanted());
+    EXPECT_FALSE(room->takeRoomListWanted());
+}
+
+TEST_F(RoomCoreTest, AnArrivalWithoutItsResponseChangesNothing) {
+    join({playerRecord(kMe, 0), playerRecord(5, 1)});
+    spy->clear();
+    CommonMessage arrival;
+    arrival.set_command(PLAYER_JOIN_ROOM);
+    receive(arrival);
+    EXPECT_TRUE(spy->codes().empty());
+    EXPECT_EQ(room->getListPlayers().size(), 2u);
+    EXPECT_EQ(room->getPlayerWithID(0), nullptr);
 }
 
 TEST_F(RoomCoreTest, ALeaveBeforeAnyJoinIsReadAgainstTheLoggedInPlayer) {

@@ -10,6 +10,7 @@
 #include "scenes/SceneTestBed.h"
 #include "support/TestGameBoardScene.h"
 #include "support/TestGameController.h"
+#include "system.pb.h"
 #include "tl.pb.h"
 
 // A logged-in player (4242, "Lan") who joins a room of the test game through the server's JOIN_ROOM
@@ -98,6 +99,13 @@ protected:
         message.set_roomid(12);
         *message.mutable_commonmsg() = common;
         serverSends(TestGameController::kGameId, message);
+    }
+    // A server notice, which is how the server refuses a request.
+    void serverRefuses() {
+        SystemMessage notice;
+        notice.set_command(SERVER_MESSAGE);
+        for (int i = 0; i < 3; ++i) notice.mutable_infomsg()->mutable_info()->add_lang("Không hợp lệ");
+        serverSends(SYSTEM_CMD, notice);
     }
     std::vector<CommonMessage> sentRoomCommands() const {
         std::vector<CommonMessage> sent;

@@ -18,6 +18,7 @@
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/SceneTestBed.h"
 #include "support/TestGameController.h"
+#include "system.pb.h"
 #include "tl.pb.h"
 #include "ui/LayerPushMess.h"
 
@@ -160,6 +161,67 @@ TEST_F(BoardListTest, TheReasonForLeavingATableShowsOnceTheListHasSlidIn) {
     const size_t toasts = list->getLayerMessage()->getChildrenCount();
     list->onEnterTransitionDidFinish();
     EXPECT_EQ(list->getLayerMessage()->getChildrenCount(), toasts + 1);
+}
+
+TEST_F(BoardListTest, AnOwnLeaveWithoutItsListAsksForTheKeptMoneyTypesRoomsOnceTheListShows) {
+    TLMessage message;
+    message.set_command(TL_COMMON);
+    message.set_roomid(1);
+    CommonMessage* leave = message.mutable_commonmsg();
+    leave->set_command(LEAVE_ROOM);
+    leave->mutable_playerleaveroomresponse()->set_userid(kMyUserId);
+    leave->mutable_playerleaveroomresponse()->set_newowner(0);
+    serverSends(TestGameController::kGameId, message);
+    client.host().clear();
+
+    NewBoardListScene* back = NewBoardListScene::create();
+    scene->addChild(back);
+    back->onEnterTransitionDidFinish();
+    back->onEnterTransitionDidFinish();
+    ASSERT_EQ(sentRoomCommands().size(), 1u);
+    EXPECT_EQ(sentRoomCommands()[0].command(), GET_LIST_ROOM);
+    EXPECT_EQ(sentRoomCommands()[0].getlistroom().roomtype(), PAID_MONEY);
+    EXPECT_EQ(back->getBtnChip()->getShownPictureName(), "bg_btn_chip_nor.png") << "the chip tab keeps the focus";
+}
+
+TEST_F(BoardListTest, WithoutARoomControllerTheListMakesNoneAndItsTouchesDoNothing) {
+    UIRoomCell* cell = rows().front()->getListCell().at(0);
+    NewGameCoreController::setInstance(nullptr);
+
+    engine::TouchInjector::tap(cell);
+    list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    engine::TouchInjector::tap(list->getBtnGold());
+    list->onEnterTransitionDidFinish();
+    list->notification(kNewNotify_BoardList, nullptr);
+    NewBoardListScene* another = NewBoardListScene::create();
+    ASSERT_NE(another, nullptr);
+    another->onEnterTransitionDidFinish();
+
+    EXPECT_FALSE(NewGameCoreController::hasInstance());
+    EXPECT_TRUE(sentRoomCommands().empty());
+    EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(BoardListTest, AJoinIsAskedOnceUntilARefusalOrTheTimeOut) {
+    engine::TouchInjector::tap(rows().front()->getListCell().at(1));
+    advance(0.1f);
+    engine::TouchInjector::tap(rows().front()->getListCell().at(1));
+    list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_EQ(sentRoomCommands().size(), 1u);
+
+    SystemMessage notice;
+    notice.set_command(SERVER_MESSAGE);
+    for (int i = 0; i < 3; ++i) notice.mutable_infomsg()->mutable_info()->add_lang("Không đủ tiền");
+    serverSends(SYSTEM_CMD, notice);
+    list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    advance(0.1f);
+    list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    ASSERT_EQ(sentRoomCommands().size(), 2u);
+    EXPECT_EQ(sentRoomCommands()[1].command(), AUTO_JOIN_ROOM);
+
+    advance(3.0f);
+    list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_EQ(sentRoomCommands().size(), 3u);
 }
 
 }  // namespace

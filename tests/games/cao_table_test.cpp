@@ -18,6 +18,7 @@
 #include "games/UIPanelUser.h"
 #include "games/cao/CardsetCao.h"
 #include "games/cao/NewGameCaoScene.h"
+#include "support/CardCentre.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ protected:
     Card* seatCard(int seat, int index) const {
         return dynamic_cast<Card*>(cao->getChildByTag(seat * 1000 + index + 1));
     }
-    Vec2 over(int index) const { return TouchInjector::worldCentre(ownCard(index)); }
+    Vec2 over(int index) const { return CardCentre::of(ownCard(index)); }
     static size_t plays(const char* file) { return engine::AudioEngine::getInstance()->countPlays(file); }
     static bool showsCaption(UIPanelUser* panel, const std::string& frame) {
         for (engine::Sprite* sprite : engine::NodeQuery::findAllByType<engine::Sprite>(panel)) {
@@ -340,6 +341,17 @@ TEST_F(CaoTableTest, AWatcherSeesTheRunningHandsClockWithoutTheButtons) {
     EXPECT_NEAR(cao->getTimeLineProgress()->getPercentage(), 25.0f, 0.5f);
     advance(5.1f);
     EXPECT_FLOAT_EQ(cao->getTimeLineProgress()->getPercentage(), 0.0f);
+}
+
+TEST_F(CaoTableTest, AfterFlipAllACardTouchAsksNothingUntilTheAnswer) {
+    startAndDeal();
+    TouchInjector::tap(cao->getFlipAllButton());
+    advance(0.1f);
+    TouchInjector::tap(over(1));
+    EXPECT_EQ(sentFlips(), std::vector<int>{-1});
+    reveal(4242, {-1, -1, -1});
+    TouchInjector::tap(over(1));
+    EXPECT_EQ(sentFlips(), (std::vector<int>{-1, 1}));
 }
 
 }  // namespace

@@ -446,4 +446,59 @@ TEST_F(CatteTableTest, AReconnectRebuildsTheHandAndEverySeatsFoldRow) {
     EXPECT_EQ(buttons(), (std::vector<bool>{true, true, false}));
 }
 
+TEST_F(CatteTableTest, APlayOrFoldIsSentOnceUntilItsAnswerARefusalOrItsTimeOut) {
+    joinFullTable();
+    start(kMyUserId);
+    advance(2.0f);
+    CardsetCattle* hand = catteTable->getHand();
+    engine::TouchInjector::tap(catteTable->getPlayButton());
+    EXPECT_FALSE(catteTable->isActionPending()) << "a press that sends nothing locks nothing";
+    engine::TouchInjector::tap(hand->getPosition() + hand->slotPosition(2));
+    advance(0.2f);
+
+    engine::TouchInjector::tap(catteTable->getPlayButton());
+    advance(0.1f);
+    engine::TouchInjector::tap(catteTable->getPlayButton());
+    engine::TouchInjector::tap(catteTable->getFoldButton());
+    EXPECT_EQ(sentMoves().size(), 1u);
+
+    serverRefuses();  // its notice dialog takes the touches from here on
+    catteTable->onTouchUpButton(catteTable->getFoldButton(), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_EQ(sentMoves().size(), 2u) << "after a refusal the player may send again";
+    advance(NewGameBoardScene::kActionLockSeconds);
+    catteTable->onTouchUpButton(catteTable->getPlayButton(), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_EQ(sentMoves().size(), 3u) << "and after the time-out";
+
+    move(kMyUserId, 22, kAn, 1);
+    EXPECT_FALSE(catteTable->isActionPending()) << "the answer frees it";
+}
+
+TEST_F(CatteTableTest, TheShowButtonIsSentOnceUntilItsAnswer) {
+    joinFullTable();
+    start(kMyUserId);
+    advance(2.0f);
+    move(kMyUserId, 22, kAn, 3);
+    move(kAn, 20, kMyUserId, 3, true, true);
+    advance(1.2f);
+    engine::TouchInjector::tap(catteTable->getShowButton());
+    advance(0.1f);
+    engine::TouchInjector::tap(catteTable->getShowButton());
+    EXPECT_EQ(sentMoves().size(), 1u);
+    move(kMyUserId, -1, kAn, 4);
+    EXPECT_FALSE(catteTable->isActionPending());
+}
+
+TEST_F(CatteTableTest, ALostConnectionFreesAnUnansweredPlay) {
+    joinFullTable();
+    start(kMyUserId);
+    advance(2.0f);
+    CardsetCattle* hand = catteTable->getHand();
+    engine::TouchInjector::tap(hand->getPosition() + hand->slotPosition(2));
+    engine::TouchInjector::tap(catteTable->getPlayButton());
+    ASSERT_TRUE(catteTable->isActionPending());
+    client.host().deliverDisconnected();
+    step();
+    EXPECT_FALSE(catteTable->isActionPending());
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "games/maubinh/CardsetMaubinh.h"
 #include "games/maubinh/NewGameMauBinhScene.h"
 #include "mb.pb.h"
+#include "support/CardCentre.h"
 #include "ui/NewDialogYesNo.h"
 #include "ui/kTagNewDialog_Button.h"
 
@@ -207,9 +208,9 @@ TEST_F(MauBinhTableTest, RowKindsCaptionTheHandAndASpecialKindReplacesThem) {
     answerRowKinds(MAU_THAU, ZACH_DOI, THU_2DOI);
     EXPECT_NE(mb->getCardset()->getChildByTag(CardsetMaubinh::kFirstRowCaptionTag), nullptr);
     EXPECT_EQ(plays("Sound/general/GoodHand.mp3"), 0u);
-    TouchInjector::touchDown(TouchInjector::worldCentre(mb->getCardset()->getCardAt(0)));
+    TouchInjector::touchDown(CardCentre::of(mb->getCardset()->getCardAt(0)));
     step(1);
-    const engine::Vec2 target = TouchInjector::worldCentre(mb->getCardset()->getCardAt(1));
+    const engine::Vec2 target = CardCentre::of(mb->getCardset()->getCardAt(1));
     TouchInjector::touchMove(target);
     TouchInjector::touchUp(target);
     EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_GET_TYPE_ALL_CHI}) << "a switch asks the row kinds";
@@ -393,6 +394,35 @@ TEST_F(MauBinhTableTest, OkOnTheDisconnectNoticeLeavesTheTable) {
     step(2);
     EXPECT_EQ(engine::NodeQuery::findByType<NewGameMauBinhScene>(director()->getRunningScene()), nullptr);
     notice->release();
+}
+
+TEST_F(MauBinhTableTest, DoneAndRearrangeAreTwoIntentionsEachSentOnce) {
+    dealAndArrange();
+    client.host().clear();
+    mb->touchUpMauBinh(mb->getDoneButton(), engine::ui::Control::EventType::TouchUpInside);
+    advance(0.1f);
+    mb->touchUpMauBinh(mb->getDoneButton(), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_MOVE});
+
+    mbSends(MB_MOVE, [](MBMessage& m) { m.mutable_movemsg()->set_usermove(kMyUserId); });
+    advance(0.6f);
+    client.host().clear();
+    mb->touchUpMauBinh(mb->getRearrangeButton(), engine::ui::Control::EventType::TouchUpInside);
+    advance(0.1f);
+    mb->touchUpMauBinh(mb->getRearrangeButton(), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_UNDO}) << "the answer freed the spot for taking it back";
+}
+
+TEST_F(MauBinhTableTest, DoneWithAShortHandSendsNothingAndLocksNothing) {
+    mbSends(MB_START, [](MBMessage& m) {
+        m.mutable_startmsg()->mutable_mycard()->set_userid(kMyUserId);
+        for (int id = 0; id < 12; ++id) m.mutable_startmsg()->mutable_mycard()->add_cards(id);
+    });
+    advance(2.5f);
+    client.host().clear();
+    mb->touchUpMauBinh(mb->getDoneButton(), engine::ui::Control::EventType::TouchUpInside);
+    EXPECT_TRUE(sentMB().empty());
+    EXPECT_FALSE(mb->isActionPending());
 }
 
 }  // namespace

@@ -259,4 +259,39 @@ TEST_F(TableScreenTest, ATableThatReplacesAnotherKeepsWhatBothLoaded) {
     EXPECT_EQ(textures->getTextureForKey("Chat/icon_muiten.png"), nullptr);
 }
 
+TEST_F(TableScreenTest, LeavingIsAskedOnceUntilARefusalOrTheTimeOutAndNeverAgainOnceAnswered) {
+    openRoom();
+    join({me(), {77, "Minh", 1}});
+    client.host().clear();
+    const auto leaves = [this] { return sentRoomCommands().size(); };
+
+    press(NewGameBoardScene::kTagLeaveButton);
+    advance(0.1f);
+    press(NewGameBoardScene::kTagLeaveButton);
+    engine::TouchInjector::backKey();
+    EXPECT_EQ(leaves(), 1u);
+
+    serverRefuses();
+    press(NewGameBoardScene::kTagLeaveButton);
+    EXPECT_EQ(leaves(), 2u) << "a refusal frees it";
+    advance(0.1f);
+    press(NewGameBoardScene::kTagLeaveButton);
+    EXPECT_EQ(leaves(), 2u);
+    advance(NewGameBoardScene::kActionLockSeconds);
+    press(NewGameBoardScene::kTagLeaveButton);
+    EXPECT_EQ(leaves(), 3u) << "so does the time-out";
+
+    CommonMessage left;
+    left.set_command(LEAVE_ROOM);
+    left.mutable_playerleaveroomresponse()->set_userid(kMyUserId);
+    left.mutable_playerleaveroomresponse()->set_newowner(77);
+    left.mutable_playerleaveroomresponse()->set_time(10);
+    roomSends(left);
+    advance(NewGameBoardScene::kActionLockSeconds + 0.1f);
+    serverRefuses();
+    press(NewGameBoardScene::kTagLeaveButton);
+    engine::TouchInjector::backKey();
+    EXPECT_EQ(leaves(), 3u) << "the table is on its way out";
+}
+
 }  // namespace

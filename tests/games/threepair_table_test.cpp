@@ -133,6 +133,7 @@ TEST_F(ThreePairTableTest, TheTableShowsNoActionButtonUntilATurnAndTheTwoButtons
     engine::TouchInjector::tap(ba->getCardset()->getPosition() + ba->getCardset()->getCardAt(1)->getPosition());
     frames.advance(0.2f);
     ba->onTouchUpButton(ba->getChildByTag(213), engine::ui::Control::EventType::TouchUpInside);
+    frames.advance(NewGameBoardScene::kActionLockSeconds);  // the unanswered play frees its lock
     ba->onTouchUpButton(ba->getChildByTag(214), engine::ui::Control::EventType::TouchUpInside);
     const std::vector<ThreePairMessage> out = sent();
     ASSERT_EQ(out.size(), 2u);
@@ -334,6 +335,18 @@ TEST_F(ThreePairTableTest, AViewerOfNoRunningHandSeesNoCardsAndLeavingUnregister
     director()->replaceScene(engine::Scene::create());
     step(2);
     EXPECT_FALSE(NewGameCoreController::hasInstance()) << "the leaving table makes no controller";
+}
+
+TEST_F(ThreePairTableTest, ADoubleTapOnDrawOrPlaySendsOnce) {
+    start(kMyUserId);
+    frames.advance(2.0f);
+    ba->onTouchUpButton(ba->getChildByTag(214), engine::ui::Control::EventType::TouchUpInside);
+    frames.advance(0.1f);
+    ba->onTouchUpButton(ba->getChildByTag(214), engine::ui::Control::EventType::TouchUpInside);
+    engine::TouchInjector::tap(ba->getCardset()->getPosition() + ba->getCardset()->getCardAt(1)->getPosition());
+    ba->onTouchUpButton(ba->getChildByTag(213), engine::ui::Control::EventType::TouchUpInside);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].command(), TP_GET);
 }
 
 }  // namespace

@@ -251,4 +251,40 @@ TEST_F(TienLenTableTest, AReconnectionRestoresTheHandAndTheBoard) {
     EXPECT_TRUE(buttonsShown()) << "the first turn after the reload";
 }
 
+TEST_F(TienLenTableTest, PlayAndSkipAreSentOnceUntilTheAnswerARefusalOrTheTimeOut) {
+    deal(kMyUserId);
+    advance(2.0f);
+    client.host().clear();
+    const auto sentOf = [this](TLCommand command) {
+        size_t count = 0;
+        for (const DravoMessage& envelope : client.sent().envelopes()) {
+            if (envelope.has_tlmsg() && envelope.tlmsg().command() == command) ++count;
+        }
+        return count;
+    };
+    const auto press = [this](engine::Node* button) {
+        tl->onTouchUpButtonTLMN(button, engine::ui::Control::EventType::TouchUpInside);
+    };
+
+    press(tl->getPlayButton());
+    advance(0.1f);
+    press(tl->getPlayButton());
+    press(tl->getSkipButton());
+    EXPECT_EQ(sentOf(TL_MOVE), 1u);
+    EXPECT_EQ(sentOf(TL_SKIP), 0u);
+
+    serverRefuses();
+    press(tl->getSkipButton());
+    advance(0.1f);
+    press(tl->getSkipButton());
+    EXPECT_EQ(sentOf(TL_SKIP), 1u) << "a refusal frees the controls";
+    advance(NewGameBoardScene::kActionLockSeconds);
+    press(tl->getPlayButton());
+    EXPECT_EQ(sentOf(TL_MOVE), 2u) << "so does the time-out";
+
+    move(kMyUserId, {51}, kMyUserId);
+    press(tl->getPlayButton());
+    EXPECT_EQ(sentOf(TL_MOVE), 3u) << "the answer frees them";
+}
+
 }  // namespace

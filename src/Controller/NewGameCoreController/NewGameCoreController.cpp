@@ -101,7 +101,20 @@ void NewGameCoreController::setInstance(NewGameCoreController* controller) {
 
 bool NewGameCoreController::hasInstance() { return s_instance != nullptr; }
 
-NewGameCoreController::NewGameCoreController(int seats) : numberPlayer_(seats) { RegisterListener(); }
+NewGameCoreController* NewGameCoreController::currentOrNull(const char* caller) {
+    if (s_instance == nullptr) engine::Log::format("%s: no room controller; nothing done", caller);
+    return s_instance;
+}
+
+bool NewGameCoreController::takeRoomListWanted() {
+    const bool wanted = roomListWanted_;
+    roomListWanted_ = false;
+    return wanted;
+}
+
+NewGameCoreController::NewGameCoreController(int seats) : gameSeats_(seats), numberPlayer_(seats) {
+    RegisterListener();
+}
 
 NewGameCoreController::~NewGameCoreController() {
     if (s_instance == this) s_instance = nullptr;
@@ -290,20 +303,16 @@ void NewGameCoreController::onJoinRoom(CommonMessage* message) {
         return;
     }
     setReasonLeaveRoomObj(nullptr);
+    ownLeaveAnswered_ = false;
     createListQuickChat();
     me->setMoneyType(join->getMoneyType());
     setMyPlayerInfoObj(me);
     setMoneyType(join->getMoneyType());
     setTimeRoom(static_cast<float>(join->getPlayTime()));
     setTimeRemain(getTimeRoom());
-    const int maxPlayer = join->getSettingInfo()->getMaxPlayer();
-    if (maxPlayer > 0) {
-        setNumberPlayer(maxPlayer);
-        setMaxPlayer(maxPlayer);
-    } else {
-        engine::Log::format("NewGameCoreController: JOIN_ROOM without seats; the game's %d kept", numberPlayer_);
-        setMaxPlayer(numberPlayer_);
-    }
+    const int seats = seatableCount(join->getSettingInfo()->getMaxPlayer());
+    setNumberPlayer(seats);
+    setMaxPlayer(seats);
     setRoomMoney(static_cast<int64_t>(join->getBetValue()));
     setListPlayers(join->getListPlayer());
     setStatusGame(join->getIsPlaying() ? kStatusPlaying : kStatusIdle);
@@ -313,7 +322,18 @@ void NewGameCoreController::onJoinRoom(CommonMessage* message) {
     postSeats();
 }
 
+// A table is only ever laid out for a count its game can seat: two up to the game's own count.
+int NewGameCoreController::seatableCount(int wireSeats) const {
+    if (wireSeats >= kFewestSeats && wireSeats <= gameSeats_) return wireSeats;
+    engine::Log::format("NewGameCoreController: JOIN_ROOM with %d seats; the game's %d kept", wireSeats, gameSeats_);
+    return gameSeats_;
+}
+
 void NewGameCoreController::onPlayerJoinRoom(CommonMessage* message) {
+    if (!message->has_playerjoinroomresponse()) {
+        engine::Log::write("NewGameCoreController: PLAYER_JOIN_ROOM without its response; dropped");
+        return;
+    }
     PlayerJoinRoomObj* arrival = PlayerJoinRoomObj::create(message->mutable_playerjoinroomresponse());
     engine::Log::format("status game : %d", statusGame_);
     PlayerInfoObj* player = arrival->getPlayerInfoObj();
@@ -336,11 +356,16 @@ void NewGameCoreController::seatPlayer(PlayerInfoObj* player) {
 }
 
 void NewGameCoreController::onLeaveRoom(CommonMessage* message) {
+    const bool own = message->playerleaveroomresponse().userid() == localUserId();
+    if (own && ownLeaveAnswered_) {
+        engine::Log::write("NewGameCoreController: own LEAVE_ROOM again; the player already goes back");
+        return;
+    }
     setReasonLeaveRoomObj(nullptr);
     PlayerLeaveRoomObj* leave = PlayerLeaveRoomObj::create(message->mutable_playerleaveroomresponse());
     setPlayerLeaveRoomObj(leave);
     leave->release();
-    if (leave->getUserID() == localUserId()) {
+    if (own) {
         onOwnLeave(message, leave);
     } else {
         onOtherLeave(leave);
@@ -348,17 +373,23 @@ void NewGameCoreController::onLeaveRoom(CommonMessage* message) {
 }
 
 void NewGameCoreController::onOwnLeave(CommonMessage* message, PlayerLeaveRoomObj* leave) {
+    ownLeaveAnswered_ = true;
     engine::Log::write("LEAVE_ROOM , get list room");
-    GetListRoomObj* list = GetListRoomObj::create(message->mutable_getlistroom());
-    setListRoomObj(list);
-    list->release();
+    if (message->has_getlistroom()) {
+        GetListRoomObj* list = GetListRoomObj::create(message->mutable_getlistroom());
+        setListRoomObj(list);
+        list->release();
+        setMoneyType(listRoomObj_->getMoneyType());
+    } else {
+        engine::Log::write("NewGameCoreController: own LEAVE_ROOM without its room list; asked for once shown");
+        roomListWanted_ = true;
+    }
     if (!leave->getMsg()->getLanguageText().empty()) {
         leave->getMsg()->retain();
         InfoMessageObj* reason = InfoMessageObj::create(kToastNotice, leave->getMsg());
         setReasonLeaveRoomObj(reason);
         reason->release();
     }
-    setMoneyType(listRoomObj_->getMoneyType());
     notification(kNewNotify_BoardList, engine::BoxedBool::create(false));
 }
 

@@ -48,6 +48,8 @@ public:
     static void setInstance(NewGameCoreController* controller);
     // True while a room controller is current.
     static bool hasInstance();
+    // The current room controller, never making one: null (logged with `caller`) when there is none.
+    static NewGameCoreController* currentOrNull(const char* caller);
 
     bool init() override;
     // Counts down the turn of every player who is to move.
@@ -128,6 +130,10 @@ public:
     // The hand's game log, when the server asked for it.
     void request_SendLog();
 
+    // True once after an own leave answer that came without its room list: the room list, once on
+    // screen, asks for the rooms of the kept money type.
+    bool takeRoomListWanted();
+
     // The first player at that display seat; null when none.
     PlayerInfoObj* getPlayerAtSeat(int seat) const;
     // The first player with that user id; null when none sits at the table.
@@ -195,6 +201,8 @@ private:
     // Sends a room command through the current room controller.
     void sendCommon(CommonMessage* common);
     void onJoinRoom(CommonMessage* message);
+    // The join's seat count where the game can seat it; the game's own count (logged) otherwise.
+    int seatableCount(int wireSeats) const;
     void onPlayerJoinRoom(CommonMessage* message);
     void onLeaveRoom(CommonMessage* message);
     void onOwnLeave(CommonMessage* message, PlayerLeaveRoomObj* leave);
@@ -205,6 +213,9 @@ private:
     int localUserId() const;
     void postSeats();
 
+    static constexpr int kFewestSeats = 2;
+
+    const int gameSeats_;
     kNewGameID gameID_ = 0;
     int roomID_ = -1;
     float timeRoom_ = 0.0f;
@@ -222,6 +233,9 @@ private:
     engine::RefPtr<TimeAutoStartObj> timeAutoStartObj_;
     engine::RefPtr<InfoMessageObj> reasonLeaveRoomObj_;
     int maxPlayer_ = 0;
+    // The own leave answer has come; a repeat of it is not a second return.
+    bool ownLeaveAnswered_ = false;
+    bool roomListWanted_ = false;
     int logID_ = 0;
     std::vector<std::string> listLogDetails_;
 };

@@ -82,6 +82,8 @@ engine::Scene* NewGameCaoScene::scene() {
 
 NewGameCaoScene::NewGameCaoScene() {
     maxPlayers = kSeats;
+    actionLock.setAnswerCodes({kNewNotify_Cao_GetCard, kNewNotify_Cao_Result, kNewNotify_Cao_StartGame,
+                               kNewNotify_Cao_StopGame, kNewNotify_Cao_Reconnect});
     if (NewGameCaoController* controller = NewGameCaoController::getInstance()) {
         controller->addNotification(this);
     } else {
@@ -173,11 +175,14 @@ void NewGameCaoScene::eventPlayButton() {
 }
 
 void NewGameCaoScene::afterFlipCard(int index) {
-    if (NewGameCaoController* controller = caoController()) controller->request_MoveCard(index);
+    // Each card is its own request; only a pending flip-all already asks for them all.
+    NewGameCaoController* controller = caoController();
+    if (controller != nullptr && !isActionPending()) controller->request_MoveCard(index);
 }
 
 void NewGameCaoScene::afterFlipAllCard() {
-    if (NewGameCaoController* controller = caoController()) controller->request_MoveCard(-1);
+    NewGameCaoController* controller = caoController();
+    if (controller != nullptr && beginAction()) controller->request_MoveCard(-1);
 }
 
 void NewGameCaoScene::checkBetCaoBtn(bool owner) {

@@ -91,6 +91,9 @@ NewGameCatteScene* NewGameCatteScene::create() {
 
 NewGameCatteScene::NewGameCatteScene() {
     maxPlayers = kSeats;
+    actionLock.setAnswerCodes({kNewNotify_Catte_MoveCard, kNewNotify_Catte_DisCard, kNewNotify_Catte_NextTurn,
+                               kNewNotify_Catte_Turn, kNewNotify_Catte_ShowCard, kNewNotify_Catte_StartGame,
+                               kNewNotify_Catte_StopGame, kNewNotify_Catte_ForceFinish, kNewNotify_Catte_Reconnect});
     addNotification();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_TLMNScene());
     LanguageHelper::getInstance()->loadTextImage_GameCatte();
@@ -430,13 +433,14 @@ void NewGameCatteScene::onTouchUpButton(engine::Ref* sender, engine::ui::Control
         case kTagPlayButton:
         case kTagFoldButton: {
             const int cardId = hand->getCardIdSelect();
-            if (cardId == Card::kNoCard) return;
+            if (cardId == Card::kNoCard || !beginAction()) return;
             catte->request_MoveCard(cardId, button->getTag() == kTagPlayButton ? kCatteMove_Play : kCatteMove_Fold);
             leadFlag = false;
             break;
         }
         case kTagShowButton:
             engine::Log::write("Catch Card !");
+            if (!beginAction()) return;
             catte->request_MoveCard(hand->getCardIdSelect(), kCatteMove_Play);
             break;
         default:

@@ -37,6 +37,7 @@
 namespace {
 
 constexpr int kDeck = 52;
+constexpr size_t kArrangedCards = 13;
 constexpr TypeCardPlay kCardKind = kTypeCardPlay_AceHigh;
 constexpr float kClosedScale = 0.7f;
 constexpr float kMoveSeconds = 0.5f;
@@ -82,6 +83,8 @@ engine::Scene* NewGameMauBinhScene::scene() {
 
 NewGameMauBinhScene::NewGameMauBinhScene() {
     maxPlayers = kSeats;
+    actionLock.setAnswerCodes({kNewNotify_MauBinh_Move, kNewNotify_MauBinh_Undo, kNewNotify_MauBinh_StartGame,
+                               kNewNotify_MauBinh_Stop, kNewNotify_MauBinh_Reconnect});
     if (NewMauBinhController* controller = mauBinh()) controller->addNotification(this);
     LanguageHelper::getInstance()->loadTextImage_GameMauBinh();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_MauBinhScene());
@@ -182,7 +185,11 @@ void NewGameMauBinhScene::touchUpMauBinh(engine::Ref* sender, engine::ui::Contro
 }
 
 void NewGameMauBinhScene::submitArrangement() {
-    if (NewMauBinhController* controller = mauBinh()) controller->request_MoveCard(cardset->getListCard_NEW());
+    NewMauBinhController* controller = mauBinh();
+    const engine::RefVector<engine::BoxedInt> cards = cardset->getListCard_NEW();
+    // A short hand is never sent, so it must not lock the button either.
+    if (controller == nullptr || cards.size() < kArrangedCards || !beginAction()) return;
+    controller->request_MoveCard(cards);
 }
 
 void NewGameMauBinhScene::eventFinishButton() {
@@ -201,7 +208,8 @@ void NewGameMauBinhScene::onYesBtnAction(int tag) {
 }
 
 void NewGameMauBinhScene::eventBinhAgain() {
-    if (NewMauBinhController* controller = mauBinh()) controller->request_UndoCard();
+    NewMauBinhController* controller = mauBinh();
+    if (controller != nullptr && beginAction()) controller->request_UndoCard();
 }
 
 void NewGameMauBinhScene::afterCardSwitch() {

@@ -146,6 +146,11 @@ NewThreePairController* NewThreePairScene::controller() {
 
 NewThreePairScene::NewThreePairScene() {
     maxPlayers = kSeats;
+    actionLock.setAnswerCodes(
+        {kNewNotify_ThreePair_MoveCard, kNewNotify_ThreePair_GetCard, kNewNotify_ThreePair_GetAndMakePairCard,
+         kNewNotify_ThreePair_Skip, kNewNotify_ThreePair_NextTurn, kNewNotify_ThreePair_Turn,
+         kNewNotify_ThreePair_FirstTurn, kNewNotify_ThreePair_ClearTurn, kNewNotify_ThreePair_StartGame,
+         kNewNotify_ThreePair_StopGame, kNewNotify_ThreePair_ForceFinish, kNewNotify_ThreePair_Reconnect});
     addNotification();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_TLMNScene());
     LanguageHelper::getInstance()->loadTextImage_GameCatte();
@@ -308,12 +313,12 @@ void NewThreePairScene::onTouchUpButton(engine::Ref* sender, engine::ui::Control
         case kTagPlayCard: {
             engine::Log::write("onTouchUpButton ... kTagPlayCard");
             const int card = cardset->getCardIdSelect();
-            if (card != Card::kNoCard && room != nullptr) room->request_MoveCard(card);
+            if (card != Card::kNoCard && room != nullptr && beginAction()) room->request_MoveCard(card);
             break;
         }
         case kTagDrawCard:
             engine::Log::write("onTouchUpButton ... kTagDrawCard");
-            if (room != nullptr) room->request_DrawCard();
+            if (room != nullptr && beginAction()) room->request_DrawCard();
             break;
         case kTagPlay:
             eventPlay();

@@ -13,6 +13,7 @@
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Log.h"
 #include "engine/Touch.h"
+#include "games/NewGameBoardScene.h"
 
 namespace {
 
@@ -443,7 +444,10 @@ void CardsetTLMN::requestPlay() {
         const Card* card = getCardAt(slot);
         if (card != nullptr && card->getUpDown()) ids.pushBack(engine::BoxedInt::create(card->getID()));
     }
-    if (NewTienLenController* controller = NewTienLenController::getInstance()) controller->request_MoveCard(ids);
+    NewTienLenController* controller = NewTienLenController::getInstance();
+    auto* table = dynamic_cast<NewGameBoardScene*>(getParent());
+    if (controller == nullptr || (table != nullptr && !table->beginAction())) return;
+    controller->request_MoveCard(ids);
 }
 
 void CardsetTLMN::playCard(const std::vector<int>& ids, engine::RefVector<Card>& moved) {

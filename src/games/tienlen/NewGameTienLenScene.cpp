@@ -89,6 +89,9 @@ engine::Scene* NewGameTienLenScene::scene() {
 NewGameTienLenScene::NewGameTienLenScene() {
     const int seats = roomController->getMaxPlayer();
     maxPlayers = seats > 0 ? seats : roomController->getNumberPlayer();
+    actionLock.setAnswerCodes({kNewNotify_TienLen_MoveCard, kNewNotify_TienLen_Skip, kNewNotify_TienLen_Turn,
+                               kNewNotify_TienLen_StartGame, kNewNotify_TienLen_StopGame, kNewNotify_TienLen_Finish,
+                               kNewNotify_TienLen_Reconnect});
     addNotification();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_TLMNScene());
     LanguageHelper::getInstance()->loadTextImage_GameTienLen();
@@ -171,7 +174,8 @@ void NewGameTienLenScene::onTouchUpButtonTLMN(engine::Ref* button, engine::ui::C
 void NewGameTienLenScene::eventPlayTLMN() { cardset->requestPlay(); }
 
 void NewGameTienLenScene::eventNextTLMN() {
-    if (NewTienLenController* controller = NewTienLenController::getInstance()) controller->request_Skip();
+    NewTienLenController* controller = NewTienLenController::getInstance();
+    if (controller != nullptr && beginAction()) controller->request_Skip();
 }
 
 // --- Notifications ---
