@@ -16,8 +16,6 @@ engine::ui::EditBox* ActivationEntry::createBox(engine::Node* frame, const engin
     box->setFont(LanguageHelper::getInstance()->getFontBold(), kFontSize);
     box->setPosition(centre);
     box->setMaxLength(maxLength);
-    // A phone number or a one-time password.
-    box->setSecret(true);
     box->setDelegate(delegate);
     frame->addChild(box, 100, tag);
     return box;
