@@ -195,7 +195,10 @@ void Label::disableEffect(Effect effect) {
     if (effect == Effect::Glow || effect == Effect::All) glowEnabled_ = false;
 }
 
-std::string Label::describe() const { return "text=" + quoted(text_) + " fontSize=" + number(getFontSize()); }
+std::string Label::describe() const {
+    const std::string shown = secret_ ? std::string(TextMeasure::codePointCount(text_), '*') : text_;
+    return "text=" + quoted(shown) + " fontSize=" + number(getFontSize());
+}
 
 void Label::noteFont(const std::string& fontFile) const {
     if (fontFile.empty() || FileUtils::getInstance()->isFileExist(fontFile)) return;

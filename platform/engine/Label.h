@@ -96,6 +96,11 @@ public:
     bool isGlowEnabled() const { return glowEnabled_; }
     const Color4B& getGlowColor() const { return glowColor_; }
 
+    // A label that shows a secret (a phone number typed into a box beneath it) keeps showing it, but
+    // a scene dump prints it as one asterisk per code point.
+    void setSecret(bool secret) { secret_ = secret; }
+    bool isSecret() const { return secret_; }
+
     // text="…" (line breaks as \n) and the font size, for scene dumps.
     std::string describe() const override;
 
@@ -128,6 +133,7 @@ private:
     int shadowBlur_ = 0;
     bool glowEnabled_ = false;
     Color4B glowColor_;
+    bool secret_ = false;
 };
 
 }  // namespace engine

@@ -54,7 +54,6 @@
 #include "games/GameTable.h"
 #include "games/NewBoardListScene.h"
 #include "host/MessageChannel.h"
-#include "host/ProtectedStore.h"
 #include "minigames/taixiu/DialogChartTaiXiu.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
 #include "scenes/ReconnectWatch.h"
@@ -1019,8 +1018,7 @@ void SceneBase::receivetransaction(engine::Node* /*node*/, const engine::Value& 
     const engine::ValueMap& entries = value.asValueMap();
     const auto found = entries.find(kReceiptKey);
     const std::string receipt = found != entries.end() ? found->second.asString() : std::string();
-    // The receipt waits in the protected store until the server has answered its verification.
-    host::ProtectedStore::shared().set(NewPaymentController::kReceiptKey, receipt);
+    // The payment controller keeps the receipt in the protected store until its verification is answered.
     NewPaymentController::getInstance()->requestVerifyPurchase_InApp(receipt);
 }
 

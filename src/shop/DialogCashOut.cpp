@@ -95,6 +95,7 @@ void DialogCashOut::createTextbox() {
     engine::Label* account = createBoldLabel(text("Tài khoản WING :"), kLabelSize);
     addLabelAt(account, boxLeft, bottom(dollarBox_) - 5.0f - account->getContentSize().height / 2.0f);
     accountBox_ = createEntryBox();
+    accountBox_->setSecret(true);
     accountBox_->setPosition(engine::Vec2(dollarBox_->getPositionX(), bottom(account) - 5.0f - box.height / 2.0f));
     GetPackageInfoResponseObj* data = NewPaymentController::getInstance()->getPaymentInfo();
     const std::string wingID = data != nullptr ? data->getWingID() : std::string();

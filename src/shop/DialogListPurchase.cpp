@@ -11,7 +11,6 @@
 namespace {
 
 const char* const kCoinIcon = "icon_Mcoin_shop.png";
-const char* const kGuardKey = "DialogListPurchase::purchaseGuard";
 constexpr float kPriceFontSize = 25.0f;
 constexpr float kAmountFontSize = 21.0f;
 const engine::Color4B kPriceColour(87, 0, 0, 255);
@@ -98,14 +97,9 @@ void DialogListPurchase::onTouchUpInApp(engine::Node* tile) {
 }
 
 void DialogListPurchase::buyInApp(PackageInfoObj* package) {
-    if (purchasePending_ || package == nullptr) return;
-    purchasePending_ = true;
-    // Scheduling under the same key again keeps the running timer.
-    if (!isScheduled(kGuardKey)) schedule([this](float dt) { update(dt); }, kPurchaseGuardSeconds, kGuardKey);
+    if (package == nullptr || !purchaseLock_.acquire()) return;
     const std::string productID = package->getPackageID();
     PhoneHelper* phone = PhoneHelper::sharedInstace();
     phone->sendEventToGA(GAMsg::Category_ShopScene_PurchaseInApp(), GAMsg::Action_ShopScene_PurchaseInApp(), productID);
     phone->requestInAppPurcharse(productID);
 }
-
-void DialogListPurchase::update(float /*dt*/) { purchasePending_ = false; }

@@ -3,11 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "Utils/ActionLock.h"
 #include "shop/PackageTileDialog.h"
 
 // The packages of one purchase type as a row of tiles: the store's in-app packages, the SMS
 // packages of one network, or the MoMo packages. A tap on an in-app tile starts the store purchase
-// at once (a second tap within the next two seconds does nothing, so one press buys once); a tap
+// at once (a second tap within two seconds of the last accepted one does nothing, so one press buys
+// once; the host reports no failed or cancelled purchase, so the guard ends by its time-out); a tap
 // on an SMS or MoMo tile hands its index to the shop.
 class DialogListPurchase : public PackageTileDialog {
 public:
@@ -17,9 +19,8 @@ public:
     static DialogListPurchase* create(PurchaseType type, std::string description, const Packages& packages);
 
     void onTouchUpInApp(engine::Node* tile) override;
-    void update(float dt) override;
 
-    bool isPurchasePending() const { return purchasePending_; }
+    bool isPurchasePending() const { return purchaseLock_.isHeld(); }
 
     // Set by the shop; called with the type and the tile's index for SMS and MoMo taps.
     std::function<void(PurchaseType, int)> callbackItem;
@@ -33,5 +34,5 @@ private:
     DialogListPurchase() = default;
     void buyInApp(PackageInfoObj* package);
 
-    bool purchasePending_ = false;
+    ActionLock purchaseLock_{{}, kPurchaseGuardSeconds};
 };

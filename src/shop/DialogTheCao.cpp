@@ -65,6 +65,7 @@ bool DialogTheCao::init(PaymentCardInfo* cardInfo) {
 void DialogTheCao::createTextbox() {
     const engine::Size frame = getFrame()->getContentSize();
     codeBox_ = createEntryBox();
+    codeBox_->setSecret(true);
     const engine::Size box = codeBox_->getContentSize();
     codeBox_->setPosition(
         engine::Vec2(frame.width - box.width / 2.0f - insetA - insetB, frame.height - box.height / 2.0f - 125.0f));
@@ -88,6 +89,7 @@ void DialogTheCao::createTextbox() {
     engine::Label* serialLabel = createBoldLabel("Số Serial", kLabelSize);
     addLabelAt(serialLabel, boxLeft, bottom(codeBox_) - 5.0f - serialLabel->getContentSize().height / 2.0f);
     serialBox_ = createEntryBox();
+    serialBox_->setSecret(true);
     serialBox_->setPosition(engine::Vec2(codeBox_->getPositionX(), bottom(serialLabel) - 5.0f - box.height / 2.0f));
 }
 

@@ -37,8 +37,10 @@
 #include "shop/DialogTheCao.h"
 #include "shop/DialogWap.h"
 #include "shop/New_shop_res.h"
+#include "shop/ShopConfirmation.h"
 #include "ui/BaseDialog.h"
 #include "ui/DialogFrameSupport.h"
+#include "ui/NewDialogYesNo.h"
 
 namespace {
 
@@ -139,7 +141,7 @@ ShopScene* ShopScene::create() {
     return shop;
 }
 
-ShopScene::ShopScene() {
+ShopScene::ShopScene() : inAppPurchaseLock_({}, DialogListPurchase::kPurchaseGuardSeconds) {
     sceneType = kSceneShop;
     TexturePacker::New_shop_res::addSpriteFramesToCache();
     engine::Settings::getInstance()->setBool(kInShopKey, true);
@@ -147,11 +149,7 @@ ShopScene::ShopScene() {
     NewPaymentController::getInstance()->requestShopData();
 }
 
-ShopScene::~ShopScene() {
-    shopData_.reset();
-    selectedPackage_.reset();
-    selectedGoldPackage_.reset();
-}
+ShopScene::~ShopScene() { shopData_.reset(); }
 
 bool ShopScene::init() {
     if (!SceneBase::init()) return false;
@@ -547,18 +545,18 @@ void ShopScene::onTouchUpItem_ListPurchase(PurchaseType type, int index) {
     PackageInfoObj* package = currentPackages_.at(static_cast<size_t>(index));
     switch (type) {
         case SMS: {
-            selectedPackage_.reset(package);
             if (package == nullptr) return;
             PhoneHelper::sharedInstace()->sendEventToGA(
                 GAMsg::Category_ShopScene_PurchaseSms(), GAMsg::Action_ShopScene_PurchaseSms(),
                 "packgeID : " + package->getPackageID() + " - Money : " + package->getPrice());
-            createYesNoDialog("Bạn có muốn tiếp tục gửi SMS không? Hoặc soạn tin " + smsContent(package) + " gửi " +
-                                  package->getPackageID(),
-                              kTagConfirmSms);
+            const std::string number = package->getPackageID();
+            const std::string content = smsContent(package);
+            openConfirmation("Bạn có muốn tiếp tục gửi SMS không? Hoặc soạn tin " + content + " gửi " + number,
+                             kTagConfirmSms,
+                             [number, content] { PhoneHelper::sharedInstace()->smsTo(number, content); });
             break;
         }
         case MOMO:
-            selectedPackage_.reset(package);
             if (package != nullptr) createDialogQrCode(package->getPackageName());
             break;
         default:
@@ -568,12 +566,12 @@ void ShopScene::onTouchUpItem_ListPurchase(PurchaseType type, int index) {
 
 void ShopScene::onTouchUpItem_BuyChips(int index) {
     PackageInfoObj* package = currentPackages_.at(static_cast<size_t>(index));
-    selectedGoldPackage_.reset(package);
     if (package == nullptr) return;
-    createYesNoDialog(
-        TextFormat::format(text("Bạn có muốn mua '%s' gold với giá '%s' chips không ?"),
-                           {Utility::convertGold(package->getExchangePrice(), true), package->getPrice()}),
-        kTagShopBuyChips);
+    const std::string packageID = package->getPackageID();
+    openConfirmation(TextFormat::format(text("Bạn có muốn mua '%s' gold với giá '%s' chips không ?"),
+                                        {Utility::convertGold(package->getExchangePrice(), true), package->getPrice()}),
+                     kTagShopBuyChips,
+                     [packageID] { NewPaymentController::getInstance()->requestVerifyPurchase_BuyChip(packageID); });
 }
 
 void ShopScene::onTouchUpItem_CashOut(std::string account, std::string amount, std::string packageID) {
@@ -581,36 +579,23 @@ void ShopScene::onTouchUpItem_CashOut(std::string account, std::string amount, s
         createNoticeDialog(text("Bạn chưa nhập tài khoản WING !"), kTagNoWingAccount);
         return;
     }
-    cashOutAccount_ = account;
-    cashOutPackageID_ = packageID;
-    createYesNoDialog(
+    openConfirmation(
         TextFormat::format(text("Bạn có muốn rút tiền '%s' đến tài khoản '%s' WING này không ?"), {amount, account}),
-        kTagConfirmCashOut);
+        kTagConfirmCashOut, [packageID, account] {
+            NewPaymentController::getInstance()->requestVerifyPurchase_CashOut(packageID, account);
+        });
+}
+
+void ShopScene::openConfirmation(const std::string& message, int tag, std::function<void()> onYes) {
+    NewDialogYesNo* dialog = NewDialogYesNo::create(getTextWithLanguageKey("Thông Báo"), message);
+    if (dialog == nullptr) return;
+    confirmations_.push_back(std::make_unique<ShopConfirmation>(this, std::move(onYes)));
+    dialog->setNewDialogDelegate(confirmations_.back().get());
+    addChild(dialog, kZOrderDialog, tag);
+    dialog->showDialog();
 }
 
 void ShopScene::onOkBtnAction(int /*tag*/) {}
-
-void ShopScene::onYesBtnAction(int tag) {
-    SceneBase::onYesBtnAction(tag);
-    switch (tag) {
-        case kTagConfirmSms:
-            if (selectedPackage_ != nullptr) {
-                PhoneHelper::sharedInstace()->smsTo(selectedPackage_->getPackageID(), smsContent(selectedPackage_));
-            }
-            break;
-        case kTagShopBuyChips:
-            if (selectedGoldPackage_ != nullptr) {
-                NewPaymentController::getInstance()->requestVerifyPurchase_BuyChip(
-                    selectedGoldPackage_->getPackageID());
-            }
-            break;
-        case kTagConfirmCashOut:
-            NewPaymentController::getInstance()->requestVerifyPurchase_CashOut(cashOutPackageID_, cashOutAccount_);
-            break;
-        default:
-            break;
-    }
-}
 
 // ---- the new shop ----
 
@@ -652,9 +637,10 @@ void ShopScene::addNewShopRow(PackageInfoObj* package, const Size& rowSize) {
     buy->setTitleFontSize(kBuyFontSize);
     buy->setPressedActionEnabled(true);
     const std::string productID = package->getPackageID();
-    buy->addTouchEventListener([productID](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    buy->addTouchEventListener([this, productID](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type != engine::ui::Widget::TouchEventType::Ended) return;
         playTapSound();
+        if (!inAppPurchaseLock_.acquire()) return;
         PhoneHelper* phone = PhoneHelper::sharedInstace();
         phone->sendEventToGA(GAMsg::Category_ShopScene_PurchaseInApp(), GAMsg::Action_ShopScene_PurchaseInApp(),
                              productID);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Controller/NewPaymentController/PackageInfoObj.h"
+#include "Utils/ActionLock.h"
 #include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/ui/Control.h"
@@ -20,6 +24,7 @@ class ListView;
 }  // namespace engine
 
 class GetPackageInfoResponseObj;
+class ShopConfirmation;
 
 // The shop: a full-screen layer slid in over the running screen that offers every way of paying
 // the server enables. It asks for the shop data when it is made; the answer builds a tab bar of
@@ -62,7 +67,6 @@ public:
     void notification(int code, engine::Ref* payload) override;
     void removeTexture() override;
     void onOkBtnAction(int tag) override;
-    void onYesBtnAction(int tag) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
     virtual int getCurChose() const { return curChose_; }
@@ -114,6 +118,7 @@ private:
     void placePaymentDialog(engine::Node* dialog, int zOrder);
     std::string smsContent(PackageInfoObj* package) const;
     bool confirmationIsOpen(int tag) const;
+    void openConfirmation(const std::string& message, int tag, std::function<void()> onYes);
 
     engine::RefPtr<GetPackageInfoResponseObj> shopData_;
     engine::Scale9Sprite* tabBar_ = nullptr;
@@ -122,11 +127,10 @@ private:
     engine::RefVector<engine::ui::ControlButton> networkTabs_;
     engine::ui::ListView* newShopList_ = nullptr;
     engine::RefVector<PackageInfoObj> currentPackages_;
-    // The SMS or MoMo package and the gold package last tapped; the shop holds a reference to each.
-    engine::RefPtr<PackageInfoObj> selectedPackage_;
-    engine::RefPtr<PackageInfoObj> selectedGoldPackage_;
-    std::string cashOutAccount_;
-    std::string cashOutPackageID_;
+    // Each opened confirmation carries what it was opened for; its dialog reports to it.
+    std::vector<std::unique_ptr<ShopConfirmation>> confirmations_;
     int curChose_ = 0;
     bool closing_ = false;
+    // The new shop's BUY buttons: one store purchase per press, as in the package list.
+    ActionLock inAppPurchaseLock_;
 };

@@ -16,6 +16,8 @@ engine::ui::EditBox* ActivationEntry::createBox(engine::Node* frame, const engin
     box->setFont(LanguageHelper::getInstance()->getFontBold(), kFontSize);
     box->setPosition(centre);
     box->setMaxLength(maxLength);
+    // While the keyboard is open, the Wing ID, phone number or one-time password sits in the box.
+    box->setSecret(true);
     box->setDelegate(delegate);
     frame->addChild(box, 100, tag);
     return box;
@@ -49,9 +51,11 @@ std::string ActivationEntry::takeOver(engine::ui::EditBox* box, engine::Label* l
     if (entered.empty()) {
         label->setString(placeholder);
         label->setColor(kPlaceholderColour);
+        label->setSecret(false);
     } else {
         label->setString(entered);
         label->setColor(engine::Color3B::WHITE);
+        label->setSecret(true);
     }
     label->setVisible(true);
     box->setText("");

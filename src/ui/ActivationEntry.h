@@ -14,8 +14,8 @@ class EditBoxDelegate;
 }  // namespace engine
 
 // The parts the account-activation panels (ActivationPanel and its two steps) build alike: an entry
-// box that always looks empty, the label over it that shows its placeholder in grey or the entered
-// value in white, and the warning below the boxes.
+// box (secret to scene dumps) that always looks empty, the label over it that shows its placeholder
+// in grey or the entered value in white, and the warning below the boxes.
 class ActivationEntry {
 public:
     static constexpr float kBoxWidth = 337.0f;
@@ -32,7 +32,7 @@ public:
     // The hidden warning "Vui lòng nhập đầy đủ thông tin" (translated), its left end at `left` and its
     // vertical centre `gap` plus its own height below `bottom`.
     static engine::Label* createWarning(engine::Node* frame, float left, float bottom, float gap);
-    // Takes over what was typed: the label shows it in white, or the placeholder in grey when
-    // nothing was; the box itself is emptied. Returns the entered text.
+    // Takes over what was typed: the label shows it in white (a secret to scene dumps), or the
+    // placeholder in grey when nothing was; the box itself is emptied. Returns the entered text.
     static std::string takeOver(engine::ui::EditBox* box, engine::Label* label, const std::string& placeholder);
 };

@@ -152,3 +152,16 @@ TEST_F(LabelTest, EffectsAreKeptAndTheTextShowsInTheDump) {
     std::string dump = SceneDump::dump(scene);
     EXPECT_NE(dump.find("text=\"Xin chờ ...\\n\\\"ok\\\"\" fontSize=20"), std::string::npos) << dump;
 }
+
+TEST_F(LabelTest, ASecretLabelShowsItsTextButTheDumpPrintsOneAsteriskPerCodePoint) {
+    Label* phone = Label::createWithSystemFont("Số 0855", "Arial", 20);
+    phone->setSecret(true);
+    EXPECT_EQ(phone->getString(), "Số 0855");
+    EXPECT_EQ(phone->getContentSize(), Size(70, 25)) << "the secret measures as shown";
+    const std::string dump = SceneDump::dump(phone);
+    EXPECT_EQ(dump.find("Số"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("text=\"*******\" fontSize=20"), std::string::npos) << dump;
+
+    phone->setSecret(false);
+    EXPECT_NE(SceneDump::dump(phone).find("text=\"Số 0855\""), std::string::npos);
+}

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Controller/NewPaymentController/NewPaymentController.h"
+#include "Controller/NewPaymentController/PendingReceipts.h"
 #include "engine/ui/WebView.h"
 #include "payment.pb.h"
 #include "scenes/SceneTestBed.h"
@@ -38,10 +38,8 @@ protected:
         }
         return requests;
     }
-    static std::string storedReceipt() {
-        std::string receipt;
-        return host::ProtectedStore::shared().get(NewPaymentController::kReceiptKey, &receipt) ? receipt : "<none>";
-    }
+    using Receipts = std::vector<std::string>;
+    static Receipts storedReceipts() { return PendingReceipts::all(); }
     std::string settingsFile() const {
         std::ifstream file(folder.path() + "settings.xml");
         std::stringstream text;
@@ -116,21 +114,24 @@ TEST_F(PlatformHooksTest, APurchaseReceiptIsKeptProtectedAndVerifiedUntilTheServ
     EXPECT_EQ(sent[0].code(), "R-1");
     EXPECT_EQ(sent[0].version(), "1.0.0");
     EXPECT_EQ(sent[1].code(), "R-2");
-    EXPECT_EQ(storedReceipt(), "R-2") << "a second receipt replaces the first";
+    EXPECT_EQ(storedReceipts(), (Receipts{"R-1", "R-2"})) << "a second receipt keeps the first";
     EXPECT_EQ(settingsFile().find("R-2"), std::string::npos) << "receipts stay out of the plain settings";
     EXPECT_FALSE(log.anyContains("R-1"));
     EXPECT_FALSE(log.anyContains("R-2"));
 
     logIn();
     step();
-    ASSERT_EQ(verifications().size(), 3u) << "a receipt still waiting goes again after the next log-in";
-    EXPECT_EQ(verifications().back().code(), "R-2");
+    ASSERT_EQ(verifications().size(), 4u) << "receipts still waiting go again after the next log-in";
+    EXPECT_EQ(verifications()[2].code(), "R-1");
+    EXPECT_EQ(verifications()[3].code(), "R-2");
 
     serverAnswersVerification(false);
-    EXPECT_EQ(storedReceipt(), "<none>");
+    EXPECT_EQ(storedReceipts(), Receipts{"R-2"});
+    serverAnswersVerification(true);
+    EXPECT_EQ(storedReceipts(), Receipts{});
     logIn();
     step();
-    EXPECT_EQ(verifications().size(), 3u) << "an answered receipt is not sent again";
+    EXPECT_EQ(verifications().size(), 4u) << "an answered receipt is not sent again";
 }
 
 TEST_F(PlatformHooksTest, AReceiptMessageWithoutAMapDoesNothingAndOneWithoutTheEntryVerifiesAnEmptyReceipt) {
@@ -138,7 +139,7 @@ TEST_F(PlatformHooksTest, AReceiptMessageWithoutAMapDoesNothingAndOneWithoutTheE
     client.host().deliverChannelJson(R"({"calling_method_name":"receivetransaction","calling_method_params":"R-9"})");
     step();
     EXPECT_TRUE(verifications().empty());
-    EXPECT_EQ(storedReceipt(), "<none>");
+    EXPECT_EQ(storedReceipts(), Receipts{});
 
     client.host().deliverChannelMessage("receivetransaction", host::ChannelParams().add("other", "x"));
     step();

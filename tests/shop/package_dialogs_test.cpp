@@ -109,7 +109,7 @@ TEST_F(PackageDialogsTest, TheNoteSitsAboveTheFrameAndSmsTilesUseTheirOwnFrames)
     EXPECT_EQ(empty->getGrid()->getContentSize(), engine::Size(0.0f, 0.0f));
 }
 
-TEST_F(PackageDialogsTest, AnInAppTapBuysOnceUntilTheTwoSecondTimerHasFired) {
+TEST_F(PackageDialogsTest, AnInAppTapBuysOnceWithinTwoSecondsOfEachAcceptedTap) {
     DialogListPurchase* dialog = showList(INAPP_CONSUMABLE, packagesOf(INAPP_CONSUMABLE, 3));
     NewUIGirdViewCell* second = tiles(dialog)[1];
     engine::TouchInjector::tap(second);
@@ -118,10 +118,17 @@ TEST_F(PackageDialogsTest, AnInAppTapBuysOnceUntilTheTwoSecondTimerHasFired) {
     EXPECT_EQ(productRequests(), std::vector<std::string>{"p1"});
     EXPECT_EQ(analytics().back(), (std::pair<std::string, std::string>{"Purchase InApp", "p1"}));
 
-    advance(1.6f);
+    advance(2.0f);  // 2.5 s after the first tap
     EXPECT_FALSE(dialog->isPurchasePending());
     engine::TouchInjector::tap(tiles(dialog)[2]);
     EXPECT_EQ(productRequests(), (std::vector<std::string>{"p1", "p2"}));
+
+    advance(1.6f);  // past a 2 s rhythm begun at the first tap, within 2 s of the second
+    engine::TouchInjector::tap(tiles(dialog)[2]);
+    EXPECT_EQ(productRequests(), (std::vector<std::string>{"p1", "p2"}));
+    advance(0.5f);
+    engine::TouchInjector::tap(tiles(dialog)[2]);
+    EXPECT_EQ(productRequests(), (std::vector<std::string>{"p1", "p2", "p2"}));
 }
 
 TEST_F(PackageDialogsTest, SmsAndMomoTapsHandTheIndexToTheShopAndBuyNothing) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +11,7 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewPaymentController/GetPackageInfoResponseObj.h"
 #include "Controller/NewPaymentController/NewPaymentController.h"
+#include "Controller/NewPaymentController/PendingReceipts.h"
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NotificationCodes.h"
 #include "payment.pb.h"
@@ -76,9 +81,25 @@ protected:
         answer.mutable_packageinforesponse()->set_url(url);
         serverSends(PAYMENT_CMD, answer);
     }
-    static bool receiptWaits() {
-        std::string receipt;
-        return host::ProtectedStore::shared().get(NewPaymentController::kReceiptKey, &receipt);
+    using Receipts = std::vector<std::string>;
+    static bool receiptWaits() { return !PendingReceipts::all().empty(); }
+    static Receipts storedReceipts() { return PendingReceipts::all(); }
+    std::string storePath() const { return folder.path() + "protected"; }
+    // A new process reads the same store; its connection starts afresh.
+    void restartTheClient() {
+        client.host().deliverDisconnected();
+        step();
+        host::ProtectedStore::shared().setPath(storePath());
+    }
+    void dropTheConnection() {
+        client.host().deliverDisconnected();
+        step();
+    }
+    static std::string fileText(const std::string& path) {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
     }
     // What the screen does with the host's receipt.
     void hostReportsReceipt(const std::string& receipt) {
@@ -162,8 +183,8 @@ TEST_F(PaymentControllerTest, AVerifiedPurchaseReplacesTheBalanceOfItsTypeAndPos
     VerifyPurchaseResponse bare;  // no type, no amounts, no text
     bare.set_issuccess(true);
     serverAnswers(bare);
-    EXPECT_EQ(me()->getMoneyType(), FREE_MONEY);
-    EXPECT_EQ(me()->getFreeMoney(), 0);
+    EXPECT_EQ(me()->getMoneyType(), PAID_MONEY) << "an absent balance changes nothing";
+    EXPECT_EQ(me()->getFreeMoney(), 100);
     EXPECT_EQ(me()->getPaidMoney(), 5000000000LL);
 
     ASSERT_EQ(updates.size(), 2u);
@@ -251,6 +272,115 @@ TEST_F(PaymentControllerTest, AReceiptWaitsForItsOwnAnswerNotAnotherPurchases) {
     EXPECT_FALSE(receiptWaits());
 }
 
+TEST_F(PaymentControllerTest, AnAnswerWhileAScratchCardCheckIsAwaitedLeavesTheReceiptInEitherOrder) {
+    for (bool cardFirst : {true, false}) {
+        SCOPED_TRACE(cardFirst ? "card first" : "receipt first");
+        logIn();
+        if (cardFirst) payment()->requestVerifyPurchase_Card("1111", "2222", VTT);
+        hostReportsReceipt("R-1");
+        if (!cardFirst) payment()->requestVerifyPurchase_Card("1111", "2222", VTT);
+        serverAnswers(true);  // the card's or the receipt's: the card may be answered out of order
+        EXPECT_EQ(storedReceipts(), Receipts{"R-1"});
+        PendingReceipts::removeOne("R-1");
+    }
+    // Not matched for sure, so it goes again after the next log-in.
+    hostReportsReceipt("R-2");
+    payment()->requestVerifyPurchase_Card("1111", "2222", VTT);
+    serverAnswers(true);
+    logIn();
+    step();
+    EXPECT_EQ(verifiedCodes().back(), "R-2");
+}
+
+class ReceiptRestartTest : public PaymentControllerTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void loseTheConnection() {
+        if (GetParam()) {
+            restartTheClient();
+        } else {
+            dropTheConnection();
+        }
+    }
+};
+
+TEST_P(ReceiptRestartTest, TwoReceiptsWhileOfflineAreBothSentAfterTheLogInAndEachLeavesWithItsOwnAnswer) {
+    const mode_t previous = ::umask(0);
+    LogCapture log;
+    logIn();
+    dropTheConnection();
+    hostReportsReceipt("R-off-1");
+    hostReportsReceipt("R-off-2");
+    EXPECT_TRUE(verifiedCodes().empty());
+    loseTheConnection();
+
+    logIn();
+    step();
+    EXPECT_EQ(verifiedCodes(), (Receipts{"R-off-1", "R-off-2"}));
+    serverAnswers(true);
+    EXPECT_EQ(storedReceipts(), Receipts{"R-off-2"});
+    serverAnswers(false);
+    EXPECT_EQ(storedReceipts(), Receipts{});
+    ::umask(previous);
+
+    struct stat info;
+    ASSERT_EQ(::stat(storePath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    for (const char* receipt : {"R-off-1", "R-off-2"}) {
+        EXPECT_FALSE(log.anyContains(receipt)) << receipt;
+        EXPECT_EQ(fileText(folder.path() + "settings.xml").find(receipt), std::string::npos) << receipt;
+    }
+}
+
+TEST_P(ReceiptRestartTest, ASecondReceiptOutlivesTheFirstsAnswerAndADroppedConnection) {
+    logIn();
+    hostReportsReceipt("R-1");
+    hostReportsReceipt("R-2");
+    serverAnswers(true);
+    EXPECT_EQ(storedReceipts(), Receipts{"R-2"});
+    loseTheConnection();
+
+    logIn();
+    step();
+    EXPECT_EQ(verifiedCodes(), (Receipts{"R-1", "R-2", "R-2"}));
+    serverAnswers(true);
+    EXPECT_EQ(storedReceipts(), Receipts{});
+}
+
+TEST_P(ReceiptRestartTest, AReceiptLeftUnderTheOneReceiptEntryIsTheOldest) {
+    host::ProtectedStore::shared().set(PendingReceipts::kLegacyKey, "R-legacy");
+    loseTheConnection();
+    client.connect();
+    hostReportsReceipt("R-new");
+    serverAnswersLogIn(true);
+    step();
+    EXPECT_EQ(verifiedCodes(), (Receipts{"R-legacy", "R-new"}));
+    serverAnswers(true);
+    EXPECT_EQ(storedReceipts(), Receipts{"R-new"});
+    std::string legacy;
+    EXPECT_FALSE(host::ProtectedStore::shared().get(PendingReceipts::kLegacyKey, &legacy));
+}
+
+INSTANTIATE_TEST_SUITE_P(Restart, ReceiptRestartTest, ::testing::Bool());
+
+TEST_F(PaymentControllerTest, OnANewConnectionNoReceiptGoesBeforeTheAcceptedLogIn) {
+    logIn();
+    dropTheConnection();
+    client.connect();
+    hostReportsReceipt("R-between");
+    payment()->requestVerifyPurchase_Card("1111", "2222", VTT);
+    EXPECT_EQ(verifiedCodes(), Receipts{"1111"}) << "other requests keep going out";
+
+    serverAnswersLogIn(false);
+    step();
+    EXPECT_EQ(verifiedCodes(), Receipts{"1111"}) << "a refused log-in sends no receipt";
+    serverAnswersLogIn(true);
+    step();
+    EXPECT_EQ(verifiedCodes(), (Receipts{"1111", "R-between"}));
+    serverAnswers(false);  // the card's
+    serverAnswers(true);
+    EXPECT_EQ(storedReceipts(), Receipts{});
+}
+
 TEST_F(PaymentControllerTest, AReceiptSentWhileDisconnectedGoesAgainAfterTheNextLogIn) {
     logIn();
     client.host().deliverDisconnected();
@@ -276,12 +406,12 @@ TEST_F(PaymentControllerTest, CodesSerialsReceiptsAndAccountsNeverReachTheLog) {
     answer.set_command(GET_PACKAGE_INFO);
     answer.mutable_packageinforesponse()->set_wingid("WING-55501");
     serverSends(PAYMENT_CMD, answer);
-    serverAnswers(true);
+    serverAnswers(true);  // matched while the card is awaited: the receipt stays for the resend
     serverAnswers(false);
     logIn();
     step();
 
-    ASSERT_EQ(verifiedCodes().size(), 3u);
+    ASSERT_EQ(verifiedCodes().size(), 4u);
     for (const char* secret : {"MIIreceipt77", "CODE-4471", "SERIAL-9902", "WING-55501"}) {
         EXPECT_FALSE(log.anyContains(secret)) << secret;
     }

@@ -6,6 +6,7 @@
 #include "Controller/NewPaymentController/PaymentCardInfo.h"
 #include "Controller/NewPaymentController/PaymentCashOutInfo.h"
 #include "engine/NodeQuery.h"
+#include "engine/SceneDump.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
@@ -157,6 +158,12 @@ TEST_F(PaymentPanelsTest, TheCardCodeAndSerialNeverReachTheLog) {
     ASSERT_EQ(sentVerifications().size(), 1u);
     EXPECT_FALSE(log.anyContains("7731 0042"));
     EXPECT_FALSE(log.anyContains("SER99812"));
+
+    const std::string dump = engine::SceneDump::dump(dialog);
+    EXPECT_EQ(dump.find("7731 0042"), std::string::npos);
+    EXPECT_EQ(dump.find("SER99812"), std::string::npos);
+    EXPECT_NE(dump.find("text=\"*********\""), std::string::npos) << "one asterisk per character";
+    EXPECT_EQ(dialog->getCodeBox()->getDisplayedText(), "7731 0042") << "the player still sees the code";
 }
 
 TEST_F(PaymentPanelsTest, TheWingTopUpOpensOnlyAWebLinkWithoutItsPlaceholders) {
@@ -216,6 +223,7 @@ TEST_F(PaymentPanelsTest, ACashOutToAWingIdFromTheServerUsesItLockedAndFollowsTh
     DialogCashOut* dialog = showCashOutDialog();
     EXPECT_EQ(dialog->getAccountBox()->getText(), "012");
     EXPECT_FALSE(dialog->getAccountBox()->isTouchEnabled());
+    EXPECT_NE(engine::SceneDump::dump(dialog->getAccountBox()).find("text=\"***\""), std::string::npos);
     EXPECT_FALSE(dialog->getDollarBox()->isTouchEnabled());
     EXPECT_EQ(dialog->getDollarBox()->getText(), "5");
     EXPECT_EQ(caption(dialog), "100.000");

@@ -23,6 +23,7 @@
 #include "shop/ShopScene.h"
 #include "shop/ShopTestBed.h"
 #include "support/LogCapture.h"
+#include "ui/BaseDialog.h"
 #include "ui/NewDialogOK.h"
 #include "ui/NewDialogYesNo.h"
 #include "ui/NewUIGirdViewCell.h"
@@ -95,6 +96,17 @@ protected:
             }
         }
         ADD_FAILURE() << "no button " << button;
+    }
+    // The Yes of a dialog that another one covers (a tap would reach the covering one).
+    void pressYesOf(engine::Node* dialog) {
+        for (engine::ui::Button* candidate : engine::NodeQuery::findAllByType<engine::ui::Button>(dialog)) {
+            if (candidate->getTag() == 1 && candidate->isVisible()) {
+                static_cast<BaseDialog*>(dialog)->touchEvent(candidate, engine::ui::Widget::TouchEventType::Ended);
+                step();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no Yes button";
     }
     static bool dialogSays(engine::Node* dialog, const std::string& expected) {
         for (engine::ui::Text* text : engine::NodeQuery::findAllByType<engine::ui::Text>(dialog)) {
@@ -360,6 +372,70 @@ TEST_F(ShopSceneTest, TheNewShopListsTheStorePackagesWithTheirWholeAmounts) {
     engine::TouchInjector::tap(list->getItem(0)->getChildByTag(1));
     EXPECT_EQ(productRequests(), std::vector<std::string>{"store-0"});
     EXPECT_EQ(analytics().back(), (std::pair<std::string, std::string>{"Purchase InApp", "store-0"}));
+}
+
+TEST_F(ShopSceneTest, TheNewShopsBuyButtonsStartOneStorePurchaseWithinTwoSecondsOfEachAcceptedTap) {
+    NewPlayerController::getInstance()->getGameSettingObj()->setEnableNewShop(true);
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({INAPP_CONSUMABLE});
+    for (const char* id : {"store-0", "store-1"}) *response.add_packageinfo() = packageInfo(id, INAPP_CONSUMABLE);
+    serverSendsShopData(response);
+    engine::ui::ListView* list = shop->getNewShopList();
+    ASSERT_NE(list, nullptr);
+    auto buy = [list](int row) { engine::TouchInjector::tap(list->getItem(row)->getChildByTag(1)); };
+
+    buy(0);
+    advance(0.15f);
+    buy(0);
+    buy(1);  // the guard is the shop's, not the row's
+    EXPECT_EQ(productRequests(), std::vector<std::string>{"store-0"});
+    advance(1.9f);
+    buy(1);
+    EXPECT_EQ(productRequests(), (std::vector<std::string>{"store-0", "store-1"}));
+    advance(1.9f);
+    buy(1);
+    EXPECT_EQ(productRequests().size(), 2u) << "2 s run from each accepted tap";
+    advance(0.2f);
+    buy(1);
+    EXPECT_EQ(productRequests().size(), 3u);
+}
+
+TEST_F(ShopSceneTest, EachConfirmationBuysTextsOrCashesOutWhatItWasOpenedFor) {
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({BUY_CHIPS});
+    *response.add_packageinfo() = packageInfo("gold-1", BUY_CHIPS, "10.000", 100);
+    *response.add_packageinfo() = packageInfo("gold-2", BUY_CHIPS, "20.000", 200);
+    serverSendsShopData(response);
+    auto* gold = paymentDialog<DialogBuyChips>(shop);
+    ASSERT_NE(gold, nullptr);
+    gold->callbackItem(0);
+    engine::Node* first = lastChild(shop, ShopScene::kTagShopBuyChips);
+    gold->callbackItem(1);
+    pressYesOf(first);
+    ASSERT_EQ(sentVerifications().size(), 1u);
+    EXPECT_EQ(sentVerifications()[0].verifypurchaserequest().code(), "gold-1");
+
+    shop->onTouchUpItem_CashOut("ACC-1", "50.000", "out-1");
+    first = lastChild(shop, ShopScene::kTagConfirmCashOut);
+    shop->onTouchUpItem_CashOut("ACC-2", "90.000", "out-2");
+    pressYesOf(first);
+    ASSERT_EQ(sentVerifications().size(), 2u);
+    EXPECT_EQ(sentVerifications()[1].verifypurchaserequest().code(), "out-1");
+    EXPECT_EQ(sentVerifications()[1].verifypurchaserequest().serial(), "ACC-1");
+
+    GetPackageInfoResponse smsOffer = offering({SMS});
+    *smsOffer.add_packageinfo() = sms("P1", VMS, "ONE");
+    *smsOffer.add_packageinfo() = sms("P2", VMS, "TWO");
+    serverSendsShopData(smsOffer);
+    auto* list = paymentDialog<DialogListPurchase>(shop);
+    ASSERT_NE(list, nullptr);
+    list->callbackItem(SMS, 0);
+    first = lastChild(shop, ShopScene::kTagConfirmSms);
+    list->callbackItem(SMS, 1);
+    pressYesOf(first);
+    ASSERT_EQ(smsCommands().size(), 1u);
+    EXPECT_EQ(smsCommands()[0].first, "P1");
+    EXPECT_EQ(smsCommands()[0].second, "ONE");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "PlayerDialogsTestScene.h"
 #include "dravo.pb.h"
 #include "engine/Label.h"
+#include "engine/SceneDump.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
@@ -174,6 +175,36 @@ TEST_F(ActivationPanelTest, BothEntriesTravelOnceAndThePanelCloses) {
     EXPECT_EQ(box(panel->getBtnYes(), 2), nullptr) << "the phone box is removed";
     EXPECT_FALSE(log.anyContains(kWing));
     EXPECT_FALSE(log.anyContains(kPhone));
+}
+
+TEST_F(ActivationPanelTest, TheSceneDumpPrintsTheEnteredValuesAsAsterisks) {
+    PanelAccountActive* panel = open<PanelAccountActive>();
+    engine::ui::EditBox* wing = box(panel->getBtnYes(), 1);
+    TouchInjector::tap(wing);
+    wing->typeText(kWing);
+    EXPECT_NE(engine::SceneDump::dump(panel).find("text=\"********\" editing"), std::string::npos)
+        << "while typing, the Wing ID sits in the box";
+    wing->pressReturn();
+    enter(box(panel->getBtnYes(), 2), kPhone);
+
+    std::string dump = engine::SceneDump::dump(panel);
+    EXPECT_EQ(dump.find(kWing), std::string::npos) << dump;
+    EXPECT_EQ(dump.find(kPhone), std::string::npos) << dump;
+    EXPECT_NE(dump.find("text=\"********\" fontSize=22"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("text=\"**********\" fontSize=22"), std::string::npos) << dump;
+    EXPECT_EQ(labelOver(wing)->getString(), kWing) << "the player still sees the Wing ID";
+
+    TouchInjector::tap(wing);
+    wing->setText("");
+    wing->pressReturn();
+    EXPECT_NE(engine::SceneDump::dump(panel).find("text=\"WING ID\""), std::string::npos)
+        << "the placeholder is no secret";
+
+    PanelOTP* otp = open<PanelOTP>();
+    enter(box(otp->getBtnYes(), 1), kCode);
+    dump = engine::SceneDump::dump(otp);
+    EXPECT_EQ(dump.find(kCode), std::string::npos) << dump;
+    EXPECT_NE(dump.find("text=\"******\" fontSize=22"), std::string::npos) << dump;
 }
 
 TEST_F(ActivationPanelTest, CancelClosesAndSendsNothing) {

@@ -157,7 +157,9 @@ void EditBox::pressReturn() {
 }
 
 std::string EditBox::describe() const {
-    std::string text = "text=\"" + getDisplayedText() + "\"";
+    const bool masked = secret_ && !text_.empty();
+    const std::string shown = masked ? std::string(TextMeasure::codePointCount(text_), '*') : getDisplayedText();
+    std::string text = "text=\"" + shown + "\"";
     if (editing_) {
         text += " editing";
     }

@@ -77,6 +77,10 @@ public:
     KeyboardReturnType getReturnType() const { return returnType_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool isReadOnly() const { return readOnly_; }
+    // A secret box (a card code, an account) shows its text, but a scene dump prints it as one
+    // asterisk per character, as it does a password box's.
+    void setSecret(bool secret) { secret_ = secret; }
+    bool isSecret() const { return secret_; }
 
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
     EditBoxDelegate* getDelegate() const { return delegate_; }
@@ -118,6 +122,7 @@ private:
     InputFlag inputFlag_ = InputFlag::InitialCapsAllCharacters;
     KeyboardReturnType returnType_ = KeyboardReturnType::Default;
     bool readOnly_ = false;
+    bool secret_ = false;
     bool editing_ = false;
     EditBoxDelegate* delegate_ = nullptr;
 };

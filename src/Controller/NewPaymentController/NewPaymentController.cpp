@@ -1,11 +1,14 @@
 #include "Controller/NewPaymentController/NewPaymentController.h"
 
+#include <algorithm>
+
 #include "Controller/LanguageObj.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/ClientInfoObj.h"
 #include "Controller/NewLoginController/LoginResponeObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewPaymentController/GetPackageInfoResponseObj.h"
+#include "Controller/NewPaymentController/PendingReceipts.h"
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NewPaymentController/VerifyPurchaseResponseObj.h"
 #include "Controller/NotificationCodes.h"
@@ -13,7 +16,6 @@
 #include "dravo.pb.h"
 #include "engine/BoxedString.h"
 #include "engine/Log.h"
-#include "host/ProtectedStore.h"
 #include "login.pb.h"
 
 namespace {
@@ -42,13 +44,18 @@ void NewPaymentController::setPaymentInfo(GetPackageInfoResponseObj* info) { pay
 
 void NewPaymentController::onConnectOK() {
     engine::Log::write("NewPaymentController::onConnectOK");
-    awaitedVerifications_.clear();
+    forgetConnection();
 }
 
 void NewPaymentController::onDisconnected() {
     engine::Log::write("NewPaymentController::onDisconnected");
-    // The answers of a lost connection never come.
+    forgetConnection();
+}
+
+void NewPaymentController::forgetConnection() {
+    // The answers of a lost connection never come, and a new one has not logged in yet.
     awaitedVerifications_.clear();
+    loggedInOnConnection_ = false;
 }
 
 void NewPaymentController::onLoginMessage(LoginMessage* message) {
@@ -62,10 +69,23 @@ void NewPaymentController::update(float dt) {
     Controller::update(dt);
     if (!resendAfterLogin_) return;
     resendAfterLogin_ = false;
-    std::string receipt;
-    if (!host::ProtectedStore::shared().get(kReceiptKey, &receipt)) return;
-    engine::Log::write("NewPaymentController: a purchase receipt still waits; verifying it again");
-    requestVerifyPurchase_InApp(receipt);
+    loggedInOnConnection_ = true;
+    resendWaitingReceipts();
+}
+
+void NewPaymentController::resendWaitingReceipts() {
+    for (const std::string& receipt : PendingReceipts::all()) {
+        if (isAwaited(receipt)) continue;
+        engine::Log::write("NewPaymentController: a purchase receipt still waits; verifying it again");
+        sendReceipt(receipt);
+    }
+}
+
+bool NewPaymentController::isAwaited(const std::string& receipt) const {
+    return std::any_of(awaitedVerifications_.begin(), awaitedVerifications_.end(),
+                       [&](const AwaitedVerification& awaited) {
+                           return awaited.type == INAPP_CONSUMABLE && awaited.receipt == receipt;
+                       });
 }
 
 // ---- requests ----
@@ -106,11 +126,24 @@ void NewPaymentController::sendVerification(VerifyPurchaseRequest* request) {
     request->set_username(player->getUserName());
     request->set_version(clientVersion());
     // A request made while disconnected is dropped on the way out; no answer will come for it.
-    if (NetworkController::sharedNetworkController()->isConnected()) awaitedVerifications_.push_back(request->type());
+    if (NetworkController::sharedNetworkController()->isConnected()) {
+        const std::string receipt = request->type() == INAPP_CONSUMABLE ? request->code() : std::string();
+        awaitedVerifications_.push_back({request->type(), receipt});
+    }
     requestMessage(PAYMENT_CMD, VERIFY_PURCHASED, request);
 }
 
 void NewPaymentController::requestVerifyPurchase_InApp(std::string receipt) {
+    if (!PendingReceipts::add(receipt))
+        engine::Log::write("NewPaymentController: a purchase receipt could not be kept");
+    if (!loggedInOnConnection_) {
+        engine::Log::write("NewPaymentController: a purchase receipt waits for this connection's log-in");
+        return;
+    }
+    sendReceipt(receipt);
+}
+
+void NewPaymentController::sendReceipt(const std::string& receipt) {
     auto* request = new VerifyPurchaseRequest();
     request->set_type(INAPP_CONSUMABLE);
     request->set_code(receipt);
@@ -174,23 +207,33 @@ void NewPaymentController::onVerification(PaymentMessage* message) {
         return;
     }
     forgetAnsweredReceipt();
+    const bool hasNewMoney = message->verifypurchaseresponse().has_newmoney();
     VerifyPurchaseResponseObj* verdict = VerifyPurchaseResponseObj::create(message->mutable_verifypurchaseresponse());
-    const std::string text = verdict->getMsg()->getString();
     if (!verdict->getHasSuccess()) {
+        const std::string text = verdict->getMsg()->getString();
         verdict->release();
         notification(kNewNotify_ShowError, engine::BoxedString::create(text));
         return;
     }
+    applyVerifiedPurchase(verdict, hasNewMoney);
+    verdict->release();
+}
+
+void NewPaymentController::applyVerifiedPurchase(VerifyPurchaseResponseObj* verdict, bool hasNewMoney) {
     PlayerInfoObj* player = NewLoginController::getInstance()->getMyPlayerInfoObj();
     if (player == nullptr) {
         engine::Log::write("NewPaymentController: verified purchase before any log-in; no balance to change");
-        verdict->release();
         return;
     }
-    player->setMoneyType(verdict->getMoneyType());
-    player->setMoney(verdict->getTotalMoney());
+    if (hasNewMoney) {
+        player->setMoneyType(verdict->getMoneyType());
+        player->setMoney(verdict->getTotalMoney());
+    } else {
+        // An absent balance is not a balance of 0.
+        engine::Log::write("NewPaymentController: verified purchase without its new balance; balances kept");
+    }
+    const std::string text = verdict->getMsg()->getString();
     UpdateMoneyModel* change = UpdateMoneyModel::create(verdict->getDeltaMoney(), text, verdict->getMoneyType(), true);
-    verdict->release();
     notification(kNewNotify_DialogUpdateMoney, change);
     change->release();
 }
@@ -200,7 +243,15 @@ void NewPaymentController::forgetAnsweredReceipt() {
         engine::Log::write("NewPaymentController: a verification answer nothing on this connection asked for");
         return;
     }
-    const PurchaseType answered = awaitedVerifications_.front();
+    // A scratch-card check may be answered out of order: with one awaited, the match is unsure and
+    // the receipt stays for the next log-in's resend.
+    const bool matchIsSure = onlyInAppAwaited();
+    const AwaitedVerification answered = awaitedVerifications_.front();
     awaitedVerifications_.pop_front();
-    if (answered == INAPP_CONSUMABLE) host::ProtectedStore::shared().remove(kReceiptKey);
+    if (answered.type == INAPP_CONSUMABLE && matchIsSure) PendingReceipts::removeOne(answered.receipt);
+}
+
+bool NewPaymentController::onlyInAppAwaited() const {
+    return std::all_of(awaitedVerifications_.begin(), awaitedVerifications_.end(),
+                       [](const AwaitedVerification& awaited) { return awaited.type == INAPP_CONSUMABLE; });
 }

@@ -10,21 +10,19 @@
 #include "payment.pb.h"
 
 class GetPackageInfoResponseObj;
+class VerifyPurchaseResponseObj;
 
 // The payment controller: asks for the shop data, sends the four purchase verifications, keeps the
 // latest shop data for the payment dialogs, writes a verified purchase's balance into the player's
 // record and reports every answer to the screens (11198 shop data, 11117 a verified purchase,
 // 11116 a refused one). Created on first use; lives until the process ends. Engine's thread only.
 //
-// A store receipt is never lost: the screen keeps it in the protected store before asking for its
-// verification, it leaves the store only when the server has answered that verification, and after
-// every accepted log-in a receipt still waiting is sent again (so also one that came before any
-// log-in, or while the connection was down). Codes, serials, receipts and accounts are never logged.
+// A store receipt is never lost: every reported receipt is kept in the protected store, it leaves
+// the store only when the answer matched to its own verification arrives, and after every accepted
+// log-in each receipt still waiting is sent again, oldest first. On a new connection no receipt
+// goes out before the accepted log-in answer. Codes, serials, receipts and accounts are never logged.
 class NewPaymentController : public MessageHandler, public Controller {
 public:
-    // The protected store's entry of the receipt waiting for the server's answer.
-    static constexpr const char* kReceiptKey = "transactionReceipt";
-
     static NewPaymentController* getInstance();
 
     void onConnectOK() override;
@@ -39,7 +37,7 @@ public:
 
     void requestShopData();
     // Each is sent in the logged-in player's name, values unchanged; without a player nothing is
-    // sent (a store receipt then waits for the next log-in).
+    // sent. A store receipt is kept first and sent only once this connection has logged in.
     void requestVerifyPurchase_InApp(std::string receipt);
     void requestVerifyPurchase_Card(std::string code, std::string serial, Telco telco);
     void requestVerifyPurchase_BuyChip(std::string packageID);
@@ -50,20 +48,34 @@ public:
     void setPaymentInfo(GetPackageInfoResponseObj* info);
 
 private:
+    // A verification sent on this connection and not answered yet; an in-app one with its receipt.
+    struct AwaitedVerification {
+        PurchaseType type;
+        std::string receipt;
+    };
+
     NewPaymentController();
     ~NewPaymentController() override;
 
     void sendVerification(VerifyPurchaseRequest* request);
+    void sendReceipt(const std::string& receipt);
+    void resendWaitingReceipts();
+    bool isAwaited(const std::string& receipt) const;
+    bool onlyInAppAwaited() const;
+    void forgetConnection();
     void onShopData(PaymentMessage* message);
     void onVerification(PaymentMessage* message);
-    // The receipt leaves the store once the answer is known to be its verification's.
+    // An answer is matched by order to the oldest awaited verification; its receipt leaves the
+    // store only when the match is sure.
     void forgetAnsweredReceipt();
+    void applyVerifiedPurchase(VerifyPurchaseResponseObj* verdict, bool hasNewMoney);
 
     engine::RefPtr<GetPackageInfoResponseObj> paymentInfo_;
     // Set by an accepted log-in answer; the resend waits for the controllers' update, when the
     // log-in controller (delivered after this one) has taken the player's record from the answer.
     bool resendAfterLogin_ = false;
-    // The types of the verifications sent on this connection and not answered yet, oldest first:
-    // the server answers in order, and only the answer to an in-app verification settles a receipt.
-    std::deque<PurchaseType> awaitedVerifications_;
+    // Set once this connection's log-in is accepted; receipts wait for it.
+    bool loggedInOnConnection_ = false;
+    // Oldest first: the answers carry no id, so they are matched by order.
+    std::deque<AwaitedVerification> awaitedVerifications_;
 };
