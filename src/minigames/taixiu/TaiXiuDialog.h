@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "Controller/NewTaiXiuController/TaiXiuState.h"
+#include "Controller/NotificationCodes.h"
+#include "Utils/ActionLock.h"
 #include "engine/Layer.h"
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/Widget.h"
+#include "minigames/taixiu/TaiXiuBetSlip.h"
 #include "minigames/taixiu/TaiXiuStatus.h"
 
 class ChatBoxInfoObj;
@@ -52,6 +55,10 @@ public:
     static constexpr int kTagFloatingMoney = 989;
     static constexpr int kMaxResults = 10;
     static constexpr float kDiceSeconds = 2.0f;
+    // A bet left unanswered this long frees Bet again.
+    static constexpr float kBetAnswerSeconds = 15.0f;
+    // Enough coins to read as a big stake; each is an animated sprite.
+    static constexpr int kMaxCoinsPerWave = 250;
 
     // The window, made (with the floating button that carries it) on first use.
     static TaiXiuDialog* getInstance();
@@ -140,7 +147,9 @@ public:
     bool getIsClosing() const { return isClosing; }
     int getCountdown() const { return countdown; }
     int getNextRoundCountdown() const { return nextRoundCountdown; }
-    int64_t getPendingBet() const { return pendingBet; }
+    // The whole stake on the slip: what is on its way and what was prepared since.
+    int64_t getPendingBet() const { return betSlip.total(); }
+    bool isBetInFlight() const { return betLock.isHeld(); }
     int64_t getMyBetTai() const { return myBetTai; }
     int64_t getMyBetXiu() const { return myBetXiu; }
     const int* getFinalDice() const { return finalDice; }
@@ -170,6 +179,8 @@ private:
     void runDial(float fromPercent, float seconds);
     static float getExactRotation(float percent);
     void showAmount();
+    bool actsOn(engine::Node* button) const;
+    void tellBetTooLarge();
 
     bool isPause = false;
     int32_t NextRoundTime = 0;
@@ -187,7 +198,8 @@ private:
     int nextRoundTotal = 0;
     int finalDice[3] = {1, 1, 1};
     int32_t quickBetValues[5] = {0, 0, 0, 0, 0};
-    int64_t pendingBet = 0;
+    TaiXiuBetSlip betSlip;
+    ActionLock betLock{{kNewNotify_TaiXiu_Bet}, kBetAnswerSeconds};
     int64_t myBetTai = 0;
     int64_t myBetXiu = 0;
     int64_t roundBetTai = 0;
