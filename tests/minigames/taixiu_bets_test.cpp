@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "engine/Label.h"
 #include "engine/NodeQuery.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/EditBox.h"
 #include "minigames/TaiXiuTestBed.h"
 #include "minigames/taixiu/AnimatedCoin.h"
@@ -188,6 +190,60 @@ TEST_F(TaiXiuBetsTest, OneWavesCoinsAreCapped) {
     EXPECT_EQ(TaiXiuDialog::getCountCoinToShow(1000000), 200);
     EXPECT_EQ(TaiXiuDialog::getCountCoinToShow(2000000000), TaiXiuDialog::kMaxCoinsPerWave);
     EXPECT_EQ(TaiXiuDialog::getCountCoinToShow(kMax64), TaiXiuDialog::kMaxCoinsPerWave);
+}
+
+TEST_F(TaiXiuBetsTest, SetEnabledButtonSwitchesTheQuickBetsAndWithAllTheBetButton) {
+    const engine::Color3B white(255, 255, 255);
+    const engine::Color3B grey(128, 128, 128);
+    dialog->setEnabledButton(kTaiXiuButton_Bet2, false);
+    EXPECT_FALSE(inBetting(60)->isVisible());
+    EXPECT_EQ(inBetting(60)->getTitleColor(), grey);
+    EXPECT_TRUE(inBetting(55)->isVisible());
+
+    dialog->setEnabledButton(kTaiXiuButton_All, false);
+    for (int tag : {55, 60, 61, 62}) EXPECT_FALSE(inBetting(tag)->isVisible()) << tag;
+    EXPECT_TRUE(inBetting(162)->isVisible()) << "the fifth is not one of them";
+    EXPECT_FALSE(inBetting(TaiXiuBoard::kTagBet)->isEnabled());
+    EXPECT_EQ(inBetting(TaiXiuBoard::kTagBet)->getTitleColor(), grey);
+
+    dialog->setEnabledButton(kTaiXiuButton_All, true);
+    for (int tag : {55, 60, 61, 62}) EXPECT_EQ(inBetting(tag)->getTitleColor(), white) << tag;
+    EXPECT_TRUE(inBetting(TaiXiuBoard::kTagBet)->isEnabled());
+}
+
+TEST_F(TaiXiuBetsTest, ShowTxtFloatsANoteUpAndRemovesIt) {
+    dialog->showTxt("Good luck");
+    std::vector<engine::Label*> notes = engine::NodeQuery::findAllByType<engine::Label>(dialog);
+    auto note = std::find_if(notes.begin(), notes.end(),
+                             [](engine::Label* label) { return label->getString() == "Good luck"; });
+    ASSERT_NE(note, notes.end());
+    EXPECT_EQ((*note)->getLocalZOrder(), 99999);
+    EXPECT_EQ((*note)->getPosition(),
+              engine::Vec2(dialog->getContentSize().width * 0.5f, dialog->getContentSize().height * 0.2f));
+    EXPECT_EQ((*note)->getTTFConfig().fontFilePath, "fonts/Roboto-Bold.ttf");
+    EXPECT_FLOAT_EQ((*note)->getTTFConfig().fontSize, 20.0f);
+    advance(3.1f);
+    notes = engine::NodeQuery::findAllByType<engine::Label>(dialog);
+    EXPECT_TRUE(std::none_of(notes.begin(), notes.end(),
+                             [](engine::Label* label) { return label->getString() == "Good luck"; }));
+}
+
+TEST_F(TaiXiuBetsTest, TheBigWinEffectIsDenserForBiggerAmountsAndRemovesItself) {
+    const std::vector<std::pair<int64_t, int>> cases = {{100000, 200}, {250000, 500}, {kMax64, 500}, {-5, 0}};
+    for (const auto& [amount, particles] : cases) {
+        SCOPED_TRACE(amount);
+        engine::Node* effect = TaiXiuDialog::CreatePhomBigWinEffect(amount);
+        std::vector<engine::ParticleSystem*> systems = engine::NodeQuery::findAllByType<engine::ParticleSystem>(effect);
+        ASSERT_EQ(systems.size(), 2u);
+        auto big = std::find_if(systems.begin(), systems.end(), [](engine::ParticleSystem* system) {
+            return system->getSourceFile() == "TaiXiu/phomwinbig.plist";
+        });
+        ASSERT_NE(big, systems.end());
+        EXPECT_EQ((*big)->getTotalParticles(), particles);
+        EXPECT_FLOAT_EQ((*big)->getSpeed(), 500.0f);
+        EXPECT_FLOAT_EQ((*big)->getDuration(), 0.5f);
+        for (engine::ParticleSystem* system : systems) EXPECT_TRUE(system->isAutoRemoveOnFinish());
+    }
 }
 
 }  // namespace

@@ -900,6 +900,49 @@ void TaiXiuDialog::enableAttractUserForSelecting(bool enable) {
     isAttracting = false;
 }
 
+void TaiXiuDialog::setEnabledButton(TaiXiuButton button, bool enabled) {
+    if (button != kTaiXiuButton_All) {
+        switchQuickBetButton(button, enabled);
+        return;
+    }
+    for (int index = kTaiXiuButton_Bet1; index <= kTaiXiuButton_Bet4; ++index) switchQuickBetButton(index, enabled);
+    if (betButton == nullptr) return;
+    betButton->setEnabled(enabled);
+    betButton->setTitleColor(enabled ? kWhite : kGrey);
+}
+
+void TaiXiuDialog::switchQuickBetButton(int index, bool enabled) {
+    engine::ui::Button* quick = quickBetButtons[index];
+    if (quick == nullptr) return;
+    quick->setVisible(enabled);
+    quick->setTitleColor(enabled ? kWhite : kGrey);
+}
+
+void TaiXiuDialog::showTxt(const std::string& text) {
+    engine::Label* note = engine::Label::createWithTTF(text, "fonts/Roboto-Bold.ttf", 20);
+    note->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.2f));
+    addChild(note, 99999);
+    note->runAction(
+        engine::Sequence::create(engine::MoveBy::create(3.0f, engine::Vec2(0, 100)), engine::RemoveSelf::create(true)));
+}
+
+engine::Node* TaiXiuDialog::CreatePhomBigWinEffect(int64_t amount) {
+    constexpr int64_t kDensestFrom = 250000;
+    constexpr int kMostParticles = 500;
+    engine::Node* effect = engine::Node::create();
+    engine::ParticleSystem* big = engine::ParticleSystem::create("TaiXiu/phomwinbig.plist");
+    big->setSpeed(500);
+    big->setTotalParticles(amount >= kDensestFrom ? kMostParticles
+                                                  : static_cast<int>(std::max<int64_t>(amount, 0) / 500));
+    big->setDuration(0.5f);
+    big->setAutoRemoveOnFinish(true);
+    effect->addChild(big, 1);
+    engine::ParticleSystem* sparks = engine::ParticleSystem::create("TaiXiu/phomwin_effect.plist");
+    sparks->setAutoRemoveOnFinish(true);
+    effect->addChild(sparks, 0);
+    return effect;
+}
+
 void TaiXiuDialog::enableAttractUserForButtonBet(bool enable) {
     if (enable) {
         betButton->runAction(

@@ -41,6 +41,15 @@ enum TXBoardState {
     kTXBoardState_WaitingResult = 5,
 };
 
+// The buttons `setEnabledButton` switches: the first four quick bets, or those four and Bet.
+enum TaiXiuButton {
+    kTaiXiuButton_Bet1 = 0,
+    kTaiXiuButton_Bet2 = 1,
+    kTaiXiuButton_Bet3 = 2,
+    kTaiXiuButton_Bet4 = 3,
+    kTaiXiuButton_All = 4,
+};
+
 enum TaiXiuResultType { kTaiXiuResult_Tai = 0, kTaiXiuResult_Xiu = 1, kTaiXiuResult_Triple = 2 };
 
 // The one Tài Xỉu window. A child of the floating button, so it floats over every screen; hidden
@@ -142,6 +151,11 @@ public:
     void enableAttractUserForSelecting(bool enable);
     void enableAttractUserForButton(bool enable) { attractButton = enable; }
     void enableAttractUserForButtonBet(bool enable);
+    void setEnabledButton(TaiXiuButton button, bool enabled);
+    // A note that floats up over the window and goes.
+    void showTxt(const std::string& text);
+    // Two particle bursts, the bigger the amount the denser, that remove themselves when done.
+    static engine::Node* CreatePhomBigWinEffect(int64_t amount);
 
     bool getIsOpen() const { return isOpen; }
     bool getIsClosing() const { return isClosing; }
@@ -179,6 +193,7 @@ private:
     void runDial(float fromPercent, float seconds);
     static float getExactRotation(float percent);
     void showAmount();
+    void switchQuickBetButton(int index, bool enabled);
     bool actsOn(engine::Node* button) const;
     void tellBetTooLarge();
 
