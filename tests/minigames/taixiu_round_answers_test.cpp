@@ -184,7 +184,11 @@ TEST_F(TaiXiuMoneyExtremesTest, ABalancingRefund) {
         dialog->setBet(1000);
         press(inBetting(TaiXiuBoard::kTagBet));
         serverAnswersBet(1000, 0);
+        advance(1.0f);
+        dialog->updatTotalBettingMoneyWithNoEffect(0, 0);
         dialog->updateMyBettingMoneyWithNoEffect(0, 0);
+        EXPECT_EQ(diceFrameText(TaiXiuBoard::kTagTaiTotalBet), "0");
+        EXPECT_EQ(diceFrameText(TaiXiuBoard::kTagXiuTotalBet), "0");
         MiniGameMessage answer;
         answer.set_command(TAIXIU_CANCUA);
         MiniGameCanCua* balancing = answer.mutable_cancua();
