@@ -239,6 +239,7 @@ void SceneBase::handBackToScreenBeneath() {
 // ---- notifications ----
 
 void SceneBase::notification(int code, engine::Ref* payload) {
+    if (isForTheTaiXiuWindow(code) && Utility::sharedUtility()->getCurrentScene() != this) return;
     switch (code) {
         case kNewNotify_Disconnected: {
             auto* text = dynamic_cast<engine::BoxedString*>(payload);
@@ -314,6 +315,12 @@ void SceneBase::notification(int code, engine::Ref* payload) {
         default:
             break;
     }
+}
+
+// The one window hears each of these once: a screen layered over another, or both screens of a
+// slide, would otherwise each show the chat line, ask for the money and open the chart.
+bool SceneBase::isForTheTaiXiuWindow(int code) {
+    return code >= kNewNotify_TaiXiu_GetData && code <= kNewNotify_Chat_Info;
 }
 
 void SceneBase::showMoneyUpdate(engine::Ref* payload) {

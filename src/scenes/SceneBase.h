@@ -273,6 +273,7 @@ private:
     void showServerMessage(engine::Ref* payload);
     void showMoneyUpdate(engine::Ref* payload);
     void showAccountActivation(engine::Ref* payload);
+    static bool isForTheTaiXiuWindow(int code);
     void showTaiXiuRound(engine::Ref* payload);
     void showTaiXiuResult(engine::Ref* payload);
     void showTaiXiuBet(engine::Ref* payload);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,18 @@ protected:
     size_t countCommand(int command) const {
         const std::vector<int> commands = taiXiuCommands();
         return static_cast<size_t>(std::count(commands.begin(), commands.end(), command));
+    }
+    // The server takes a bet: the player's bets this round on each side, totals and deduction alike.
+    void serverAnswersBet(int32_t tai, int32_t xiu) {
+        MiniGameMessage answer;
+        answer.set_command(TAIXIU_BET);
+        MiniGameBetMessage* bet = answer.mutable_betmsg();
+        for (int32_t amount : {tai, xiu}) {
+            bet->add_betdata(amount);
+            bet->add_totalbetgold(amount);
+        }
+        bet->set_deltamoney(static_cast<int64_t>(tai) + xiu);
+        serverSends(MINI_GAME_CMD, answer);
     }
     void ticks(int count) {
         for (int i = 0; i < count; ++i) dialog->clock(1);

@@ -167,8 +167,10 @@ TEST_F(TaiXiuDialogTest, TheBetGoesOnTheChosenSideAndOnlyWhenItFitsThirtyTwoBits
     dialog->startTimer(30);
     dialog->setBet(700);
     press(inBetting(TaiXiuBoard::kTagBet));
+    serverSends(SYSTEM_CMD, serverNotice(1, "refused"));
     press(inDiceFrame(TaiXiuBoard::kTagXiuSelect));
     press(inBetting(TaiXiuBoard::kTagBet));
+    serverAnswersBet(0, 700);
     std::vector<std::string> bets;
     for (const DravoMessage& sent : client.sent().envelopes()) {
         if (sent.has_minigamemsg() && sent.minigamemsg().command() == TAIXIU_BET) {
@@ -178,6 +180,7 @@ TEST_F(TaiXiuDialogTest, TheBetGoesOnTheChosenSideAndOnlyWhenItFitsThirtyTwoBits
     EXPECT_EQ(bets, (std::vector<std::string>{"betData: 0 betData: 0", "betData: 0 betData: 700"}));
 
     press(inBetting(TaiXiuBoard::kTagCancelBet));
+    press(inDiceFrame(TaiXiuBoard::kTagXiuSelect));
     NewLoginController::getInstance()->getMyPlayerInfoObj()->setPaidMoney(3000000000LL);
     press(inBetting(168));
     EXPECT_EQ(dialog->getPendingBet(), 3000000000LL) << "the amount is kept whole";
@@ -194,6 +197,7 @@ TEST_F(TaiXiuDialogTest, AConfirmedBetFliesCoinsToItsSideAndLeavesOnlyThatSide) 
     dialog->startTimer(30);
     press(inDiceFrame(TaiXiuBoard::kTagTaiSelect));
     dialog->setBet(50000);
+    press(inBetting(TaiXiuBoard::kTagBet));
     dialog->confirmBet();
     EXPECT_EQ(dialog->getMyBetTai(), 50000);
     EXPECT_EQ(dialog->getPendingBet(), 0);

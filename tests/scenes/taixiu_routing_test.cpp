@@ -190,6 +190,7 @@ TEST_F(TaiXiuRoutingTest, AnAcceptedBetAndARefundAskForThePlayersMoney) {
     dialog->callBackTouchBtn(diceFrame()->getChildByTag(TaiXiuBoard::kTagTaiSelect),
                              engine::ui::Widget::TouchEventType::Ended);
     dialog->setBet(100);
+    dialog->requestBetToServer();
     postTaiXiu(kNewNotify_TaiXiu_Bet, bet(800, 600, 100, 0, 100));
     EXPECT_EQ(dialog->getMyBetTai(), 100);
     EXPECT_EQ(amounts(), (std::vector<std::string>{"600", "800", "0", "100"}));
@@ -228,6 +229,39 @@ TEST_F(TaiXiuRoutingTest, TheChatCodesFillTheBoardsChatList) {
     ChatBoxOpen empty;
     post(chat, kNewNotify_Chat_Open, ChatBoxOpenObj::create(&empty));
     EXPECT_TRUE(board->getChatListView()->getItems().empty());
+}
+
+TEST_F(TaiXiuRoutingTest, OnlyTheScreenOnTopHandsEachCodeToTheWindowOnce) {
+    logIn();
+    auto chartsOn = [](engine::Node* holder) {
+        return holder != nullptr && holder->getChildByTag(SceneBase::kTagChartTaiXiu) != nullptr ? 1 : 0;
+    };
+    ProbeScreen* shop = ProbeScreen::create();
+    screen->addChild(shop);
+    post(NewChatController::getInstance(), kNewNotify_Chat_Info, chatLine("Chi", "tai!"));
+    EXPECT_EQ(board->getChatListView()->getItems().size(), 1u);
+    dialog->startTimer(30);
+    dialog->setBet(100);
+    dialog->requestBetToServer();
+    postTaiXiu(kNewNotify_TaiXiu_Bet, bet(800, 600, 100, 0, 100));
+    EXPECT_EQ(moneyRequests().size(), 1u);
+    postTaiXiu(kNewNotify_TaiXiu_Chart, nullptr);
+    EXPECT_EQ(chartsOn(shop) + chartsOn(screen), 1);
+    EXPECT_EQ(chartsOn(shop), 1) << "the chart opens on the layered screen";
+
+    shop->removeFromParent();
+    postTaiXiu(kNewNotify_TaiXiu_Chart, nullptr);
+    EXPECT_EQ(chartsOn(screen), 1) << "handed back when the layered screen closes";
+
+    engine::Scene* next = engine::Scene::create();
+    ProbeScreen* incoming = ProbeScreen::create();
+    next->addChild(incoming);
+    director()->replaceScene(next, engine::SceneTransition::slideInFromRight(0.3f));
+    advance(0.1f);
+    post(NewChatController::getInstance(), kNewNotify_Chat_Info, chatLine("An", "xiu!"));
+    postTaiXiu(kNewNotify_TaiXiu_Chart, nullptr);
+    EXPECT_EQ(board->getChatListView()->getItems().size(), 2u) << "once during the slide";
+    EXPECT_EQ(chartsOn(incoming), 1) << "on the incoming screen";
 }
 
 TEST_F(TaiXiuRoutingTest, APayloadOfAnotherKindIsIgnored) {

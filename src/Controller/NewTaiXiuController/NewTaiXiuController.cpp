@@ -54,16 +54,17 @@ void NewTaiXiuController::request_GetDetail() { requestMessage(MINI_GAME_CMD, TA
 
 void NewTaiXiuController::request_UpdateData() { requestMessage(MINI_GAME_CMD, TAIXIU_UPDATE_DATA, nullptr); }
 
-void NewTaiXiuController::request_Betting(int64_t tai, int64_t xiu) {
+bool NewTaiXiuController::request_Betting(int64_t tai, int64_t xiu) {
     if (!fitsInt32(tai) || !fitsInt32(xiu)) {
         engine::Log::format("NewTaiXiuController::request_Betting: %lld / %lld does not fit a bet; refused",
                             static_cast<long long>(tai), static_cast<long long>(xiu));
-        return;
+        return false;
     }
     auto* bet = new MiniGameBetMessage();
     bet->add_betdata(static_cast<int32_t>(tai));
     bet->add_betdata(static_cast<int32_t>(xiu));
     requestMessage(MINI_GAME_CMD, TAIXIU_BET, bet);
+    return true;
 }
 
 void NewTaiXiuController::request_GetHistory() { requestMessage(MINI_GAME_CMD, TAIXIU_HISTORY, nullptr); }
@@ -98,15 +99,27 @@ google::protobuf::Message* NewTaiXiuController::createMessage(int subCommand, go
 }
 
 template <class Model>
-void NewTaiXiuController::postModel(int code, google::protobuf::Message* part, const char* name) {
+bool NewTaiXiuController::postModel(int code, google::protobuf::Message* part, const char* name) {
     if (part == nullptr) {
         // An empty model would show zeros: totals, dice and bets wiped.
         engine::Log::format("NewTaiXiuController: %s answer without its data; dropped", name);
-        return;
+        return false;
     }
     Model* model = Model::create(part);
     notification(code, model);
     model->release();
+    return true;
+}
+
+// A dropped result or detail would leave the window waiting a whole round: the round's detail is
+// asked for once. The answer to that request is not asked for again, so a server that keeps
+// answering without data gets one request per push.
+void NewTaiXiuController::onRoundAnswer(bool posted, bool answersOwnRequest) {
+    const bool askedAlready = answersOwnRequest && askedAfterDrop_;
+    askedAfterDrop_ = false;
+    if (posted || askedAlready) return;
+    askedAfterDrop_ = true;
+    request_GetDetail();
 }
 
 void NewTaiXiuController::onTaiXiuMessage(MiniGameMessage* message) {
@@ -116,12 +129,14 @@ void NewTaiXiuController::onTaiXiuMessage(MiniGameMessage* message) {
                                     "TAIXIU_BET");
             break;
         case TAIXIU_GET_DATA:
-            postModel<TaiXiuGetDetailObj>(kNewNotify_TaiXiu_GetData, roundData(message), "TAIXIU_GET_DATA");
+            onRoundAnswer(
+                postModel<TaiXiuGetDetailObj>(kNewNotify_TaiXiu_GetData, roundData(message), "TAIXIU_GET_DATA"), true);
             break;
         case TAIXIU_RESULT:
-            postModel<TaiXiuGetResultObj>(kNewNotify_TaiXiu_Result,
-                                          message->has_resultmsg() ? message->mutable_resultmsg() : nullptr,
-                                          "TAIXIU_RESULT");
+            onRoundAnswer(postModel<TaiXiuGetResultObj>(
+                              kNewNotify_TaiXiu_Result,
+                              message->has_resultmsg() ? message->mutable_resultmsg() : nullptr, "TAIXIU_RESULT"),
+                          false);
             break;
         case TAIXIU_UPDATE_DATA:
             postModel<TaiXiuGetDetailObj>(kNewNotify_TaiXiu_UpdateData, roundData(message), "TAIXIU_UPDATE_DATA");

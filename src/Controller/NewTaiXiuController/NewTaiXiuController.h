@@ -33,8 +33,9 @@ public:
 
     void request_GetDetail();
     void request_UpdateData();
-    // Bets travel as 32-bit amounts: a bet outside that range is refused and logged, nothing sent.
-    void request_Betting(int64_t tai, int64_t xiu);
+    // Bets travel as 32-bit amounts: a bet outside that range is refused and logged, nothing sent
+    // (false).
+    bool request_Betting(int64_t tai, int64_t xiu);
     void request_GetHistory();
     void request_GetListChart();
     // Sends nothing: the server pushes each result on its own.
@@ -46,10 +47,13 @@ private:
 
     // Posts `code` with a model built from `part`, or drops the answer when the part is absent (null).
     template <class Model>
-    void postModel(int code, google::protobuf::Message* part, const char* name);
+    bool postModel(int code, google::protobuf::Message* part, const char* name);
+    void onRoundAnswer(bool posted, bool answersOwnRequest);
     void keepHistory(MiniGameMessage* message);
     void keepChart(MiniGameMessage* message);
 
     engine::RefVector<TaiXiuGetHistoryObj> listHistory_;
     engine::RefVector<TaiXiuChartObj> listChart_;
+    // A detail request went out because an answer came without its data.
+    bool askedAfterDrop_ = false;
 };

@@ -1,5 +1,8 @@
 #include "Controller/NewTaiXiuController/TaiXiuChartObj.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Controller/NewTaiXiuController/TaiXiuList.h"
 #include "engine/Log.h"
 #include "minigame.pb.h"
@@ -35,5 +38,9 @@ void TaiXiuChartObj::print() {
 std::string TaiXiuChartObj::getStringResult() const { return result_ == 0 ? "Tài" : "Xỉu"; }
 
 int32_t TaiXiuChartObj::getTotalScore() const {
-    return TaiXiuList::at(diceValue_, 0) + TaiXiuList::at(diceValue_, 1) + TaiXiuList::at(diceValue_, 2);
+    // Dice from the wire may be anything: summed wide, held within the type.
+    const int64_t total =
+        int64_t{TaiXiuList::at(diceValue_, 0)} + TaiXiuList::at(diceValue_, 1) + TaiXiuList::at(diceValue_, 2);
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

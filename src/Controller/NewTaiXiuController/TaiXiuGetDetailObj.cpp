@@ -2,6 +2,7 @@
 
 #include "Controller/NewTaiXiuController/TaiXiuBetObj.h"
 #include "Controller/NewTaiXiuController/TaiXiuList.h"
+#include "Utils/WireEnum.h"
 #include "engine/Log.h"
 #include "minigame.pb.h"
 
@@ -40,7 +41,9 @@ void TaiXiuGetDetailObj::parse(google::protobuf::Message* message) {
     settingData_ = TaiXiuList::copy(data->settingdata());
     freePlay_ = data->freeplay();
     session_ = data->session();
-    stage_ = static_cast<TaiXiuState>(data->stage());
+    // Any stage but betting and result means waiting for the next round.
+    stage_ = WireEnum::readOr(data->stage(), {kTaiXiuState_Betting, kTaiXiuState_Result, kTaiXiuState_WaitingNextRound},
+                              kTaiXiuState_WaitingNextRound, "TaiXiuGetDetailObj stage");
     historyUrl_ = data->historyurl();
     TaiXiuBetObj* bet = TaiXiuBetObj::create(data->has_betmsg() ? data->mutable_betmsg() : nullptr);
     setBetObj(bet);

@@ -32,7 +32,9 @@ void ColorsChart::plotDie(int die) {
     for (TaiXiuChartObj* chart : NewTaiXiuController::getInstance()->getListChartObj()) {
         const std::vector<int32_t> dice = chart->getDiceValue();
         const int value = die < static_cast<int>(dice.size()) ? dice[die] : 0;
-        const engine::Vec2 point(static_cast<float>(cell * (round + 1)), static_cast<float>(step * value));
+        // The die comes from the wire: placed in floating point, where no value overflows.
+        const engine::Vec2 point(static_cast<float>(cell * (round + 1)),
+                                 static_cast<float>(step) * static_cast<float>(value));
         engine::Sprite* circle = die == 0   ? drawRedCircle(0, 0)
                                  : die == 1 ? drawYellowCircle(0, 0)
                                             : drawBlueCircle(0, 0);

@@ -483,6 +483,7 @@ void TaiXiuBoard::updateMyBetMoneyWithNoEffect(int64_t xiu, int64_t tai) {
 void TaiXiuBoard::openBettingBoard() {
     if (isBettingBoardOpen) return;
     isBettingBoardOpen = true;
+    isBettingBoardClosing = false;
     const float d = kMainHeight / 4;
     bettingPanel->stopAllActions();
     bettingPanel->setPosition(mainPanel->getPosition());
@@ -494,6 +495,7 @@ void TaiXiuBoard::openBettingBoard() {
 void TaiXiuBoard::closeBettingBoard() {
     if (!isBettingBoardOpen) return;
     isBettingBoardOpen = false;
+    isBettingBoardClosing = true;
     const float d = kMainHeight / 4;
     mainPanel->runAction(engine::MoveBy::create(kSlideSeconds, engine::Vec2(0, -d)));
     bettingPanel->runAction(

@@ -104,6 +104,8 @@ public:
 
     engine::Action* getTitleAnimation() const { return titleAnimation; }
     bool getIsBettingBoardOpen() const { return isBettingBoardOpen; }
+    // From the start of the closing slide until the panel opens again.
+    bool getIsBettingBoardClosing() const { return isBettingBoardClosing; }
     bool getIsChatBoardOpen() const { return isChatBoardOpen; }
     engine::ui::ListView* getChatListView() const { return chatListView; }
     engine::ui::EditBox* getChatEditBox() const { return chatEditBox; }
@@ -135,6 +137,7 @@ private:
     UIMoneyText* taiMyBetText = nullptr;
     engine::ui::Text* sessionText = nullptr;
     bool isBettingBoardOpen = false;
+    bool isBettingBoardClosing = false;
     bool isChatBoardOpen = false;
     engine::ui::Button* xiuSelectButton = nullptr;
     engine::ui::Button* taiSelectButton = nullptr;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <limits>
 
+#include "Controller/LanguageObj.h"
 #include "Controller/NewChatController/ChatBoxInfoObj.h"
 #include "Controller/NewChatController/NewChatController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
@@ -11,6 +12,7 @@
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "Utils/LanguageHelper.h"
+#include "Utils/SaturatingMoney.h"
 #include "Utils/Utility.h"
 #include "engine/Actions.h"
 #include "engine/AudioEngine.h"
@@ -34,6 +36,7 @@
 #include "minigames/taixiu/TaiXiuBoard.h"
 #include "minigames/taixiu/TaiXiuHistory.h"
 #include "minigames/taixiu/XiNgauController.h"
+#include "scenes/SceneBase.h"
 
 namespace {
 
@@ -57,6 +60,18 @@ int64_t paidMoney() {
 int myUserId() {
     const PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj();
     return me != nullptr ? me->getUserID() : 0;
+}
+
+// Whole seconds from the server's count, never below 0 (a late answer) nor beyond an int.
+int wholeSeconds(float seconds) {
+    if (!(seconds > 0.0f)) return 0;
+    const double limit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::min(static_cast<double>(seconds), limit));
+}
+
+// The counters fall once a second through their result steps; they stop at the bottom of the type.
+void countDown(int& counter) {
+    if (counter > std::numeric_limits<int>::min()) --counter;
 }
 
 template <class T>
@@ -255,8 +270,8 @@ void TaiXiuDialog::closeTXDialog() {
 
 void TaiXiuDialog::clock(float /*dt*/) {
     if (BoardState == kTXBoardState_WaitingResult) return;
-    countdown -= 1;
-    if (BoardState == kTXBoardState_WaitingNextRound) nextRoundCountdown -= 1;
+    countDown(countdown);
+    if (BoardState == kTXBoardState_WaitingNextRound) countDown(nextRoundCountdown);
     if (countdown > 0) {
         showTxtClock(true);
         if (countdown % 2 == 0) NewTaiXiuController::getInstance()->request_UpdateData();
@@ -312,13 +327,14 @@ void TaiXiuDialog::setStatusText(const char* key) {
 // interrupted wait would otherwise overwrite the betting clock, and a betting countdown left over
 // from an interrupted round would replay its result steps.
 void TaiXiuDialog::startTimer(float seconds) {
-    if (static_cast<int>(seconds) <= 0) {
+    const int betting = wholeSeconds(seconds);
+    if (betting <= 0) {
         // No betting time left: what remains is the wait for the result, not a replay of the last one.
         stateWaitingResult();
         return;
     }
     BoardState = kTXBoardState_Betting;
-    countdown = static_cast<int>(seconds);
+    countdown = betting;
     nextRoundCountdown = -2;
     showTxtResult(false);
     showTxtClock(true);
@@ -330,6 +346,7 @@ void TaiXiuDialog::startTimer(float seconds) {
 }
 
 void TaiXiuDialog::closeBetting() {
+    betLock.release();
     board->closeBettingBoard();
     board->disableBtnSelect();
     CurTaiXiuStatus = kTaiXiuStatus_None;
@@ -355,17 +372,19 @@ void TaiXiuDialog::startResultTimer(float /*seconds*/) {
 }
 
 void TaiXiuDialog::startNextTime(float seconds) {
+    betLock.release();
     CurTaiXiuStatus = kTaiXiuStatus_None;
     BoardState = kTXBoardState_WaitingNextRound;
     countdown = -1000;
-    nextRoundCountdown = static_cast<int>(seconds);
+    // A late answer's negative wait is over already: the next tick asks for the next round.
+    nextRoundCountdown = wholeSeconds(seconds);
     nextRoundTotal = nextRoundCountdown;
     nextRoundDial->setVisible(true);
     showTxtResult(false);
     testCallXiNgau();
     showTxtClockNextTime(true);
     resetStatus();
-    runDial(0.0f, seconds);
+    runDial(0.0f, static_cast<float>(nextRoundCountdown));
 }
 
 void TaiXiuDialog::runDial(float fromPercent, float seconds) {
@@ -531,7 +550,7 @@ void TaiXiuDialog::testCallXiNgau() {
 
 void TaiXiuDialog::callBackTouchBtn(engine::Ref* sender, Widget::TouchEventType type) {
     auto* button = dynamic_cast<engine::Node*>(sender);
-    if (type != Widget::TouchEventType::Ended || button == nullptr || isClosing) return;
+    if (type != Widget::TouchEventType::Ended || button == nullptr || !actsOn(button)) return;
     const int tag = button->getTag();
     const int* quick =
         std::find(std::begin(TaiXiuBoard::kQuickBetTags), std::begin(TaiXiuBoard::kQuickBetTags) + 5, tag);
@@ -564,8 +583,8 @@ void TaiXiuDialog::callBackTouchBtn(engine::Ref* sender, Widget::TouchEventType 
             requestBetToServer();
             break;
         case TaiXiuBoard::kTagCancelBet:
-            setBet(0);
-            pendingBet = 0;
+            betSlip.clearPrepared();
+            if (amountBox != nullptr) amountBox->setText("");
             showAmount();
             board->closeBettingBoard();
             break;
@@ -587,12 +606,19 @@ void TaiXiuDialog::callBackTouchBtn(engine::Ref* sender, Widget::TouchEventType 
     }
 }
 
+// A closing window, and a betting panel from the moment it starts closing, take no press: a bet
+// sent then would leave without a side.
+bool TaiXiuDialog::actsOn(engine::Node* button) const {
+    if (isClosing) return false;
+    return button->getParent() != bettingPanel || !board->getIsBettingBoardClosing();
+}
+
 void TaiXiuDialog::showAmount() {
-    if (amountText != nullptr) amountText->setString(Utility::convertGold(pendingBet, true));
+    if (amountText != nullptr) amountText->setString(Utility::convertGold(betSlip.total(), true));
 }
 
 void TaiXiuDialog::setBet(int64_t amount) {
-    pendingBet += amount;
+    betSlip.add(amount);
     if (amountBox != nullptr) amountBox->setText("");
     showAmount();
 }
@@ -607,7 +633,7 @@ void TaiXiuDialog::editBoxTextChanged(engine::ui::EditBox* /*box*/, const std::s
 
 void TaiXiuDialog::editBoxReturn(engine::ui::EditBox* box) {
     if (!box->getText().empty()) {
-        pendingBet = std::strtoll(box->getText().c_str(), nullptr, 10);
+        betSlip.replacePrepared(TaiXiuBetSlip::readTyped(box->getText()));
         showAmount();
     }
     box->setText("");
@@ -615,34 +641,53 @@ void TaiXiuDialog::editBoxReturn(engine::ui::EditBox* box) {
 }
 
 void TaiXiuDialog::requestBetToServer() {
-    if (pendingBet <= 0) return;
-    const int64_t tai = CurTaiXiuStatus == kTaiXiuStatus_Tai ? pendingBet : 0;
-    const int64_t xiu = CurTaiXiuStatus == kTaiXiuStatus_Xiu ? pendingBet : 0;
-    NewTaiXiuController::getInstance()->request_Betting(tai, xiu);
+    // One stake per press: until its answer, a refusal, a lost connection, the end of betting or
+    // the time-out, Bet sends nothing.
+    if (betLock.isHeld()) return;
+    const int64_t amount = betSlip.total();
+    if (amount <= 0) return;
+    const int64_t tai = CurTaiXiuStatus == kTaiXiuStatus_Tai ? amount : 0;
+    const int64_t xiu = CurTaiXiuStatus == kTaiXiuStatus_Xiu ? amount : 0;
+    if (!NewTaiXiuController::getInstance()->request_Betting(tai, xiu)) {
+        tellBetTooLarge();
+        return;
+    }
+    betSlip.send();
+    betLock.acquire();
+}
+
+void TaiXiuDialog::tellBetTooLarge() {
+    auto* screen = dynamic_cast<SceneBase*>(Utility::sharedUtility()->getCurrentScene());
+    if (screen == nullptr) return;
+    LanguageObj* text = LanguageObj::create("Tài Xỉu Số tiền cược quá lớn");
+    screen->showToast(text);
+    text->release();
 }
 
 int TaiXiuDialog::getCountCoinToShow(int64_t amount) {
     if (amount < 100000) return 20;
-    return static_cast<int>(std::min<int64_t>(amount / 5000, 1 << 30));
+    return static_cast<int>(std::min<int64_t>(amount / 5000, kMaxCoinsPerWave));
 }
 
 void TaiXiuDialog::confirmBet() {
-    if (pendingBet < 1) return;
+    const int64_t confirmed = betSlip.confirm();
+    showAmount();
+    if (confirmed < 1) return;
     const engine::Vec2 start(0.0f, -mainPanel->getContentSize().height / 8);
     engine::Sprite* caption = nullptr;
     if (CurTaiXiuStatus == kTaiXiuStatus_Tai) {
-        myBetTai += pendingBet;
-        roundBetTai = pendingBet;
+        myBetTai = SaturatingMoney::add(myBetTai, confirmed);
+        roundBetTai = confirmed;
         caption = taiCaption;
     } else if (CurTaiXiuStatus == kTaiXiuStatus_Xiu) {
-        myBetXiu += pendingBet;
-        roundBetXiu = pendingBet;
+        myBetXiu = SaturatingMoney::add(myBetXiu, confirmed);
+        roundBetXiu = confirmed;
         caption = xiuCaption;
     }
     if (caption != nullptr) {
         const TaiXiuStatus side = CurTaiXiuStatus;
         AnimatedCoinWave* wave =
-            AnimatedCoinWave::createAnimatedCoinWave(getCountCoinToShow(pendingBet), start, caption->getPosition());
+            AnimatedCoinWave::createAnimatedCoinWave(getCountCoinToShow(confirmed), start, caption->getPosition());
         wave->SetCoinType(kCoinType_Gold);
         wave->addCoinCallBack([this, side, caption](engine::Node*) { callBackCoinWave(side, caption); });
         wave->setDuration(1.0f);
@@ -651,9 +696,7 @@ void TaiXiuDialog::confirmBet() {
         diceFrame->addChild(wave, 1);
     }
     board->disableBtnSelect(CurTaiXiuStatus);
-    pendingBet = 0;
     if (amountBox != nullptr) amountBox->setText("");
-    showAmount();
 }
 
 void TaiXiuDialog::callBackCoinWave(TaiXiuStatus side, engine::Sprite* caption) {
@@ -704,7 +747,7 @@ void TaiXiuDialog::updateSessionText(const std::string& session) {
 }
 
 void TaiXiuDialog::resetAllValues() {
-    pendingBet = 0;
+    betSlip.clear();
     myBetTai = 0;
     myBetXiu = 0;
     roundBetTai = 0;
@@ -718,7 +761,7 @@ void TaiXiuDialog::resetStatus() {
     if (amountText != nullptr) amountText->setString("0");
     roundBetTai = myBetTai;
     roundBetXiu = myBetXiu;
-    pendingBet = 0;
+    betSlip.clear();
     myBetTai = 0;
     myBetXiu = 0;
 }
@@ -867,6 +910,49 @@ void TaiXiuDialog::enableAttractUserForSelecting(bool enable) {
     taiCaption->setScale(1.0f);
     xiuCaption->setScale(1.0f);
     isAttracting = false;
+}
+
+void TaiXiuDialog::setEnabledButton(TaiXiuButton button, bool enabled) {
+    if (button != kTaiXiuButton_All) {
+        switchQuickBetButton(button, enabled);
+        return;
+    }
+    for (int index = kTaiXiuButton_Bet1; index <= kTaiXiuButton_Bet4; ++index) switchQuickBetButton(index, enabled);
+    if (betButton == nullptr) return;
+    betButton->setEnabled(enabled);
+    betButton->setTitleColor(enabled ? kWhite : kGrey);
+}
+
+void TaiXiuDialog::switchQuickBetButton(int index, bool enabled) {
+    engine::ui::Button* quick = quickBetButtons[index];
+    if (quick == nullptr) return;
+    quick->setVisible(enabled);
+    quick->setTitleColor(enabled ? kWhite : kGrey);
+}
+
+void TaiXiuDialog::showTxt(const std::string& text) {
+    engine::Label* note = engine::Label::createWithTTF(text, "fonts/Roboto-Bold.ttf", 20);
+    note->setPosition(engine::Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.2f));
+    addChild(note, 99999);
+    note->runAction(
+        engine::Sequence::create(engine::MoveBy::create(3.0f, engine::Vec2(0, 100)), engine::RemoveSelf::create(true)));
+}
+
+engine::Node* TaiXiuDialog::CreatePhomBigWinEffect(int64_t amount) {
+    constexpr int64_t kDensestFrom = 250000;
+    constexpr int kMostParticles = 500;
+    engine::Node* effect = engine::Node::create();
+    engine::ParticleSystem* big = engine::ParticleSystem::create("TaiXiu/phomwinbig.plist");
+    big->setSpeed(500);
+    big->setTotalParticles(amount >= kDensestFrom ? kMostParticles
+                                                  : static_cast<int>(std::max<int64_t>(amount, 0) / 500));
+    big->setDuration(0.5f);
+    big->setAutoRemoveOnFinish(true);
+    effect->addChild(big, 1);
+    engine::ParticleSystem* sparks = engine::ParticleSystem::create("TaiXiu/phomwin_effect.plist");
+    sparks->setAutoRemoveOnFinish(true);
+    effect->addChild(sparks, 0);
+    return effect;
 }
 
 void TaiXiuDialog::enableAttractUserForButtonBet(bool enable) {

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "Controller/NewTaiXiuController/TaiXiuState.h"
+#include "Controller/NotificationCodes.h"
+#include "Utils/ActionLock.h"
 #include "engine/Layer.h"
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/Widget.h"
 #include "minigames/taixiu/Settleable.h"
+#include "minigames/taixiu/TaiXiuBetSlip.h"
 #include "minigames/taixiu/TaiXiuStatus.h"
 
 class ChatBoxInfoObj;
@@ -39,6 +42,15 @@ enum TXBoardState {
     kTXBoardState_WaitingResult = 5,
 };
 
+// The buttons `setEnabledButton` switches: the first four quick bets, or those four and Bet.
+enum TaiXiuButton {
+    kTaiXiuButton_Bet1 = 0,
+    kTaiXiuButton_Bet2 = 1,
+    kTaiXiuButton_Bet3 = 2,
+    kTaiXiuButton_Bet4 = 3,
+    kTaiXiuButton_All = 4,
+};
+
 enum TaiXiuResultType { kTaiXiuResult_Tai = 0, kTaiXiuResult_Xiu = 1, kTaiXiuResult_Triple = 2 };
 
 // The one Tài Xỉu window. A child of the floating button, so it floats over every screen; hidden
@@ -53,6 +65,10 @@ public:
     static constexpr int kTagFloatingMoney = 989;
     static constexpr int kMaxResults = 10;
     static constexpr float kDiceSeconds = 2.0f;
+    // A bet left unanswered this long frees Bet again.
+    static constexpr float kBetAnswerSeconds = 15.0f;
+    // Enough coins to read as a big stake; each is an animated sprite.
+    static constexpr int kMaxCoinsPerWave = 250;
 
     // The window, made (with the floating button that carries it) on first use.
     static TaiXiuDialog* getInstance();
@@ -138,12 +154,19 @@ public:
     void enableAttractUserForSelecting(bool enable);
     void enableAttractUserForButton(bool enable) { attractButton = enable; }
     void enableAttractUserForButtonBet(bool enable);
+    void setEnabledButton(TaiXiuButton button, bool enabled);
+    // A note that floats up over the window and goes.
+    void showTxt(const std::string& text);
+    // Two particle bursts, the bigger the amount the denser, that remove themselves when done.
+    static engine::Node* CreatePhomBigWinEffect(int64_t amount);
 
     bool getIsOpen() const { return isOpen; }
     bool getIsClosing() const { return isClosing; }
     int getCountdown() const { return countdown; }
     int getNextRoundCountdown() const { return nextRoundCountdown; }
-    int64_t getPendingBet() const { return pendingBet; }
+    // The whole stake on the slip: what is on its way and what was prepared since.
+    int64_t getPendingBet() const { return betSlip.total(); }
+    bool isBetInFlight() const { return betLock.isHeld(); }
     int64_t getMyBetTai() const { return myBetTai; }
     int64_t getMyBetXiu() const { return myBetXiu; }
     const int* getFinalDice() const { return finalDice; }
@@ -173,6 +196,9 @@ private:
     void runDial(float fromPercent, float seconds);
     static float getExactRotation(float percent);
     void showAmount();
+    void switchQuickBetButton(int index, bool enabled);
+    bool actsOn(engine::Node* button) const;
+    void tellBetTooLarge();
 
     bool isPause = false;
     int32_t NextRoundTime = 0;
@@ -190,7 +216,8 @@ private:
     int nextRoundTotal = 0;
     int finalDice[3] = {1, 1, 1};
     int32_t quickBetValues[5] = {0, 0, 0, 0, 0};
-    int64_t pendingBet = 0;
+    TaiXiuBetSlip betSlip;
+    ActionLock betLock{{kNewNotify_TaiXiu_Bet}, kBetAnswerSeconds};
     int64_t myBetTai = 0;
     int64_t myBetXiu = 0;
     int64_t roundBetTai = 0;

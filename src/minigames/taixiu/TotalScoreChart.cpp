@@ -19,7 +19,9 @@ void TotalScoreChart::drawChartLogic() {
     int round = 0;
     for (TaiXiuChartObj* chart : NewTaiXiuController::getInstance()->getListChartObj()) {
         const int total = chart->getTotalScore();
-        const engine::Vec2 point(static_cast<float>(cell * (round + 1)), static_cast<float>(step * total));
+        // The total comes from the wire: placed in floating point, where no value overflows.
+        const engine::Vec2 point(static_cast<float>(cell * (round + 1)),
+                                 static_cast<float>(step) * static_cast<float>(total));
         engine::Sprite* circle =
             chart->getResult() == 1 ? drawWhiteCircleWithText(0, 0, total) : drawBlackCircleWithText(0, 0, total);
         circle->setPosition(point);
