@@ -65,7 +65,13 @@ public:
     static constexpr int kTagAmountText = 100;
     static constexpr int kTagBet = 45;
     static constexpr int kTagCancelBet = 46;
-    static constexpr int kQuickBetTags[8] = {55, 60, 61, 62, 162, 166, 167, 168};
+    // The quick bets: the first kFixedQuickBets add fixed amounts, the last three a share of the
+    // player's money.
+    static constexpr int kFixedQuickBets = 5;
+    static constexpr int kTagBetQuarter = 166;
+    static constexpr int kTagBetHalf = 167;
+    static constexpr int kTagBetAll = 168;
+    static constexpr int kQuickBetTags[8] = {55, 60, 61, 62, 162, kTagBetQuarter, kTagBetHalf, kTagBetAll};
     // Chat panel.
     static constexpr int kTagChatSend = 90;
     static constexpr int kChatMaxLength = 300;

@@ -45,7 +45,7 @@ using engine::ui::Widget;
 constexpr float kOpenSeconds = 1.0f;
 constexpr float kElasticPeriod = 0.5f;
 constexpr uint8_t kBackdropOpacity = 127;
-constexpr int kDefaultQuickBets[5] = {1000, 2000, 4000, 8000, 8000};
+constexpr int kDefaultQuickBets[TaiXiuBoard::kFixedQuickBets] = {1000, 2000, 4000, 8000, 8000};
 const engine::Color3B kGreen(0, 255, 0);
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kRed(255, 0, 0);
@@ -166,7 +166,7 @@ void TaiXiuDialog::storeChild() {
     amountBox = tagged<engine::ui::EditBox>(bettingPanel, TaiXiuBoard::kTagAmountBox);
     amountText = tagged<engine::ui::Text>(amountBox, TaiXiuBoard::kTagAmountText);
     betButton = tagged<engine::ui::Button>(bettingPanel, TaiXiuBoard::kTagBet);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < TaiXiuBoard::kFixedQuickBets; ++i) {
         quickBetButtons[i] = tagged<engine::ui::Button>(bettingPanel, TaiXiuBoard::kQuickBetTags[i]);
     }
     cursorClockText = tagged<engine::ui::Text>(AnimatedCursor::getInstance()->get_Cursor(), 1);
@@ -552,9 +552,9 @@ void TaiXiuDialog::callBackTouchBtn(engine::Ref* sender, Widget::TouchEventType 
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (type != Widget::TouchEventType::Ended || button == nullptr || !actsOn(button)) return;
     const int tag = button->getTag();
-    const int* quick =
-        std::find(std::begin(TaiXiuBoard::kQuickBetTags), std::begin(TaiXiuBoard::kQuickBetTags) + 5, tag);
-    if (quick != std::begin(TaiXiuBoard::kQuickBetTags) + 5) {
+    const int* fixedEnd = std::begin(TaiXiuBoard::kQuickBetTags) + TaiXiuBoard::kFixedQuickBets;
+    const int* quick = std::find(std::begin(TaiXiuBoard::kQuickBetTags), fixedEnd, tag);
+    if (quick != fixedEnd) {
         const long index = quick - std::begin(TaiXiuBoard::kQuickBetTags);
         setBet(quickBetValues[index] != 0 ? quickBetValues[index] : kDefaultQuickBets[index]);
         return;
@@ -570,13 +570,13 @@ void TaiXiuDialog::callBackTouchBtn(engine::Ref* sender, Widget::TouchEventType 
             board->selectBtn(side);
             break;
         }
-        case 166:
+        case TaiXiuBoard::kTagBetQuarter:
             setBet(paidMoney() / 4);
             break;
-        case 167:
+        case TaiXiuBoard::kTagBetHalf:
             setBet(paidMoney() / 2);
             break;
-        case 168:
+        case TaiXiuBoard::kTagBetAll:
             setBet(paidMoney());
             break;
         case TaiXiuBoard::kTagBet:
@@ -708,8 +708,8 @@ void TaiXiuDialog::callBackCoinWave(TaiXiuStatus side, engine::Sprite* caption) 
 
 void TaiXiuDialog::setBetLimitationPerSelection(int32_t first, int32_t second, int32_t third, int32_t fourth,
                                                 int32_t fifth) {
-    const int32_t amounts[5] = {first, second, third, fourth, fifth};
-    for (int i = 0; i < 5; ++i) {
+    const int32_t amounts[TaiXiuBoard::kFixedQuickBets] = {first, second, third, fourth, fifth};
+    for (int i = 0; i < TaiXiuBoard::kFixedQuickBets; ++i) {
         quickBetValues[i] = amounts[i];
         if (quickBetButtons[i] != nullptr) quickBetButtons[i]->setTitleText(Utility::convertGoldToK(amounts[i]));
     }

@@ -12,10 +12,10 @@
 #include "engine/ui/Widget.h"
 #include "minigames/taixiu/Settleable.h"
 #include "minigames/taixiu/TaiXiuBetSlip.h"
+#include "minigames/taixiu/TaiXiuBoard.h"
 #include "minigames/taixiu/TaiXiuStatus.h"
 
 class ChatBoxInfoObj;
-class TaiXiuBoard;
 class TaiXiuHistory;
 class XiNgauController;
 
@@ -215,7 +215,7 @@ private:
     int nextRoundCountdown = -1;
     int nextRoundTotal = 0;
     int finalDice[3] = {1, 1, 1};
-    int32_t quickBetValues[5] = {0, 0, 0, 0, 0};
+    int32_t quickBetValues[TaiXiuBoard::kFixedQuickBets] = {};
     TaiXiuBetSlip betSlip;
     ActionLock betLock{{kNewNotify_TaiXiu_Bet}, kBetAnswerSeconds};
     int64_t myBetTai = 0;
@@ -248,7 +248,7 @@ private:
     engine::ui::EditBox* amountBox = nullptr;
     engine::ui::Text* amountText = nullptr;
     engine::ui::Button* betButton = nullptr;
-    engine::ui::Button* quickBetButtons[5] = {};
+    engine::ui::Button* quickBetButtons[TaiXiuBoard::kFixedQuickBets] = {};
     engine::ui::Text* cursorClockText = nullptr;
     XiNgauController* dialogDice = nullptr;
     XiNgauController* cursorDice = nullptr;
