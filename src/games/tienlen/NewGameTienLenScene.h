@@ -64,6 +64,7 @@ private:
     NewGameTienLenScene();
     void createCardsetTLMN();
     void createButtonTLMN();
+    DealPlan dealPlan() const;
     engine::ui::ControlButton* makeTLButton(const char* normal, const char* pressed, const char* captionKey, int tag);
     // The second of the two events (the deal done, the own turn) shows Play and Skip.
     void readyToAct();
