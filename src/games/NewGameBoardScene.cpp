@@ -946,6 +946,22 @@ void NewGameBoardScene::dealCard(Card* card, const DealPlan& plan, int seat, int
     card->runAction(engine::Sequence::create(steps));
 }
 
+void NewGameBoardScene::refreshOtherSeatClocks(int turnSeat) {
+    for (int seat = 1; seat < maxPlayers; ++seat) {
+        if (UIPanelUser* panel = getPanelAtSeat(seat)) panel->setClockVisible(false);
+    }
+    UIPanelUser* panel = turnSeat > 0 ? getPanelAtSeat(turnSeat) : nullptr;
+    if (panel == nullptr) return;
+    panel->hasTurnEffect();
+    const float seconds = turnSecondsLeft(turnSeat);
+    if (seconds != 0.0f) panel->setTimeLine(seconds);
+}
+
+float NewGameBoardScene::turnSecondsLeft(int seat) const {
+    const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
+    return player != nullptr ? player->getTimeRemain() : roomController->getTimeRemain();
+}
+
 void NewGameBoardScene::clearReadyMarks() {
     for (PlayerInfoObj* player : roomController->getListPlayers()) {
         if (UIPanelUser* panel = getPanelAtSeat(player->getSeatDisplay())) panel->setReady(false);

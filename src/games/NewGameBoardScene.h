@@ -242,6 +242,12 @@ protected:
     // One card of a deal, in group `group` of the plan.
     void dealCard(Card* card, const DealPlan& plan, int seat, int group, const engine::Vec2& target);
 
+    // Hides the other seats' clocks; when the turn is at another seat, shows it there with the
+    // seconds it has left.
+    void refreshOtherSeatClocks(int turnSeat);
+    // The seconds left of the turn at `seat`: its player's own, else the room's.
+    float turnSecondsLeft(int seat) const;
+
     engine::Scale9Sprite* tableSprite = nullptr;
     engine::Label* tableNumberLabel = nullptr;
     engine::Label* tableInfoLabel = nullptr;

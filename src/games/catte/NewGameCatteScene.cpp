@@ -373,18 +373,11 @@ void NewGameCatteScene::receiveTurn(engine::Ref* boxedSeat, bool showingPhase) {
     hideAllButton();
     const int seat = boxedValue(boxedSeat, -1);
     timeLine->setVisible(false);
-    for (int other = 1; other < maxPlayers; ++other) {
-        if (UIPanelUser* panel = getPanelAtSeat(other)) panel->setClockVisible(false);
-    }
+    refreshOtherSeatClocks(seat);
     if (seat < 0 || seat >= maxPlayers) return;
-    float seconds = roomController->getTimeRemain();
-    if (const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat)) seconds = player->getTimeRemain();
+    const float seconds = turnSecondsLeft(seat);
     if (seat > 0) {
         engine::Log::format("timeRemain : %f", static_cast<double>(seconds));
-        if (UIPanelUser* panel = getPanelAtSeat(seat)) {
-            panel->hasTurnEffect();
-            if (seconds != 0.0f) panel->setTimeLine(seconds);
-        }
         return;
     }
     showAllButton(showingPhase);

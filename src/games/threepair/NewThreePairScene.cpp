@@ -662,20 +662,11 @@ void NewThreePairScene::hideTurnBar() {
 void NewThreePairScene::receiveTurn(int seat, bool /*isTurn*/) {
     hideAllButton();
     hideTurnBar();
-    for (int other = 1; other < kSeats; ++other) {
-        if (UIPanelUser* panel = getPanelAtSeat(other)) panel->setClockVisible(false);
-    }
     NewThreePairController* room = controller();
-    if (seat == -1 || room == nullptr) return;
-    float timeRemain = room->getTimeRemain();
-    if (const PlayerInfoObj* player = room->getPlayerAtSeat(seat)) timeRemain = player->getTimeRemain();
-    if (seat != 0) {
-        UIPanelUser* panel = getPanelAtSeat(seat);
-        if (panel == nullptr) return;
-        panel->hasTurnEffect();
-        if (timeRemain != 0) panel->setTimeLine(timeRemain);
-        return;
-    }
+    // Without its room no seat's clock runs.
+    refreshOtherSeatClocks(room != nullptr ? seat : -1);
+    if (seat != 0 || room == nullptr) return;
+    const float timeRemain = turnSecondsLeft(seat);
     checkFocusFoldCard();
     myPanel->hasTurnEffect();
     playEffect(kSoundTurn);

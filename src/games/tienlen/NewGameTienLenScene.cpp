@@ -279,28 +279,17 @@ void NewGameTienLenScene::callbackCardMove(engine::Node* node) {
     card->release();
 }
 
-void NewGameTienLenScene::hideClocks() {
-    timeLine->setVisible(false);
-    for (int seat = 1; seat < maxPlayers; ++seat) {
-        if (UIPanelUser* panel = getPanelAtSeat(seat)) panel->setClockVisible(false);
-    }
-}
-
 void NewGameTienLenScene::receiveTurn(engine::Ref* payload) {
     auto* boxed = dynamic_cast<engine::BoxedInt*>(payload);
     const int seat = boxed ? boxed->getValue() : -1;
-    hideClocks();
+    timeLine->setVisible(false);
+    refreshOtherSeatClocks(seat);
     if (seat < 0) return;
-    const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
-    const float seconds = player ? player->getTimeRemain() : roomController->getTimeRemain();
     if (seat > 0) {
         setActionButtonsVisible(false);
-        if (UIPanelUser* panel = getPanelAtSeat(seat)) {
-            panel->hasTurnEffect();
-            if (seconds != 0.0f) panel->setTimeLine(seconds);
-        }
         return;
     }
+    const float seconds = turnSecondsLeft(seat);
     readyToAct();
     myPanel->hasTurnEffect();
     play("Sound/general/VanMoi.mp3");

@@ -69,7 +69,6 @@ private:
     // The second of the two events (the deal done, the own turn) shows Play and Skip.
     void readyToAct();
     void setActionButtonsVisible(bool visible);
-    void hideClocks();
     void check2(const std::vector<int>& ids);
     void showCardAtCenter(const std::vector<int>& ids);
     Card* boardCard(int id, float scale);
