@@ -26,6 +26,7 @@
 #include "engine/CallFuncN.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
+#include "engine/Ease.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/MoveTo.h"
@@ -910,17 +911,55 @@ void NewGameBoardScene::receivePlayerJoinGame() { updateAutoStart(true, 0); }
 
 void NewGameBoardScene::animationSubcard() { myPanel->visible(false); }
 
-void NewGameBoardScene::dealCard(engine::Node* card, int round, int seat, const engine::Vec2& target, float seconds) {
-    card->runAction(engine::Sequence::create(
-        engine::DelayTime::create(static_cast<float>(round) * 0.1f),
-        engine::CallFuncN::create([this](engine::Node* node) { callbackCardDelay(node); }),
-        engine::MoveTo::create(seconds, target), engine::CallFuncN::create([this, seat](engine::Node* node) {
-            if (seat == 0) {
-                callbackCardMove(node);
-            } else {
-                callbackCardRemove(node);
-            }
-        })));
+void NewGameBoardScene::dealDeck(const DealPlan& plan) {
+    for (int i = 0; i < plan.cards; ++i) {
+        const int seat = i % plan.seats;
+        const int round = i / plan.seats;
+        UIPanelUser* panel = getPanelAtSeat(seat);
+        if (panel == nullptr || (seat != 0 && (panel->isLock() || panel->isEmpty()))) continue;
+        if (plan.seatPlays && !plan.seatPlays(seat)) continue;
+        Card* card = Card::create(plan.cardId, plan.cardKind);
+        if (card == nullptr) continue;
+        card->setPosition(engine::Vec2(visibleSize.width / 2, visibleSize.height / 2) + plan.origin);
+        card->setVisible(false);
+        if (plan.onDealt) plan.onDealt(*card, seat, round);
+        addChild(card, plan.zOrder);
+        dealCard(card, plan, seat, i / plan.groupSize, plan.target(seat, round, *card, *panel));
+    }
+}
+
+void NewGameBoardScene::dealCard(Card* card, const DealPlan& plan, int seat, int group, const engine::Vec2& target) {
+    const bool own = seat == 0;
+    engine::ActionInterval* flight = engine::MoveTo::create(plan.flightSeconds, target);
+    if (own && plan.easeOwnFlightBackOut) flight = engine::Ease::backOut(flight);
+    std::vector<engine::FiniteTimeAction*> steps = {
+        engine::DelayTime::create(static_cast<float>(group) * plan.delayStep),
+        engine::CallFuncN::create([this](engine::Node* node) { callbackCardDelay(node); }), flight};
+    if (own && plan.ownLastAction) steps.push_back(plan.ownLastAction(*card));
+    steps.push_back(engine::CallFuncN::create([this, own](engine::Node* node) {
+        if (own) {
+            callbackCardMove(node);
+        } else {
+            callbackCardRemove(node);
+        }
+    }));
+    card->runAction(engine::Sequence::create(steps));
+}
+
+void NewGameBoardScene::refreshOtherSeatClocks(int turnSeat) {
+    for (int seat = 1; seat < maxPlayers; ++seat) {
+        if (UIPanelUser* panel = getPanelAtSeat(seat)) panel->setClockVisible(false);
+    }
+    UIPanelUser* panel = turnSeat > 0 ? getPanelAtSeat(turnSeat) : nullptr;
+    if (panel == nullptr) return;
+    panel->hasTurnEffect();
+    const float seconds = turnSecondsLeft(turnSeat);
+    if (seconds != 0.0f) panel->setTimeLine(seconds);
+}
+
+float NewGameBoardScene::turnSecondsLeft(int seat) const {
+    const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
+    return player != nullptr ? player->getTimeRemain() : roomController->getTimeRemain();
 }
 
 void NewGameBoardScene::clearReadyMarks() {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Utils/ActionLock.h"
 #include "engine/ui/Control.h"
+#include "games/Card.h"
 #include "games/UIPanelUser.h"
 #include "scenes/SceneBase.h"
 #include "ui/GolEffectDelegate.h"
 
 namespace engine {
+class FiniteTimeAction;
 class Label;
 class ProgressTimer;
 class Scale9Sprite;
@@ -210,9 +213,40 @@ public:
 protected:
     NewGameBoardScene();
 
-    // One card of a deal: after `round` x 0.1 s it shows (callbackCardDelay), flies to `target` in
-    // `seconds`, then lands in the own hand (callbackCardMove, seat 0) or goes (callbackCardRemove).
-    void dealCard(engine::Node* card, int round, int seat, const engine::Vec2& target, float seconds);
+    // How a game deals. Card i goes to seat i % seats in round i / seats; it waits
+    // (i / groupSize) x delayStep, shows (callbackCardDelay), flies from the screen's centre plus
+    // `origin` to its target, then lands in the own hand (callbackCardMove, seat 0) or goes
+    // (callbackCardRemove). A seat other than 0 whose panel is missing, locked or empty gets no card.
+    struct DealPlan {
+        int cards = 0;
+        int seats = 1;
+        engine::Vec2 origin;
+        int groupSize = 1;
+        float delayStep = 0.0f;
+        float flightSeconds = 0.0f;
+        int cardId = Card::kNoCard;
+        TypeCardPlay cardKind = kTypeCardPlay_AceLow;
+        int zOrder = 0;
+        // The own cards spring into the hand.
+        bool easeOwnFlightBackOut = false;
+        // Where a card lands; `panel` is the seat's (myPanel for seat 0).
+        std::function<engine::Vec2(int seat, int round, const Card& card, const UIPanelUser& panel)> target;
+        // Optional: whether a seat is dealt at all.
+        std::function<bool(int seat)> seatPlays;
+        // Optional: prepares a card before its target is taken.
+        std::function<void(Card& card, int seat, int round)> onDealt;
+        // Optional: the own card's last action before it lands.
+        std::function<engine::FiniteTimeAction*(const Card& card)> ownLastAction;
+    };
+    void dealDeck(const DealPlan& plan);
+    // One card of a deal, in group `group` of the plan.
+    void dealCard(Card* card, const DealPlan& plan, int seat, int group, const engine::Vec2& target);
+
+    // Hides the other seats' clocks; when the turn is at another seat, shows it there with the
+    // seconds it has left.
+    void refreshOtherSeatClocks(int turnSeat);
+    // The seconds left of the turn at `seat`: its player's own, else the room's.
+    float turnSecondsLeft(int seat) const;
 
     engine::Scale9Sprite* tableSprite = nullptr;
     engine::Label* tableNumberLabel = nullptr;

@@ -11,7 +11,6 @@
 #include "Utils/PhoneHelper.h"
 #include "Utils/Utility.h"
 #include "dravo.pb.h"
-#include "engine/Actions.h"
 #include "engine/AudioEngine.h"
 #include "engine/Create.h"
 #include "engine/Label.h"
@@ -208,33 +207,40 @@ Card* NewGameCaoScene::dealtCard(int seat) const {
 
 void NewGameCaoScene::animationSubcard() {
     NewGameBoardScene::animationSubcard();
+    dealDeck(dealPlan());
+}
+
+// Only the seats in the hand are dealt; each card sounds as it leaves and hides its seat's bet.
+NewGameBoardScene::DealPlan NewGameCaoScene::dealPlan() {
     const float H = Utility::getHeightRatio();
-    for (int i = 0; i < kDealtCards; ++i) {
-        const int seat = i % kSeats;
-        const int index = i / kSeats;
+    DealPlan plan;
+    plan.cards = kDealtCards;
+    plan.seats = kSeats;
+    plan.origin = engine::Vec2(0, -50 * H);
+    plan.groupSize = kSeats;
+    plan.delayStep = kDealDelay;
+    plan.flightSeconds = kDealFlight;
+    plan.cardId = 0;
+    plan.cardKind = kTypeCardPlay_AceLow;
+    plan.zOrder = 1;
+    plan.seatPlays = [this](int seat) {
         const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
-        if (player == nullptr || !player->getIsInGame()) continue;
-        Card* card = dealtCard(seat);
-        if (card == nullptr) continue;
-        if (seat == 0) {
-            playEffect(kDealSound);
-            addChild(card, 1);
-            const float w = card->getContentSize().width;
-            const engine::Vec2 target(visibleSize.width / 2 - w + static_cast<float>(index) * w, 120 * H);
-            card->runAction(
-                engine::Sequence::create(engine::DelayTime::create(static_cast<float>(index) * kDealDelay),
-                                         engine::CallFunc::create([this, card] { callbackCardDelay(card); }),
-                                         engine::MoveTo::create(kDealFlight, target),
-                                         engine::CallFunc::create([this, card] { callbackCardMove(card); })));
-            myPanel->setPanelGoldbetVisible(false);
-            continue;
+        return player != nullptr && player->getIsInGame();
+    };
+    plan.onDealt = [this](Card& card, int seat, int round) {
+        playEffect(kDealSound);
+        if (seat > 0) {
+            card.setSizeEnemy();
+            card.setTag(seatTag(seat, round));
         }
-        card->setTag(seatTag(seat, index));
-        UIPanelUser* panel = getPanelAtSeat(seat);
-        if (panel == nullptr || panel->isLock() || panel->isEmpty()) continue;
-        actionSubcard(card, seat, index, panel, false);
-        panel->setPanelGoldbetVisible(false);
-    }
+        getPanelAtSeat(seat)->setPanelGoldbetVisible(false);
+    };
+    plan.target = [this, H](int seat, int round, const Card& card, const UIPanelUser& panel) {
+        if (seat > 0) return cardPlace(seat, round, &card, &panel);
+        const float w = card.getContentSize().width;
+        return engine::Vec2(visibleSize.width / 2 - w + static_cast<float>(round) * w, 120 * H);
+    };
+    return plan;
 }
 
 engine::Vec2 NewGameCaoScene::cardPlace(int seat, int index, const Card* card, const UIPanelUser* panel) const {
@@ -267,10 +273,7 @@ void NewGameCaoScene::actionSubcard(Card* card, int seat, int index, UIPanelUser
         card->setPosition(place);
     } else {
         playEffect(kDealSound);
-        card->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(index) * kDealDelay),
-                                                 engine::CallFunc::create([this, card] { callbackCardDelay(card); }),
-                                                 engine::MoveTo::create(kDealFlight, place),
-                                                 engine::CallFunc::create([this, card] { callbackCardRemove(card); })));
+        dealCard(card, dealPlan(), seat, index, place);
     }
     addChild(card, 1);
 }

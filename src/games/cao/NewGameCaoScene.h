@@ -75,6 +75,7 @@ protected:
 
 private:
     NewGameCaoController* caoController() const;
+    DealPlan dealPlan();
     bool isCaoRua() const;
     void runTimeLine(float fromPercent, float seconds);
     // The seat's score caption in the result box, coloured by the result.

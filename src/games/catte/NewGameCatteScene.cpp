@@ -310,42 +310,35 @@ void NewGameCatteScene::eventPlayAnimCard() {
 void NewGameCatteScene::animationSubcard() {
     NewGameBoardScene::animationSubcard();
     dealtCount = 0;
-    int mySlot = 0;
-    for (int i = 0; i < kDealCards; ++i) {
-        Card* card = Card::create(0, kTypeCardPlay_AceLow);
-        card->setPosition(visibleSize.width / 2, visibleSize.height / 2 - 20 * hr());
-        card->setVisible(false);
-        addChild(card);
-        // Cards leave four at a time, 0.1 s apart.
-        dealToSeat(card, i % kSeats, static_cast<float>(i / 4) * 0.1f, mySlot);
-    }
+    dealDeck(dealPlan());
 }
 
-void NewGameCatteScene::dealToSeat(Card* card, int seat, float delay, int& mySlot) {
-    auto step = [this](void (NewGameCatteScene::*callback)(engine::Node*)) {
-        return engine::CallFuncN::create([this, callback](engine::Node* node) { (this->*callback)(node); });
+// The own cards spring into the hand's slots and turn edge-on as they land.
+NewGameBoardScene::DealPlan NewGameCatteScene::dealPlan() const {
+    DealPlan plan;
+    plan.cards = kDealCards;
+    plan.seats = kSeats;
+    plan.origin = engine::Vec2(0, -20 * hr());
+    // Cards leave four at a time, 0.1 s apart.
+    plan.groupSize = 4;
+    plan.delayStep = 0.1f;
+    plan.flightSeconds = kDealSeconds;
+    plan.cardId = 0;
+    plan.cardKind = kTypeCardPlay_AceLow;
+    plan.easeOwnFlightBackOut = true;
+    const CardsetCattle* ownHand = hand;
+    plan.target = [ownHand](int seat, int round, const Card& card, const UIPanelUser& panel) {
+        if (seat == 0) {
+            return engine::Vec2(ownHand->getPositionX() + card.getContentSize().width / 2 +
+                                    static_cast<float>(round * ownHand->getSlotWidth()),
+                                ownHand->getContentSize().height);
+        }
+        engine::Vec2 target = panel.getPosition();
+        if (seat == kUserPos_TopCentre) target.x += 50;
+        return target;
     };
-    if (seat == 0) {
-        const engine::Vec2 target(
-            hand->getPositionX() + card->getContentSize().width / 2 + static_cast<float>(mySlot * hand->getSlotWidth()),
-            hand->getContentSize().height);
-        ++mySlot;
-        card->runAction(engine::Sequence::create(
-            engine::DelayTime::create(delay), step(&NewGameCatteScene::callbackCardDelay),
-            engine::Ease::backOut(engine::MoveTo::create(kDealSeconds, target)),
-            engine::ScaleTo::create(0.15f, 0.0f, card->getScaleY()), step(&NewGameCatteScene::callbackCardMove)));
-        return;
-    }
-    UIPanelUser* panel = getPanelAtSeat(seat);
-    if (panel == nullptr || panel->isLock() || panel->isEmpty()) {
-        card->removeFromParent();
-        return;
-    }
-    engine::Vec2 target = panel->getPosition();
-    if (seat == kUserPos_TopCentre) target.x += 50;
-    card->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), step(&NewGameCatteScene::callbackCardDelay),
-        engine::MoveTo::create(kDealSeconds, target), step(&NewGameCatteScene::callbackCardRemove)));
+    plan.ownLastAction = [](const Card& card) { return engine::ScaleTo::create(0.15f, 0.0f, card.getScaleY()); };
+    return plan;
 }
 
 void NewGameCatteScene::callbackCardDelay(engine::Node* card) { card->setVisible(true); }
@@ -380,18 +373,11 @@ void NewGameCatteScene::receiveTurn(engine::Ref* boxedSeat, bool showingPhase) {
     hideAllButton();
     const int seat = boxedValue(boxedSeat, -1);
     timeLine->setVisible(false);
-    for (int other = 1; other < maxPlayers; ++other) {
-        if (UIPanelUser* panel = getPanelAtSeat(other)) panel->setClockVisible(false);
-    }
+    refreshOtherSeatClocks(seat);
     if (seat < 0 || seat >= maxPlayers) return;
-    float seconds = roomController->getTimeRemain();
-    if (const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat)) seconds = player->getTimeRemain();
+    const float seconds = turnSecondsLeft(seat);
     if (seat > 0) {
         engine::Log::format("timeRemain : %f", static_cast<double>(seconds));
-        if (UIPanelUser* panel = getPanelAtSeat(seat)) {
-            panel->hasTurnEffect();
-            if (seconds != 0.0f) panel->setTimeLine(seconds);
-        }
         return;
     }
     showAllButton(showingPhase);

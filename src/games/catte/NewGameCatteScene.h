@@ -126,7 +126,7 @@ private:
     engine::ui::ControlButton* makeCatteButton(const char* key, const char* normal, const char* pressed,
                                                const char* disabled, int tag);
     void createPiles();
-    void dealToSeat(Card* card, int seat, float delay, int& mySlot);
+    DealPlan dealPlan() const;
     int seatOf(int userId) const;
     // The player's record; null outside a room.
     const PlayerInfoObj* me() const;

@@ -317,32 +317,34 @@ void NewGameMauBinhScene::gameStart() {
 
 void NewGameMauBinhScene::animationSubcard() {
     NewGameBoardScene::animationSubcard();
+    dealDeck(dealPlan());
+}
+
+// The own cards land in rows of five.
+NewGameBoardScene::DealPlan NewGameMauBinhScene::dealPlan() const {
     const float heightRatio = Utility::getHeightRatio();
-    const engine::Size area = visible();
-    for (int i = 0; i < kDeck; ++i) {
-        const int seat = i % kSeats;
-        const int round = i / kSeats;
-        UIPanelUser* panel = seat == 0 ? nullptr : getPanelAtSeat(seat);
-        if (seat != 0 && (panel == nullptr || panel->isLock() || panel->isEmpty())) continue;
-        Card* card = Card::create(Card::kNoCard, kCardKind);
-        card->setPosition(engine::Vec2(area.width / 2, area.height / 2 - 50 * heightRatio));
-        card->setVisible(false);
-        addChild(card, 2);
-        const engine::Size size = card->getContentSize();
-        engine::Vec2 target;
+    DealPlan plan;
+    plan.cards = kDeck;
+    plan.seats = kSeats;
+    plan.origin = engine::Vec2(0, -50 * heightRatio);
+    plan.groupSize = kSeats;
+    plan.delayStep = 0.1f;
+    plan.flightSeconds = kMoveSeconds;
+    plan.cardKind = kCardKind;
+    plan.zOrder = 2;
+    const float handLeft = (visible().width - cardset->getContentSize().width) / 2;
+    plan.target = [heightRatio, handLeft](int seat, int round, const Card& card, const UIPanelUser& panel) {
         if (seat == 0) {
+            const engine::Size size = card.getContentSize();
             const int column = round % 5;
-            const int row = i / 20;
-            target = engine::Vec2((area.width - cardset->getContentSize().width) / 2 + size.width / 2 +
-                                      static_cast<float>(column) * size.width,
-                                  size.height / 2 + 60 * heightRatio + static_cast<float>(row) * size.height);
-        } else {
-            const engine::Vec2 at = panel->getPosition();
-            const engine::Vec2 offsets[] = {{50, 0}, {0, -50 * heightRatio}, {0, 50 * heightRatio}};
-            target = at + offsets[seat - 1];
+            const int row = round / 5;
+            return engine::Vec2(handLeft + size.width / 2 + static_cast<float>(column) * size.width,
+                                size.height / 2 + 60 * heightRatio + static_cast<float>(row) * size.height);
         }
-        dealCard(card, round, seat, target, kMoveSeconds);
-    }
+        const engine::Vec2 offsets[] = {{50, 0}, {0, -50 * heightRatio}, {0, 50 * heightRatio}};
+        return panel.getPosition() + offsets[seat - 1];
+    };
+    return plan;
 }
 
 void NewGameMauBinhScene::callbackCardDelay(engine::Node* card) { card->setVisible(true); }

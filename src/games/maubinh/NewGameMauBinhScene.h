@@ -89,6 +89,7 @@ public:
 
 private:
     NewGameMauBinhScene();
+    DealPlan dealPlan() const;
     void createMauBinhCardset();
     void createMauBinhButton();
     void createWinChiAt();

@@ -439,46 +439,42 @@ void NewThreePairScene::animationSubcard() {
         if (flying->getParent() == this) flying->removeFromParentAndCleanup(true);
     }
     dealCards.clear();
-    const float W = visibleSize.width;
-    const float H = visibleSize.height;
     countSubCard = 0;
-    subCardPosition = 0;
+    dealDeck(dealPlan());
+}
+
+// Every seat gets as many cards as the own hand holds; the own cards spring into the hand's
+// slots and turn edge-on as they land.
+NewGameBoardScene::DealPlan NewThreePairScene::dealPlan() {
     NewThreePairController* room = controller();
     const CardInfoObj* mine = room != nullptr ? room->getMyListCards() : nullptr;
-    const int n = mine != nullptr ? static_cast<int>(mine->getListCards().size()) : 0;
-    for (int i = 0; i < kSeats * n; ++i) {
-        Card* card = Card::create(0, kTypeCardPlay_AceLow);
-        card->setBack(true);
-        card->setPosition(W / 2, H / 2 - 20 * Utility::getHeightRatio());
-        card->setVisible(false);
-        addChild(card);
-        const int seat = i % kSeats;
-        const float delay = static_cast<float>(i / 4) * 0.1f;
-        auto* onDelay = engine::CallFuncN::create([this](engine::Node* node) { callbackCardDelay(node); });
+    const int handSize = mine != nullptr ? static_cast<int>(mine->getListCards().size()) : 0;
+    DealPlan plan;
+    plan.cards = kSeats * handSize;
+    plan.seats = kSeats;
+    plan.origin = engine::Vec2(0, -20 * Utility::getHeightRatio());
+    plan.groupSize = 4;
+    plan.delayStep = 0.1f;
+    plan.flightSeconds = 0.8f;
+    plan.cardId = 0;
+    plan.cardKind = kTypeCardPlay_AceLow;
+    plan.easeOwnFlightBackOut = true;
+    plan.onDealt = [this](Card& card, int /*seat*/, int /*round*/) {
+        card.setBack(true);
+        dealCards.pushBack(&card);
+    };
+    plan.target = [this](int seat, int round, const Card& card, const UIPanelUser& panel) {
         if (seat == 0) {
-            const int k = subCardPosition++;
-            const engine::Vec2 target(cardset->getPositionX() + card->getContentSize().width / 2 +
-                                          static_cast<float>(cardset->getSlotWidth() * k),
-                                      cardset->getContentSize().height);
-            card->runAction(engine::Sequence::create(
-                engine::DelayTime::create(delay), onDelay, engine::Ease::backOut(engine::MoveTo::create(0.8f, target)),
-                engine::ScaleTo::create(0.15f, 0.0f, card->getScaleY()),
-                engine::CallFuncN::create([this](engine::Node* node) { callbackCardMove(node); })));
-            dealCards.pushBack(card);
-            continue;
+            return engine::Vec2(cardset->getPositionX() + card.getContentSize().width / 2 +
+                                    static_cast<float>(cardset->getSlotWidth() * round),
+                                cardset->getContentSize().height);
         }
-        UIPanelUser* panel = getPanelAtSeat(seat);
-        if (panel == nullptr || panel->isLock() || panel->isEmpty()) {
-            card->removeFromParent();
-            continue;
-        }
-        engine::Vec2 target = panel->getPosition();
+        engine::Vec2 target = panel.getPosition();
         if (seat == 1) target.x += 50;
-        card->runAction(engine::Sequence::create(
-            engine::DelayTime::create(delay), onDelay, engine::MoveTo::create(0.8f, target),
-            engine::CallFuncN::create([this](engine::Node* node) { callbackCardRemove(node); })));
-        dealCards.pushBack(card);
-    }
+        return target;
+    };
+    plan.ownLastAction = [](const Card& card) { return engine::ScaleTo::create(0.15f, 0.0f, card.getScaleY()); };
+    return plan;
 }
 
 void NewThreePairScene::callbackCardDelay(engine::Node* card) { card->setVisible(true); }
@@ -666,20 +662,11 @@ void NewThreePairScene::hideTurnBar() {
 void NewThreePairScene::receiveTurn(int seat, bool /*isTurn*/) {
     hideAllButton();
     hideTurnBar();
-    for (int other = 1; other < kSeats; ++other) {
-        if (UIPanelUser* panel = getPanelAtSeat(other)) panel->setClockVisible(false);
-    }
     NewThreePairController* room = controller();
-    if (seat == -1 || room == nullptr) return;
-    float timeRemain = room->getTimeRemain();
-    if (const PlayerInfoObj* player = room->getPlayerAtSeat(seat)) timeRemain = player->getTimeRemain();
-    if (seat != 0) {
-        UIPanelUser* panel = getPanelAtSeat(seat);
-        if (panel == nullptr) return;
-        panel->hasTurnEffect();
-        if (timeRemain != 0) panel->setTimeLine(timeRemain);
-        return;
-    }
+    // Without its room no seat's clock runs.
+    refreshOtherSeatClocks(room != nullptr ? seat : -1);
+    if (seat != 0 || room == nullptr) return;
+    const float timeRemain = turnSecondsLeft(seat);
     checkFocusFoldCard();
     myPanel->hasTurnEffect();
     playEffect(kSoundTurn);

@@ -118,6 +118,7 @@ private:
     static NewThreePairController* controller();
     void createCardset();
     void createCardsetOfUser();
+    DealPlan dealPlan();
     void createButton();
     engine::ui::ControlButton* makeButton(int tag, const char* colour, bool withDisabled, const char* caption,
                                           bool isKey);
@@ -154,7 +155,6 @@ private:
     engine::ui::ControlButton* drawButton = nullptr;
     int countSubCard = 0;
     bool isSubCardDone = false;
-    int subCardPosition = 0;
     // The cards of the running deal still in flight, stopped when the next deal starts.
     engine::RefVector<engine::Node> dealCards;
     LayourEffect* thiepBaiGlow = nullptr;

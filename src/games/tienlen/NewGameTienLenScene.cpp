@@ -232,29 +232,30 @@ void NewGameTienLenScene::gameStart() {
 
 void NewGameTienLenScene::animationSubcard() {
     NewGameBoardScene::animationSubcard();
+    dealDeck(dealPlan());
+}
+
+NewGameBoardScene::DealPlan NewGameTienLenScene::dealPlan() const {
     const float heightRatio = Utility::getHeightRatio();
-    const engine::Size area = visible();
-    for (int i = 0; i < kDeck; ++i) {
-        const int seat = i % kDealSeats;
-        const int round = i / kDealSeats;
-        UIPanelUser* panel = seat == 0 ? nullptr : getPanelAtSeat(seat);
-        if (seat != 0 && (panel == nullptr || panel->isLock() || panel->isEmpty())) continue;
-        Card* card = Card::create(Card::kNoCard, kTypeCardPlay_TwoHigh);
-        card->setPosition(engine::Vec2(area.width / 2, area.height / 2 - 50 * heightRatio));
-        card->setVisible(false);
-        addChild(card, 2);
-        const engine::Size size = card->getContentSize();
-        engine::Vec2 target;
+    DealPlan plan;
+    plan.cards = kDeck;
+    plan.seats = kDealSeats;
+    plan.origin = engine::Vec2(0, -50 * heightRatio);
+    plan.groupSize = kDealSeats;
+    plan.delayStep = 0.1f;
+    plan.flightSeconds = 0.5f;
+    plan.cardKind = kTypeCardPlay_TwoHigh;
+    plan.zOrder = 2;
+    plan.target = [heightRatio](int seat, int round, const Card& card, const UIPanelUser& panel) {
         if (seat == 0) {
-            target = engine::Vec2(size.width / 2 + area.width / 13 * static_cast<float>(round),
-                                  size.height / 2 + 60 * heightRatio);
-        } else {
-            const engine::Vec2 at = panel->getPosition();
-            const engine::Vec2 offsets[] = {{50, 0}, {0, -50 * heightRatio}, {0, 50 * heightRatio}};
-            target = at + offsets[seat - 1];
+            const engine::Size size = card.getContentSize();
+            return engine::Vec2(size.width / 2 + visible().width / 13 * static_cast<float>(round),
+                                size.height / 2 + 60 * heightRatio);
         }
-        dealCard(card, round, seat, target, 0.5f);
-    }
+        const engine::Vec2 offsets[] = {{50, 0}, {0, -50 * heightRatio}, {0, 50 * heightRatio}};
+        return panel.getPosition() + offsets[seat - 1];
+    };
+    return plan;
 }
 
 void NewGameTienLenScene::callbackCardDelay(engine::Node* card) { card->setVisible(true); }
@@ -278,28 +279,17 @@ void NewGameTienLenScene::callbackCardMove(engine::Node* node) {
     card->release();
 }
 
-void NewGameTienLenScene::hideClocks() {
-    timeLine->setVisible(false);
-    for (int seat = 1; seat < maxPlayers; ++seat) {
-        if (UIPanelUser* panel = getPanelAtSeat(seat)) panel->setClockVisible(false);
-    }
-}
-
 void NewGameTienLenScene::receiveTurn(engine::Ref* payload) {
     auto* boxed = dynamic_cast<engine::BoxedInt*>(payload);
     const int seat = boxed ? boxed->getValue() : -1;
-    hideClocks();
+    timeLine->setVisible(false);
+    refreshOtherSeatClocks(seat);
     if (seat < 0) return;
-    const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
-    const float seconds = player ? player->getTimeRemain() : roomController->getTimeRemain();
     if (seat > 0) {
         setActionButtonsVisible(false);
-        if (UIPanelUser* panel = getPanelAtSeat(seat)) {
-            panel->hasTurnEffect();
-            if (seconds != 0.0f) panel->setTimeLine(seconds);
-        }
         return;
     }
+    const float seconds = turnSecondsLeft(seat);
     readyToAct();
     myPanel->hasTurnEffect();
     play("Sound/general/VanMoi.mp3");

@@ -64,11 +64,11 @@ private:
     NewGameTienLenScene();
     void createCardsetTLMN();
     void createButtonTLMN();
+    DealPlan dealPlan() const;
     engine::ui::ControlButton* makeTLButton(const char* normal, const char* pressed, const char* captionKey, int tag);
     // The second of the two events (the deal done, the own turn) shows Play and Skip.
     void readyToAct();
     void setActionButtonsVisible(bool visible);
-    void hideClocks();
     void check2(const std::vector<int>& ids);
     void showCardAtCenter(const std::vector<int>& ids);
     Card* boardCard(int id, float scale);
