@@ -6,7 +6,7 @@
 
 // One open confirmation of the shop: its Yes does what the dialog was opened for, whatever was
 // tapped since; the shop's own handling of the dialog's buttons still runs first.
-class ShopConfirmation : public NewDialogDelegate {
+class ShopConfirmation final : public NewDialogDelegate {
 public:
     ShopConfirmation(NewDialogDelegate* screen, std::function<void()> onYes);
 
