@@ -5,8 +5,6 @@
 
 #include "Controller/InfoMessageObj.h"
 #include "Controller/LanguageObj.h"
-#include "Controller/NewChatController/ChatBoxInfoObj.h"
-#include "Controller/NewChatController/ChatBoxOpenObj.h"
 #include "Controller/NewChatController/NewChatController.h"
 #include "Controller/NewGameController/NewGameController.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
@@ -20,10 +18,6 @@
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewPlayerController/RoomInfoObj.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
-#include "Controller/NewTaiXiuController/TaiXiuBetObj.h"
-#include "Controller/NewTaiXiuController/TaiXiuCanCuaObj.h"
-#include "Controller/NewTaiXiuController/TaiXiuGetDetailObj.h"
-#include "Controller/NewTaiXiuController/TaiXiuGetResultObj.h"
 #include "Controller/NotificationCodes.h"
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "Network/SocketAdapter/GlobalService.h"
@@ -54,8 +48,7 @@
 #include "games/GameTable.h"
 #include "games/NewBoardListScene.h"
 #include "host/MessageChannel.h"
-#include "minigames/taixiu/DialogChartTaiXiu.h"
-#include "minigames/taixiu/TaiXiuDialog.h"
+#include "minigames/taixiu/TaiXiuRelay.h"
 #include "scenes/ReconnectWatch.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "scenes/lobby/NewSplashScene.h"
@@ -87,11 +80,6 @@ constexpr int kServerMsgToast = 1;
 constexpr int kServerMsgBanner = 2;
 constexpr int kServerMsgQuestion = 3;
 
-// Round stages of the Tài Xỉu dialog.
-constexpr int kTaiXiuBetting = 0;
-constexpr int kTaiXiuResult = 1;
-constexpr int kTaiXiuWaiting = 2;
-
 // Message-box kinds and buttons.
 constexpr int kBoxError = 0;
 constexpr int kBoxSupport = 1;
@@ -119,14 +107,7 @@ engine::Vec2 visibleCentre() {
     return engine::Vec2(visible.width / 2.0f, visible.height / 2.0f);
 }
 
-int myUserID() {
-    const PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj();
-    return me != nullptr ? me->getUserID() : 0;
-}
-
-void requestMyMoney() { NewPlayerController::getInstance()->request_GetMoneyUser(myUserID()); }
-
-// The Tài Xỉu models come from the controllers; a payload of another kind is the poster's fault
+// The models come from the controllers; a payload of another kind is the poster's fault
 // and is dropped with a line in the log.
 template <class Model>
 Model* payloadAs(engine::Ref* payload, int code) {
@@ -239,7 +220,7 @@ void SceneBase::handBackToScreenBeneath() {
 // ---- notifications ----
 
 void SceneBase::notification(int code, engine::Ref* payload) {
-    if (isForTheTaiXiuWindow(code) && Utility::sharedUtility()->getCurrentScene() != this) return;
+    if (TaiXiuRelay::relay(code, payload, *this)) return;
     switch (code) {
         case kNewNotify_Disconnected: {
             auto* text = dynamic_cast<engine::BoxedString*>(payload);
@@ -280,47 +261,9 @@ void SceneBase::notification(int code, engine::Ref* payload) {
         case kNewNotify_Player_Money:
             onUpdateGold();
             break;
-        case kNewNotify_TaiXiu_GetData:
-            showTaiXiuRound(payload);
-            break;
-        case kNewNotify_TaiXiu_Result:
-            showTaiXiuResult(payload);
-            break;
-        case kNewNotify_TaiXiu_Bet:
-            showTaiXiuBet(payload);
-            break;
-        case kNewNotify_TaiXiu_UpdateData:
-            showTaiXiuUpdate(payload);
-            break;
-        case kNewNotify_TaiXiu_History:
-            TaiXiuDialog::getInstance()->openListHistory();
-            break;
-        case kNewNotify_TaiXiu_CanCua:
-            showTaiXiuCanCua(payload);
-            break;
-        case kNewNotify_TaiXiu_Chart:
-            createDialogChartTaiXiu();
-            break;
-        case kNewNotify_Chat_Open:
-            engine::Log::write("kNewNotify_Chat_Open");
-            showChatHistory(payload);
-            break;
-        case kNewNotify_Chat_Close:
-            engine::Log::write("kNewNotify_Chat_Close");
-            break;
-        case kNewNotify_Chat_Info:
-            engine::Log::write("kNewNotify_Chat_Info");
-            showChatLine(payload);
-            break;
         default:
             break;
     }
-}
-
-// The one window hears each of these once: a screen layered over another, or both screens of a
-// slide, would otherwise each show the chat line, ask for the money and open the chart.
-bool SceneBase::isForTheTaiXiuWindow(int code) {
-    return code >= kNewNotify_TaiXiu_GetData && code <= kNewNotify_Chat_Info;
 }
 
 void SceneBase::showMoneyUpdate(engine::Ref* payload) {
@@ -379,97 +322,6 @@ void SceneBase::showAccountActivation(engine::Ref* payload) {
     } else if (activation->getIsShowDialogActive()) {
         createAccountActivePanel();
     }
-}
-
-void SceneBase::showTaiXiuRound(engine::Ref* payload) {
-    auto* round = payloadAs<TaiXiuGetDetailObj>(payload, kNewNotify_TaiXiu_GetData);
-    if (round == nullptr) return;
-    TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
-    const int amounts[] = {round->getBettingValue_1(), round->getBettingValue_2(), round->getBettingValue_3(),
-                           round->getBettingValue_4(), round->getBettingValue_5()};
-    dialog->setHistoryUrl(round->getHistoryUrl());
-    dialog->updateSessionText(round->getSession());
-    const TaiXiuState stage = round->getStage();
-    dialog->setCurTaiXiuState(stage);
-    if (stage == kTaiXiuBetting) {
-        dialog->startTimer(static_cast<float>(round->getRemainBetTime()));
-    } else if (stage == kTaiXiuResult) {
-        if (round->getDiceValue().empty()) {
-            dialog->stateWaitingResult();
-        } else {
-            dialog->setFinalResult(round->getDiceResult_1(), round->getDiceResult_2(), round->getDiceResult_3());
-            dialog->startResultTimer(static_cast<float>(round->getRemainResultGame()));
-        }
-    } else {
-        const int next = round->getRemainNextTime();
-        dialog->setNextRoundTime(next);
-        dialog->setWaitingTime(next);
-        dialog->startNextTime(static_cast<float>(next));
-    }
-    dialog->addAllHistoryResult(round->getListPointHistory());
-    dialog->setBetLimitationPerSelection(amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]);
-    if (stage == kTaiXiuWaiting) {
-        dialog->setNumberUser_TaiXiu(0, 0);
-        dialog->updatTotalBettingMoneyWithNoEffect(0, 0);
-        dialog->updateMyBettingMoneyWithNoEffect(0, 0);
-        return;
-    }
-    dialog->setNumberUser_TaiXiu(round->getTotalPlayer_Xiu(), round->getTotalPlayer_Tai());
-    dialog->updatTotalBettingMoneyWithEffect(round->getTotalBetGold_Xiu(), round->getTotalBetGold_Tai());
-    const TaiXiuBetObj* bet = round->getBetObj();
-    if (bet != nullptr) dialog->updateMyBettingMoneyWithEffect(bet->getMyBetGold_Xiu(), bet->getMyBetGold_Tai());
-}
-
-void SceneBase::showTaiXiuResult(engine::Ref* payload) {
-    auto* result = payloadAs<TaiXiuGetResultObj>(payload, kNewNotify_TaiXiu_Result);
-    if (result == nullptr) return;
-    TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
-    dialog->setFinalResult(result->getDiceResult_1(), result->getDiceResult_2(), result->getDiceResult_3());
-    dialog->setResultCash(result->getDeltaGold());
-    dialog->startResultTimer(static_cast<float>(result->getTimeAnimation()));
-}
-
-void SceneBase::showTaiXiuBet(engine::Ref* payload) {
-    auto* bet = payloadAs<TaiXiuBetObj>(payload, kNewNotify_TaiXiu_Bet);
-    if (bet == nullptr) return;
-    TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
-    dialog->updatTotalBettingMoneyWithEffect(bet->getTotalBetGold_Xiu(), bet->getTotalBetGold_Tai());
-    dialog->confirmBet();
-    dialog->SubMoneyAnimation(bet->getDeltaMoney());
-    dialog->updateMyBettingMoneyWithEffect(bet->getMyBetGold_Xiu(), bet->getMyBetGold_Tai());
-    requestMyMoney();
-}
-
-void SceneBase::showTaiXiuUpdate(engine::Ref* payload) {
-    auto* round = payloadAs<TaiXiuGetDetailObj>(payload, kNewNotify_TaiXiu_UpdateData);
-    if (round == nullptr) return;
-    TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
-    dialog->setNumberUser_TaiXiu(round->getTotalPlayer_Xiu(), round->getTotalPlayer_Tai());
-    dialog->updatTotalBettingMoneyWithEffect(round->getTotalBetGold_Xiu(), round->getTotalBetGold_Tai());
-    const TaiXiuBetObj* bet = round->getBetObj();
-    if (bet != nullptr) dialog->updateMyBettingMoneyWithEffect(bet->getMyBetGold_Xiu(), bet->getMyBetGold_Tai());
-    dialog->updateSessionText(round->getSession());
-}
-
-void SceneBase::showTaiXiuCanCua(engine::Ref* payload) {
-    auto* balance = payloadAs<TaiXiuCanCuaObj>(payload, kNewNotify_TaiXiu_CanCua);
-    if (balance == nullptr) return;
-    TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
-    dialog->updatTotalBettingMoneyWithEffect(balance->getTotalBetGold_Xiu(), balance->getTotalBetGold_Tai());
-    const long long refund = balance->getMyBettingMoney();
-    if (refund == TaiXiuCanCuaObj::kNoRefund) return;
-    dialog->updateCanCua_MyBettingMoney(refund);
-    requestMyMoney();
-}
-
-void SceneBase::showChatHistory(engine::Ref* payload) {
-    auto* opened = payloadAs<ChatBoxOpenObj>(payload, kNewNotify_Chat_Open);
-    if (opened != nullptr) TaiXiuDialog::getInstance()->addListChatHistory(opened->getListHistory());
-}
-
-void SceneBase::showChatLine(engine::Ref* payload) {
-    auto* line = payloadAs<ChatBoxInfoObj>(payload, kNewNotify_Chat_Info);
-    if (line != nullptr) TaiXiuDialog::getInstance()->addChatContent(line->getUser(), line->getMsg());
 }
 
 void SceneBase::removeTexture() {
@@ -776,13 +628,7 @@ void SceneBase::createOtpPanel() {
     panel->release();
 }
 
-void SceneBase::createDialogChartTaiXiu() {
-    removeChildByTag(kTagChartTaiXiu);
-    DialogChartTaiXiu* chart = DialogChartTaiXiu::create(getTextWithLanguageKey("Thông Báo"));
-    if (chart == nullptr) return;
-    addChild(chart, kZOrderDialog, kTagChartTaiXiu);
-    chart->showDialog();
-}
+void SceneBase::createDialogChartTaiXiu() { TaiXiuRelay::openChart(*this); }
 
 void SceneBase::createDialogQrCode(std::string text) {
     removeChildByTag(kTagQrCode);
