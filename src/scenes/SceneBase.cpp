@@ -1,12 +1,10 @@
 #include "scenes/SceneBase.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <string>
 
 #include "Controller/InfoMessageObj.h"
 #include "Controller/LanguageObj.h"
-#include "Controller/NewChatController/ChatBoxInfoObj.h"
-#include "Controller/NewChatController/ChatBoxOpenObj.h"
 #include "Controller/NewChatController/NewChatController.h"
 #include "Controller/NewGameController/NewGameController.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
@@ -16,24 +14,13 @@
 #include "Controller/NewPaymentController/NewPaymentController.h"
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NewPlayerController/ActiveAccountObj.h"
-#include "Controller/NewPlayerController/InviteGameObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
-#include "Controller/NewPlayerController/RoomInfoObj.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
-#include "Controller/NewTaiXiuController/TaiXiuBetObj.h"
-#include "Controller/NewTaiXiuController/TaiXiuCanCuaObj.h"
-#include "Controller/NewTaiXiuController/TaiXiuGetDetailObj.h"
-#include "Controller/NewTaiXiuController/TaiXiuGetResultObj.h"
 #include "Controller/NotificationCodes.h"
-#include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Network/SocketAdapter/NetworkController.h"
-#include "Utils/GAMsg.h"
 #include "Utils/LanguageHelper.h"
-#include "Utils/LocalNotification.h"
-#include "Utils/PhoneHelper.h"
 #include "Utils/ReconnectManager.h"
-#include "Utils/TextFormat.h"
 #include "Utils/Utility.h"
 #include "engine/BoxedBool.h"
 #include "engine/BoxedString.h"
@@ -42,42 +29,20 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
-#include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/MoveTo.h"
-#include "engine/Scale9Sprite.h"
 #include "engine/Sequence.h"
 #include "engine/Settings.h"
 #include "engine/TextureCache.h"
 #include "engine/Value.h"
-#include "engine/ui/ControlButton.h"
 #include "games/GameTable.h"
 #include "games/NewBoardListScene.h"
 #include "host/MessageChannel.h"
-#include "minigames/taixiu/DialogChartTaiXiu.h"
-#include "minigames/taixiu/TaiXiuDialog.h"
+#include "minigames/taixiu/TaiXiuRelay.h"
 #include "scenes/ReconnectWatch.h"
 #include "scenes/lobby/NewLoginScene.h"
-#include "scenes/lobby/NewSplashScene.h"
-#include "scenes/rewards/NewDialogDailyReward.h"
-#include "shop/DialogQrCode.h"
-#include "shop/ShopScene.h"
 #include "social/FacebookPlugin.h"
-#include "ui/DialogFeedBack.h"
-#include "ui/DialogWaiting.h"
 #include "ui/LayerPushMess.h"
-#include "ui/LayoutWebView.h"
-#include "ui/NewDialogOK.h"
-#include "ui/NewDialogYesNo.h"
-#include "ui/PanelAccountActive.h"
-#include "ui/PanelGiftCode.h"
-#include "ui/PanelInvite.h"
-#include "ui/PanelOTP.h"
-#include "ui/PanelReceiveDailyReward.h"
 #include "ui/PanelReconnect.h"
-#include "ui/PopupFeedBack.h"
-#include "ui/UIDialogCustom.h"
-#include "ui/UIPanelPushMessage.h"
 
 namespace {
 
@@ -87,46 +52,11 @@ constexpr int kServerMsgToast = 1;
 constexpr int kServerMsgBanner = 2;
 constexpr int kServerMsgQuestion = 3;
 
-// Round stages of the Tài Xỉu dialog.
-constexpr int kTaiXiuBetting = 0;
-constexpr int kTaiXiuResult = 1;
-constexpr int kTaiXiuWaiting = 2;
-
-// Message-box kinds and buttons.
-constexpr int kBoxError = 0;
-constexpr int kBoxSupport = 1;
-constexpr int kBoxButtonRight = 1;
-constexpr int kBoxButtonLeft = 2;
-constexpr int kNoErrorCode = -1;
-
-// The local-notification tags of the log-in reminders, and the default one.
-constexpr int kReminderTagFirst = 4;
-constexpr int kReminderTagSecond = 5;
-constexpr int kNotificationTagDefault = 2;
-
-constexpr const char* kDefaultShareTitle = "Mavru";
-constexpr const char* kDefaultShareText =
-    "Mavru là trò chơi đánh bài trực tuyến và cài đặt hoàn toàn MIỄN PHÍ trên thiết bị di động.";
-
 constexpr const char* kStopHearingLoginKey = "SceneBase::stopHearingLogin";
 
 const char* const kScreenTextures[] = {"Image/General.png", "BaiCao/BaiCao.png", "TLMN/tlmn.png", "Invite/Invite.png"};
 
-std::string settingText(const char* key) { return engine::Settings::getInstance()->getString(key, ""); }
-
-engine::Vec2 visibleCentre() {
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    return engine::Vec2(visible.width / 2.0f, visible.height / 2.0f);
-}
-
-int myUserID() {
-    const PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj();
-    return me != nullptr ? me->getUserID() : 0;
-}
-
-void requestMyMoney() { NewPlayerController::getInstance()->request_GetMoneyUser(myUserID()); }
-
-// The Tài Xỉu models come from the controllers; a payload of another kind is the poster's fault
+// The models come from the controllers; a payload of another kind is the poster's fault
 // and is dropped with a line in the log.
 template <class Model>
 Model* payloadAs(engine::Ref* payload, int code) {
@@ -239,7 +169,7 @@ void SceneBase::handBackToScreenBeneath() {
 // ---- notifications ----
 
 void SceneBase::notification(int code, engine::Ref* payload) {
-    if (isForTheTaiXiuWindow(code) && Utility::sharedUtility()->getCurrentScene() != this) return;
+    if (TaiXiuRelay::relay(code, payload, *this)) return;
     switch (code) {
         case kNewNotify_Disconnected: {
             auto* text = dynamic_cast<engine::BoxedString*>(payload);
@@ -280,47 +210,9 @@ void SceneBase::notification(int code, engine::Ref* payload) {
         case kNewNotify_Player_Money:
             onUpdateGold();
             break;
-        case kNewNotify_TaiXiu_GetData:
-            showTaiXiuRound(payload);
-            break;
-        case kNewNotify_TaiXiu_Result:
-            showTaiXiuResult(payload);
-            break;
-        case kNewNotify_TaiXiu_Bet:
-            showTaiXiuBet(payload);
-            break;
-        case kNewNotify_TaiXiu_UpdateData:
-            showTaiXiuUpdate(payload);
-            break;
-        case kNewNotify_TaiXiu_History:
-            TaiXiuDialog::getInstance()->openListHistory();
-            break;
-        case kNewNotify_TaiXiu_CanCua:
-            showTaiXiuCanCua(payload);
-            break;
-        case kNewNotify_TaiXiu_Chart:
-            createDialogChartTaiXiu();
-            break;
-        case kNewNotify_Chat_Open:
-            engine::Log::write("kNewNotify_Chat_Open");
-            showChatHistory(payload);
-            break;
-        case kNewNotify_Chat_Close:
-            engine::Log::write("kNewNotify_Chat_Close");
-            break;
-        case kNewNotify_Chat_Info:
-            engine::Log::write("kNewNotify_Chat_Info");
-            showChatLine(payload);
-            break;
         default:
             break;
     }
-}
-
-// The one window hears each of these once: a screen layered over another, or both screens of a
-// slide, would otherwise each show the chat line, ask for the money and open the chart.
-bool SceneBase::isForTheTaiXiuWindow(int code) {
-    return code >= kNewNotify_TaiXiu_GetData && code <= kNewNotify_Chat_Info;
 }
 
 void SceneBase::showMoneyUpdate(engine::Ref* payload) {
@@ -381,97 +273,6 @@ void SceneBase::showAccountActivation(engine::Ref* payload) {
     }
 }
 
-void SceneBase::showTaiXiuRound(engine::Ref* payload) {
-    auto* round = payloadAs<TaiXiuGetDetailObj>(payload, kNewNotify_TaiXiu_GetData);
-    if (round == nullptr) return;
-    TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
-    const int amounts[] = {round->getBettingValue_1(), round->getBettingValue_2(), round->getBettingValue_3(),
-                           round->getBettingValue_4(), round->getBettingValue_5()};
-    dialog->setHistoryUrl(round->getHistoryUrl());
-    dialog->updateSessionText(round->getSession());
-    const TaiXiuState stage = round->getStage();
-    dialog->setCurTaiXiuState(stage);
-    if (stage == kTaiXiuBetting) {
-        dialog->startTimer(static_cast<float>(round->getRemainBetTime()));
-    } else if (stage == kTaiXiuResult) {
-        if (round->getDiceValue().empty()) {
-            dialog->stateWaitingResult();
-        } else {
-            dialog->setFinalResult(round->getDiceResult_1(), round->getDiceResult_2(), round->getDiceResult_3());
-            dialog->startResultTimer(static_cast<float>(round->getRemainResultGame()));
-        }
-    } else {
-        const int next = round->getRemainNextTime();
-        dialog->setNextRoundTime(next);
-        dialog->setWaitingTime(next);
-        dialog->startNextTime(static_cast<float>(next));
-    }
-    dialog->addAllHistoryResult(round->getListPointHistory());
-    dialog->setBetLimitationPerSelection(amounts[0], amounts[1], amounts[2], amounts[3], amounts[4]);
-    if (stage == kTaiXiuWaiting) {
-        dialog->setNumberUser_TaiXiu(0, 0);
-        dialog->updatTotalBettingMoneyWithNoEffect(0, 0);
-        dialog->updateMyBettingMoneyWithNoEffect(0, 0);
-        return;
-    }
-    dialog->setNumberUser_TaiXiu(round->getTotalPlayer_Xiu(), round->getTotalPlayer_Tai());
-    dialog->updatTotalBettingMoneyWithEffect(round->getTotalBetGold_Xiu(), round->getTotalBetGold_Tai());
-    const TaiXiuBetObj* bet = round->getBetObj();
-    if (bet != nullptr) dialog->updateMyBettingMoneyWithEffect(bet->getMyBetGold_Xiu(), bet->getMyBetGold_Tai());
-}
-
-void SceneBase::showTaiXiuResult(engine::Ref* payload) {
-    auto* result = payloadAs<TaiXiuGetResultObj>(payload, kNewNotify_TaiXiu_Result);
-    if (result == nullptr) return;
-    TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
-    dialog->setFinalResult(result->getDiceResult_1(), result->getDiceResult_2(), result->getDiceResult_3());
-    dialog->setResultCash(result->getDeltaGold());
-    dialog->startResultTimer(static_cast<float>(result->getTimeAnimation()));
-}
-
-void SceneBase::showTaiXiuBet(engine::Ref* payload) {
-    auto* bet = payloadAs<TaiXiuBetObj>(payload, kNewNotify_TaiXiu_Bet);
-    if (bet == nullptr) return;
-    TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
-    dialog->updatTotalBettingMoneyWithEffect(bet->getTotalBetGold_Xiu(), bet->getTotalBetGold_Tai());
-    dialog->confirmBet();
-    dialog->SubMoneyAnimation(bet->getDeltaMoney());
-    dialog->updateMyBettingMoneyWithEffect(bet->getMyBetGold_Xiu(), bet->getMyBetGold_Tai());
-    requestMyMoney();
-}
-
-void SceneBase::showTaiXiuUpdate(engine::Ref* payload) {
-    auto* round = payloadAs<TaiXiuGetDetailObj>(payload, kNewNotify_TaiXiu_UpdateData);
-    if (round == nullptr) return;
-    TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
-    dialog->setNumberUser_TaiXiu(round->getTotalPlayer_Xiu(), round->getTotalPlayer_Tai());
-    dialog->updatTotalBettingMoneyWithEffect(round->getTotalBetGold_Xiu(), round->getTotalBetGold_Tai());
-    const TaiXiuBetObj* bet = round->getBetObj();
-    if (bet != nullptr) dialog->updateMyBettingMoneyWithEffect(bet->getMyBetGold_Xiu(), bet->getMyBetGold_Tai());
-    dialog->updateSessionText(round->getSession());
-}
-
-void SceneBase::showTaiXiuCanCua(engine::Ref* payload) {
-    auto* balance = payloadAs<TaiXiuCanCuaObj>(payload, kNewNotify_TaiXiu_CanCua);
-    if (balance == nullptr) return;
-    TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
-    dialog->updatTotalBettingMoneyWithEffect(balance->getTotalBetGold_Xiu(), balance->getTotalBetGold_Tai());
-    const long long refund = balance->getMyBettingMoney();
-    if (refund == TaiXiuCanCuaObj::kNoRefund) return;
-    dialog->updateCanCua_MyBettingMoney(refund);
-    requestMyMoney();
-}
-
-void SceneBase::showChatHistory(engine::Ref* payload) {
-    auto* opened = payloadAs<ChatBoxOpenObj>(payload, kNewNotify_Chat_Open);
-    if (opened != nullptr) TaiXiuDialog::getInstance()->addListChatHistory(opened->getListHistory());
-}
-
-void SceneBase::showChatLine(engine::Ref* payload) {
-    auto* line = payloadAs<ChatBoxInfoObj>(payload, kNewNotify_Chat_Info);
-    if (line != nullptr) TaiXiuDialog::getInstance()->addChatContent(line->getUser(), line->getMsg());
-}
-
 void SceneBase::removeTexture() {
     engine::TextureCache* cache = engine::TextureCache::getInstance();
     for (const char* texture : kScreenTextures) cache->removeTextureForKey(texture);
@@ -483,6 +284,14 @@ void SceneBase::onUpdateUserMoney(long long /*amount*/, std::string /*text*/, in
 void SceneBase::onUpdateGold() {}
 
 void SceneBase::onKeyReleased(engine::EventKeyboard::KeyCode /*key*/, engine::Event* /*event*/) {}
+
+float SceneBase::getScreenScaleX() { return Utility::sharedUtility()->getScaleX(); }
+
+float SceneBase::getScreenScaleY() { return Utility::sharedUtility()->getScaleY(); }
+
+void SceneBase::onLoadSound() {}
+
+void SceneBase::onUnloadSound() {}
 
 void SceneBase::showToast(LanguageObj* text) {
     if (text != nullptr) text->retain();  // the message takes over one reference
@@ -608,463 +417,3 @@ void SceneBase::receiveReloadLogin() {
 }
 
 void SceneBase::goToLogin() { engine::Director::getInstance()->replaceScene(NewLoginScene::scene()); }
-
-// ---- dialog factories ----
-
-void SceneBase::createNewDialogOK(std::string text, int tag) {
-    removeChildByTag(tag);
-    NewDialogOK* dialog = NewDialogOK::create(getTextWithLanguageKey("Thông Báo"), text);
-    if (dialog == nullptr) return;
-    dialog->setNewDialogDelegate(this);
-    addChild(dialog, kZOrderDialog, tag);
-    dialog->showDialog();
-}
-
-void SceneBase::createNewDialogYesNo(std::string text, int tag) {
-    removeChildByTag(tag);
-    NewDialogYesNo* dialog = NewDialogYesNo::create(getTextWithLanguageKey("Thông Báo"), text);
-    if (dialog == nullptr) return;
-    dialog->setNewDialogDelegate(this);
-    addChild(dialog, kZOrderDialog, tag);
-    dialog->showDialog();
-}
-
-void SceneBase::createNoticeDialog(std::string text, int tag) { createNewDialogOK(std::move(text), tag); }
-
-void SceneBase::createYesNoDialog(std::string text, int tag) { createNewDialogYesNo(std::move(text), tag); }
-
-void SceneBase::createVideoNoticeDialog(std::string /*text*/, int /*tag*/) {}
-
-void SceneBase::createDialogError(std::string text) { createDialogError(std::move(text), kNoErrorCode); }
-
-void SceneBase::createDialogError(std::string text, int code) {
-    auto* box = new UIDialogCustom();
-    box->createDialogCustom(kBoxError, getTextWithLanguageKey("Thông Báo"), getTextWithLanguageKey("Không"),
-                            getTextWithLanguageKey("Gởi Email"), text, false, code);
-    box->setDelegate(this);
-    addChild(box, kZOrderPanel);
-    box->release();
-}
-
-void SceneBase::createDialogRetry(std::string text, int code) {
-    auto* box = new UIDialogCustom();
-    box->createDialogCustom(kBoxError, getTextWithLanguageKey("Thông Báo"), getTextWithLanguageKey("Thử lại"),
-                            getTextWithLanguageKey("Gởi Email"), text, false, code);
-    box->setDelegate(this);
-    addChild(box, kZOrderPanel);
-    box->release();
-}
-
-void SceneBase::showDialogSupport() {
-    auto* box = new UIDialogCustom();
-    box->createDialogCustom(kBoxSupport, getTextWithLanguageKey("Thông Báo"), "Mail", "Facebook",
-                            getTextWithLanguageKey("Bạn muốn gởi thắc mắc, góp ý bằng kênh nào ?"), true, kNoErrorCode);
-    box->setDelegate(this);
-    addChild(box, kZOrderPanel);
-    box->release();
-}
-
-void SceneBase::createWaitingDialog() {
-    if (waitingDialog != nullptr) return;
-    auto* spinner = new DialogWaiting();
-    spinner->init(getTextWithLanguageKey("Xin chờ ..."));
-    spinner->setPosition(visibleSize.width / 2.0f, visibleSize.height / 2.0f);
-    addChild(spinner, kZOrderDialog, kTagWaiting);
-    spinner->release();
-    waitingDialog = spinner;
-}
-
-void SceneBase::enableWaitingDialog(int seconds) {
-    if (waitingDialog != nullptr) waitingDialog->enableWaitting(seconds);
-}
-
-void SceneBase::disableWaitingDialog() {
-    if (waitingDialog != nullptr) waitingDialog->disableWaitting();
-}
-
-void SceneBase::createLayerMessage() {
-    auto* toasts = new LayerPushMess();
-    toasts->init();
-    toasts->setPosition(visibleSize.width / 2.0f, visibleSize.height / 2.0f + 50.0f * Utility::getHeightRatio());
-    addChild(toasts, kZOrderToast);
-    toasts->release();
-    layerMessage = toasts;
-}
-
-void SceneBase::createLayerPushMSS(std::string text) {
-    removeChildByTag(kTagPushMessage);
-    auto* banner = new UIPanelPushMessage();
-    banner->init();
-    banner->setContent(text);
-    addChild(banner, kZOrderBanner, kTagPushMessage);
-    banner->release();
-}
-
-void SceneBase::disablePushMMS() { removeChildByTag(kTagPushMessage); }
-
-void SceneBase::createGoldReward(long long gold, const char* desc, MoneyType type) {
-    engine::Log::format("SceneBase::createGoldReward , gold : %lld , desc : %s ", gold, desc);
-    removeChildByTag(kTagGoldReward);
-    auto* reward = new PanelReceiveDailyReward(desc, type);
-    reward->init();
-    reward->setPosition(visibleCentre());
-    reward->setContent(gold, desc);
-    addChild(reward, kZOrderPanel, kTagGoldReward);
-    reward->release();
-}
-
-void SceneBase::disableGoldReward() { removeChildByTag(kTagGoldReward); }
-
-void SceneBase::createDialogInvite(int tag) {
-    removeChildByTag(tag);
-    auto* banner = new PanelInvite();
-    if (!banner->init()) {
-        banner->release();
-        return;
-    }
-    banner->show();
-    banner->setDelegate(this);
-    addChild(banner, kZOrderToast, tag);
-    banner->release();
-}
-
-void SceneBase::createPopupFeedBack(FeedBackModel* model) {
-    removeChildByTag(kTagPopupFeedBack);
-    PopupFeedBack* popup = PopupFeedBack::create(engine::Size(visibleSize.width, 90.0f), model);
-    if (popup == nullptr) return;
-    popup->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
-    popup->setPosition(0.0f, visibleSize.height);
-    addChild(popup, kZOrderFeedBackPopup, kTagPopupFeedBack);
-}
-
-void SceneBase::createDialogFeedBack(FeedBackModel* model) {
-    if (getChildByTag(kTagDialogFeedBack) != nullptr) {
-        removeChildByTag(kTagDialogFeedBack);
-        return;
-    }
-    DialogFeedBack* dialog = DialogFeedBack::create(model);
-    if (dialog == nullptr) return;
-    dialog->setPosition(visibleCentre());
-    addChild(dialog, kZOrderFeedBackDialog, kTagDialogFeedBack);
-}
-
-void SceneBase::createGiftCodePanel() {
-    removeChildByTag(kTagGiftCode);
-    auto* panel = new PanelGiftCode();
-    panel->init("Gift Code");
-    panel->setDelegate(this);
-    panel->setPosition(visibleCentre());
-    addChild(panel, kZOrderGiftCode, kTagGiftCode);
-    panel->release();
-}
-
-void SceneBase::createAccountActivePanel() {
-    removeChildByTag(kTagAccountActive);
-    auto* panel = new PanelAccountActive();
-    panel->init(getTextWithLanguageKey("Xác nhận tài khoản"));
-    panel->setPosition(visibleCentre());
-    addChild(panel, kZOrderPanel, kTagAccountActive);
-    panel->release();
-}
-
-void SceneBase::createOtpPanel() {
-    removeChildByTag(kTagAccountActive);
-    auto* panel = new PanelOTP();
-    panel->init(getTextWithLanguageKey("Xác nhận tài khoản"));
-    panel->setPosition(visibleCentre());
-    addChild(panel, kZOrderPanel, kTagAccountActive);
-    panel->release();
-}
-
-void SceneBase::createDialogChartTaiXiu() {
-    removeChildByTag(kTagChartTaiXiu);
-    DialogChartTaiXiu* chart = DialogChartTaiXiu::create(getTextWithLanguageKey("Thông Báo"));
-    if (chart == nullptr) return;
-    addChild(chart, kZOrderDialog, kTagChartTaiXiu);
-    chart->showDialog();
-}
-
-void SceneBase::createDialogQrCode(std::string text) {
-    removeChildByTag(kTagQrCode);
-    DialogQrCode* qr = DialogQrCode::create(getTextWithLanguageKey("Thông Báo"), text);
-    if (qr == nullptr) return;
-    addChild(qr, kZOrderDialog, kTagQrCode);
-    qr->showDialog();
-}
-
-void SceneBase::createNewDialogDailyReward() {
-    // Before the new cells are built: the old cells remove the reward sheet as they go.
-    removeChildByTag(kTagDailyReward);
-    NewDialogDailyReward* reward = NewDialogDailyReward::create(getTextWithLanguageKey("Nhận thưởng hàng ngày"));
-    if (reward == nullptr) return;
-    reward->setNewDialogDelegate(this);
-    addChild(reward, kZOrderDialog, kTagDailyReward);
-    reward->showDialog();
-}
-
-void SceneBase::showDialogFreeCoin() { removeChildByTag(kTagFreeCoin); }
-
-// ---- button routing ----
-
-void SceneBase::onOkBtnAction(int tag) {
-    engine::Log::format("SceneBase::onOkBtnAction , tag : %d", tag);
-    switch (tag) {
-        case kTagNoticeToLogin:
-            goToLogin();
-            break;
-        case kTagAutoPostFB:
-            PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_AutoPostFB(), GAMsg::Action_AutoPostFB(),
-                                                        GAMsg::Text_AutoPostFB());
-            break;
-        case kTagDailyReward:
-            engine::Log::write("SceneBase::onOkBtnAction , get - daily - reward ");
-            NewPlayerController::getInstance()->request_GetDailyReward();
-            break;
-        default:
-            break;
-    }
-}
-
-void SceneBase::onYesBtnAction(int tag) {
-    engine::Log::format("SceneBase::onYesBtnAction , tag : %d", tag);
-    if (tag == kTagServerQuestion) {
-        eventShop();
-        return;
-    }
-    routeYes(tag);
-}
-
-void SceneBase::afterTouchYesNoticeDialog(int tag) { routeYes(tag); }
-
-void SceneBase::routeYes(int tag) {
-    switch (tag) {
-        case kTagNoticeToLogin:
-            goToLogin();
-            break;
-        case kTagAutoPostFB:
-            receiveAutoPostMSS();
-            break;
-        case kTagReloadLogin:
-            GlobalMessageHanlder::shareInstance()->RemoveAllMessageListener();
-            goToLogin();
-            break;
-        case kTagOpenShop:
-            openShop(kTagShopFromQuestion);
-            break;
-        case kTagRestartSplash:
-            engine::Director::getInstance()->replaceScene(NewSplashScene::scene());
-            break;
-        case kTagChangeMxu:
-            engine::Log::write("SceneBase , kTagRequestChangeMxu");
-            break;
-        default:
-            break;
-    }
-}
-
-void SceneBase::afterTouchCLoseNoticeDialog(int tag) {
-    if (tag == kTagNoticeToLogin) {
-        goToLogin();
-    } else if (tag == kTagAutoPostFB) {
-        PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_AutoPostFB(), GAMsg::Action_AutoPostFB(),
-                                                    GAMsg::Text_AutoPostFB());
-    }
-}
-
-void SceneBase::eventShop() {
-    sendShopEvent();
-    openShop(kTagShop);
-}
-
-void SceneBase::openShop(int tag) {
-    removeChildByTag(tag);
-    ShopScene* shop = ShopScene::create();
-    if (shop == nullptr) return;
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    shop->setPosition(window.width, 0.0f);
-    shop->runAction(engine::MoveTo::create(kShopSlideSeconds, engine::Vec2(0.0f, 0.0f)));
-    addChild(shop, kZOrderShop, tag);
-}
-
-void SceneBase::sendShopEvent() {
-    PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_ShopBtn(), GAMsg::Action_ShopBtn(),
-                                                GAMsg::Text_ShopBtn());
-}
-
-void SceneBase::sendSupportEvent() {
-    PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_SupportBtn(), GAMsg::Action_SupportBtn(),
-                                                GAMsg::Text_SupportBtn());
-}
-
-void SceneBase::afterTouchDialogCustomeButton(int errorCode, int dialogTag, int button) {
-    engine::Log::format("click = %d", button);
-    if (button != kBoxButtonRight && button != kBoxButtonLeft) return;
-    PhoneHelper* phone = PhoneHelper::sharedInstace();
-    if (dialogTag >= kBoxSupport) {
-        if (button == kBoxButtonRight) {
-            phone->openBrowser(settingText(kSocialPageKey));
-        } else {
-            sendSupportEvent();
-            phone->showMailHelper();
-        }
-    } else if (button == kBoxButtonRight) {
-        sendSupportEvent();
-        phone->showMailError(errorCode);
-    }
-}
-
-void SceneBase::afterTouchConfirmInviteOk() {
-    const InviteGameObj* invitation = NewPlayerController::getInstance()->getInviteGameObj();
-    const RoomInfoObj* room = invitation != nullptr ? invitation->getRoomInfoObj() : nullptr;
-    if (room == nullptr) {
-        engine::Log::write("SceneBase::afterTouchConfirmInviteOk: no invitation kept; nothing to join");
-        return;
-    }
-    const long long bet = room->getMoney();
-    if (bet < INT32_MIN || bet > INT32_MAX) {
-        engine::Log::format("SceneBase::afterTouchConfirmInviteOk: bet %lld does not fit the join request; refused",
-                            bet);
-        return;
-    }
-    const int game = room->getGameID();
-    const bool hasRoomController = GameTable::createRoomController(game) != nullptr;
-    NewGameCoreController* controller = NewGameCoreController::getInstance();
-    controller->setGameType(game);
-    controller->setRoomID(room->getRoomID());
-    // Only a card game's join goes out; for any other game no answer would end the wait.
-    if (hasRoomController) enableWaitingDialog(15);
-    controller->request_JoinRoom(room->getMoneyType(), static_cast<int>(bet));
-}
-
-void SceneBase::afterGiftCodeYes(std::string code) { GlobalService::sentGiftCode(code); }
-
-void SceneBase::afterSendMoneyYes(std::string receiver, long long amount) {
-    sendMoneyReceiver = receiver;
-    sendMoneyAmount = amount;
-    const std::string text = TextFormat::format("Bạn có chắc chắn muốn tặng \"%s Mcoins\" cho \"%s\" không?",
-                                                {Utility::convertGold(amount, true), receiver});
-    createYesNoDialog(text, kTagConfirmSendMoney);
-}
-
-void SceneBase::afterConfirmBuyLottery(std::string number, long long amount) {
-    lotteryNumber = number;
-    lotteryAmount = amount;
-    const std::string text = TextFormat::format("Bạn có chắc chắn muốn đặt cược \"%s\" Mcoin cho số \"%s\" không ?",
-                                                {Utility::convertGold(amount, true), number});
-    createYesNoDialog(text, kTagConfirmLottery);
-}
-
-void SceneBase::afterDialogError(std::string text) { createNoticeDialog(std::move(text), kTagNotice); }
-
-// ---- platform hooks ----
-
-void SceneBase::onLoginClick() {
-    engine::Log::write("SceneBase::onLoginClick");
-    social::FacebookPlugin& facebook = social::FacebookPlugin::shared();
-    if (facebook.isLoggedIn()) {
-        engine::Log::write("Auto login facebook");
-        onGetMyInfo();
-        return;
-    }
-    facebook.login();
-    engine::Log::write("SceneBase::onLoginClick, LOGIN");
-}
-
-void SceneBase::onGetMyInfo() {
-    social::FacebookPlugin::shared().api("/me", "GET", {{"fields", "id,name,email,first_name,last_name,gender"}}, "me");
-}
-
-void SceneBase::onGetMyFriends() { social::FacebookPlugin::shared().fetchFriends(); }
-
-void SceneBase::onInviteFriends() {
-    social::FacebookPlugin& facebook = social::FacebookPlugin::shared();
-    facebook.inviteFriends(settingText(kFacebookInviteLinkKey), settingText(kFacebookInviteImageKey));
-    facebook.api("me/friends", "GET", {}, "me/friends");
-}
-
-void SceneBase::onDialogLink(std::string link, std::string title, std::string /*third*/, std::string /*fourth*/,
-                             std::string text, std::string image) {
-    if (title.empty()) {
-        title = kDefaultShareTitle;
-        text = kDefaultShareText;
-        image = settingText(kFacebookShareImageKey);
-    }
-    social::FacebookPlugin::shared().shareLink(link, title, text, image);
-}
-
-void SceneBase::onCheckStatus() {
-    social::FacebookPlugin& facebook = social::FacebookPlugin::shared();
-    for (const std::string& permission : facebook.getPermissionList()) {
-        engine::Log::format("SceneBase::onCheckStatus permission %s", permission.c_str());
-    }
-    engine::Log::format("SceneBase::onCheckStatus user id: %s", facebook.getUserID().c_str());
-    engine::Log::format("SceneBase::onCheckStatus FBSDK version: %s", facebook.getSDKVersion().c_str());
-}
-
-void SceneBase::onCaptureScreen() {}
-void SceneBase::onShareLink() {}
-void SceneBase::onSharePhoto() {}
-void SceneBase::onDialogPhoto() {}
-void SceneBase::onRequestReadPermission() {}
-void SceneBase::onRequestPublishPermission() {}
-
-void SceneBase::onLogin(bool /*isLogin*/, const std::string& /*error*/) {}
-void SceneBase::onSharedSuccess(const std::string& /*message*/) {}
-void SceneBase::onSharedFailed(const std::string& /*message*/) {}
-void SceneBase::onSharedCancel() {}
-void SceneBase::onAPI(const std::string& /*tag*/, const std::string& /*json*/) {}
-void SceneBase::onPermission(bool /*isLogin*/, const std::string& /*error*/) {}
-void SceneBase::onFetchFriends(bool /*ok*/, const std::string& /*message*/) {}
-void SceneBase::onRequestInvitableFriends(const std::vector<social::InvitableFriend>& /*friends*/) {}
-void SceneBase::onInviteFriendsWithInviteIdsResult(bool /*ok*/, const std::string& /*message*/) {}
-void SceneBase::onInviteFriendsResult(bool /*ok*/, const std::string& /*message*/) {}
-void SceneBase::onGetUserInfo(const social::FacebookUser& /*user*/) {}
-
-void SceneBase::receivetransaction(engine::Node* /*node*/, const engine::Value& value) {
-    if (value.getType() != engine::Value::Type::Map) return;
-    const engine::ValueMap& entries = value.asValueMap();
-    const auto found = entries.find(kReceiptKey);
-    const std::string receipt = found != entries.end() ? found->second.asString() : std::string();
-    // The payment controller keeps the receipt in the protected store until its verification is answered.
-    NewPaymentController::getInstance()->requestVerifyPurchase_InApp(receipt);
-}
-
-void SceneBase::pushLocalNotification(std::string message, long long delay, int tag) {
-    LocalNotification::show(message, static_cast<int>(delay), tag);
-    engine::Log::format("SceneBase::pushLocalNotification , time delay : %lld , message_push : %s", delay,
-                        message.c_str());
-}
-
-void SceneBase::pushLocalNotification(std::string message, long long delay) {
-    pushLocalNotification(std::move(message), delay, kNotificationTagDefault);
-}
-
-void SceneBase::cancelPushLocalNotification() {
-    engine::Log::write("SceneBase::cancelPushLocalNotificaiton");
-    LocalNotification::cancel(kReminderTagFirst);
-    LocalNotification::cancel(kReminderTagSecond);
-}
-
-float SceneBase::getScreenScaleX() { return Utility::sharedUtility()->getScaleX(); }
-
-float SceneBase::getScreenScaleY() { return Utility::sharedUtility()->getScaleY(); }
-
-void SceneBase::createLayoutWebView() {
-    LayoutWebView* web = LayoutWebView::create();
-    if (web == nullptr) return;
-    web->setPosition(visibleSize.width / 2.0f, visibleSize.height / 2.0f);
-    addChild(web, kZOrderDialog);
-    layoutWebView = web;
-}
-
-void SceneBase::visibleWebView(std::string url) {
-    if (layoutWebView != nullptr) layoutWebView->visible(url);
-}
-
-void SceneBase::inviWebView() {
-    if (layoutWebView != nullptr) layoutWebView->invi();
-}
-
-void SceneBase::onLoadSound() {}
-
-void SceneBase::onUnloadSound() {}

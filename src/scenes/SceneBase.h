@@ -273,14 +273,6 @@ private:
     void showServerMessage(engine::Ref* payload);
     void showMoneyUpdate(engine::Ref* payload);
     void showAccountActivation(engine::Ref* payload);
-    static bool isForTheTaiXiuWindow(int code);
-    void showTaiXiuRound(engine::Ref* payload);
-    void showTaiXiuResult(engine::Ref* payload);
-    void showTaiXiuBet(engine::Ref* payload);
-    void showTaiXiuUpdate(engine::Ref* payload);
-    void showTaiXiuCanCua(engine::Ref* payload);
-    void showChatHistory(engine::Ref* payload);
-    void showChatLine(engine::Ref* payload);
     // The Yes routing shared by the layout dialogs and the notice dialog (the shop question aside).
     void routeYes(int tag);
     void openShop(int tag);
