@@ -10,7 +10,6 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Network/SocketAdapter/NativeEntryPoints.h"
-#include "app/LoopbackAppFixture.h"
 #include "catte.pb.h"
 #include "dravo.pb.h"
 #include "engine/Director.h"
@@ -26,9 +25,11 @@
 #include "host/HostLink.h"
 #include "host/ProtectedStore.h"
 #include "player.pb.h"
+#include "support/AcceptedLogIn.h"
 #include "support/EngineScope.h"
 #include "support/ForwardingEntryPoints.h"
 #include "support/FrameStepper.h"
+#include "support/LoopbackClientFixture.h"
 #include "support/LoopbackTestServer.h"
 #include "support/ServerMessages.h"
 #include "support/TempFolder.h"
@@ -55,15 +56,15 @@ void fillPlayer(PlayerInfo* player, int userId, const std::string& name, int pos
 
 // The executable's pieces against a game server on loopback: one Catte hand from the join to the
 // game log the table sends at its end.
-class CatteEndToEndTest : public LoopbackAppFixture {
+class CatteEndToEndTest : public LoopbackClientFixture {
 protected:
-    CatteEndToEndTest() { giveCardTablePictures(); }
+    CatteEndToEndTest() { launch(); }
 };
 
 }  // namespace
 
 TEST_F(CatteEndToEndTest, AHandFromTheJoinToTheGameLog) {
-    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {logInAnswer(kMe, 0)});
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {AcceptedLogIn(kMe).envelope()});
     server.answer(LoopbackTestServer::request([](const DravoMessage& r) {
                       return r.msgtype() == CATTE_CMD && r.cattemsg().commonmsg().command() == JOIN_ROOM;
                   }),
@@ -84,7 +85,7 @@ TEST_F(CatteEndToEndTest, AHandFromTheJoinToTheGameLog) {
             m.mutable_movemsg()->set_nextturn(kMinh);
         })});
 
-    connect();
+    connectAsGuest();
     receive();
     ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
 

@@ -8,7 +8,6 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Network/SocketAdapter/NativeEntryPoints.h"
-#include "app/LoopbackAppFixture.h"
 #include "dravo.pb.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -26,9 +25,11 @@
 #include "host/DesktopHost.h"
 #include "host/HostLink.h"
 #include "host/ProtectedStore.h"
+#include "support/AcceptedLogIn.h"
 #include "support/EngineScope.h"
 #include "support/ForwardingEntryPoints.h"
 #include "support/FrameStepper.h"
+#include "support/LoopbackClientFixture.h"
 #include "support/LoopbackTestServer.h"
 #include "support/ServerMessages.h"
 #include "support/TempFolder.h"
@@ -73,34 +74,21 @@ bool roomRequest(const DravoMessage& request, CommonCommand command) {
 }
 
 // The executable's pieces against a game server on loopback, with the room controller of the test
-// game making test tables; the room list's and the table's pictures are given sizes.
-class TableEndToEndTest : public LoopbackAppFixture {
+// game making test tables.
+class TableEndToEndTest : public LoopbackClientFixture {
 protected:
-    TableEndToEndTest() {
-        givePictures({{"bg_boardlist.png", 1280, 720},
-                      {"panel_list_room.png", 780, 400},
-                      {"bg_list_room_private.png", 220, 150},
-                      {"frame_circle.png", 100, 100},
-                      {"menuicon_back.png", 60, 50},
-                      {"botBG.png", 1280, 70}});
-    }
+    TableEndToEndTest() { launch(); }
 
-    // Waits until the server has read a room request of that command.
+    // Waits until the server has read the next room request of that command.
     DravoMessage awaitRoomRequest(CommonCommand command) {
-        for (size_t seen = 1; server.waitForRequests(seen); ++seen) {
-            for (const DravoMessage& request : server.requestMessages()) {
-                if (roomRequest(request, command)) return request;
-            }
-        }
-        ADD_FAILURE() << "no room request " << command;
-        return DravoMessage();
+        return awaitRequest([command](const DravoMessage& request) { return roomRequest(request, command); });
     }
 };
 
 }  // namespace
 
 TEST_F(TableEndToEndTest, FromTheRoomListToATableAndBackAfterLeaving) {
-    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {logInAnswer(kMe, 900000)});
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {AcceptedLogIn(kMe).freeMoney(900000).envelope()});
     CommonMessage list;
     list.set_command(GET_LIST_ROOM);
     fillRooms(list.mutable_getlistroom());
@@ -129,7 +117,7 @@ TEST_F(TableEndToEndTest, FromTheRoomListToATableAndBackAfterLeaving) {
                   {room(left)});
 
     // Logged in, the player picks the test game and its room list comes.
-    connect();
+    connectAsGuest();
     receive();
     ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
     TestGameController* controller = TestGameController::create();
