@@ -2,9 +2,11 @@
 
 #include <chrono>
 
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "engine/ui/PageView.h"
 #include "host/DeviceInfo.h"
 #include "host/HostBridge.h"
+#include "host/HostLink.h"
 #include "scenes/Main/PanelMyMoney.h"
 #include "support/LogCapture.h"
 
