@@ -11,7 +11,6 @@
 #include "Network/SocketAdapter/NetworkController.h"
 #include "dravo.pb.h"
 #include "support/AcceptedLogIn.h"
-#include "support/ForwardingEntryPoints.h"
 #include "support/LoopbackClientFixture.h"
 #include "support/LoopbackTestServer.h"
 #include "support/NotificationSpy.h"

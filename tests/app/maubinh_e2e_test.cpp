@@ -6,7 +6,6 @@
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
 #include "Controller/NewLoginController/NewLoginController.h"
-#include "engine/NodeQuery.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/ControlButton.h"
 #include "games/GameTable.h"
@@ -100,7 +99,7 @@ TEST_F(MauBinhEndToEndTest, AHandFromTheJoinThroughTheArrangementAndTheRevealToT
     controller->request_JoinRoom(FREE_MONEY, 1000);
     receive();
     frames.step(2);
-    NewGameMauBinhScene* table = engine::NodeQuery::findByType<NewGameMauBinhScene>(running());
+    NewGameMauBinhScene* table = screen<NewGameMauBinhScene>();
     ASSERT_NE(table, nullptr);
 
     server.sendEnvelope(mauBinh(MB_START, [](MBMessage& m) {

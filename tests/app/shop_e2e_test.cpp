@@ -22,7 +22,6 @@
 #include "shop/ShopScene.h"
 #include "support/AcceptedLogIn.h"
 #include "support/BuildFolders.h"
-#include "support/ForwardingEntryPoints.h"
 #include "support/LanguageTables.h"
 #include "support/LoopbackClientFixture.h"
 #include "support/LoopbackTestServer.h"
@@ -91,7 +90,7 @@ protected:
 TEST_F(ShopEndToEndTest, AScratchCardSentFromTheShopIsAnsweredOnTheScreenBeneath) {
     engine::Director::getInstance()->runWithScene(NewMainScene::scene());
     frames.step();
-    auto* main = engine::NodeQuery::findByType<NewMainScene>(engine::Director::getInstance()->getRunningScene());
+    auto* main = screen<NewMainScene>();
     ASSERT_NE(main, nullptr);
     // The log-in waits for the host's client information, which the log-in screen would have asked for.
     login_fixtures::giveClientInfo();

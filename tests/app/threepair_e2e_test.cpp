@@ -1,36 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Controller/LoginFixtures.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
-#include "Network/SocketAdapter/NativeEntryPoints.h"
 #include "dravo.pb.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/NodeQuery.h"
 #include "engine/Scene.h"
-#include "engine/Settings.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
 #include "games/threepair/CardsetThreePair.h"
 #include "games/threepair/NewThreePairScene.h"
-#include "host/DesktopHost.h"
-#include "host/HostLink.h"
-#include "host/ProtectedStore.h"
 #include "support/AcceptedLogIn.h"
-#include "support/EngineScope.h"
-#include "support/ForwardingEntryPoints.h"
-#include "support/FrameStepper.h"
 #include "support/LoopbackClientFixture.h"
 #include "support/LoopbackTestServer.h"
 #include "support/ServerMessages.h"
-#include "support/TempFolder.h"
 #include "threepair.pb.h"
 
 namespace {
@@ -130,7 +115,7 @@ TEST_F(ThreePairEndToEndTest, AWholeHandFromTheJoinToTheNextHand) {
     awaitRequest(TP_COMMON);
     receive();
     frames.step(2);
-    NewThreePairScene* table = engine::NodeQuery::findByType<NewThreePairScene>(running());
+    NewThreePairScene* table = screen<NewThreePairScene>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->getPanelAtSeat(2)->getUserName(), "Minh");
 

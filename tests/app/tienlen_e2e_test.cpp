@@ -67,7 +67,7 @@ TEST_F(TienLenEndToEndTest, AWholeHandFromTheRoomListToTheNextDeal) {
     receive();
     engine::Director::getInstance()->replaceScene(NewBoardListScene::scene());
     frames.step(2);
-    NewBoardListScene* roomList = engine::NodeQuery::findByType<NewBoardListScene>(running());
+    NewBoardListScene* roomList = screen<NewBoardListScene>();
     ASSERT_NE(roomList, nullptr);
     auto* row = static_cast<UILayoutRoomRow*>(roomList->getListRoom()->getItems().at(0));
     ASSERT_TRUE(engine::TouchInjector::tap(row->getListCell().at(1)));

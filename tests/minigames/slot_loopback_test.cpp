@@ -5,7 +5,6 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "engine/Director.h"
-#include "engine/NodeQuery.h"
 #include "engine/Scene.h"
 #include "engine/TouchInjector.h"
 #include "minigames/MiniGameLoopbackFixture.h"
