@@ -10,8 +10,6 @@
 #include "scenes/Main/PanelMyMoney.h"
 #include "support/LogCapture.h"
 
-using Kind = ForwardingEntryPoints::Kind;
-
 namespace {
 
 // The desktop host, except that its answer to "getClientInfor" waits until the test lets it go.

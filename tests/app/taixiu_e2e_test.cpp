@@ -10,8 +10,6 @@
 
 namespace {
 
-using Kind = ForwardingEntryPoints::Kind;
-
 std::string roundDetail(int betSeconds, const std::string& session) {
     MiniGameMessage message;
     message.set_command(TAIXIU_GET_DATA);
