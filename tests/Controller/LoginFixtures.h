@@ -12,6 +12,7 @@
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "dravo.pb.h"
+#include "support/AcceptedLogIn.h"
 #include "support/ClientHarness.h"
 #include "support/NotificationSpy.h"
 #include "support/ServerMessages.h"
@@ -55,16 +56,8 @@ inline Language texts(const std::string& vn, const std::string& kh, const std::s
 }
 
 inline LoginMessage loginAnswer(int result, std::vector<int> rewards = {}) {
-    LoginMessage message;
-    message.set_command(LOGIN_RESPONSE);
-    LoginResponse* response = message.mutable_msgloginresponse();
-    response->set_result(result);
-    PlayerInfo* player = response->mutable_playerinfo();
-    player->set_userid(4242);
-    player->set_username("Lan");
-    player->set_free_money(5000000000LL);
-    player->set_paid_money(120);
-    DailyRewardInfo* reward = response->mutable_dailyreward();
+    LoginMessage message = AcceptedLogIn(4242).result(result).freeMoney(5000000000LL).paidMoney(120).message();
+    DailyRewardInfo* reward = message.mutable_msgloginresponse()->mutable_dailyreward();
     for (int gold : rewards) reward->add_freemoneyreward(gold);
     reward->set_freemoneyreceive(rewards.empty() ? 0 : rewards.front());
     return message;

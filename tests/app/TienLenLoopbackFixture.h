@@ -9,22 +9,19 @@
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewLoginController/NewLoginController.h"
-#include "app/LoopbackAppFixture.h"
 #include "dravo.pb.h"
-#include "engine/Director.h"
-#include "engine/NodeQuery.h"
-#include "engine/Scene.h"
-#include "engine/TextureCache.h"
 #include "games/tienlen/CardsetTLMN.h"
 #include "games/tienlen/NewGameTienLenScene.h"
+#include "support/AcceptedLogIn.h"
+#include "support/LoopbackClientFixture.h"
 #include "support/LoopbackTestServer.h"
 #include "support/ServerMessages.h"
 #include "tl.pb.h"
 
 // The executable's pieces (desktop host, application object, frames stepped) against a Tiến Lên
 // server on loopback: the local player Lan (77) at position 0 of a four-seat room of game 7 with
-// Minh (78), Hoa (79) and Tuan (80) at positions 1 to 3. Table, seat and card pictures have sizes.
-class TienLenLoopbackFixture : public LoopbackAppFixture {
+// Minh (78), Hoa (79) and Tuan (80) at positions 1 to 3.
+class TienLenLoopbackFixture : public LoopbackClientFixture {
 protected:
     static constexpr int kMe = 77;
     static constexpr int kMinh = 78;
@@ -32,27 +29,11 @@ protected:
     static constexpr int kTuan = 80;
     static constexpr int kRoom = 31;
 
-    TienLenLoopbackFixture() {
-        givePictures({{"bg_boardlist.png", 1280, 720},
-                      {"panel_list_room.png", 780, 400},
-                      {"bg_list_room_private.png", 220, 150},
-                      {"frame_circle.png", 100, 100},
-                      {"menuicon_back.png", 60, 50},
-                      {"botBG.png", 1280, 70},
-                      {"button_square_green.png", 179, 59},
-                      {"button_square_blue.png", 179, 57},
-                      {"timeline.png", 100, 100},
-                      {"time_banthan.png", 400, 12},
-                      {"cardback_green.png", 83, 112},
-                      {"BG_card.png", 83, 112},
-                      {"BG_card_dim.png", 83, 112},
-                      {"phom_overlay.png", 83, 112}});
-        for (const char* table : {"Global/game_table_red.png", "Global/game_table_green.png"}) {
-            engine::TextureCache::getInstance()->addTexture(table, engine::Size(1000, 560));
-        }
-    }
+    TienLenLoopbackFixture() { launch(); }
 
-    static std::string loginAnswer(LoginCommand command = LOGIN_RESPONSE) { return logInAnswer(kMe, 900000, command); }
+    static std::string loginAnswer(LoginCommand command = LOGIN_RESPONSE) {
+        return AcceptedLogIn(kMe).freeMoney(900000).command(command).envelope();
+    }
     template <class Fill>
     static std::string tl(TLCommand command, Fill fill) {
         TLMessage message;
@@ -98,7 +79,7 @@ protected:
         return request.msgtype() == TL_CMD && request.tlmsg().command() == command;
     }
 
-    static NewGameTienLenScene* table() { return engine::NodeQuery::findByType<NewGameTienLenScene>(running()); }
+    static NewGameTienLenScene* table() { return screen<NewGameTienLenScene>(); }
     static std::vector<int> hand(const NewGameTienLenScene* tienLen) {
         std::vector<int> ids;
         CardsetTLMN* cards = tienLen->getCardset();

@@ -1,37 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Controller/LoginFixtures.h"
 #include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
-#include "Network/SocketAdapter/NativeEntryPoints.h"
-#include "app/LoopbackAppFixture.h"
 #include "catte.pb.h"
 #include "dravo.pb.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/NodeQuery.h"
 #include "engine/Scene.h"
-#include "engine/Settings.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
 #include "games/GameTable.h"
 #include "games/catte/NewGameCatteScene.h"
-#include "host/DesktopHost.h"
-#include "host/HostLink.h"
-#include "host/ProtectedStore.h"
 #include "player.pb.h"
-#include "support/EngineScope.h"
-#include "support/ForwardingEntryPoints.h"
-#include "support/FrameStepper.h"
+#include "support/AcceptedLogIn.h"
+#include "support/LoopbackClientFixture.h"
 #include "support/LoopbackTestServer.h"
 #include "support/ServerMessages.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -55,15 +41,15 @@ void fillPlayer(PlayerInfo* player, int userId, const std::string& name, int pos
 
 // The executable's pieces against a game server on loopback: one Catte hand from the join to the
 // game log the table sends at its end.
-class CatteEndToEndTest : public LoopbackAppFixture {
+class CatteEndToEndTest : public LoopbackClientFixture {
 protected:
-    CatteEndToEndTest() { giveCardTablePictures(); }
+    CatteEndToEndTest() { launch(); }
 };
 
 }  // namespace
 
 TEST_F(CatteEndToEndTest, AHandFromTheJoinToTheGameLog) {
-    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {logInAnswer(kMe, 0)});
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {AcceptedLogIn(kMe).envelope()});
     server.answer(LoopbackTestServer::request([](const DravoMessage& r) {
                       return r.msgtype() == CATTE_CMD && r.cattemsg().commonmsg().command() == JOIN_ROOM;
                   }),
@@ -84,7 +70,7 @@ TEST_F(CatteEndToEndTest, AHandFromTheJoinToTheGameLog) {
             m.mutable_movemsg()->set_nextturn(kMinh);
         })});
 
-    connect();
+    connectAsGuest();
     receive();
     ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
 
@@ -94,7 +80,7 @@ TEST_F(CatteEndToEndTest, AHandFromTheJoinToTheGameLog) {
     controller->request_JoinRoom(FREE_MONEY, 2000);
     receive();
     frames.step(2);
-    NewGameCatteScene* table = engine::NodeQuery::findByType<NewGameCatteScene>(running());
+    NewGameCatteScene* table = screen<NewGameCatteScene>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(controller->getSeatWithID(kMinh), 2);
 

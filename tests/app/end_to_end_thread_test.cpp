@@ -1,76 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "AppDelegate.h"
 #include "Controller/LoginFixtures.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NotificationCodes.h"
 #include "Network/SocketAdapter/GlobalService.h"
-#include "Network/SocketAdapter/NativeEntryPoints.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "dravo.pb.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Settings.h"
-#include "host/DesktopHost.h"
-#include "host/HostLink.h"
-#include "host/ProtectedStore.h"
-#include "support/BuildFolders.h"
-#include "support/EngineScope.h"
-#include "support/ForwardingEntryPoints.h"
-#include "support/FrameStepper.h"
+#include "support/AcceptedLogIn.h"
+#include "support/LoopbackClientFixture.h"
 #include "support/LoopbackTestServer.h"
 #include "support/NotificationSpy.h"
-#include "support/ServerMessages.h"
-#include "support/TempFolder.h"
-
-using Kind = ForwardingEntryPoints::Kind;
 
 namespace {
 
-std::string loginAnswer() {
-    LoginMessage message;
-    message.set_command(LOGIN_RESPONSE);
-    LoginResponse* response = message.mutable_msgloginresponse();
-    response->set_result(0);
-    PlayerInfo* player = response->mutable_playerinfo();
-    player->set_userid(77);
-    player->set_username("Lan");
-    player->set_free_money(5000000000LL);
-    return ServerMessages::envelope(LOGIN_CMD, message);
-}
-
-// The executable's pieces on the virtual clock: the desktop host as the installed bridge, the
-// client's entry points behind a forwarder the test waits on, the application launched on a
-// 1280 x 720 frame with the shipped assets, and a screen that records what it hears and on which
-// thread.
-class EndToEndTest : public ::testing::Test {
+// The executable's pieces against a game server on loopback, and a screen that records what it
+// hears and on which thread.
+class EndToEndTest : public LoopbackClientFixture {
 protected:
     EndToEndTest() {
-        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
-        host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
-        engine::FileUtils::getInstance()->setResourceRoot(BuildFolders::sourceRoot() + "/");
-        engine::FileUtils::getInstance()->setSearchPaths({});
-        host::HostLink::setBridge(desktop.get());
-        NativeEntryPoints::install();
-        forwarder = std::make_unique<ForwardingEntryPoints>();
-        engine::Director::getInstance()->setFrameSize(engine::Size(1280, 720));
-        app.onLaunched();
+        launch();
         // A screen reads the language table when it is built, so it comes after the assets.
         spy = NotificationSpy::make("screen");
         spy->listenTo(NewLoginController::getInstance());
         spy->setReaction(
             [this](NotificationSpy&, int, engine::Ref*) { deliveryThreads.push_back(std::this_thread::get_id()); });
-    }
-    ~EndToEndTest() override {
-        host::HostLink::setBridge(nullptr);
-        desktop.reset();
-        forwarder.reset();
-        NativeEntryPoints::uninstall();
     }
 
     // A log-in as the log-in screen starts one, to the address the executable points the client at.
@@ -90,14 +47,6 @@ protected:
         return texts;
     }
 
-    EngineScope scope;
-    TempFolder folder;
-    LoopbackTestServer server;
-    std::unique_ptr<host::DesktopHost> desktop =
-        std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"1.0.0", "dravo.test"});
-    std::unique_ptr<ForwardingEntryPoints> forwarder;
-    AppDelegate app;
-    FrameStepper frames;
     NotificationSpy::Holder spy;
     std::vector<std::thread::id> deliveryThreads;
 };
@@ -105,7 +54,7 @@ protected:
 }  // namespace
 
 TEST_F(EndToEndTest, LogInRequestGoesOutAndTheAnswerIsDeliveredOnTheEngineThreadThenALossIsReported) {
-    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {loginAnswer()});
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {AcceptedLogIn(77).freeMoney(5000000000LL).envelope()});
     logInAsGuest(server.port());
 
     ASSERT_TRUE(forwarder->waitFor(Kind::Connected));

@@ -2,13 +2,13 @@
 
 #include <chrono>
 
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "engine/ui/PageView.h"
 #include "host/DeviceInfo.h"
 #include "host/HostBridge.h"
+#include "host/HostLink.h"
 #include "scenes/Main/PanelMyMoney.h"
 #include "support/LogCapture.h"
-
-using Kind = ForwardingEntryPoints::Kind;
 
 namespace {
 
@@ -52,13 +52,13 @@ bool isGameSettingRequest(const DravoMessage& request) {
 TEST_F(LobbyEndToEndTest, FromStartUpThroughAGuestLogInToTheMainScreen) {
     server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {acceptedLogIn()});
     ASSERT_TRUE(app.onLaunched());
-    ASSERT_NE(engine::NodeQuery::findByType<NewSplashScene>(running()), nullptr);
+    ASSERT_NE(screen<NewSplashScene>(), nullptr);
     EXPECT_EQ(GlobalService::getIP(), "127.0.0.1");
     // As the executable does for a server of its own choosing: the splash's port is replaced.
     GlobalService::setPort(server.port());
 
     frames.advance(3.1f);
-    NewLoginScene* login = engine::NodeQuery::findByType<NewLoginScene>(running());
+    NewLoginScene* login = screen<NewLoginScene>();
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(running()->getName(), "NOT DISPLAYING CURSOR");
     frames.step();
@@ -91,8 +91,8 @@ TEST_F(LobbyEndToEndTest, FromStartUpThroughAGuestLogInToTheMainScreen) {
     EXPECT_TRUE(NewLoginController::getInstance()->getIsLoginged());
 
     frames.advance(0.6f);
-    EXPECT_NE(engine::NodeQuery::findByType<NewMainScene>(running()), nullptr);
-    EXPECT_EQ(engine::NodeQuery::findByType<NewLoginScene>(running()), nullptr);
+    EXPECT_NE(screen<NewMainScene>(), nullptr);
+    EXPECT_EQ(screen<NewLoginScene>(), nullptr);
 }
 
 // Every sheet and picture the start-up, the log-in screen and the main screen ask for is in the
@@ -104,7 +104,7 @@ TEST_F(LobbyEndToEndTest, ThePlaceholderArtLeavesNoPictureMissingAndTheLobbyOnTh
     ASSERT_TRUE(app.onLaunched());
     GlobalService::setPort(server.port());
     frames.advance(3.6f);
-    NewLoginScene* login = engine::NodeQuery::findByType<NewLoginScene>(running());
+    NewLoginScene* login = screen<NewLoginScene>();
     ASSERT_NE(login, nullptr);
     ASSERT_TRUE(engine::TouchInjector::tap(login->getBackground()->getChildByTag(NewLoginScene::kTagButtonGuest)));
     ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
@@ -113,7 +113,7 @@ TEST_F(LobbyEndToEndTest, ThePlaceholderArtLeavesNoPictureMissingAndTheLobbyOnTh
     frames.step();
     ASSERT_TRUE(forwarder->waitFor(Kind::Envelope, 2));  // the game list
     frames.advance(1.5f);                                // the main screen is in and its headers have come down
-    NewMainScene* lobby = engine::NodeQuery::findByType<NewMainScene>(running());
+    NewMainScene* lobby = screen<NewMainScene>();
     ASSERT_NE(lobby, nullptr);
 
     for (const char* missing : {"sprite frame not found", "sprite sheet not found", "no frames in sprite sheet",
@@ -161,7 +161,7 @@ TEST_F(LobbyEndToEndTest, ACachedGuestLogInWaitsForTheHostsClientInformationAndC
     // The log-in screen logs the cached guest in by itself, and the connection comes before the
     // host's client information.
     frames.advance(3.1f);
-    ASSERT_NE(engine::NodeQuery::findByType<NewLoginScene>(running()), nullptr);
+    ASSERT_NE(screen<NewLoginScene>(), nullptr);
     ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
     frames.advance(0.5f);
     ASSERT_EQ(lateHost.heldCount(), 1u);

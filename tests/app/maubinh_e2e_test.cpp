@@ -6,14 +6,14 @@
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
 #include "Controller/NewLoginController/NewLoginController.h"
-#include "app/LoopbackAppFixture.h"
-#include "engine/NodeQuery.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/ControlButton.h"
 #include "games/GameTable.h"
 #include "games/maubinh/CardsetMaubinh.h"
 #include "games/maubinh/NewGameMauBinhScene.h"
 #include "mb.pb.h"
+#include "support/AcceptedLogIn.h"
+#include "support/LoopbackClientFixture.h"
 #include "support/LoopbackTestServer.h"
 #include "support/ServerMessages.h"
 
@@ -47,16 +47,16 @@ void addResult(MBEndMessage* end, int userId, int chi) {
 }
 
 // The executable's pieces against a Mậu Binh server on loopback: Lan (77) and Minh (78) at a
-// four-seat table; the table's and the cards' pictures have sizes.
-class MauBinhEndToEndTest : public LoopbackAppFixture {
+// four-seat table.
+class MauBinhEndToEndTest : public LoopbackClientFixture {
 protected:
-    MauBinhEndToEndTest() { giveCardTablePictures(); }
+    MauBinhEndToEndTest() { launch(); }
 };
 
 }  // namespace
 
 TEST_F(MauBinhEndToEndTest, AHandFromTheJoinThroughTheArrangementAndTheRevealToTheNextHand) {
-    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {logInAnswer(kMe, 0)});
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {AcceptedLogIn(kMe).envelope()});
     server.answer(LoopbackTestServer::request([](const DravoMessage& r) {
                       return r.msgtype() == MB_CMD && r.mbmsg().commonmsg().command() == JOIN_ROOM;
                   }),
@@ -89,7 +89,7 @@ TEST_F(MauBinhEndToEndTest, AHandFromTheJoinThroughTheArrangementAndTheRevealToT
                        addResult(end, kMinh, -1);
                    })});
 
-    connect();
+    connectAsGuest();
     receive();
     ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
 
@@ -99,7 +99,7 @@ TEST_F(MauBinhEndToEndTest, AHandFromTheJoinThroughTheArrangementAndTheRevealToT
     controller->request_JoinRoom(FREE_MONEY, 1000);
     receive();
     frames.step(2);
-    NewGameMauBinhScene* table = engine::NodeQuery::findByType<NewGameMauBinhScene>(running());
+    NewGameMauBinhScene* table = screen<NewGameMauBinhScene>();
     ASSERT_NE(table, nullptr);
 
     server.sendEnvelope(mauBinh(MB_START, [](MBMessage& m) {

@@ -1,55 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <utility>
 
 #include "Controller/LoginFixtures.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
-#include "Network/SocketAdapter/NativeEntryPoints.h"
 #include "Utils/Utility.h"
 #include "dravo.pb.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scene.h"
-#include "engine/Settings.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"
-#include "host/DesktopHost.h"
-#include "host/HostLink.h"
-#include "host/ProtectedStore.h"
 #include "payment.pb.h"
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/SceneBase.h"
 #include "shop/DialogTheCao.h"
 #include "shop/ShopScene.h"
-#include "support/EngineScope.h"
-#include "support/ForwardingEntryPoints.h"
-#include "support/FrameStepper.h"
+#include "support/AcceptedLogIn.h"
+#include "support/BuildFolders.h"
 #include "support/LanguageTables.h"
+#include "support/LoopbackClientFixture.h"
 #include "support/LoopbackTestServer.h"
 #include "support/ServerMessages.h"
-#include "support/TempFolder.h"
-
-using Kind = ForwardingEntryPoints::Kind;
 
 namespace {
-
-std::string acceptedLogIn() {
-    LoginMessage message;
-    message.set_command(LOGIN_RESPONSE);
-    LoginResponse* response = message.mutable_msgloginresponse();
-    response->set_result(1);
-    PlayerInfo* player = response->mutable_playerinfo();
-    player->set_userid(77);
-    player->set_username("Lan");
-    return ServerMessages::envelope(LOGIN_CMD, message);
-}
 
 std::string cardShop() {
     PaymentMessage message;
@@ -80,47 +58,23 @@ bool isPayment(const DravoMessage& request, PaymentCommand command) {
     return request.msgtype() == PAYMENT_CMD && request.paymentmsg().command() == command;
 }
 
-// The lobby's main screen with the desktop host against a game server on loopback, on a 960 x 640
-// frame with the English tables; the shop's pictures have sizes, so a player can tap them.
-class ShopEndToEndTest : public ::testing::Test {
+// The lobby's main screen against a game server on loopback, on a 960 x 640 frame with the English
+// tables.
+class ShopEndToEndTest : public LoopbackClientFixture {
 protected:
     ShopEndToEndTest() {
-        engine::Settings::getInstance()->setFilePath(folder.path() + "settings.xml");
-        host::ProtectedStore::shared().setPath(folder.path() + "protected.store");
-        engine::FileUtils::getInstance()->setResourceRoot(folder.path());
-        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        const std::pair<const char*, engine::Size> frameSizes[] = {{"back_frame.png", {960, 340}},
-                                                                   {"textbox_thecao.png", {342, 46}},
-                                                                   {"report_dropdownButton.png", {342, 46}},
-                                                                   {"button_square_blue.png", {125, 50}},
-                                                                   {"button_square_blue_tap.png", {125, 50}},
-                                                                   {"tab_bar.png", {800, 70}},
-                                                                   {"shop_blur_ground.png", {200, 61}},
-                                                                   {"bg_dialog.png", {600, 300}},
-                                                                   {"bg_btn_xanh_normal.png", {160, 60}},
-                                                                   {"bg_btn_yes_normal.png", {160, 60}},
-                                                                   {"bg_btn_no_normal.png", {160, 60}}};
-        for (const auto& [name, size] : frameSizes) cache->registerFrame(name, size);
-        host::HostLink::setBridge(desktop.get());
-        NativeEntryPoints::install();
-        forwarder = std::make_unique<ForwardingEntryPoints>();
         engine::Director* director = engine::Director::getInstance();
         director->setFrameSize(engine::Size(960, 640));
         director->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::NoBorder);
         Utility::setHeightRatio(1.0f);  // as the start-up sets it for this frame
         LanguageTables::useShipped(2);
-        server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {acceptedLogIn()});
+        // Pointing at the shipped tables cleared the search paths, the art folder with them.
+        engine::FileUtils::getInstance()->addSearchPath(BuildFolders::artFolder());
+        server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {AcceptedLogIn(77).result(1).envelope()});
         server.answer(LoopbackTestServer::request([](const DravoMessage& r) { return isPayment(r, GET_PACKAGE_INFO); }),
                       {cardShop()});
         server.answer(LoopbackTestServer::request([](const DravoMessage& r) { return isPayment(r, VERIFY_PURCHASED); }),
                       {refusedCard()});
-    }
-    ~ShopEndToEndTest() override {
-        host::HostLink::setBridge(nullptr);
-        desktop.reset();
-        forwarder.reset();
-        NativeEntryPoints::uninstall();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     }
 
     // Waits until the host has handed over one more envelope than `before`, then delivers it.
@@ -129,14 +83,6 @@ protected:
         frames.step();
         return true;
     }
-
-    EngineScope scope;
-    TempFolder folder;
-    LoopbackTestServer server;
-    std::unique_ptr<host::DesktopHost> desktop =
-        std::make_unique<host::DesktopHost>(host::DesktopHost::Settings{"2.0.1", "dravo.test"});
-    std::unique_ptr<ForwardingEntryPoints> forwarder;
-    FrameStepper frames;
 };
 
 }  // namespace
@@ -144,7 +90,7 @@ protected:
 TEST_F(ShopEndToEndTest, AScratchCardSentFromTheShopIsAnsweredOnTheScreenBeneath) {
     engine::Director::getInstance()->runWithScene(NewMainScene::scene());
     frames.step();
-    auto* main = engine::NodeQuery::findByType<NewMainScene>(engine::Director::getInstance()->getRunningScene());
+    auto* main = screen<NewMainScene>();
     ASSERT_NE(main, nullptr);
     // The log-in waits for the host's client information, which the log-in screen would have asked for.
     login_fixtures::giveClientInfo();

@@ -1,37 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Controller/LoginFixtures.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
-#include "Network/SocketAdapter/NativeEntryPoints.h"
-#include "app/LoopbackAppFixture.h"
 #include "dravo.pb.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scene.h"
-#include "engine/Settings.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/ListView.h"
 #include "games/NewBoardListScene.h"
 #include "games/UIAutoStart.h"
 #include "games/UIChatDialog.h"
 #include "games/UILayoutRoomRow.h"
-#include "host/DesktopHost.h"
-#include "host/HostLink.h"
-#include "host/ProtectedStore.h"
-#include "support/EngineScope.h"
-#include "support/ForwardingEntryPoints.h"
-#include "support/FrameStepper.h"
+#include "support/AcceptedLogIn.h"
+#include "support/LoopbackClientFixture.h"
 #include "support/LoopbackTestServer.h"
 #include "support/ServerMessages.h"
-#include "support/TempFolder.h"
 #include "support/TestGameBoardScene.h"
 #include "support/TestGameController.h"
 #include "tl.pb.h"
@@ -73,34 +61,21 @@ bool roomRequest(const DravoMessage& request, CommonCommand command) {
 }
 
 // The executable's pieces against a game server on loopback, with the room controller of the test
-// game making test tables; the room list's and the table's pictures are given sizes.
-class TableEndToEndTest : public LoopbackAppFixture {
+// game making test tables.
+class TableEndToEndTest : public LoopbackClientFixture {
 protected:
-    TableEndToEndTest() {
-        givePictures({{"bg_boardlist.png", 1280, 720},
-                      {"panel_list_room.png", 780, 400},
-                      {"bg_list_room_private.png", 220, 150},
-                      {"frame_circle.png", 100, 100},
-                      {"menuicon_back.png", 60, 50},
-                      {"botBG.png", 1280, 70}});
-    }
+    TableEndToEndTest() { launch(); }
 
-    // Waits until the server has read a room request of that command.
+    // Waits until the server has read the next room request of that command.
     DravoMessage awaitRoomRequest(CommonCommand command) {
-        for (size_t seen = 1; server.waitForRequests(seen); ++seen) {
-            for (const DravoMessage& request : server.requestMessages()) {
-                if (roomRequest(request, command)) return request;
-            }
-        }
-        ADD_FAILURE() << "no room request " << command;
-        return DravoMessage();
+        return awaitRequest([command](const DravoMessage& request) { return roomRequest(request, command); });
     }
 };
 
 }  // namespace
 
 TEST_F(TableEndToEndTest, FromTheRoomListToATableAndBackAfterLeaving) {
-    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {logInAnswer(kMe, 900000)});
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {AcceptedLogIn(kMe).freeMoney(900000).envelope()});
     CommonMessage list;
     list.set_command(GET_LIST_ROOM);
     fillRooms(list.mutable_getlistroom());
@@ -129,7 +104,7 @@ TEST_F(TableEndToEndTest, FromTheRoomListToATableAndBackAfterLeaving) {
                   {room(left)});
 
     // Logged in, the player picks the test game and its room list comes.
-    connect();
+    connectAsGuest();
     receive();
     ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
     TestGameController* controller = TestGameController::create();
@@ -138,7 +113,7 @@ TEST_F(TableEndToEndTest, FromTheRoomListToATableAndBackAfterLeaving) {
     receive();
     engine::Director::getInstance()->replaceScene(NewBoardListScene::scene());
     frames.step(2);
-    NewBoardListScene* roomList = engine::NodeQuery::findByType<NewBoardListScene>(running());
+    NewBoardListScene* roomList = screen<NewBoardListScene>();
     ASSERT_NE(roomList, nullptr);
 
     // A tap on the second bet level asks to join it; the answer brings up the table.
@@ -153,9 +128,9 @@ TEST_F(TableEndToEndTest, FromTheRoomListToATableAndBackAfterLeaving) {
     EXPECT_EQ(request.tlmsg().commonmsg().joinroommsg().type(), FREE_MONEY);
     receive();
     frames.step(2);
-    TestGameBoardScene* table = engine::NodeQuery::findByType<TestGameBoardScene>(running());
+    TestGameBoardScene* table = screen<TestGameBoardScene>();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(engine::NodeQuery::findByType<NewBoardListScene>(running()), nullptr);
+    EXPECT_EQ(screen<NewBoardListScene>(), nullptr);
     EXPECT_EQ(table->getPanelAtSeat(1)->getUserName(), "Minh");
     EXPECT_EQ(controller->getRoomID(), 31);
 
@@ -192,11 +167,11 @@ TEST_F(TableEndToEndTest, FromTheRoomListToATableAndBackAfterLeaving) {
     awaitRoomRequest(LEAVE_ROOM);
     receive();
     frames.advance(1.5f);
-    EXPECT_NE(engine::NodeQuery::findByType<TestGameBoardScene>(running()), nullptr) << "still the leave delay";
+    EXPECT_NE(screen<TestGameBoardScene>(), nullptr) << "still the leave delay";
     frames.advance(1.0f);
-    roomList = engine::NodeQuery::findByType<NewBoardListScene>(running());
+    roomList = screen<NewBoardListScene>();
     ASSERT_NE(roomList, nullptr);
-    EXPECT_EQ(engine::NodeQuery::findByType<TestGameBoardScene>(running()), nullptr);
+    EXPECT_EQ(screen<TestGameBoardScene>(), nullptr);
     bool toast = false;
     for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(roomList->getLayerMessage())) {
         toast = toast || label->getString() == "You left the table";

@@ -10,8 +10,6 @@
 
 namespace {
 
-using Kind = ForwardingEntryPoints::Kind;
-
 std::string roundDetail(int betSeconds, const std::string& session) {
     MiniGameMessage message;
     message.set_command(TAIXIU_GET_DATA);
@@ -47,7 +45,7 @@ TEST_F(TaiXiuEndToEndTest, ARoundRunsFromBettingToTheNextRoundWhileTheScreensCha
     logInAsGuestToTheLobby();
     TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
     AnimatedCursor* cursor = AnimatedCursor::getInstance();
-    EXPECT_EQ(cursor->getParent(), engine::NodeQuery::findByType<NewMainScene>(running()));
+    EXPECT_EQ(cursor->getParent(), screen<NewMainScene>());
     EXPECT_EQ(cursor->getLocalZOrder(), Clock::kCursorZOrder);
     EXPECT_TRUE(cursor->isVisible());
 
@@ -60,7 +58,7 @@ TEST_F(TaiXiuEndToEndTest, ARoundRunsFromBettingToTheNextRoundWhileTheScreensCha
     // A new lobby in the middle of betting: the button follows, the round goes on.
     engine::Director::getInstance()->replaceScene(NewMainScene::scene());
     frames.advance(0.5f);
-    NewMainScene* lobby = engine::NodeQuery::findByType<NewMainScene>(running());
+    NewMainScene* lobby = screen<NewMainScene>();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(cursor->getParent(), lobby);
 

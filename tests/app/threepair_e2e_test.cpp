@@ -1,35 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Controller/LoginFixtures.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/GlobalService.h"
-#include "Network/SocketAdapter/NativeEntryPoints.h"
-#include "app/LoopbackAppFixture.h"
 #include "dravo.pb.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/NodeQuery.h"
 #include "engine/Scene.h"
-#include "engine/Settings.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
 #include "games/threepair/CardsetThreePair.h"
 #include "games/threepair/NewThreePairScene.h"
-#include "host/DesktopHost.h"
-#include "host/HostLink.h"
-#include "host/ProtectedStore.h"
-#include "support/EngineScope.h"
-#include "support/ForwardingEntryPoints.h"
-#include "support/FrameStepper.h"
+#include "support/AcceptedLogIn.h"
+#include "support/LoopbackClientFixture.h"
 #include "support/LoopbackTestServer.h"
 #include "support/ServerMessages.h"
-#include "support/TempFolder.h"
 #include "threepair.pb.h"
 
 namespace {
@@ -54,39 +40,24 @@ LoopbackTestServer::Matcher requestOf(
     });
 }
 
-// The executable's pieces against a Ba Đôi server on loopback; the table's pictures are given sizes.
-class ThreePairEndToEndTest : public LoopbackAppFixture {
+// The executable's pieces against a Ba Đôi server on loopback.
+class ThreePairEndToEndTest : public LoopbackClientFixture {
 protected:
-    ThreePairEndToEndTest() {
-        givePictures({{"bg_boardlist.png", 1280, 720},
-                      {"panel_list_room.png", 780, 400},
-                      {"bg_list_room_private.png", 220, 150},
-                      {"frame_circle.png", 100, 100},
-                      {"menuicon_back.png", 60, 50},
-                      {"botBG.png", 1280, 70},
-                      {"BG_card.png", 60, 80},
-                      {"cardback_green.png", 60, 80},
-                      {"text_pair.png", 100, 40}});
-    }
+    ThreePairEndToEndTest() { launch(); }
 
-    // Waits until the server has read a Ba Đôi request of that command.
+    // Waits until the server has read the next Ba Đôi request of that command.
     ThreePairMessage awaitRequest(ThreePairCommand command) {
-        for (size_t seen = 1; server.waitForRequests(seen); ++seen) {
-            for (const DravoMessage& request : server.requestMessages()) {
-                if (request.msgtype() == THREE_PAIR_CMD && request.threepairmsg().command() == command) {
-                    return request.threepairmsg();
-                }
-            }
-        }
-        ADD_FAILURE() << "no request " << command;
-        return ThreePairMessage();
+        return LoopbackClientFixture::awaitRequest([command](const DravoMessage& request) {
+                   return request.msgtype() == THREE_PAIR_CMD && request.threepairmsg().command() == command;
+               })
+            .threepairmsg();
     }
 };
 
 }  // namespace
 
 TEST_F(ThreePairEndToEndTest, AWholeHandFromTheJoinToTheNextHand) {
-    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {logInAnswer(kMe, 900000)});
+    server.answer(LoopbackTestServer::requestOfType(LOGIN_CMD), {AcceptedLogIn(kMe).freeMoney(900000).envelope()});
     server.answer(requestOf(TP_COMMON, [](const ThreePairMessage& m) { return m.commonmsg().command() == JOIN_ROOM; }),
                   {threePair(TP_COMMON, [](ThreePairMessage& m) {
                       m.mutable_commonmsg()->set_command(JOIN_ROOM);
@@ -133,7 +104,7 @@ TEST_F(ThreePairEndToEndTest, AWholeHandFromTheJoinToTheNextHand) {
                       m.mutable_forcefinishmsg()->mutable_updatemoneymsg()->set_totalmoney(904000);
                   })});
 
-    connect();
+    connectAsGuest();
     receive();
     ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
 
@@ -144,7 +115,7 @@ TEST_F(ThreePairEndToEndTest, AWholeHandFromTheJoinToTheNextHand) {
     awaitRequest(TP_COMMON);
     receive();
     frames.step(2);
-    NewThreePairScene* table = engine::NodeQuery::findByType<NewThreePairScene>(running());
+    NewThreePairScene* table = screen<NewThreePairScene>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->getPanelAtSeat(2)->getUserName(), "Minh");
 

@@ -56,7 +56,7 @@ TEST_F(TienLenEndToEndTest, AWholeHandFromTheRoomListToTheNextDeal) {
                   {tl(TL_COMMON, [](TLMessage& m) { fillRoom(m.mutable_commonmsg(), false); })});
 
     // Logged in, the player opens Tiến Lên Miền Nam's room list and taps a room.
-    connect();
+    connectAsGuest();
     receive();
     ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
     GameTable::createRoomController(TL_CMD);
@@ -67,7 +67,7 @@ TEST_F(TienLenEndToEndTest, AWholeHandFromTheRoomListToTheNextDeal) {
     receive();
     engine::Director::getInstance()->replaceScene(NewBoardListScene::scene());
     frames.step(2);
-    NewBoardListScene* roomList = engine::NodeQuery::findByType<NewBoardListScene>(running());
+    NewBoardListScene* roomList = screen<NewBoardListScene>();
     ASSERT_NE(roomList, nullptr);
     auto* row = static_cast<UILayoutRoomRow*>(roomList->getListRoom()->getItems().at(0));
     ASSERT_TRUE(engine::TouchInjector::tap(row->getListCell().at(1)));
@@ -95,9 +95,9 @@ TEST_F(TienLenEndToEndTest, AWholeHandFromTheRoomListToTheNextDeal) {
     frames.advance(0.3f);
     ASSERT_TRUE(engine::TouchInjector::tap(cards->getPosition() + cards->slotPosition(1)));
     frames.advance(0.3f);
-    const size_t before = server.requestMessages().size();
+    skipRequestsSoFar();
     ASSERT_TRUE(engine::TouchInjector::tap(tienLen->getPlayButton()));
-    const DravoMessage play = awaitRequest([](const DravoMessage& r) { return tlRequest(r, TL_MOVE); }, before);
+    const DravoMessage play = awaitRequest([](const DravoMessage& r) { return tlRequest(r, TL_MOVE); });
     EXPECT_EQ(play.tlmsg().roomid(), kRoom);
     EXPECT_EQ(play.tlmsg().movemsg().cardinfo().userid(), kMe);
     EXPECT_EQ(std::vector<int>(play.tlmsg().movemsg().cardinfo().cards().begin(),
@@ -120,9 +120,9 @@ TEST_F(TienLenEndToEndTest, AWholeHandFromTheRoomListToTheNextDeal) {
     EXPECT_TRUE(buttonsShown(tienLen));
 
     // The player skips too: Minh's round is won, the board and the marks clear.
-    const size_t beforeSkip = server.requestMessages().size();
+    skipRequestsSoFar();
     ASSERT_TRUE(engine::TouchInjector::tap(tienLen->getSkipButton()));
-    const DravoMessage skipped = awaitRequest([](const DravoMessage& r) { return tlRequest(r, TL_SKIP); }, beforeSkip);
+    const DravoMessage skipped = awaitRequest([](const DravoMessage& r) { return tlRequest(r, TL_SKIP); });
     EXPECT_EQ(skipped.tlmsg().roomid(), kRoom);
     serverSends(skip(kMe, kMinh, true));
     EXPECT_EQ(tienLen->getBoard()->getChildrenCount(), 0u);

@@ -29,13 +29,7 @@ protected:
     }
 
     static std::string reconnectAnswer() {
-        LoginMessage message;
-        message.set_command(RECONNECT_GAME);
-        message.mutable_msgloginresponse()->set_result(0);
-        PlayerInfo* player = message.mutable_msgloginresponse()->mutable_playerinfo();
-        player->set_userid(kMe);
-        player->set_username("Lan");
-        player->set_free_money(900000);
+        LoginMessage message = AcceptedLogIn(kMe).freeMoney(900000).command(RECONNECT_GAME).message();
         message.mutable_reconnectinfo()->set_gameid(TL_CMD);
         return ServerMessages::envelope(LOGIN_CMD, message);
     }
@@ -52,7 +46,7 @@ protected:
 
     // Logged in and seated; the hand has been dealt and Minh is to move.
     void seatInARunningHand() {
-        connect();
+        connectAsGuest();
         receive();
         ASSERT_TRUE(NewLoginController::getInstance()->getIsLoginged());
         GameTable::createRoomController(TL_CMD);
@@ -73,7 +67,7 @@ protected:
     // and the log-in that follows brings the hand back.
     void dropAndReturn(size_t round) {
         const size_t loginsBefore = logIns();
-        const size_t requestsBefore = server.requests().size();
+        skipRequestsSoFar();
         NewGameTienLenScene* left = table();
         left->retain();
         server.dropConnection();
@@ -83,9 +77,8 @@ protected:
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(panel->isVisible()) << round;
         ASSERT_TRUE(server.waitForConnections(round + 1));
-        ASSERT_TRUE(forwarder->waitFor(Kind::Connected, ++connectedCalls));
-        frames.step();
-        awaitRequest([](const DravoMessage& r) { return r.msgtype() == LOGIN_CMD; }, requestsBefore);
+        awaitConnected();
+        awaitRequest([](const DravoMessage& r) { return r.msgtype() == LOGIN_CMD; });
         EXPECT_EQ(logIns(), loginsBefore + 1) << round;
         receive(2);
         frames.step(2);

@@ -26,9 +26,9 @@ using MiniPokerLoopbackTest = MiniGameLoopbackFixture;
 
 TEST_F(MiniPokerLoopbackTest, ATapSpinsTheReelsOnTheServersCardsAndCreditsTheWin) {
     NewMiniPokerController::getInstance();  // as the lobby makes it, before the data is asked for
-    connectAsPlayerWith(5000);
+    connectAsPlayer(77, 5000);
     server.sendEnvelope(ServerMessages::envelope(MINI_POKER_CMD, MiniPokerScreenTest::dataAnswer()));
-    delivered(1);
+    receive();
 
     server.answer(
         LoopbackTestServer::request(isStart),
@@ -51,7 +51,7 @@ TEST_F(MiniPokerLoopbackTest, ATapSpinsTheReelsOnTheServersCardsAndCreditsTheWin
         EXPECT_EQ(request.minipokermsg().startmsg().moneytype(), FREE_MONEY);
         EXPECT_EQ(request.minipokermsg().startmsg().betmoney(), 100);
     }
-    delivered(2);
+    receive();
     EXPECT_TRUE(NewMiniPokerController::getInstance()->getIsPlaying());
 
     frames.advance(5.0f);

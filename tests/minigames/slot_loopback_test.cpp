@@ -5,7 +5,6 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "engine/Director.h"
-#include "engine/NodeQuery.h"
 #include "engine/Scene.h"
 #include "engine/TouchInjector.h"
 #include "minigames/MiniGameLoopbackFixture.h"
@@ -35,9 +34,9 @@ using SlotLoopbackTest = MiniGameLoopbackFixture;
 
 TEST_F(SlotLoopbackTest, ASpinThatWinsTheBonusGameIsPlayedThroughFruitsAndAGift) {
     NewSlotMachineController::getInstance();  // as the lobby makes it, before the data is asked for
-    connectAsPlayerWith(5000);
+    connectAsPlayer(77, 5000);
     server.sendEnvelope(ServerMessages::envelope(SLOT_MACHINE_CMD, SlotScreenTest::dataAnswer()));
-    delivered(1);
+    receive();
 
     server.answer(slotRequest(SLM_START_V2),
                   {ServerMessages::envelope(SLOT_MACHINE_CMD, SlotScreenTest::result({{0}}, 12))});
@@ -53,17 +52,17 @@ TEST_F(SlotLoopbackTest, ASpinThatWinsTheBonusGameIsPlayedThroughFruitsAndAGift)
 
     NewSlotMachineController* slot = NewSlotMachineController::getInstance();
     ASSERT_TRUE(engine::TouchInjector::tap(machine->getChildByTag(NewSlotMachineScene::SLOT_BTN_ROTATE)));
-    delivered(2);
+    receive();
     ASSERT_TRUE(slot->getIsBonusGame());
     frames.advance(9.0f);  // reels, one line, the final step, the bonus banner
     ASSERT_TRUE(machine->getFruits()[5]->isVisible());
 
     ASSERT_TRUE(engine::TouchInjector::tap(machine->getFruits()[5]));
-    delivered(3);
+    receive();
     frames.advance(1.5f);  // the bomb, then the gifts
     ASSERT_TRUE(machine->getGifts()[0]->isVisible());
     ASSERT_TRUE(engine::TouchInjector::tap(machine->getGifts()[0]));
-    delivered(4);
+    receive();
     frames.advance(3.0f);
 
     EXPECT_FALSE(slot->getIsBonusGame());

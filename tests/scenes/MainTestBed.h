@@ -19,6 +19,7 @@
 #include "player.pb.h"
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/ScreenTestBed.h"
+#include "support/AcceptedLogIn.h"
 #include "support/SpriteSheetFile.h"
 
 // The lobby against a test host on a 960 x 640 screen in English, with the lobby's sheets written
@@ -46,15 +47,7 @@ protected:
     // The log-in connection and an accepted log-in with these balances.
     void logIn(long long gold = 5000, long long chips = 70) {
         client.connect();
-        LoginMessage answer;
-        answer.set_command(LOGIN_RESPONSE);
-        answer.mutable_msgloginresponse()->set_result(0);
-        PlayerInfo* player = answer.mutable_msgloginresponse()->mutable_playerinfo();
-        player->set_userid(kMyUserId);
-        player->set_username("Lan");
-        player->set_free_money(gold);
-        player->set_paid_money(chips);
-        serverSends(LOGIN_CMD, answer);
+        serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).freeMoney(gold).paidMoney(chips).message());
     }
 
     // The main screen's scene replaces the running one; the frame of the change passes.

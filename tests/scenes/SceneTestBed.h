@@ -23,6 +23,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/ScreenTestBed.h"
 #include "social/FacebookPlugin.h"
+#include "support/AcceptedLogIn.h"
 #include "system.pb.h"
 
 // A plain screen, as most screens are: it passes every code to the screen base and counts the
@@ -79,17 +80,16 @@ protected:
     // A player still at a table is answered with RECONNECT_GAME.
     void serverAnswersLogIn(bool accepted, const std::string& refusal = "Wrong password",
                             LoginCommand command = LOGIN_RESPONSE) {
+        if (accepted) {
+            serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).command(command).message());
+            return;
+        }
         LoginMessage answer;
         answer.set_command(command);
         LoginResponse* response = answer.mutable_msgloginresponse();
-        response->set_result(accepted ? 0 : -1);
-        if (accepted) {
-            response->mutable_playerinfo()->set_userid(kMyUserId);
-            response->mutable_playerinfo()->set_username("Lan");
-        } else {
-            for (const char* language : {"vn", "kh"}) response->mutable_error()->add_lang(language);
-            response->mutable_error()->add_lang(refusal);
-        }
+        response->set_result(-1);
+        for (const char* language : {"vn", "kh"}) response->mutable_error()->add_lang(language);
+        response->mutable_error()->add_lang(refusal);
         serverSends(LOGIN_CMD, answer);
     }
     static SystemMessage serverNotice(int type, const std::string& english) {

@@ -19,6 +19,7 @@
 #include "player.pb.h"
 #include "scenes/ScreenTestBed.h"
 #include "social/FacebookPlugin.h"
+#include "support/AcceptedLogIn.h"
 #include "support/BuildFolders.h"
 
 // The social screens against a test host on a 960 x 640 screen in English, drawn from the
@@ -40,15 +41,7 @@ protected:
 
     void logIn() {
         client.connect();
-        LoginMessage answer;
-        answer.set_command(LOGIN_RESPONSE);
-        answer.mutable_msgloginresponse()->set_result(0);
-        PlayerInfo* player = answer.mutable_msgloginresponse()->mutable_playerinfo();
-        player->set_userid(kMyUserId);
-        player->set_username("Lan");
-        player->set_free_money(5000);
-        player->set_paid_money(70);
-        serverSends(LOGIN_CMD, answer);
+        serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).freeMoney(5000).paidMoney(70).message());
         clearRecords();
     }
 

@@ -16,6 +16,7 @@
 #include "scenes/SceneTestBed.h"
 #include "scenes/rewards/NewDialogDailyReward.h"
 #include "scenes/rewards/UIDailyRewardItem.h"
+#include "support/AcceptedLogIn.h"
 #include "support/BuildFolders.h"
 
 namespace {
@@ -37,12 +38,8 @@ protected:
     // An accepted log-in whose answer carries this schedule and today's index.
     void logInWithSchedule(const std::vector<int>& amounts, int today) {
         client.connect();
-        LoginMessage answer;
-        answer.set_command(LOGIN_RESPONSE);
+        LoginMessage answer = AcceptedLogIn(kMyUserId).message();
         LoginResponse* response = answer.mutable_msgloginresponse();
-        response->set_result(0);
-        response->mutable_playerinfo()->set_userid(kMyUserId);
-        response->mutable_playerinfo()->set_username("Lan");
         for (int amount : amounts) response->mutable_dailyreward()->add_freemoneyreward(amount);
         response->mutable_dailyreward()->set_freemoneyreceiveidx(today);
         response->mutable_dailyreward()->set_freemoneyreceive(0);
