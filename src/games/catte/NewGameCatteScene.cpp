@@ -30,6 +30,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "games/catte/CatteSeatCards.h"
 
 namespace {
 
@@ -233,48 +234,21 @@ void NewGameCatteScene::showCardAtSeat(int seat, int cardId) {
 }
 
 void NewGameCatteScene::showAllCardAtSeat(int seat, int cardId, bool isWinner) {
-    engine::Log::format("showAllCardAtSeat , seat : %d , card_id : %d , is_win : %d", seat, cardId, isWinner ? 1 : 0);
-    if (seat == 0) {
-        hand->showAllCard(cardId, isWinner);
-    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
-        pile->showAllCard(cardId, isWinner);
-    }
+    CatteSeatCards::showAllCard(seat, hand, getPile(seat), cardId, isWinner);
 }
 
-void NewGameCatteScene::showGucTungAtSeat(int seat) {
-    if (seat == 0) {
-        for (engine::Node* child : hand->getChildren()) {
-            if (auto* card = dynamic_cast<Card*>(child)) card->setShadow(true);
-        }
-        hand->setStatus(kCatteCard_GucTung);
-    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
-        pile->showGucTung();
-    }
-}
+void NewGameCatteScene::showGucTungAtSeat(int seat) { CatteSeatCards::showGucTung(seat, hand, getPile(seat)); }
 
 void NewGameCatteScene::showHotBaiAtSeat(int seat) {
-    if (seat == 0) {
-        hand->setStatus(kCatteCard_HotBai);
-    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
-        pile->setStatus(kCatteCard_HotBai);
-    }
+    CatteSeatCards::setStatus(seat, hand, getPile(seat), kCatteCard_HotBai);
 }
 
 void NewGameCatteScene::turnOffEffectDisplayCardAtSeat(int seat, bool off) {
-    if (seat == 0) {
-        hand->turnOff_Effect_DispalyCard(off);
-    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
-        pile->turnOff_Effect_DispalyCard(off);
-    }
+    CatteSeatCards::turnOffEffectDisplayCard(seat, hand, getPile(seat), off);
 }
 
 void NewGameCatteScene::addListCardAtSeat(int seat, const engine::RefVector<engine::BoxedInt>& ids) {
-    if (ids.empty()) return;
-    if (seat == 0) {
-        hand->addListCard(ids);
-    } else if (CardsetOfUserCatte* pile = getPile(seat)) {
-        pile->addListCard(ids);
-    }
+    CatteSeatCards::addListCard(seat, hand, getPile(seat), ids);
 }
 
 void NewGameCatteScene::clearCardAtSeat(int seat) {

@@ -39,6 +39,7 @@
 #include "engine/ui/ImageView.h"
 #include "games/Card.h"
 #include "games/catte/CardsetOfUserCatte.h"
+#include "games/catte/CatteSeatCards.h"
 #include "games/threepair/CardsetThreePair.h"
 #include "ui/LayourEffect.h"
 #include "ui/ParticleManager.h"
@@ -907,35 +908,17 @@ CardsetOfUserCatte* NewThreePairScene::opponentAt(int seat) const {
 }
 
 void NewThreePairScene::showAllCardAtSeat(int seat, int cardId, bool isWin) {
-    engine::Log::format("showAllCardAtSeat , seat : %d , card_id : %d , is_win : %d", seat, cardId, isWin ? 1 : 0);
-    if (seat == 0) {
-        cardset->showAllCard(cardId, isWin);
-    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
-        view->showAllCard(cardId, isWin);
-    }
+    CatteSeatCards::showAllCard(seat, cardset, opponentAt(seat), cardId, isWin);
 }
 
-void NewThreePairScene::showGucTungAtSeat(int seat) {
-    if (seat == 0) {
-        for (engine::Node* child : cardset->getChildren()) {
-            if (auto* card = dynamic_cast<Card*>(child)) card->setShadow(true);
-        }
-        cardset->setStatus(kCatteCard_GucTung);
-    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
-        view->showGucTung();
-    }
-}
+void NewThreePairScene::showGucTungAtSeat(int seat) { CatteSeatCards::showGucTung(seat, cardset, opponentAt(seat)); }
 
 void NewThreePairScene::showHotBaiAtSeat(int seat) { setStatusAtSeat(seat, kCatteCard_HotBai); }
 
 void NewThreePairScene::showThiepBaiAtSeat(int seat) { setStatusAtSeat(seat, kCatteCard_ThiepBai); }
 
 void NewThreePairScene::setStatusAtSeat(int seat, CatteCardType status) {
-    if (seat == 0) {
-        cardset->setStatus(status);
-    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
-        view->setStatus(status);
-    }
+    CatteSeatCards::setStatus(seat, cardset, opponentAt(seat), status);
 }
 
 void NewThreePairScene::showCardAtSeat(int seat, int cardId) {
@@ -947,20 +930,11 @@ void NewThreePairScene::showCardAtSeat(int seat, int cardId) {
 }
 
 void NewThreePairScene::turnOffEffectDisplayCardAtSeat(int seat, bool off) {
-    if (seat == 0) {
-        cardset->turnOff_Effect_DispalyCard(off);
-    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
-        view->turnOff_Effect_DispalyCard(off);
-    }
+    CatteSeatCards::turnOffEffectDisplayCard(seat, cardset, opponentAt(seat), off);
 }
 
 void NewThreePairScene::addListCardAtSeat(int seat, const engine::RefVector<engine::BoxedInt>& ids) {
-    if (ids.empty()) return;
-    if (seat == 0) {
-        cardset->addListCard(ids);
-    } else if (CardsetOfUserCatte* view = opponentAt(seat)) {
-        view->addListCard(ids);
-    }
+    CatteSeatCards::addListCard(seat, cardset, opponentAt(seat), ids);
 }
 
 // Ba Đôi keeps a seat's cards until the hand's reset.
