@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "Controller/NotificationCodes.h"
+#include "Utils/Utility.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -240,6 +242,22 @@ TEST_F(MainScreenTest, ServerFiguresAndTheEventsSwitchUpdateTheHeaders) {
     EXPECT_TRUE(main->getEventButton()->isVisible());
     sendGameSettings(false);
     EXPECT_FALSE(main->getEventButton()->isVisible());
+}
+
+TEST_F(MainScreenTest, BalancesAndMoneyUpdatesAtTheLimitsLandOnTheirTargets) {
+    const long long limits[] = {0, LLONG_MAX, LLONG_MIN, INT_MAX, INT_MIN, 2147483648LL};
+    logIn(0, 0);
+    openMainScreen();
+    for (long long from : limits) {
+        for (long long to : limits) {
+            sendBalances(from, from);
+            sendMoneyUpdate(FREE_MONEY, to);
+            sendMoneyUpdate(PAID_MONEY, to);
+            step(120);
+            EXPECT_EQ(moneyText(main->getGoldPanel()), Utility::convertGold(to, true)) << from << " -> " << to;
+            EXPECT_EQ(moneyText(main->getChipPanel()), Utility::convertGold(to, true)) << from << " -> " << to;
+        }
+    }
 }
 
 TEST_F(MainScreenTest, BalanceAnswersSetBothAtOnceAndMoneyUpdatesMoveOnlyThePanelOfTheirType) {
