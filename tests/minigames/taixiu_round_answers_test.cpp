@@ -8,8 +8,13 @@
 
 #include "Controller/NewTaiXiuController/TaiXiuChartObj.h"
 #include "Utils/Utility.h"
+#include "chat.pb.h"
 #include "engine/Label.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RichElementText.h"
+#include "engine/ui/RichText.h"
 #include "minigames/TaiXiuTestBed.h"
+#include "minigames/taixiu/DialogChartTaiXiu.h"
 
 namespace {
 
@@ -84,6 +89,36 @@ TEST_F(TaiXiuRoundAnswersTest, ADroppedAnswerAsksForTheDetailOnceAndItsDroppedAn
     serverSends(MINI_GAME_CMD, roundDetail(kTaiXiuState_Betting, 20, 0));
     EXPECT_EQ(countCommand(TAIXIU_GET_DATA), before + 3);
     EXPECT_EQ(dialog->getBoardState(), kTXBoardState_Betting) << "the detail answered";
+}
+
+TEST_F(TaiXiuRoundAnswersTest, ALongNameOrSessionKeepsWhatComesAfterIt) {
+    std::string longText;
+    for (int i = 0; i < 200; ++i) longText += "ễ";  // 600 bytes, past any line buffer
+    ChatMessage chat;
+    chat.set_command(CHAT_BOX_CHAT);
+    chat.mutable_chat()->set_user(longText);
+    chat.mutable_chat()->set_msg("hi");
+    serverSends(CHAT_CMD, chat);
+    auto* line = static_cast<engine::ui::RichText*>(board->getChatListView()->getItems().back());
+    EXPECT_EQ(line->getElements().at(0)->getText(), longText + ": ");
+
+    MiniGameMessage round = roundDetail(kTaiXiuState_Betting, 20, 0);
+    round.mutable_taixiudata()->set_session(longText);
+    serverSends(MINI_GAME_CMD, round);
+    EXPECT_EQ(inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagSession)->getString(),
+              text("Tài Xỉu Phiên") + " : " + longText);
+
+    MiniGameMessage chart;
+    chart.set_command(TAIXIU_CHART);
+    MiniChart* entry = chart.add_chart();
+    entry->set_session(longText);
+    entry->set_result(0);
+    for (int die : {6, 5, 4}) entry->add_dicevalue(die);
+    serverSends(MINI_GAME_CMD, chart);
+    const std::vector<engine::Node*> charts = childrenTagged(SceneBase::kTagChartTaiXiu);
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(static_cast<DialogChartTaiXiu*>(charts[0])->getHeader()->getString(),
+              "Phiên : #" + longText + " , Tài ( 6 - 5 - 4 )");
 }
 
 // Every answer that carries money, with values at the limits of their types: nothing overflows (the
