@@ -158,7 +158,7 @@ TEST_F(TaiXiuMoneyExtremesTest, ABetAnswer) {
         MiniGameMessage answer;
         answer.set_command(TAIXIU_BET);
         MiniGameBetMessage* bet = answer.mutable_betmsg();
-        bet->add_betdata(wire32(value));
+        bet->add_betdata(1000);  // names the side of the stake
         bet->add_betdata(wire32(value));
         bet->add_totalbetgold(value);
         bet->add_totalbetgold(value);
@@ -166,7 +166,7 @@ TEST_F(TaiXiuMoneyExtremesTest, ABetAnswer) {
         bet->set_curmoney(value);
         serverSends(MINI_GAME_CMD, answer);
         expectTotals(value);
-        EXPECT_EQ(diceFrameText(TaiXiuBoard::kTagTaiMyBet), gold(wire32(value)));
+        EXPECT_EQ(diceFrameText(TaiXiuBoard::kTagXiuMyBet), gold(wire32(value)));
         EXPECT_EQ(floatingMoney(), "-" + gold(value));
         EXPECT_EQ(dialog->getMyBetTai(), 1000) << "the confirmed stake is the one sent";
         advance(3.1f);  // the floating deduction goes
