@@ -25,7 +25,7 @@ ActionLock::~ActionLock() {
 bool ActionLock::acquire() {
     if (held_) return false;
     held_ = true;
-    scheduler()->schedule([this](float) { freeItself(); }, this, 0.0f, 0, timeoutSeconds_, false, kTimeoutKey);
+    scheduler()->schedule([this](float) { freeItself(kTimedOut); }, this, 0.0f, 0, timeoutSeconds_, false, kTimeoutKey);
     return true;
 }
 
@@ -37,7 +37,7 @@ void ActionLock::release() {
 
 void ActionLock::hear(int code) {
     liveLocks().forEach([code](ActionLock* lock) {
-        if (lock->held_ && lock->freedBy(code)) lock->freeItself();
+        if (lock->held_ && lock->freedBy(code)) lock->freeItself(code);
     });
 }
 
@@ -47,8 +47,9 @@ bool ActionLock::freedBy(int code) const {
     return std::find(answerCodes_.begin(), answerCodes_.end(), code) != answerCodes_.end();
 }
 
-void ActionLock::freeItself() {
+void ActionLock::freeItself(int code) {
     release();
+    lastFreedBy_ = code;
     if (onRelease_) onRelease_();
 }
 

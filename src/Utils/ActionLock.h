@@ -30,17 +30,21 @@ public:
     // Called each time the lock frees itself (an answer, a refusal, a lost connection, the
     // time-out), after it is free, so the hook may take it again.
     void setOnRelease(std::function<void()> onRelease) { onRelease_ = std::move(onRelease); }
+    // What freed the lock the last time it freed itself: the code it heard, or kTimedOut.
+    int lastFreedBy() const { return lastFreedBy_; }
+    static constexpr int kTimedOut = 0;
 
     // The broadcast: every held lock that the code frees is freed.
     static void hear(int code);
 
 private:
     bool freedBy(int code) const;
-    void freeItself();
+    void freeItself(int code);
     static PassSafeList<ActionLock>& liveLocks();
 
     std::vector<int> answerCodes_;
     float timeoutSeconds_;
     std::function<void()> onRelease_;
     bool held_ = false;
+    int lastFreedBy_ = kTimedOut;
 };

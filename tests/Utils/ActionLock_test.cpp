@@ -35,6 +35,7 @@ TEST_F(ActionLockTest, EachWayOutBroadcastFreesTheLockAndCallsTheHook) {
         controller.notification(code, nullptr);
         EXPECT_FALSE(lock.isHeld()) << code;
         EXPECT_EQ(hooks, 1) << code;
+        EXPECT_EQ(lock.lastFreedBy(), code) << "the hook can tell a refusal from an answer";
     }
 }
 
@@ -44,6 +45,7 @@ TEST_F(ActionLockTest, TheTimeOutFreesItOnTheEnginesClockAndAReleaseCancelsIt) {
     EXPECT_TRUE(lock.isHeld());
     frames.advance(1.0f);
     EXPECT_FALSE(lock.isHeld());
+    EXPECT_EQ(lock.lastFreedBy(), ActionLock::kTimedOut);
 
     ASSERT_TRUE(lock.acquire());
     frames.advance(kTimeout - 1.0f);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "minigames/taixiu/TaiXiuBetSlip.h"
@@ -34,30 +35,52 @@ TEST(TaiXiuBetSlipTest, SumsStopAtTheLimits) {
         TaiXiuBetSlip slip;
         slip.add(c.first);
         slip.add(c.second);
-        EXPECT_EQ(slip.total(), c.total) << c.first << " + " << c.second;
+        EXPECT_EQ(slip.shown(), c.total) << c.first << " + " << c.second;
     }
 }
 
-TEST(TaiXiuBetSlipTest, AnAnswerConfirmsWhatWentOutAndKeepsWhatWasPreparedSince) {
-    // Each step: what the player does, then the slip's total and what a confirmation would return.
+TEST(TaiXiuBetSlipTest, AStakeGoesOutOnceAndAnAnswerConfirmsItOnItsOwnSide) {
     TaiXiuBetSlip slip;
     slip.add(1000);
-    EXPECT_EQ(slip.send(), 1000);
+    EXPECT_EQ(slip.send(kTaiXiuStatus_Tai), 1000);
     slip.add(500);
-    EXPECT_EQ(slip.total(), 1500);
     slip.replacePrepared(200);
-    EXPECT_EQ(slip.total(), 1200) << "a typed amount replaces only what was prepared after the press";
-    EXPECT_EQ(slip.confirm(), 1000);
-    EXPECT_EQ(slip.total(), 200);
-    EXPECT_EQ(slip.confirm(), 0) << "a second answer confirms nothing";
+    EXPECT_EQ(slip.shown(), 1200) << "a typed amount replaces only what was prepared after the press";
+    EXPECT_FALSE(slip.confirm(0, 1000).has_value()) << "an answer naming Xỉu does not confirm a Tài stake";
+    EXPECT_FALSE(slip.confirm(0, 0).has_value()) << "nor does one naming no side";
 
-    EXPECT_EQ(slip.send(), 200);
-    slip.add(300);
-    slip.clearPrepared();
-    EXPECT_EQ(slip.total(), 200) << "Cancel clears only what was prepared; the unanswered amount stays";
-    EXPECT_EQ(slip.send(), 200) << "an unanswered amount goes again with the next press";
+    slip.stopAwaiting();
+    EXPECT_EQ(slip.shown(), 200) << "a stake given up leaves the box";
+    EXPECT_EQ(slip.send(kTaiXiuStatus_Xiu), 200) << "and never goes out again";
+    EXPECT_TRUE(slip.hasUnansweredOn(kTaiXiuStatus_Tai));
+
+    const std::optional<TaiXiuBetSlip::Stake> late = slip.confirm(1000, 200);
+    ASSERT_TRUE(late.has_value());
+    EXPECT_EQ(late->side, kTaiXiuStatus_Tai) << "answers are matched in the order the stakes went out";
+    EXPECT_EQ(late->amount, 1000);
+    EXPECT_FALSE(late->inFlight);
+    const std::optional<TaiXiuBetSlip::Stake> awaited = slip.confirm(1000, 200);
+    ASSERT_TRUE(awaited.has_value());
+    EXPECT_EQ(awaited->side, kTaiXiuStatus_Xiu);
+    EXPECT_TRUE(awaited->inFlight);
+    EXPECT_FALSE(slip.confirm(1000, 200).has_value()) << "a repeated answer confirms nothing";
+}
+
+TEST(TaiXiuBetSlipTest, ARefusedStakeGoesBackAmongThePreparedAmount) {
+    TaiXiuBetSlip slip;
+    slip.add(1000);
+    slip.send(kTaiXiuStatus_Tai);
+    slip.add(2000);
+    slip.takeBack();
+    EXPECT_FALSE(slip.hasUnansweredOn(kTaiXiuStatus_Tai));
+    EXPECT_EQ(slip.prepared(), 3000);
+    slip.send(kTaiXiuStatus_Tai);
+    slip.stopAwaiting();
+    slip.takeBack();
+    EXPECT_TRUE(slip.hasUnansweredOn(kTaiXiuStatus_Tai)) << "only the stake awaited can be taken back";
     slip.clear();
-    EXPECT_EQ(slip.total(), 0);
+    EXPECT_FALSE(slip.hasUnansweredOn(kTaiXiuStatus_Tai));
+    EXPECT_EQ(slip.shown(), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/EditBox.h"
 #include "minigames/TaiXiuTestBed.h"
 #include "minigames/taixiu/AnimatedCoin.h"
+#include "minigames/taixiu/AnimatedCoinWave.h"
 #include "ui/LayerPushMess.h"
 
 namespace {
@@ -50,6 +51,38 @@ protected:
             }
         }
         return bets;
+    }
+    // The server balances the sides and refunds `refund` to the player.
+    void serverRefunds(int32_t refund) {
+        MiniGameMessage answer;
+        answer.set_command(TAIXIU_CANCUA);
+        MiniGameCanCua* balancing = answer.mutable_cancua();
+        balancing->add_lstuseridrefund(kMyUserId);
+        balancing->add_lstmoneyrefund(refund);
+        serverSends(MINI_GAME_CMD, answer);
+    }
+    // A round detail of `stage` listing the player's own bets of the round.
+    void serverSendsRound(TaiXiuState stage, int32_t seconds, int32_t ownTai = 0, int32_t ownXiu = 0) {
+        MiniGameMessage answer;
+        answer.set_command(TAIXIU_GET_DATA);
+        MiniGameData* data = answer.mutable_taixiudata();
+        data->set_stage(stage);
+        data->set_remainbettime(seconds);
+        data->set_remainnextround(seconds);
+        data->mutable_betmsg()->add_betdata(ownTai);
+        data->mutable_betmsg()->add_betdata(ownXiu);
+        serverSends(MINI_GAME_CMD, answer);
+    }
+    // My bets as the labels show them once they have rolled: Tài, then Xỉu.
+    std::pair<std::string, std::string> myBetLabels() {
+        advance(1.0f);
+        return {inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagTaiMyBet)->getString(),
+                inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagXiuMyBet)->getString()};
+    }
+    void loseConnection() {
+        client.host().deliverDisconnected();
+        step();
+        logIn();
     }
     std::vector<std::string> toastTexts() const {
         std::vector<std::string> texts;
@@ -125,14 +158,139 @@ TEST_F(TaiXiuBetsTest, TheAnswerConfirmsWhatWasSentAndWhatCameAfterWaitsForTheNe
     EXPECT_EQ(sentBets().size(), 2u);
 }
 
-TEST_F(TaiXiuBetsTest, ARefusedBetStaysOnTheSlipForTheNextPress) {
+TEST_F(TaiXiuBetsTest, OnlyAnErrorPutsTheStakeBackAndEveryOtherWayOutLeavesItOut) {
+    struct WayOut {
+        const char* name;
+        std::function<void()> happen;
+        int32_t nextSent;
+    };
+    const std::vector<WayOut> waysOut = {
+        {"an error", [this] { serverAnswersLogIn(false, "Not enough money"); }, 3000},
+        {"a server notice", [this] { serverSends(SYSTEM_CMD, serverNotice(1, "Not now")); }, 2000},
+        {"a lost connection", [this] { loseConnection(); }, 2000},
+        {"15 seconds without an answer", [this] { advance(15.1f); }, 2000},
+    };
+    for (const WayOut& way : waysOut) {
+        SCOPED_TRACE(way.name);
+        dialog->resetAllValues();
+        bettingOnTai();
+        quickBet();
+        pressBet();
+        way.happen();
+        press(inBetting(60));  // 2000
+        EXPECT_EQ(dialog->getPendingBet(), way.nextSent);
+        pressBet();
+        EXPECT_EQ(sentBets().back(), Bet(way.nextSent, 0));
+        serverAnswersBet(3000, 0);
+    }
+}
+
+TEST_F(TaiXiuBetsTest, ALateAnswerConfirmsItsOwnStakeOnceAndFreesOnlyItsOwnLock) {
+    AnimatedCoin::loadResource();
     bettingOnTai();
     quickBet();
     pressBet();
+    advance(15.1f);
+    press(inBetting(60));
+    pressBet();
+    ASSERT_EQ(sentBets(), (std::vector<Bet>{{1000, 0}, {2000, 0}}));
+
+    serverAnswersBet(1000, 0);
+    EXPECT_EQ(dialog->getMyBetTai(), 1000);
+    EXPECT_TRUE(dialog->isBetInFlight()) << "the first stake's answer frees nothing of the second";
+    serverAnswersBet(3000, 0);
+    EXPECT_EQ(dialog->getMyBetTai(), 3000);
+    EXPECT_FALSE(dialog->isBetInFlight());
+    serverAnswersBet(3000, 0);
+    EXPECT_EQ(dialog->getMyBetTai(), 3000) << "a repeated answer changes nothing";
+    EXPECT_EQ(engine::NodeQuery::findAllByType<AnimatedCoinWave>(diceFrame()).size(), 2u);
+}
+
+TEST_F(TaiXiuBetsTest, AStakeIsBookedOnTheSideItWentOutOn) {
+    AnimatedCoin::loadResource();
+    bettingOnTai();
     quickBet();
-    serverSends(SYSTEM_CMD, serverNotice(1, "Not now"));
+    pressBet();
+    press(inDiceFrame(TaiXiuBoard::kTagXiuSelect));  // while the Tài stake travels
+    serverAnswersBet(0, 1000);
+    EXPECT_EQ(dialog->getMyBetXiu(), 0) << "an answer naming a side with nothing unanswered confirms nothing";
+    EXPECT_TRUE(dialog->isBetInFlight());
+    EXPECT_EQ(myBetLabels(), std::make_pair(std::string("0"), std::string("1.000"))) << "its labels still roll";
+
+    serverAnswersBet(1000, 0);
+    EXPECT_EQ(dialog->getMyBetTai(), 1000);
+    EXPECT_EQ(dialog->getMyBetXiu(), 0);
+    EXPECT_EQ(dialog->getCurTaiXiuStatus(), kTaiXiuStatus_Tai) << "the choice goes back to the side staked";
+    EXPECT_TRUE(inDiceFrame(TaiXiuBoard::kTagTaiSelect)->isVisible());
+    EXPECT_FALSE(inDiceFrame(TaiXiuBoard::kTagXiuSelect)->isVisible());
+    serverRefunds(600);
+    EXPECT_EQ(myBetLabels(), std::make_pair(std::string("600"), std::string("0")));
+}
+
+TEST_F(TaiXiuBetsTest, TheRoundsStartFreesBetAndAStakeSentDuringTheWaitIsConfirmedOnItsSide) {
+    serverSendsRound(kTaiXiuState_WaitingNextRound, 5);
+    press(inDiceFrame(TaiXiuBoard::kTagTaiSelect));
+    quickBet();
+    pressBet();
+    serverSendsRound(kTaiXiuState_Betting, 30);
+    EXPECT_FALSE(dialog->isBetInFlight());
+    press(inBetting(60));
     pressBet();
     EXPECT_EQ(sentBets(), (std::vector<Bet>{{1000, 0}, {2000, 0}}));
+
+    serverAnswersBet(1000, 0);
+    EXPECT_EQ(dialog->getMyBetTai(), 1000);
+    EXPECT_TRUE(dialog->isBetInFlight());
+}
+
+TEST_F(TaiXiuBetsTest, ARefundGoesToTheSideOfThisRoundsOwnStakes) {
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        std::pair<std::string, std::string> labels;
+    };
+    const std::vector<Case> cases = {
+        {"betting closes while a Tài stake travels",
+         [this] {
+             bettingOnTai();
+             quickBet();
+             pressBet();
+             ticks(30);
+         },
+         {"600", "0"}},
+        {"the connection drops while a Tài stake travels",
+         [this] {
+             bettingOnTai();
+             quickBet();
+             pressBet();
+             loseConnection();
+         },
+         {"600", "0"}},
+        {"after a reconnect the round lists a Xỉu bet",
+         [this] { serverSendsRound(kTaiXiuState_Betting, 30, 0, 700); },
+         {"0", "600"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->resetAllValues();
+        c.play();
+        serverRefunds(600);
+        EXPECT_EQ(myBetLabels(), c.labels);
+    }
+}
+
+TEST_F(TaiXiuBetsTest, TheSharesOfABalanceBelowOneAreNothing) {
+    bettingOnTai();
+    for (int64_t balance : {int64_t{-2000}, int64_t{0}}) {
+        for (int share : {TaiXiuBoard::kTagBetQuarter, TaiXiuBoard::kTagBetHalf, TaiXiuBoard::kTagBetAll}) {
+            SCOPED_TRACE(std::to_string(balance) + " " + std::to_string(share));
+            type("0");
+            NewLoginController::getInstance()->getMyPlayerInfoObj()->setPaidMoney(balance);
+            press(inBetting(share));
+            quickBet();
+            EXPECT_EQ(dialog->getPendingBet(), 1000);
+        }
+    }
 }
 
 TEST_F(TaiXiuBetsTest, TypedAmountsReadTheirLeadingDigits) {

@@ -198,7 +198,7 @@ TEST_F(TaiXiuDialogTest, AConfirmedBetFliesCoinsToItsSideAndLeavesOnlyThatSide) 
     press(inDiceFrame(TaiXiuBoard::kTagTaiSelect));
     dialog->setBet(50000);
     press(inBetting(TaiXiuBoard::kTagBet));
-    dialog->confirmBet();
+    serverAnswersBet(50000, 0);
     EXPECT_EQ(dialog->getMyBetTai(), 50000);
     EXPECT_EQ(dialog->getPendingBet(), 0);
     const std::vector<AnimatedCoinWave*> waves = engine::NodeQuery::findAllByType<AnimatedCoinWave>(diceFrame());
@@ -207,7 +207,7 @@ TEST_F(TaiXiuDialogTest, AConfirmedBetFliesCoinsToItsSideAndLeavesOnlyThatSide) 
     EXPECT_FALSE(inDiceFrame(TaiXiuBoard::kTagXiuSelect)->isVisible());
     EXPECT_TRUE(inDiceFrame(TaiXiuBoard::kTagTaiSelect)->isVisible());
 
-    dialog->confirmBet();
+    serverAnswersBet(50000, 0);
     EXPECT_EQ(dialog->getMyBetTai(), 50000) << "an answer with nothing pending adds nothing";
 }
 

@@ -8,8 +8,13 @@
 
 #include "Controller/NewTaiXiuController/TaiXiuChartObj.h"
 #include "Utils/Utility.h"
+#include "chat.pb.h"
 #include "engine/Label.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RichElementText.h"
+#include "engine/ui/RichText.h"
 #include "minigames/TaiXiuTestBed.h"
+#include "minigames/taixiu/DialogChartTaiXiu.h"
 
 namespace {
 
@@ -86,6 +91,36 @@ TEST_F(TaiXiuRoundAnswersTest, ADroppedAnswerAsksForTheDetailOnceAndItsDroppedAn
     EXPECT_EQ(dialog->getBoardState(), kTXBoardState_Betting) << "the detail answered";
 }
 
+TEST_F(TaiXiuRoundAnswersTest, ALongNameOrSessionKeepsWhatComesAfterIt) {
+    std::string longText;
+    for (int i = 0; i < 200; ++i) longText += "ễ";  // 600 bytes, past any line buffer
+    ChatMessage chat;
+    chat.set_command(CHAT_BOX_CHAT);
+    chat.mutable_chat()->set_user(longText);
+    chat.mutable_chat()->set_msg("hi");
+    serverSends(CHAT_CMD, chat);
+    auto* line = static_cast<engine::ui::RichText*>(board->getChatListView()->getItems().back());
+    EXPECT_EQ(line->getElements().at(0)->getText(), longText + ": ");
+
+    MiniGameMessage round = roundDetail(kTaiXiuState_Betting, 20, 0);
+    round.mutable_taixiudata()->set_session(longText);
+    serverSends(MINI_GAME_CMD, round);
+    EXPECT_EQ(inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagSession)->getString(),
+              text("Tài Xỉu Phiên") + " : " + longText);
+
+    MiniGameMessage chart;
+    chart.set_command(TAIXIU_CHART);
+    MiniChart* entry = chart.add_chart();
+    entry->set_session(longText);
+    entry->set_result(0);
+    for (int die : {6, 5, 4}) entry->add_dicevalue(die);
+    serverSends(MINI_GAME_CMD, chart);
+    const std::vector<engine::Node*> charts = childrenTagged(SceneBase::kTagChartTaiXiu);
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(static_cast<DialogChartTaiXiu*>(charts[0])->getHeader()->getString(),
+              "Phiên : #" + longText + " , Tài ( 6 - 5 - 4 )");
+}
+
 // Every answer that carries money, with values at the limits of their types: nothing overflows (the
 // sanitizers watch) and each label ends on the amount the answer gave.
 class TaiXiuMoneyExtremesTest : public TaiXiuTestBed {
@@ -123,7 +158,7 @@ TEST_F(TaiXiuMoneyExtremesTest, ABetAnswer) {
         MiniGameMessage answer;
         answer.set_command(TAIXIU_BET);
         MiniGameBetMessage* bet = answer.mutable_betmsg();
-        bet->add_betdata(wire32(value));
+        bet->add_betdata(1000);  // names the side of the stake
         bet->add_betdata(wire32(value));
         bet->add_totalbetgold(value);
         bet->add_totalbetgold(value);
@@ -131,7 +166,7 @@ TEST_F(TaiXiuMoneyExtremesTest, ABetAnswer) {
         bet->set_curmoney(value);
         serverSends(MINI_GAME_CMD, answer);
         expectTotals(value);
-        EXPECT_EQ(diceFrameText(TaiXiuBoard::kTagTaiMyBet), gold(wire32(value)));
+        EXPECT_EQ(diceFrameText(TaiXiuBoard::kTagXiuMyBet), gold(wire32(value)));
         EXPECT_EQ(floatingMoney(), "-" + gold(value));
         EXPECT_EQ(dialog->getMyBetTai(), 1000) << "the confirmed stake is the one sent";
         advance(3.1f);  // the floating deduction goes

@@ -1,6 +1,6 @@
 #include "minigames/taixiu/DialogChartTaiXiu.h"
 
-#include <cstdio>
+#include <string>
 
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "engine/Director.h"
@@ -48,9 +48,9 @@ void DialogChartTaiXiu::writeHeader() {
     const TaiXiuChartObj* newest = rounds.back();
     const std::vector<int32_t> dice = newest->getDiceValue();
     auto die = [&dice](size_t i) { return i < dice.size() ? dice[i] : 0; };
-    char header[256];
-    std::snprintf(header, sizeof(header), "Phiên : #%s , %s ( %d - %d - %d )", newest->getSession().c_str(),
-                  newest->getStringResult().c_str(), die(0), die(1), die(2));
+    const std::string header = "Phiên : #" + newest->getSession() + " , " + newest->getStringResult() + " ( " +
+                               std::to_string(die(0)) + " - " + std::to_string(die(1)) + " - " +
+                               std::to_string(die(2)) + " )";
     title->setTextColor(kHeaderRed);
     title->setString(header);
 }

@@ -531,9 +531,7 @@ void TaiXiuBoard::addChatContent(const std::string& user, const std::string& mes
     engine::ui::RichText* line = engine::ui::RichText::create();
     line->ignoreContentAdaptWithSize(false);
     line->setContentSize(engine::Size(kChatWidth, 100));
-    char name[512];
-    std::snprintf(name, sizeof(name), "%s: ", user.c_str());
-    line->pushBackElement(engine::ui::RichElementText::create(1, kChatNameColour, 255, name, kBold, 20));
+    line->pushBackElement(engine::ui::RichElementText::create(1, kChatNameColour, 255, user + ": ", kBold, 20));
     line->pushBackElement(
         engine::ui::RichElementText::create(2, engine::Color3B(255, 255, 255), 255, message, kItalic, 20));
     line->formatText();
@@ -543,10 +541,7 @@ void TaiXiuBoard::addChatContent(const std::string& user, const std::string& mes
 }
 
 void TaiXiuBoard::updateSessionText(const std::string& session) {
-    char line[512];
-    std::snprintf(line, sizeof(line), "%s : %s", LanguageHelper::getInstance()->getString("Tài Xỉu Phiên").c_str(),
-                  session.c_str());
-    sessionText->setString(line);
+    sessionText->setString(LanguageHelper::getInstance()->getString("Tài Xỉu Phiên") + " : " + session);
     LanguageHelper::getInstance()->convertUITextKhmer(sessionText);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "Controller/LanguageObj.h"
 #include "Controller/NewChatController/ChatBoxInfoObj.h"
@@ -11,6 +12,7 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
+#include "Controller/NotificationCodes.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/SaturatingMoney.h"
 #include "Utils/Utility.h"
@@ -52,9 +54,10 @@ const engine::Color3B kRed(255, 0, 0);
 const engine::Color3B kGrey(128, 128, 128);
 const engine::Color3B kCursorOrange(255, 150, 55);
 
-int64_t paidMoney() {
+// What the quarter, half and all buttons share out: a balance below zero has nothing to stake.
+int64_t stakeableMoney() {
     const PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj();
-    return me != nullptr ? me->getPaidMoney() : 0;
+    return me != nullptr ? std::max<int64_t>(me->getPaidMoney(), 0) : 0;
 }
 
 int myUserId() {
@@ -131,6 +134,7 @@ bool TaiXiuDialog::init() {
     historyPanel->retain();
     addChild(historyPanel);
 
+    betLock.setOnRelease([this] { onBetLockFreed(); });
     createTouchListener();
     storeChild();
     reSettingVar();
@@ -333,6 +337,10 @@ void TaiXiuDialog::startTimer(float seconds) {
         stateWaitingResult();
         return;
     }
+    // Stakes sent during the wait belong to this round; a round whose end went unseen (the
+    // connection was down) takes its stakes with it.
+    if (BoardState != kTXBoardState_Betting && BoardState != kTXBoardState_WaitingNextRound) endRound();
+    stopAwaitingBet();
     BoardState = kTXBoardState_Betting;
     countdown = betting;
     nextRoundCountdown = -2;
@@ -346,7 +354,7 @@ void TaiXiuDialog::startTimer(float seconds) {
 }
 
 void TaiXiuDialog::closeBetting() {
-    betLock.release();
+    stopAwaitingBet();
     board->closeBettingBoard();
     board->disableBtnSelect();
     CurTaiXiuStatus = kTaiXiuStatus_None;
@@ -372,7 +380,9 @@ void TaiXiuDialog::startResultTimer(float /*seconds*/) {
 }
 
 void TaiXiuDialog::startNextTime(float seconds) {
-    betLock.release();
+    // A second wait in a row keeps what was staked during the first.
+    if (BoardState != kTXBoardState_WaitingNextRound) endRound();
+    stopAwaitingBet();
     CurTaiXiuStatus = kTaiXiuStatus_None;
     BoardState = kTXBoardState_WaitingNextRound;
     countdown = -1000;
@@ -571,13 +581,13 @@ void TaiXiuDialog::callBackTouchBtn(engine::Ref* sender, Widget::TouchEventType 
             break;
         }
         case TaiXiuBoard::kTagBetQuarter:
-            setBet(paidMoney() / 4);
+            setBet(stakeableMoney() / 4);
             break;
         case TaiXiuBoard::kTagBetHalf:
-            setBet(paidMoney() / 2);
+            setBet(stakeableMoney() / 2);
             break;
         case TaiXiuBoard::kTagBetAll:
-            setBet(paidMoney());
+            setBet(stakeableMoney());
             break;
         case TaiXiuBoard::kTagBet:
             requestBetToServer();
@@ -614,7 +624,7 @@ bool TaiXiuDialog::actsOn(engine::Node* button) const {
 }
 
 void TaiXiuDialog::showAmount() {
-    if (amountText != nullptr) amountText->setString(Utility::convertGold(betSlip.total(), true));
+    if (amountText != nullptr) amountText->setString(Utility::convertGold(betSlip.shown(), true));
 }
 
 void TaiXiuDialog::setBet(int64_t amount) {
@@ -644,16 +654,41 @@ void TaiXiuDialog::requestBetToServer() {
     // One stake per press: until its answer, a refusal, a lost connection, the end of betting or
     // the time-out, Bet sends nothing.
     if (betLock.isHeld()) return;
-    const int64_t amount = betSlip.total();
+    const int64_t amount = betSlip.prepared();
     if (amount <= 0) return;
+    const bool sided = CurTaiXiuStatus == kTaiXiuStatus_Tai || CurTaiXiuStatus == kTaiXiuStatus_Xiu;
     const int64_t tai = CurTaiXiuStatus == kTaiXiuStatus_Tai ? amount : 0;
     const int64_t xiu = CurTaiXiuStatus == kTaiXiuStatus_Xiu ? amount : 0;
     if (!NewTaiXiuController::getInstance()->request_Betting(tai, xiu)) {
         tellBetTooLarge();
         return;
     }
-    betSlip.send();
+    // A request without a side stakes nothing: the amount stays prepared.
+    if (sided) betSlip.send(CurTaiXiuStatus);
     betLock.acquire();
+}
+
+void TaiXiuDialog::onBetLockFreed() {
+    // Only a refusal says the stake was not taken; after any other way out the server may still
+    // book it, so it never goes out again.
+    if (betLock.lastFreedBy() == kNewNotify_ShowError) {
+        betSlip.takeBack();
+    } else {
+        betSlip.stopAwaiting();
+    }
+    showAmount();
+}
+
+void TaiXiuDialog::stopAwaitingBet() {
+    betLock.release();
+    betSlip.stopAwaiting();
+    showAmount();
+}
+
+void TaiXiuDialog::endRound() {
+    betSlip.clear();
+    listedBetTai = 0;
+    listedBetXiu = 0;
 }
 
 void TaiXiuDialog::tellBetTooLarge() {
@@ -669,34 +704,46 @@ int TaiXiuDialog::getCountCoinToShow(int64_t amount) {
     return static_cast<int>(std::min<int64_t>(amount / 5000, kMaxCoinsPerWave));
 }
 
-void TaiXiuDialog::confirmBet() {
-    const int64_t confirmed = betSlip.confirm();
+void TaiXiuDialog::confirmBet(int64_t ownTai, int64_t ownXiu) {
+    const std::optional<TaiXiuBetSlip::Stake> stake = betSlip.confirm(ownTai, ownXiu);
+    // The answer to the stake awaited frees Bet (as does any answer to a request that staked
+    // nothing); a late answer to a stake given up frees nothing.
+    if (stake.has_value() ? stake->inFlight : !betSlip.isAwaiting()) betLock.release();
     showAmount();
-    if (confirmed < 1) return;
-    const engine::Vec2 start(0.0f, -mainPanel->getContentSize().height / 8);
-    engine::Sprite* caption = nullptr;
-    if (CurTaiXiuStatus == kTaiXiuStatus_Tai) {
-        myBetTai = SaturatingMoney::add(myBetTai, confirmed);
-        roundBetTai = confirmed;
-        caption = taiCaption;
-    } else if (CurTaiXiuStatus == kTaiXiuStatus_Xiu) {
-        myBetXiu = SaturatingMoney::add(myBetXiu, confirmed);
-        roundBetXiu = confirmed;
-        caption = xiuCaption;
+    if (!stake.has_value()) return;
+    if (stake->side == kTaiXiuStatus_Tai) {
+        myBetTai = SaturatingMoney::add(myBetTai, stake->amount);
+        roundBetTai = stake->amount;
+    } else {
+        myBetXiu = SaturatingMoney::add(myBetXiu, stake->amount);
+        roundBetXiu = stake->amount;
     }
-    if (caption != nullptr) {
-        const TaiXiuStatus side = CurTaiXiuStatus;
-        AnimatedCoinWave* wave =
-            AnimatedCoinWave::createAnimatedCoinWave(getCountCoinToShow(confirmed), start, caption->getPosition());
-        wave->SetCoinType(kCoinType_Gold);
-        wave->addCoinCallBack([this, side, caption](engine::Node*) { callBackCoinWave(side, caption); });
-        wave->setDuration(1.0f);
-        wave->setScale(0.5f);
-        wave->start();
-        diceFrame->addChild(wave, 1);
-    }
-    board->disableBtnSelect(CurTaiXiuStatus);
+    followConfirmedSide(stake->side);
+    flyCoins(stake->side, stake->amount);
+    board->disableBtnSelect(stake->side);
     if (amountBox != nullptr) amountBox->setText("");
+}
+
+// A side switched while the stake travelled goes back to the stake's side: one side per round.
+void TaiXiuDialog::followConfirmedSide(TaiXiuStatus side) {
+    if (CurTaiXiuStatus == kTaiXiuStatus_None || CurTaiXiuStatus == side) return;
+    CurTaiXiuStatus = side;
+    board->selectBtn(side);
+    createEffectOnClickTX(side);
+}
+
+void TaiXiuDialog::flyCoins(TaiXiuStatus side, int64_t amount) {
+    engine::Sprite* caption = side == kTaiXiuStatus_Tai ? taiCaption : xiuCaption;
+    if (caption == nullptr) return;
+    const engine::Vec2 start(0.0f, -mainPanel->getContentSize().height / 8);
+    AnimatedCoinWave* wave =
+        AnimatedCoinWave::createAnimatedCoinWave(getCountCoinToShow(amount), start, caption->getPosition());
+    wave->SetCoinType(kCoinType_Gold);
+    wave->addCoinCallBack([this, side, caption](engine::Node*) { callBackCoinWave(side, caption); });
+    wave->setDuration(1.0f);
+    wave->setScale(0.5f);
+    wave->start();
+    diceFrame->addChild(wave, 1);
 }
 
 void TaiXiuDialog::callBackCoinWave(TaiXiuStatus side, engine::Sprite* caption) {
@@ -734,11 +781,30 @@ void TaiXiuDialog::updateMyBettingMoneyWithNoEffect(int64_t xiu, int64_t tai) {
 }
 
 void TaiXiuDialog::updateCanCua_MyBettingMoney(int64_t amount) {
-    if (roundBetXiu != 0) {
+    const TaiXiuStatus side = refundSide();
+    if (side == kTaiXiuStatus_Xiu) {
         board->updateMyBetMoneyWithEffect(amount, 0);
-    } else if (roundBetTai != 0) {
+    } else if (side == kTaiXiuStatus_Tai) {
         board->updateMyBetMoneyWithEffect(0, amount);
     }
+}
+
+// The side of this round's own stakes: confirmed, else sent and unanswered (betting may have
+// closed or the connection dropped while one travelled), else as the round data lists them (after
+// a reconnect). Xỉu is looked at first each time.
+TaiXiuStatus TaiXiuDialog::refundSide() const {
+    if (roundBetXiu != 0) return kTaiXiuStatus_Xiu;
+    if (roundBetTai != 0) return kTaiXiuStatus_Tai;
+    if (betSlip.hasUnansweredOn(kTaiXiuStatus_Xiu)) return kTaiXiuStatus_Xiu;
+    if (betSlip.hasUnansweredOn(kTaiXiuStatus_Tai)) return kTaiXiuStatus_Tai;
+    if (listedBetXiu > 0) return kTaiXiuStatus_Xiu;
+    if (listedBetTai > 0) return kTaiXiuStatus_Tai;
+    return kTaiXiuStatus_None;
+}
+
+void TaiXiuDialog::noteListedOwnBets(int64_t tai, int64_t xiu) {
+    listedBetTai = tai;
+    listedBetXiu = xiu;
 }
 
 void TaiXiuDialog::updateSessionText(const std::string& session) {
@@ -747,7 +813,7 @@ void TaiXiuDialog::updateSessionText(const std::string& session) {
 }
 
 void TaiXiuDialog::resetAllValues() {
-    betSlip.clear();
+    endRound();
     myBetTai = 0;
     myBetXiu = 0;
     roundBetTai = 0;
@@ -761,7 +827,8 @@ void TaiXiuDialog::resetStatus() {
     if (amountText != nullptr) amountText->setString("0");
     roundBetTai = myBetTai;
     roundBetXiu = myBetXiu;
-    betSlip.clear();
+    // Stakes still unanswered keep their side until their answer or the round's end.
+    betSlip.clearPrepared();
     myBetTai = 0;
     myBetXiu = 0;
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Controller/NewTaiXiuController/TaiXiuState.h"
-#include "Controller/NotificationCodes.h"
 #include "Utils/ActionLock.h"
 #include "engine/Layer.h"
 #include "engine/ui/EditBoxDelegate.h"
@@ -128,7 +127,9 @@ public:
     void callBackTouchBtn(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void setBet(int64_t amount);
     void requestBetToServer();
-    void confirmBet();
+    // The answer to a bet, with the player's own bets of the round it lists: it confirms the stake
+    // it names, on the side that stake went out on.
+    void confirmBet(int64_t ownTai, int64_t ownXiu);
     static int getCountCoinToShow(int64_t amount);
     void setBetLimitationPerSelection(int32_t first, int32_t second, int32_t third, int32_t fourth, int32_t fifth);
     void setNumberUser_TaiXiu(int32_t xiu, int32_t tai);
@@ -137,6 +138,8 @@ public:
     void updateMyBettingMoneyWithEffect(int64_t xiu, int64_t tai);
     void updateMyBettingMoneyWithNoEffect(int64_t xiu, int64_t tai);
     void updateCanCua_MyBettingMoney(int64_t amount);
+    // The player's own bets of the round as the server's round data lists them.
+    void noteListedOwnBets(int64_t tai, int64_t xiu);
     void updateSessionText(const std::string& session);
     void resetAllValues();
     void resetStatus();
@@ -164,8 +167,8 @@ public:
     bool getIsClosing() const { return isClosing; }
     int getCountdown() const { return countdown; }
     int getNextRoundCountdown() const { return nextRoundCountdown; }
-    // The whole stake on the slip: what is on its way and what was prepared since.
-    int64_t getPendingBet() const { return betSlip.total(); }
+    // The amount shown: the stake awaited and what was prepared since.
+    int64_t getPendingBet() const { return betSlip.shown(); }
     bool isBetInFlight() const { return betLock.isHeld(); }
     int64_t getMyBetTai() const { return myBetTai; }
     int64_t getMyBetXiu() const { return myBetXiu; }
@@ -199,6 +202,12 @@ private:
     void switchQuickBetButton(int index, bool enabled);
     bool actsOn(engine::Node* button) const;
     void tellBetTooLarge();
+    void onBetLockFreed();
+    void stopAwaitingBet();
+    void endRound();
+    void followConfirmedSide(TaiXiuStatus side);
+    void flyCoins(TaiXiuStatus side, int64_t amount);
+    TaiXiuStatus refundSide() const;
 
     bool isPause = false;
     int32_t NextRoundTime = 0;
@@ -217,11 +226,14 @@ private:
     int finalDice[3] = {1, 1, 1};
     int32_t quickBetValues[TaiXiuBoard::kFixedQuickBets] = {};
     TaiXiuBetSlip betSlip;
-    ActionLock betLock{{kNewNotify_TaiXiu_Bet}, kBetAnswerSeconds};
+    // Freed by the answer to its own stake only (confirmBet), not by any bet answer.
+    ActionLock betLock{{}, kBetAnswerSeconds};
     int64_t myBetTai = 0;
     int64_t myBetXiu = 0;
     int64_t roundBetTai = 0;
     int64_t roundBetXiu = 0;
+    int64_t listedBetTai = 0;
+    int64_t listedBetXiu = 0;
     bool isAttracting = false;
     bool attractButton = false;
     bool attractBetButton = false;

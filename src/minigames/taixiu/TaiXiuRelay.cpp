@@ -131,8 +131,7 @@ void TaiXiuRelay::showRound(engine::Ref* payload) {
     }
     dialog->setNumberUser_TaiXiu(round->getTotalPlayer_Xiu(), round->getTotalPlayer_Tai());
     dialog->updatTotalBettingMoneyWithEffect(round->getTotalBetGold_Xiu(), round->getTotalBetGold_Tai());
-    const TaiXiuBetObj* bet = round->getBetObj();
-    if (bet != nullptr) dialog->updateMyBettingMoneyWithEffect(bet->getMyBetGold_Xiu(), bet->getMyBetGold_Tai());
+    showListedOwnBets(*dialog, round->getBetObj());
 }
 
 void TaiXiuRelay::showResult(engine::Ref* payload) {
@@ -149,7 +148,7 @@ void TaiXiuRelay::showBet(engine::Ref* payload) {
     if (bet == nullptr) return;
     TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
     dialog->updatTotalBettingMoneyWithEffect(bet->getTotalBetGold_Xiu(), bet->getTotalBetGold_Tai());
-    dialog->confirmBet();
+    dialog->confirmBet(bet->getMyBetGold_Tai(), bet->getMyBetGold_Xiu());
     dialog->SubMoneyAnimation(bet->getDeltaMoney());
     dialog->updateMyBettingMoneyWithEffect(bet->getMyBetGold_Xiu(), bet->getMyBetGold_Tai());
     requestMyMoney();
@@ -161,9 +160,14 @@ void TaiXiuRelay::showUpdate(engine::Ref* payload) {
     TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
     dialog->setNumberUser_TaiXiu(round->getTotalPlayer_Xiu(), round->getTotalPlayer_Tai());
     dialog->updatTotalBettingMoneyWithEffect(round->getTotalBetGold_Xiu(), round->getTotalBetGold_Tai());
-    const TaiXiuBetObj* bet = round->getBetObj();
-    if (bet != nullptr) dialog->updateMyBettingMoneyWithEffect(bet->getMyBetGold_Xiu(), bet->getMyBetGold_Tai());
+    showListedOwnBets(*dialog, round->getBetObj());
     dialog->updateSessionText(round->getSession());
+}
+
+void TaiXiuRelay::showListedOwnBets(TaiXiuDialog& dialog, const TaiXiuBetObj* bet) {
+    if (bet == nullptr) return;
+    dialog.noteListedOwnBets(bet->getMyBetGold_Tai(), bet->getMyBetGold_Xiu());
+    dialog.updateMyBettingMoneyWithEffect(bet->getMyBetGold_Xiu(), bet->getMyBetGold_Tai());
 }
 
 void TaiXiuRelay::showCanCua(engine::Ref* payload) {

@@ -5,6 +5,8 @@ class Ref;
 }
 
 class SceneBase;
+class TaiXiuBetObj;
+class TaiXiuDialog;
 
 // Hands the Tài Xỉu and chat notifications to the one Tài Xỉu window, which travels with the
 // floating button from screen to screen. Every screen hears these codes, but only the current one
@@ -29,6 +31,7 @@ private:
     static void showResult(engine::Ref* payload);
     static void showBet(engine::Ref* payload);
     static void showUpdate(engine::Ref* payload);
+    static void showListedOwnBets(TaiXiuDialog& dialog, const TaiXiuBetObj* bet);
     static void showCanCua(engine::Ref* payload);
     static void showChatHistory(engine::Ref* payload);
     static void showChatLine(engine::Ref* payload);
