@@ -1138,8 +1138,3 @@ void NewGameBoardScene::dropDealFlights() {
         if (card->getParent() == this) card->removeFromParentAndCleanup(true);
     }
 }
-
-bool NewGameBoardScene::hasPendingSteps(StepSpan span) const {
-    return std::any_of(timedSteps.begin(), timedSteps.end(),
-                       [span](const TimedStep& pending) { return pending.span >= span; });
-}

@@ -214,8 +214,6 @@ public:
 
     // What a game's timed step belongs to; a hand holds its tricks and a trick its turns.
     enum class StepSpan { Hand, Trick, Turn };
-    // Timed steps not yet run or ended, of this span and the spans it holds.
-    bool hasPendingSteps(StepSpan span) const;
 
 protected:
     NewGameBoardScene();

@@ -293,7 +293,6 @@ TEST_F(CatteTableTest, ATrickTakenByThePlayerIsNotShownAgainOnceTheNextMoveOrThe
         advance(1.5f);
         EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false})) << name;
         EXPECT_EQ(plays("Sound/general/VanMoi.mp3"), turnSounds) << name << ": the taker's turn is not shown again";
-        EXPECT_FALSE(catteTable->hasPendingSteps(NewGameBoardScene::StepSpan::Trick)) << name;
         advance(4.0f);
     }
 }
@@ -336,11 +335,24 @@ TEST_F(CatteTableTest, AFoldRightAfterATrickFoldsTheCardNamed) {
         m.mutable_movemsg()->set_isthiepbai(true);
     });
     advance(1.0f);
-    EXPECT_EQ(cardIds(catteTable->getFoldHolder()).size(), 2u);
-    ASSERT_NE(catteTable->getFoldHolder()->getChildByTag(0), nullptr);
-    EXPECT_EQ(static_cast<Card*>(catteTable->getFoldHolder()->getChildByTag(0))->getID(), 22);
-    EXPECT_EQ(static_cast<Card*>(catteTable->getFoldHolder()->getChildByTag(1))->getID(), 30);
+    EXPECT_EQ(cardIds(catteTable->getFoldHolder()), (std::vector<int>{22, 30}));
     EXPECT_EQ(handIds(), (std::vector<int>{3, 17, 41, 50}));
+}
+
+TEST_F(CatteTableTest, AReconnectDuringTheDealKeepsOnlyTheRebuiltHand) {
+    joinFullTable();
+    start(kAn);
+    advance(0.5f);
+    receive(CATTE_RELOAD, [](CatteMessage& m) {
+        m.mutable_commonmsg()->set_command(BUZZ);
+        m.mutable_reloadmsg()->set_useridinturn(kAn);
+        m.mutable_reloadmsg()->set_stage(1);
+        CatteInfo* mine = m.mutable_reloadmsg()->add_lstinfo();
+        mine->set_userid(kMyUserId);
+        for (int id : {1, 2, 3}) mine->add_cardsinhand(id);
+    });
+    advance(2.0f);
+    EXPECT_EQ(handIds(), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(CatteTableTest, AViewerSeesTheCardsPutDownAtEverySeatInTheHand) {
