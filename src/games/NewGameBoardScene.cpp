@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "Controller/LanguageObj.h"
@@ -912,6 +913,8 @@ void NewGameBoardScene::receivePlayerJoinGame() { updateAutoStart(true, 0); }
 void NewGameBoardScene::animationSubcard() { myPanel->visible(false); }
 
 void NewGameBoardScene::dealDeck(const DealPlan& plan) {
+    // A deal that starts while the last one still flies takes its place.
+    dropDealFlights();
     for (int i = 0; i < plan.cards; ++i) {
         const int seat = i % plan.seats;
         const int round = i / plan.seats;
@@ -924,6 +927,7 @@ void NewGameBoardScene::dealDeck(const DealPlan& plan) {
         card->setVisible(false);
         if (plan.onDealt) plan.onDealt(*card, seat, round);
         addChild(card, plan.zOrder);
+        dealFlights.pushBack(card);
         dealCard(card, plan, seat, i / plan.groupSize, plan.target(seat, round, *card, *panel));
     }
 }
@@ -937,6 +941,7 @@ void NewGameBoardScene::dealCard(Card* card, const DealPlan& plan, int seat, int
         engine::CallFuncN::create([this](engine::Node* node) { callbackCardDelay(node); }), flight};
     if (own && plan.ownLastAction) steps.push_back(plan.ownLastAction(*card));
     steps.push_back(engine::CallFuncN::create([this, own](engine::Node* node) {
+        dealFlights.eraseObject(static_cast<Card*>(node));
         if (own) {
             callbackCardMove(node);
         } else {
@@ -979,6 +984,7 @@ void NewGameBoardScene::gameStart() {
 }
 
 void NewGameBoardScene::gameEnd() {
+    dropSteps();
     roomController->request_SendLog();
     setVisible_BtnReady(false);
     myPanel->setEnabled(false);
@@ -1006,6 +1012,7 @@ void NewGameBoardScene::eventContinueButton() {
 }
 
 void NewGameBoardScene::receiveDrawCardReconnect(engine::Ref* /*payload*/) {
+    dropSteps();
     myPanel->setEnabled(false);
     myPanel->visible(false);
     setVisible_BtnReady(false);
@@ -1081,4 +1088,53 @@ int NewGameBoardScene::getCurrentPlayer() const {
 
 void NewGameBoardScene::receiveHistoryChat() {
     if (auto* panel = dynamic_cast<MyChatRemakeLayer*>(getChildByTag(kTagChatPanel))) panel->updateChat();
+}
+
+// --- Timed steps of a hand, a trick or a turn ---
+
+void NewGameBoardScene::scheduleStep(StepSpan span, float seconds, std::function<void()> step,
+                                     std::function<void()> cut) {
+    const float delay = std::max(0.0f, seconds);
+    const std::string key = "NewGameBoardScene::step " + std::to_string(++stepSerial);
+    timedSteps.push_back({key, span, engine::Director::getInstance()->getTotalTime() + delay, std::move(cut)});
+    scheduleOnce(
+        [this, key, step = std::move(step)](float) {
+            timedSteps.erase(std::remove_if(timedSteps.begin(), timedSteps.end(),
+                                            [&key](const TimedStep& pending) { return pending.key == key; }),
+                             timedSteps.end());
+            step();
+        },
+        delay, key);
+}
+
+void NewGameBoardScene::beginSpan(StepSpan span) {
+    if (span == StepSpan::Hand) {
+        dropSteps();
+        return;
+    }
+    const auto kept = std::stable_partition(timedSteps.begin(), timedSteps.end(),
+                                            [span](const TimedStep& pending) { return pending.span < span; });
+    std::vector<TimedStep> ended(std::make_move_iterator(kept), std::make_move_iterator(timedSteps.end()));
+    timedSteps.erase(kept, timedSteps.end());
+    std::stable_sort(ended.begin(), ended.end(), [](const TimedStep& a, const TimedStep& b) { return a.due < b.due; });
+    for (const TimedStep& pending : ended) unschedule(pending.key);
+    // A cut may schedule steps of its own: they belong to the span that begins.
+    for (const TimedStep& pending : ended) {
+        if (pending.cut) pending.cut();
+    }
+}
+
+void NewGameBoardScene::dropSteps() {
+    std::vector<TimedStep> ended;
+    ended.swap(timedSteps);
+    for (const TimedStep& pending : ended) unschedule(pending.key);
+    dropDealFlights();
+}
+
+void NewGameBoardScene::dropDealFlights() {
+    engine::RefVector<Card> flying;
+    flying.swap(dealFlights);
+    for (Card* card : flying) {
+        if (card->getParent() == this) card->removeFromParentAndCleanup(true);
+    }
 }

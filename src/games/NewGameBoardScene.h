@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Utils/ActionLock.h"
+#include "engine/RefVector.h"
 #include "engine/ui/Control.h"
 #include "games/Card.h"
 #include "games/UIPanelUser.h"
@@ -210,8 +212,23 @@ public:
     bool beginAction();
     bool isActionPending() const { return actionLock.isHeld(); }
 
+    // What a game's timed step belongs to; a hand holds its tricks and a trick its turns.
+    enum class StepSpan { Hand, Trick, Turn };
+
 protected:
     NewGameBoardScene();
+
+    // Runs `step` after `seconds` (0 for a negative time) unless its span ends first. A newer hand
+    // (`gameEnd`, which every new hand runs) and a reconnect end every step; `beginSpan` ends a trick's
+    // or a turn's. `cut`, when given, runs instead when `beginSpan` ends the step: what the table must
+    // still show of it, such as a card that has to reach its row before the next one is laid.
+    void scheduleStep(StepSpan span, float seconds, std::function<void()> step, std::function<void()> cut = {});
+    // A newer span begins: the steps of it and of the spans it holds end, their cuts run in the order
+    // the steps were due. A newer hand drops every step without its cut.
+    void beginSpan(StepSpan span);
+    // Every step ends without its cut, and the cards of a deal still flying go: the hand is over or
+    // is rebuilt.
+    void dropSteps();
 
     // How a game deals. Card i goes to seat i % seats in round i / seats; it waits
     // (i / groupSize) x delayStep, shows (callbackCardDelay), flies from the screen's centre plus
@@ -281,6 +298,17 @@ protected:
     std::string gameTitle;
 
 private:
+    struct TimedStep {
+        std::string key;
+        StepSpan span;
+        double due;
+        std::function<void()> cut;
+    };
+    std::vector<TimedStep> timedSteps;
+    int stepSerial = 0;
+    // The cards of the last deal that have not landed yet.
+    engine::RefVector<Card> dealFlights;
+
     // The leave button and the back key: one request, and none once the own leave answer has come.
     ActionLock leaveLock{{}, kActionLockSeconds};
     bool leaveAnswered = false;
@@ -288,6 +316,7 @@ private:
     engine::ui::ControlButton* makeButton(const std::string& normal, const std::string& pressed, int tag);
     engine::Label* addCaption(engine::Node* parent, const char* key, float size);
     void placeGoldEffect();
+    void dropDealFlights();
     void placePanels();
     // Every seated player's ready mark off, the player's own on myPanel.
     void clearReadyMarks();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,99 @@ TEST_F(CatteTableTest, TwoTricksClosedWithinAMomentBothGoToTheirTakersFoldRows) 
     }
 }
 
+// The ids of the cards in a node, in child order.
+std::vector<int> cardIds(engine::Node* holder) {
+    std::vector<int> ids;
+    for (Card* card : engine::NodeQuery::findAllByType<Card>(holder)) ids.push_back(card->getID());
+    return ids;
+}
+
+TEST_F(CatteTableTest, ATrickTakenByThePlayerIsNotShownAgainOnceTheNextMoveOrTheHandsEndHasCome) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"the player leads at once", [this] { move(kMyUserId, 30, kAn, 2); }},
+        {"an early win",
+         [this] {
+             receive(CATTE_FORCE_FINISH, [](CatteMessage& m) {
+                 m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kEm);
+                 m.mutable_forcefinishmsg()->mutable_wininfo()->add_cards(5);
+             });
+         }},
+        {"a result", [this] { receive(CATTE_STOP, [](CatteMessage& m) { m.mutable_stopmsg(); }); }},
+    };
+    joinFullTable();
+    for (const auto& [name, next] : cases) {
+        start(kMyUserId);
+        advance(2.0f);
+        move(kMyUserId, 22, kAn, 1);
+        move(kAn, 20, kMyUserId, 1, true);
+        advance(0.3f);
+        next();
+        const size_t turnSounds = plays("Sound/general/VanMoi.mp3");
+        advance(1.5f);
+        EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false})) << name;
+        EXPECT_EQ(plays("Sound/general/VanMoi.mp3"), turnSounds) << name << ": the taker's turn is not shown again";
+        advance(4.0f);
+    }
+}
+
+TEST_F(CatteTableTest, ALeadRightAfterATrickLeavesTheTricksCardInTheTakersRowAndTheLeadPlayed) {
+    joinFullTable();
+    start(kAn);
+    advance(2.0f);
+    move(kAn, 20, kMyUserId, 1);
+    move(kMyUserId, 22, kMyUserId, 1, true);  // the player's 22 takes the trick
+    advance(0.3f);
+    move(kMyUserId, 3, kAn, 2);  // from the first slot, so it lies under the trick's card
+    advance(1.0f);
+    EXPECT_EQ(cardIds(catteTable->getFoldHolder()), (std::vector<int>{22}));
+    EXPECT_EQ(cardIds(catteTable->getCardHolder()), (std::vector<int>{3}));
+
+    move(kAn, 25, kAn, 2, true);  // An's 25 takes the next one and An leads again at once
+    advance(0.3f);
+    move(kAn, 27, kBinh, 3);
+    advance(1.0f);
+    CardsetOfUserCatte* pile = catteTable->getPile(2);
+    ASSERT_EQ(pile->getFoldCards().size(), 1u);
+    EXPECT_EQ(pile->getFoldCards().front()->getID(), 25);
+    ASSERT_NE(pile->getPlayedCard(), nullptr);
+    EXPECT_EQ(pile->getPlayedCard()->getID(), 27);
+}
+
+TEST_F(CatteTableTest, AFoldRightAfterATrickFoldsTheCardNamed) {
+    joinFullTable();
+    start(kAn);
+    advance(2.0f);
+    move(kAn, 20, kMyUserId, 1);
+    move(kMyUserId, 22, kMyUserId, 1, true);
+    advance(0.3f);
+    receive(CATTE_MOVE, [](CatteMessage& m) {
+        m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMyUserId);
+        m.mutable_movemsg()->mutable_cardinfo()->add_cards(30);
+        m.mutable_movemsg()->set_nextturn(kAn);
+        m.mutable_movemsg()->set_stage(2);
+        m.mutable_movemsg()->set_isthiepbai(true);
+    });
+    advance(1.0f);
+    EXPECT_EQ(cardIds(catteTable->getFoldHolder()), (std::vector<int>{22, 30}));
+    EXPECT_EQ(handIds(), (std::vector<int>{3, 17, 41, 50}));
+}
+
+TEST_F(CatteTableTest, AReconnectDuringTheDealKeepsOnlyTheRebuiltHand) {
+    joinFullTable();
+    start(kAn);
+    advance(0.5f);
+    receive(CATTE_RELOAD, [](CatteMessage& m) {
+        m.mutable_commonmsg()->set_command(BUZZ);
+        m.mutable_reloadmsg()->set_useridinturn(kAn);
+        m.mutable_reloadmsg()->set_stage(1);
+        CatteInfo* mine = m.mutable_reloadmsg()->add_lstinfo();
+        mine->set_userid(kMyUserId);
+        for (int id : {1, 2, 3}) mine->add_cardsinhand(id);
+    });
+    advance(2.0f);
+    EXPECT_EQ(handIds(), (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(CatteTableTest, AViewerSeesTheCardsPutDownAtEverySeatInTheHand) {
     joinFullTable();
     receive(CATTE_VIEW, [](CatteMessage& m) {
@@ -444,6 +538,50 @@ TEST_F(CatteTableTest, AReconnectRebuildsTheHandAndEverySeatsFoldRow) {
     EXPECT_TRUE(catteTable->getPile(2)->getFoldCards().at(1)->getBack());
     EXPECT_TRUE(catteTable->getPile(1)->getFoldCards().empty()) << "Chi is not in the hand";
     EXPECT_EQ(buttons(), (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(CatteTableTest, AReconnectOffersWhatTheTrickAllows) {
+    struct Case {
+        const char* name;
+        int stage;
+        int leadingCard;
+        std::vector<bool> buttons;
+        bool foldEnabled;
+    };
+    for (const Case& c : {Case{"the player leads the trick", 2, -1, {true, true, false}, false},
+                          Case{"the player follows in the trick", 2, 9, {true, true, false}, true},
+                          Case{"nothing shown yet in the showing phase", 4, -1, {false, false, true}, false}}) {
+        joinFullTable();
+        receive(CATTE_RELOAD, [&c](CatteMessage& m) {
+            CommonMessage* common = m.mutable_commonmsg();
+            common->set_command(JOIN_ROOM);
+            common->mutable_joinroommsg()->set_playtime(15);
+            common->mutable_joinroommsg()->set_isplaying(true);
+            common->mutable_joinroommsg()->mutable_setting()->set_maxplayer(6);
+            for (const auto& [userId, position] : std::vector<std::pair<int, int>>{{kMyUserId, 0}, {kAn, 1}}) {
+                PlayerInfo* player = common->mutable_joinroommsg()->add_listplayer();
+                player->set_userid(userId);
+                player->set_username("p" + std::to_string(userId));
+                player->set_position(position);
+            }
+            CatteReloadMessage* reload = m.mutable_reloadmsg();
+            reload->set_useridinturn(kMyUserId);
+            reload->set_timeoutremaining(9);
+            reload->set_stage(c.stage);
+            reload->mutable_maxcard()->set_userid(kAn);
+            reload->mutable_maxcard()->add_cards(c.leadingCard);
+            for (int userId : {kMyUserId, kAn}) {
+                CatteInfo* info = reload->add_lstinfo();
+                info->set_userid(userId);
+                if (userId == kMyUserId) info->add_cardsinhand(30);
+            }
+        });
+        step(2);
+        catteTable = engine::NodeQuery::findByType<NewGameCatteScene>(director()->getRunningScene());
+        ASSERT_NE(catteTable, nullptr) << c.name;
+        EXPECT_EQ(buttons(), c.buttons) << c.name;
+        EXPECT_EQ(catteTable->getFoldButton()->isEnabled(), c.foldEnabled) << c.name;
+    }
 }
 
 TEST_F(CatteTableTest, APlayOrFoldIsSentOnceUntilItsAnswerARefusalOrItsTimeOut) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,14 @@ protected:
     std::string captionOf(int seat) const {
         auto* caption = dynamic_cast<engine::Sprite*>(ba->getPanelAtSeat(seat)->getChildByTag(12));
         return caption != nullptr ? caption->getSpriteFrameName() : "";
+    }
+
+    // The server puts the player back into a running hand where nobody holds a card yet.
+    void reconnect() {
+        receive(TP_RELOAD, [](ThreePairMessage& m) {
+            m.mutable_commonmsg()->set_command(BUZZ);
+            m.mutable_reloadmsg()->set_useridinturn(kMinh);
+        });
     }
 
     NewThreePairController* controller = nullptr;
@@ -279,6 +288,67 @@ TEST_F(ThreePairTableTest, AResultShowsCaptionsAfterThreeSecondsAndTheTableReset
     EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusResultShown);
     frames.advance(0.6f);
     EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusIdle);
+}
+
+TEST_F(ThreePairTableTest, AResultsCaptionsAndGainDoNotLandOnAHandThatBeginsFirst) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"a new hand", [this] { start(kMinh); }},
+        {"a reconnect", [this] { reconnect(); }},
+    };
+    for (const auto& [name, next] : cases) {
+        start(kMinh);
+        frames.advance(2.5f);
+        receive(TP_STOP, [](ThreePairMessage& m) {
+            m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kMyUserId);
+            m.mutable_forcefinishmsg()->mutable_updatemoneymsg()->set_userid(kMyUserId);
+            m.mutable_forcefinishmsg()->mutable_updatemoneymsg()->set_moneyupdate(500);
+        });
+        frames.advance(1.0f);
+        next();
+        frames.advance(2.5f);
+        EXPECT_EQ(captionOf(0), "") << name;
+        EXPECT_EQ(captionOf(2), "") << name;
+        EXPECT_EQ(engine::AudioEngine::getInstance()->countPlays("Sound/general/Win.mp3"), 0u) << name;
+        EXPECT_EQ(ba->getMyPanel()->getChildByTag(UIPanelUser::kTagFirstAmount), nullptr) << name;
+        frames.advance(6.0f);
+    }
+}
+
+TEST_F(ThreePairTableTest, ASecondDealWithinTwoSecondsLaysTheOpponentsPairsOnce) {
+    start(kMinh);
+    frames.advance(1.0f);
+    start(kMinh);
+    frames.advance(2.5f);
+    EXPECT_EQ(ba->getCardset()->getPairPile(2).size(), 2u);
+}
+
+TEST_F(ThreePairTableTest, AnEatOfAFinishedHandShowsNothingOnTheNextOne) {
+    const auto pairCaptions = [this] {
+        size_t count = 0;
+        for (engine::Sprite* sprite : engine::NodeQuery::findAllByType<engine::Sprite>(ba)) {
+            count += sprite->getSpriteFrameName() == "text_pair.png" ? 1 : 0;
+        }
+        return count;
+    };
+    start(kMinh);
+    frames.advance(2.5f);
+    receive(TP_MOVE, [](ThreePairMessage& m) {
+        m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh);
+        m.mutable_movemsg()->mutable_cardinfo()->add_cards(12);
+    });
+    receive(TP_EAT, [](ThreePairMessage& m) {
+        m.mutable_eat()->set_lastuserid(kMinh);
+        m.mutable_eat()->set_userideat(kMyUserId);
+        m.mutable_eat()->set_mypaircardid(2);
+        m.mutable_eat()->set_timedelay(1.0f);
+        m.mutable_eat()->set_timeanimation(1.0f);
+    });
+    frames.advance(0.3f);
+    start(kMinh);
+    frames.advance(1.0f);
+    EXPECT_EQ(pairCaptions(), 0u);
+    frames.advance(1.5f);
+    EXPECT_EQ(handIds(), (std::vector<int>{2, 10, 49})) << "the new hand keeps the card the old eat named";
 }
 
 TEST_F(ThreePairTableTest, AnInstantFinishLaysTheWinnersCardsBesideItsSeat) {

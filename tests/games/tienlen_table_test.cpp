@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
@@ -173,6 +174,29 @@ TEST_F(TienLenTableTest, ASpecialPlayShowsItsPictureHalfASecondLaterUnlessANewer
     move(7, {12}, 5, 0);
     advance(0.6f);
     EXPECT_EQ(tl->getBoard()->getChildByTag(NewGameTienLenScene::kTagPunish), nullptr) << "the newer play has none";
+}
+
+TEST_F(TienLenTableTest, ASpecialPlaysPictureDoesNotLandOnAHandThatBeginsFirst) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"a new deal", [this] { deal(5); }},
+        {"a reconnect",
+         [this] {
+             tlSends(TL_RELOAD, [](TLMessage& m) {
+                 m.mutable_commonmsg()->set_command(BUZZ);
+                 m.mutable_reloadmsg()->set_useridinturn(5);
+             });
+         }},
+    };
+    for (const auto& [name, next] : cases) {
+        deal(5);
+        advance(2.0f);
+        move(5, {0, 1, 2, 3}, 6, 5);
+        advance(0.2f);
+        next();
+        advance(0.5f);
+        EXPECT_EQ(tl->getBoard()->getChildByTag(NewGameTienLenScene::kTagPunish), nullptr) << name;
+        EXPECT_EQ(plays("Sound/general/GoodHand.mp3"), 0u) << name;
+    }
 }
 
 TEST_F(TienLenTableTest, VoiceLinesOnlyInVietnamese) {

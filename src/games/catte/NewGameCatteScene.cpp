@@ -423,23 +423,25 @@ void NewGameCatteScene::notification(int code, engine::Ref* payload) {
             gameStart();
             break;
         case kNewNotify_Catte_Turn:
-            receiveTurn(payload, false);
+            beginNextTrick();
+            receiveTurn(payload, showingPhase);
             break;
         case kNewNotify_Catte_MoveCard:
+            beginNextTrick();
             onMoveCard(payload);
             break;
         case kNewNotify_Catte_DisCard:
+            beginNextTrick();
             onFoldCard(payload);
             break;
-        case kNewNotify_Catte_NextTurn: {
-            const auto nextTurn = keepModel(dynamic_cast<CatteNextTurnObj*>(payload));
-            scheduleOnce([this, nextTurn](float) { delay_NextTurn_Step_1(nextTurn.get()); }, kTrickWinDelay,
-                         nextStepKey("catte_next_turn_1"));
+        case kNewNotify_Catte_NextTurn:
+            onTrickEnd(payload);
             break;
-        }
         case kNewNotify_Catte_EatCard: {
+            // A taken card turns down even when the next trick begins first.
             const auto eat = keepModel(dynamic_cast<CatteEatCardObj*>(payload));
-            scheduleOnce([this, eat](float) { delay_EatCard(eat.get()); }, kEatDelay, nextStepKey("catte_eat"));
+            const auto takeDown = [this, eat] { delay_EatCard(eat.get()); };
+            scheduleStep(StepSpan::Trick, kEatDelay, takeDown, takeDown);
             break;
         }
         case kNewNotify_Catte_Status:
@@ -449,10 +451,11 @@ void NewGameCatteScene::notification(int code, engine::Ref* payload) {
             onShowCard(payload);
             break;
         case kNewNotify_Catte_Result: {
+            beginNextTrick();
             resultFlag = true;
             hideAllButton();
             const auto result = keepModel(dynamic_cast<CatteStopObj*>(payload));
-            scheduleResultStep([this, result] { delay_ShowAllCard(result.get()); });
+            scheduleStep(StepSpan::Hand, kResultStepDelay, [this, result] { delay_ShowAllCard(result.get()); });
             break;
         }
         case kNewNotify_Catte_StopGame:
@@ -461,6 +464,7 @@ void NewGameCatteScene::notification(int code, engine::Ref* payload) {
             gameEnd();
             break;
         case kNewNotify_Catte_ForceFinish:
+            beginNextTrick();
             hideAllButton();
             timeLine->setVisible(false);
             notification_CardShow(payload);
@@ -490,7 +494,10 @@ void NewGameCatteScene::onSeatsUpdated() {
 void NewGameCatteScene::onMoveCard(engine::Ref* payload) {
     const auto* move = dynamic_cast<CatteMoveObj*>(payload);
     if (move == nullptr) return;
-    moveCardAtSeat(seatOf(move->getCardInfo()->getUserID()), move->getCardInfo()->getCardID_GameCatte());
+    const int seat = seatOf(move->getCardInfo()->getUserID());
+    // The player's card is down: whoever leads, this trick's lead is no longer the player's to make.
+    if (seat == 0) leadFlag = false;
+    moveCardAtSeat(seat, move->getCardInfo()->getCardID_GameCatte());
     if (!hand->getHasFirstMoveCard()) hand->setHasFirstMoveCard(true);
     for (CardsetOfUserCatte* pile : piles) {
         if (!pile->getHasFirstMoveCard()) pile->setHasFirstMoveCard(true);
@@ -500,7 +507,9 @@ void NewGameCatteScene::onMoveCard(engine::Ref* payload) {
 void NewGameCatteScene::onFoldCard(engine::Ref* payload) {
     const auto* move = dynamic_cast<CatteMoveObj*>(payload);
     if (move == nullptr) return;
-    foldCardAtSeat(seatOf(move->getCardInfo()->getUserID()), move->getCardInfo()->getCardID_GameCatte());
+    const int seat = seatOf(move->getCardInfo()->getUserID());
+    if (seat == 0) leadFlag = false;
+    foldCardAtSeat(seat, move->getCardInfo()->getCardID_GameCatte());
     for (CardsetOfUserCatte* pile : piles) {
         if (!pile->getHasFirstFoldCard()) pile->setHasFirstFoldCard(true);
     }
@@ -526,6 +535,9 @@ void NewGameCatteScene::onStatus(engine::Ref* payload) {
 void NewGameCatteScene::onShowCard(engine::Ref* payload) {
     const auto* move = dynamic_cast<CatteMoveObj*>(payload);
     if (move == nullptr) return;
+    // A show that closes a trick comes after that trick's end, in the same command.
+    if (move->getCatteNextTurnObj() != closingTrick.get()) beginNextTrick();
+    showingPhase = true;
     const int cardId = move->getCardInfo()->getCardID_GameCatte();
     engine::Log::format("show-card : %d ", cardId);
     hideAllButton();
@@ -564,31 +576,60 @@ void NewGameCatteScene::receivePlayerJoinGame() {
 
 // --- End of a trick ---
 
-void NewGameCatteScene::delay_NextTurn_Step_1(CatteNextTurnObj* nextTurn) {
+void NewGameCatteScene::onTrickEnd(engine::Ref* payload) {
+    beginNextTrick();
+    const auto nextTurn = keepModel(dynamic_cast<CatteNextTurnObj*>(payload));
     if (nextTurn == nullptr) return;
-    if (nextTurn->getIsEndTurn()) {
-        const int seat = seatOf(nextTurn->getNextUserID());
-        if (seat == -1) return;
-        if (hand->getHasFirstMoveCard()) hand->setHasFirstMoveCard(false);
-        for (CardsetOfUserCatte* pile : piles) {
-            if (pile->getHasFirstMoveCard()) pile->setHasFirstMoveCard(false);
-        }
-        if (seat == 0) {
-            eventWinCard();
-        } else {
-            winCardAtSeat(seat);
-        }
+    closingTrick.reset(nextTurn.get());
+    // Cut short, the trick's card still reaches the taker's row, but its turn is not shown again.
+    scheduleStep(
+        StepSpan::Trick, kTrickWinDelay, [this, nextTurn] { delay_NextTurn_Step_1(nextTurn.get()); },
+        [this, nextTurn] {
+            if (takeTrick(*nextTurn)) openTrick(*nextTurn);
+        });
+}
+
+void NewGameCatteScene::beginNextTrick() {
+    if (!closingTrick) return;
+    closingTrick.reset();
+    beginSpan(StepSpan::Trick);
+}
+
+bool NewGameCatteScene::takeTrick(const CatteNextTurnObj& nextTurn) {
+    if (!nextTurn.getIsEndTurn()) return true;
+    const int seat = seatOf(nextTurn.getNextUserID());
+    if (seat == -1) return false;
+    if (hand->getHasFirstMoveCard()) hand->setHasFirstMoveCard(false);
+    for (CardsetOfUserCatte* pile : piles) {
+        if (pile->getHasFirstMoveCard()) pile->setHasFirstMoveCard(false);
     }
+    if (seat == 0) {
+        eventWinCard();
+    } else {
+        winCardAtSeat(seat);
+    }
+    return true;
+}
+
+void NewGameCatteScene::openTrick(const CatteNextTurnObj& nextTurn) {
+    leadFlag = me() != nullptr && me()->getUserID() == nextTurn.getNextUserID();
+    removeAllStatusCard(false);
+    if (nextTurn.getIsShowCard() != 0) showingPhase = true;
+}
+
+void NewGameCatteScene::delay_NextTurn_Step_1(CatteNextTurnObj* nextTurn) {
+    if (nextTurn == nullptr || !takeTrick(*nextTurn)) return;
     const auto kept = keepModel(nextTurn);
-    scheduleOnce([this, kept](float) { delay_NextTurn_Step_2(kept.get()); }, kNextTrickDelay,
-                 nextStepKey("catte_next_turn_2"));
+    scheduleStep(
+        StepSpan::Trick, kNextTrickDelay, [this, kept] { delay_NextTurn_Step_2(kept.get()); },
+        [this, kept] { openTrick(*kept); });
 }
 
 void NewGameCatteScene::delay_NextTurn_Step_2(CatteNextTurnObj* nextTurn) {
     if (nextTurn == nullptr) return;
+    closingTrick.reset();
     const int next = nextTurn->getNextUserID();
-    leadFlag = me() != nullptr && me()->getUserID() == next;
-    removeAllStatusCard(false);
+    openTrick(*nextTurn);
     const bool showing = nextTurn->getIsShowCard() != 0;
     if (showing) createLabelVongChungBai();
     receiveTurn(engine::BoxedInt::create(seatOf(next)), showing);
@@ -599,20 +640,6 @@ void NewGameCatteScene::delay_NextTurn_Step_2(CatteNextTurnObj* nextTurn) {
 void NewGameCatteScene::delay_EatCard(CatteEatCardObj* eat) {
     if (eat == nullptr) return;
     foldEatCardAtSeat(seatOf(eat->getLastUserID()), Card::kNoCard);
-}
-
-std::string NewGameCatteScene::nextStepKey(const char* name) { return name + std::to_string(++stepSerial); }
-
-void NewGameCatteScene::scheduleResultStep(const std::function<void()>& step) {
-    const std::string key = nextStepKey("catte_result");
-    resultStepKeys.push_back(key);
-    scheduleOnce([step](float) { step(); }, kResultStepDelay, key);
-}
-
-// A result still pending when its hand ends would land on the next one.
-void NewGameCatteScene::cancelResultSteps() {
-    for (const std::string& key : resultStepKeys) unschedule(key);
-    resultStepKeys.clear();
 }
 
 void NewGameCatteScene::createLabelVongChungBai() {
@@ -651,7 +678,8 @@ void NewGameCatteScene::createLabelVongChungBai() {
 
 void NewGameCatteScene::gameEnd() {
     NewGameBoardScene::gameEnd();
-    cancelResultSteps();
+    closingTrick.reset();
+    showingPhase = false;
     dealtCount = 0;
     myPanel->setClockVisible(false);
     myPanel->setVisible(true);
@@ -684,7 +712,7 @@ void NewGameCatteScene::delay_ShowAllCard(CatteStopObj* result) {
         if (seat != -1) showAllCardAtSeat(seat, info->getCardID_6th(), info->getUserID() == winner);
     }
     const auto kept = keepModel(result);
-    scheduleResultStep([this, kept] { delay_ResultGame(kept.get()); });
+    scheduleStep(StepSpan::Hand, kResultStepDelay, [this, kept] { delay_ResultGame(kept.get()); });
 }
 
 void NewGameCatteScene::delay_ResultGame(CatteStopObj* result) {
@@ -763,11 +791,19 @@ void NewGameCatteScene::notification_Rank(engine::Ref* boxedSeat) {
 
 void NewGameCatteScene::receiveDrawCardReconnect(engine::Ref* payload) {
     NewGameBoardScene::receiveDrawCardReconnect(payload);
+    closingTrick.reset();
     disablePanelReconnect();
     const auto* reload = dynamic_cast<CatteReloadObj*>(payload);
     if (reload == nullptr || roomController->getPlayerAtSeat(0) == nullptr || me() == nullptr) return;
     hideAllButton();
-    if (reload->getUserIdInTurn() == me()->getUserID()) showAllButton(false);
+    // What the trick allows, as without a reconnect: the leader may not fold, the showing phase
+    // shows.
+    const bool inTurn = reload->getUserIdInTurn() == me()->getUserID();
+    const CardInfoObj* leading = reload->getMaxCardInfoObj();
+    const bool trickLed = leading != nullptr && leading->getCardID_GameCatte() != Card::kNoCard;
+    showingPhase = reload->getStage() > kLastTrickStage;
+    leadFlag = inTurn && !trickLed;
+    if (inTurn) showAllButton(showingPhase);
     if (roomController->getStatusGame() == NewGameCoreController::kStatusPlaying) myPanel->visible(false);
     notification_PlayingGame(payload);
     const CatteInfoObj* mine = reload->getCatteInfoWithUserID(me()->getUserID());

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
+#include "Controller/NewGameCoreController/NewCatteController/CatteNextTurnObj.h"
 #include "engine/BoxedInt.h"
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/ui/Control.h"
 #include "games/NewGameBoardScene.h"
@@ -21,7 +21,6 @@ class ControlButton;
 }  // namespace engine
 class CatteEatCardObj;
 class CatteInfoObj;
-class CatteNextTurnObj;
 class CatteReloadObj;
 class CatteStopObj;
 
@@ -41,6 +40,8 @@ public:
     static constexpr float kNextTrickDelay = 0.25f;
     static constexpr float kEatDelay = 0.6f;
     static constexpr float kResultStepDelay = 1.0f;
+    // Stages 0 to 3 are tricks; a later one is the showing phase.
+    static constexpr int kLastTrickStage = 3;
 
     // A new engine scene holding a new table.
     static engine::Scene* scene();
@@ -116,6 +117,7 @@ public:
     int getDisplaySeat() const { return displaySeat; }
     bool getLeadFlag() const { return leadFlag; }
     bool getResultFlag() const { return resultFlag; }
+    bool getShowingPhase() const { return showingPhase; }
 
     std::string getTypeName() const override { return "NewGameCatteScene"; }
 
@@ -135,12 +137,14 @@ private:
     void onFoldCard(engine::Ref* payload);
     void onStatus(engine::Ref* payload);
     void onShowCard(engine::Ref* payload);
+    void onTrickEnd(engine::Ref* payload);
     void onSeatsUpdated();
-    // Each delayed step carries its own model under its own key, so a quick second notice never
-    // replaces the first one's step.
-    std::string nextStepKey(const char* name);
-    void scheduleResultStep(const std::function<void()>& step);
-    void cancelResultSteps();
+    // A trick's end: the taker's card to its fold row; false when the taker is not at the table.
+    bool takeTrick(const CatteNextTurnObj& nextTurn);
+    // What the next trick starts from: its leader, the last trick's badges gone, its phase.
+    void openTrick(const CatteNextTurnObj& nextTurn);
+    // The first move, turn, early win or result after a trick's end begins the next trick.
+    void beginNextTrick();
 
     CardsetCattle* hand = nullptr;
     engine::Node* cardHolder = nullptr;
@@ -153,6 +157,7 @@ private:
     engine::ui::ControlButton* playButton = nullptr;
     engine::ui::ControlButton* foldButton = nullptr;
     engine::ui::ControlButton* showButton = nullptr;
-    int stepSerial = 0;
-    std::vector<std::string> resultStepKeys;
+    bool showingPhase = false;
+    // The end of the trick whose steps still run, until the next trick begins.
+    engine::RefPtr<CatteNextTurnObj> closingTrick;
 };

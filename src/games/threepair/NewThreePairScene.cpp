@@ -427,19 +427,10 @@ void NewThreePairScene::onUnloadSound() {
 
 void NewThreePairScene::eventContinueButton() { NewGameBoardScene::eventContinueButton(); }
 
-void NewThreePairScene::runLater(float seconds, std::function<void()> step) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))));
-}
-
 // --- The deal ---
 
 void NewThreePairScene::animationSubcard() {
     NewGameBoardScene::animationSubcard();
-    // A deal that starts while the last one still flies takes its place.
-    for (engine::Node* flying : dealCards) {
-        if (flying->getParent() == this) flying->removeFromParentAndCleanup(true);
-    }
-    dealCards.clear();
     countSubCard = 0;
     dealDeck(dealPlan());
 }
@@ -460,10 +451,7 @@ NewGameBoardScene::DealPlan NewThreePairScene::dealPlan() {
     plan.cardId = 0;
     plan.cardKind = kTypeCardPlay_AceLow;
     plan.easeOwnFlightBackOut = true;
-    plan.onDealt = [this](Card& card, int /*seat*/, int /*round*/) {
-        card.setBack(true);
-        dealCards.pushBack(&card);
-    };
+    plan.onDealt = [](Card& card, int /*seat*/, int /*round*/) { card.setBack(true); };
     plan.target = [this](int seat, int round, const Card& card, const UIPanelUser& panel) {
         if (seat == 0) {
             return engine::Vec2(cardset->getPositionX() + card.getContentSize().width / 2 +
@@ -486,7 +474,6 @@ void NewThreePairScene::callbackCardMove(engine::Node* node) {
     if (card == nullptr) return;
     card->retain();
     card->removeFromParentAndCleanup(false);
-    dealCards.eraseObject(card);
     NewThreePairController* room = controller();
     const CardInfoObj* mine = room != nullptr ? room->getMyListCards() : nullptr;
     const engine::RefVector<engine::BoxedInt> ids =
@@ -502,10 +489,7 @@ void NewThreePairScene::callbackCardMove(engine::Node* node) {
     card->release();
 }
 
-void NewThreePairScene::callbackCardRemove(engine::Node* card) {
-    dealCards.eraseObject(card);
-    card->removeFromParentAndCleanup(true);
-}
+void NewThreePairScene::callbackCardRemove(engine::Node* card) { card->removeFromParentAndCleanup(true); }
 
 // --- Notifications ---
 
@@ -524,7 +508,8 @@ void NewThreePairScene::notification(int code, engine::Ref* payload) {
             break;
         case kNewNotify_ThreePair_FirstTurn:
             if (boxed != nullptr && boxed->getValue() == 0) showAllButton(true);
-            runLater(kPairsAfterStart, [this] { delay_ShowPairCardAfterStarGame(kPairsAfterStart); });
+            scheduleStep(StepSpan::Hand, kPairsAfterStart,
+                         [this] { delay_ShowPairCardAfterStarGame(kPairsAfterStart); });
             break;
         case kNewNotify_ThreePair_Turn:
             if (boxed != nullptr) receiveTurn(boxed->getValue(), true);
@@ -613,9 +598,10 @@ void NewThreePairScene::onMakePair(engine::Ref* payload) {
     const int seat = room->getSeatWithID(pair->getUserID());
     cardset->getCardToPairPos(seat, pair->getBoardCardID());
     const int handCard = pair->getMyCardID();
-    runLater(kHandCardAfterPair, [this, seat, handCard] { cardset->playCardToPairPos(seat, oneCard(handCard)); });
+    scheduleStep(StepSpan::Hand, kHandCardAfterPair,
+                 [this, seat, handCard] { cardset->playCardToPairPos(seat, oneCard(handCard)); });
     showPairText(seat, static_cast<int>(pair->getTimeAnimation()));
-    runLater(pair->getTimeAnimation(), [] {
+    scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [] {
         if (NewThreePairController* current = controller()) current->request_AnimationDone();
     });
 }
@@ -624,7 +610,7 @@ void NewThreePairScene::onEat(engine::Ref* payload) {
     auto* eat = payloadAs<ThreePairEatObj>(payload, kNewNotify_ThreePair_EatCard);
     if (eat == nullptr) return;
     auto kept = keep(eat);
-    runLater(eat->getTimeDelay(), [this, kept] {
+    scheduleStep(StepSpan::Hand, eat->getTimeDelay(), [this, kept] {
         NewThreePairController* room = controller();
         const ThreePairEatObj* model = kept->get();
         const int seatLast = room != nullptr ? room->getSeatWithID(model->getLastUserID()) : -1;
@@ -633,8 +619,8 @@ void NewThreePairScene::onEat(engine::Ref* payload) {
         if (seatLast >= 0 && seatEat >= 0) {
             cardset->moveLastOneCardToCreatePair(seatLast, seatEat);
             const int handCard = model->getMyPairCardID();
-            runLater(kHandCardAfterPair,
-                     [this, seatEat, handCard] { cardset->playCardToPairPos(seatEat, oneCard(handCard)); });
+            scheduleStep(StepSpan::Hand, kHandCardAfterPair,
+                         [this, seatEat, handCard] { cardset->playCardToPairPos(seatEat, oneCard(handCard)); });
         }
         showPairText(seatEat, static_cast<int>(model->getTimeAnimation()));
     });
@@ -738,7 +724,7 @@ void NewThreePairScene::onResult(engine::Ref* payload) {
     hideAllButton();
     if (finish == nullptr) return;
     auto kept = keep(finish);
-    runLater(kRankAfterResult, [this, kept] {
+    scheduleStep(StepSpan::Hand, kRankAfterResult, [this, kept] {
         NewThreePairController* room = controller();
         if (room == nullptr) return;
         const CardInfoObj* winner = kept->get()->getWinInfoObj();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/BoxedInt.h"
@@ -131,8 +130,6 @@ private:
     engine::Vec2 seatAnchor(int seat) const;
     engine::Vec2 captionPosition(int seat) const;
     void showCaption(int seat, int seconds, const char* frame, const char* doneLog);
-    // `step` runs `seconds` from now as an action of the table, so it ends with the table.
-    void runLater(float seconds, std::function<void()> step);
     void emptyHolders();
     void hideTurnBar();
     void onPlayed(engine::Ref* payload);
@@ -155,8 +152,6 @@ private:
     engine::ui::ControlButton* drawButton = nullptr;
     int countSubCard = 0;
     bool isSubCardDone = false;
-    // The cards of the running deal still in flight, stopped when the next deal starts.
-    engine::RefVector<engine::Node> dealCards;
     LayourEffect* thiepBaiGlow = nullptr;
     engine::ui::ImageView* bannerImage = nullptr;
     engine::Label* bannerLabel = nullptr;

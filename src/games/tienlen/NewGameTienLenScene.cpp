@@ -42,7 +42,6 @@ constexpr int kDealSeats = 4;
 constexpr int kNominalCardWidth = 83;
 constexpr int kLowestTwo = 48;
 constexpr float kPunishDelay = 0.5f;
-const char* const kPunishKey = "NewGameTienLenScene::delay_showPunish";
 
 const char* const kTableSounds[] = {
     "Sound/tienlen/ChetMayNe2.mp3",  "Sound/tienlen/ChetMayNe.mp3", "Sound/tienlen/DoDi.mp3",
@@ -187,6 +186,8 @@ void NewGameTienLenScene::notification(int code, engine::Ref* payload) {
             gameStart();
             break;
         case kNewNotify_TienLen_Turn:
+            // A special combination's picture belongs to the move that made it.
+            beginSpan(StepSpan::Turn);
             receiveTurn(payload);
             break;
         case kNewNotify_TienLen_MoveCard:
@@ -210,7 +211,7 @@ void NewGameTienLenScene::notification(int code, engine::Ref* payload) {
             receiveDrawCardReconnect(payload);
             break;
         case kNewNotify_TienLen_Punish:
-            schedule([this](float dt) { delay_showPunish(dt); }, kPunishDelay, kPunishKey);
+            scheduleStep(StepSpan::Turn, kPunishDelay, [this] { delay_showPunish(kPunishDelay); });
             break;
         default:
             break;
@@ -218,7 +219,6 @@ void NewGameTienLenScene::notification(int code, engine::Ref* payload) {
 }
 
 void NewGameTienLenScene::delay_showPunish(float /*dt*/) {
-    unschedule(kPunishKey);
     if (NewTienLenController* controller = NewTienLenController::getInstance())
         receivePunish(controller->getTLPunishObj());
 }
