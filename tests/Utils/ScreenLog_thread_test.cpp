@@ -9,6 +9,7 @@
 #include "Utils/ScreenLog.h"
 #include "Utils/screenLogMessage.h"
 #include "engine/Director.h"
+#include "engine/WallClock.h"
 #include "support/EngineScope.h"
 #include "support/FrameStepper.h"
 
@@ -17,6 +18,8 @@
 TEST(ScreenLogThreadTest, WritersOnManyThreadsNeverMixTheirLines) {
     EngineScope scope;
     engine::Director::getInstance()->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::NoBorder);
+    // Held still, so no line ages past the time-out however long the writers take.
+    engine::WallClock::set(1000000);
     auto* screenLog = new ScreenLog();
     screenLog->setLevelMask(63);
     screenLog->setTimeoutSeconds(15);
@@ -49,4 +52,5 @@ TEST(ScreenLogThreadTest, WritersOnManyThreadsNeverMixTheirLines) {
         EXPECT_NE(entry->getLabel(), nullptr);
     }
     screenLog->release();
+    engine::WallClock::useRealTime();
 }

@@ -1,7 +1,5 @@
 #include "app/LobbyEndToEndFixture.h"
 
-#include <chrono>
-
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "engine/ui/PageView.h"
 #include "host/DeviceInfo.h"
@@ -20,7 +18,11 @@ public:
     void sendCommand(int command, const std::string& first, const std::string& second) override {
         desktop_.sendCommand(command, first, second);
     }
-    void sendBytes(const unsigned char* bytes, size_t length) override { desktop_.sendBytes(bytes, length); }
+    // The client sends on the engine's thread, so a count read there after a frame is exact.
+    void sendBytes(const unsigned char* bytes, size_t length) override {
+        ++sends_;
+        desktop_.sendBytes(bytes, length);
+    }
     void showLocalNotification(const std::string& message, int delaySeconds, int id) override {
         desktop_.showLocalNotification(message, delaySeconds, id);
     }
@@ -33,6 +35,7 @@ public:
         desktop_.sendChannelMessage(json);
     }
     size_t heldCount() const { return held_.size(); }
+    size_t sends() const { return sends_; }
     void letTheAnswersGo() {
         for (const std::string& json : held_) desktop_.sendChannelMessage(json);
         held_.clear();
@@ -41,6 +44,7 @@ public:
 private:
     host::DesktopHost& desktop_;
     std::vector<std::string> held_;
+    size_t sends_ = 0;
 };
 
 bool isGameSettingRequest(const DravoMessage& request) {
@@ -165,7 +169,7 @@ TEST_F(LobbyEndToEndTest, ACachedGuestLogInWaitsForTheHostsClientInformationAndC
     ASSERT_TRUE(forwarder->waitFor(Kind::Connected));
     frames.advance(0.5f);
     ASSERT_EQ(lateHost.heldCount(), 1u);
-    EXPECT_FALSE(server.waitForRequests(1, std::chrono::milliseconds(200))) << "no log-in before the information";
+    EXPECT_EQ(lateHost.sends(), 0u) << "no log-in before the information";
 
     lateHost.letTheAnswersGo();
     frames.step(2);

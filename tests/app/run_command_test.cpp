@@ -43,7 +43,9 @@ TEST(RunCommandTest,
      TheDemoGoesThroughAGuestLogInTheLobbyATaiXiuRoundTheShopAndASlotSpinIntoAHandOfTienLenAndStopsByItself) {
     TempFolder folder;
 
-    const ClientRun run = runClient("--demo --settings '" + folder.path() + "settings' --run-for 60", folder);
+    // The tour ends the run by itself after less than a minute of real time; the bound, several
+    // times that, only stops a tour that is stuck, so a busy machine does not cut a good one short.
+    const ClientRun run = runClient("--demo --settings '" + folder.path() + "settings' --run-for 300", folder);
 
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const std::vector<std::string> inOrder = {"screen: NewSplashScene",

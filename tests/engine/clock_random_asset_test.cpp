@@ -10,6 +10,15 @@
 using engine::Random;
 using engine::WallClock;
 
+namespace {
+
+int64_t systemMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
 TEST(WallClockTest, AFrozenClockMovesOnlyWhenAdvanced) {
     WallClock::set(1700000000123LL);
     EXPECT_EQ(WallClock::nowMillis(), 1700000000123LL);
@@ -19,10 +28,12 @@ TEST(WallClockTest, AFrozenClockMovesOnlyWhenAdvanced) {
 
     WallClock::useRealTime();
     WallClock::advance(1000000);  // ignored on real time
-    int64_t system =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    EXPECT_NEAR(static_cast<double>(WallClock::nowMillis()), static_cast<double>(system), 5000.0);
+    // Read between two readings of the system's clock, however long the machine takes between them.
+    const int64_t before = systemMillis();
+    const int64_t now = WallClock::nowMillis();
+    const int64_t after = systemMillis();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, after);
 }
 
 TEST(WallClockTest, LocalTimeBreaksDownInTheLocalZone) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -28,13 +29,18 @@ namespace {
 // frame that delivers it.
 class HttpClientThreadTest : public ::testing::Test {
 protected:
+    // Far beyond what any transfer here takes, even under a sanitizer on a busy machine.
+    static constexpr std::chrono::seconds kPatientTimeout{30};
+    // Longer than the patient time-out, so an answer that comes late still arrives.
+    static constexpr std::chrono::seconds kAnswerWait{60};
+
     void SetUp() override {
         for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
             ::unsetenv(name);
         }
     }
 
-    std::unique_ptr<HttpClient> makeClient(std::chrono::milliseconds timeout = HttpClient::kDefaultTimeout) {
+    std::unique_ptr<HttpClient> makeClient(std::chrono::milliseconds timeout = kPatientTimeout) {
         return std::make_unique<HttpClient>(
             [this](std::function<void()> fn) {
                 engine::Director::getInstance()->getScheduler()->runOnEngineThread(std::move(fn));
@@ -54,7 +60,7 @@ protected:
     // Waits until `count` answers are queued, then delivers them in one frame.
     bool deliver(size_t count) {
         std::unique_lock<std::mutex> lock(mutex_);
-        if (!queuedChanged_.wait_for(lock, std::chrono::seconds(10), [&] { return queued_ >= count; })) return false;
+        if (!queuedChanged_.wait_for(lock, kAnswerWait, [&] { return queued_ >= count; })) return false;
         lock.unlock();
         stepper_.step();
         return responses_.size() == count;
@@ -118,19 +124,25 @@ TEST_F(HttpClientThreadTest, ErrorsTimeOutsOversizedAndBrokenAnswersFailCleanly)
         {"/garbage", notHttp, -1, ""},
     };
     LogCapture log;
-    auto client = makeClient(std::chrono::milliseconds(300));
+    // Only the held answer may time out: the others go to a client that waits far longer than any
+    // transfer takes, however busy the machine.
+    auto impatient = makeClient(std::chrono::milliseconds(300));
+    auto patient = makeClient();
     for (const auto& c : cases) {
         server_.route(c.path, c.reply);
-        get(*client, server_.url(c.path));
+        get(c.reply.held ? *impatient : *patient, server_.url(c.path));
     }
     ASSERT_TRUE(deliver(std::size(cases)));
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const HttpResponse& r = responses_[i];
-        EXPECT_FALSE(r.succeeded) << cases[i].path;
-        EXPECT_TRUE(r.body.empty()) << cases[i].path;
-        EXPECT_EQ(r.statusCode, cases[i].status) << cases[i].path;
-        EXPECT_NE(r.error.find(cases[i].error), std::string::npos) << cases[i].path << ": " << r.error;
-        EXPECT_TRUE(log.anyContains(cases[i].path)) << cases[i].path;
+    for (const auto& c : cases) {
+        // The two clients answer independently, so the answers are matched by address.
+        const auto answered = std::find(addresses_.begin(), addresses_.end(), server_.url(c.path));
+        ASSERT_NE(answered, addresses_.end()) << c.path;
+        const HttpResponse& r = responses_[static_cast<size_t>(answered - addresses_.begin())];
+        EXPECT_FALSE(r.succeeded) << c.path;
+        EXPECT_TRUE(r.body.empty()) << c.path;
+        EXPECT_EQ(r.statusCode, c.status) << c.path;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.path << ": " << r.error;
+        EXPECT_TRUE(log.anyContains(c.path)) << c.path;
     }
     server_.release();
 }

@@ -43,6 +43,11 @@ std::string keyOf(const std::string& url) {
 // them. The default picture is a 100 x 100 file, the round mask 50 x 50.
 class UISpriteUrlThreadTest : public UiTest {
 protected:
+    // Far beyond what any download here takes, even under a sanitizer on a busy machine.
+    static constexpr std::chrono::seconds kPatientTimeout{30};
+    // Longer than the patient time-out, so an answer that comes late still arrives.
+    static constexpr std::chrono::seconds kAnswerWait{60};
+
     void SetUp() override {
         UiTest::SetUp();
         for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
@@ -52,14 +57,7 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths({});
         folder.write("Image/Avatar.png", ImageFixtures::png(100, 100));
         folder.write("Image/maskAvatar.png", ImageFixtures::png(50, 50));
-        client = std::make_unique<host::HttpClient>(
-            [this](std::function<void()> fn) {
-                engine::Director::getInstance()->getScheduler()->runOnEngineThread(std::move(fn));
-                std::lock_guard<std::mutex> lock(mutex);
-                ++queued;
-                queuedChanged.notify_all();
-            },
-            std::chrono::milliseconds(1000));
+        client = makeClient(kPatientTimeout);
         ImageCache::useHttpClient(client.get());
     }
     void TearDown() override {
@@ -67,13 +65,30 @@ protected:
         client.reset();
     }
 
+    std::unique_ptr<host::HttpClient> makeClient(std::chrono::milliseconds timeout) {
+        return std::make_unique<host::HttpClient>(
+            [this](std::function<void()> fn) {
+                engine::Director::getInstance()->getScheduler()->runOnEngineThread(std::move(fn));
+                std::lock_guard<std::mutex> lock(mutex);
+                ++queued;
+                queuedChanged.notify_all();
+            },
+            timeout);
+    }
     // Waits until `count` answers in all have been queued, then delivers them in one frame.
     bool deliver(size_t count) {
         std::unique_lock<std::mutex> lock(mutex);
-        const bool arrived = queuedChanged.wait_for(lock, std::chrono::seconds(10), [&] { return queued >= count; });
+        const bool arrived = queuedChanged.wait_for(lock, kAnswerWait, [&] { return queued >= count; });
         lock.unlock();
         frames.step();
         return arrived;
+    }
+    // One more request, sent by the test, and its answer delivered: the client's one worker serves
+    // requests in the order sent, so every request made before it has reached the server by then.
+    bool requestBehindTheRest(size_t answersSoFar) {
+        server.route("/behind", Reply{404, "text/plain", ""});
+        client->get(server.url("/behind"), [](const host::HttpResponse&) {});
+        return deliver(answersSoFar + 1);
     }
     size_t queuedSoFar() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -115,8 +130,9 @@ TEST_F(UISpriteUrlThreadTest, AnAddressIsFetchedOnceAndShownEverywhereFromTheCac
     EXPECT_EQ(second->getTexture(), fetched);
     first->loadUrl(url.c_str());
     frames.step();
-    EXPECT_EQ(server.requestedPaths(), std::vector<std::string>{"/a.png"});
-    EXPECT_EQ(queuedSoFar(), 1u);
+    ASSERT_TRUE(requestBehindTheRest(1));
+    EXPECT_EQ(server.requestedPaths(), (std::vector<std::string>{"/a.png", "/behind"}));
+    EXPECT_EQ(queuedSoFar(), 2u);
 }
 
 TEST_F(UISpriteUrlThreadTest, TwoSpritesAskingAtOnceSendTwoRequestsAndShowOneTexture) {
@@ -151,7 +167,8 @@ TEST_F(UISpriteUrlThreadTest, AnEmptyOrBuiltInAddressShowsTheDefaultAndFetchesNo
     sprite->loadUrl(nullptr);
     EXPECT_EQ(shownKey(sprite), "Image/Avatar.png");
     frames.step();
-    EXPECT_EQ(server.requestedPaths().size(), 1u);
+    ASSERT_TRUE(requestBehindTheRest(1));
+    EXPECT_EQ(server.requestedPaths(), (std::vector<std::string>{"/c.png", "/behind"}));
 }
 
 TEST_F(UISpriteUrlThreadTest, ADownloadTheSpriteNoLongerWantsIsCachedButNotShown) {
@@ -220,16 +237,20 @@ TEST_F(UISpriteUrlThreadTest, AFailedOrUndecodableDownloadKeepsTheDefaultPicture
         {"/stalled.png", Reply{200, "image/png", ImageFixtures::png(4, 4), false, true}, true},
     };
     LogCapture log;
+    // Only the stalled answer may time out, on a client of its own.
+    const std::unique_ptr<host::HttpClient> impatient = makeClient(std::chrono::milliseconds(1000));
     UISpriteUrl* sprite = makeSprite();
     size_t answers = 0;
     for (const Case& c : cases) {
         server.route(c.path, c.reply);
+        ImageCache::useHttpClient(c.reply.held ? impatient.get() : client.get());
         const std::string url = server.url(c.path);
         sprite->loadUrl(url.c_str());
         ASSERT_TRUE(deliver(++answers)) << c.path;
         EXPECT_EQ(shownKey(sprite), "Image/Avatar.png") << c.path;
         EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(keyOf(url)), nullptr) << c.path;
     }
+    ImageCache::useHttpClient(client.get());
     for (const std::string url : {"ftp://127.0.0.1/a.png", "file:///etc/passwd", "javascript:alert(1)"}) {
         sprite->loadUrl(url.c_str());
         ASSERT_TRUE(deliver(++answers)) << url;
