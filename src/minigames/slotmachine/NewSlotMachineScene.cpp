@@ -1,6 +1,7 @@
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 
 #include <limits>
+#include <optional>
 
 #include "Controller/LanguageObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
@@ -110,7 +111,7 @@ NewSlotMachineScene* NewSlotMachineScene::create() {
 }
 
 NewSlotMachineScene::NewSlotMachineScene()
-    : spinLock_({kNewNotify_SlotMachine_Result}, kAnswerTimeoutSeconds), pickLock_({}, kAnswerTimeoutSeconds) {
+    : spinRequests_(kAnswerTimeoutSeconds), pickLock_({}, kAnswerTimeoutSeconds) {
     Slotmachine_res::addSpriteFramesToCache();
     controller_ = NewSlotMachineController::getInstance();
     lineCount_ = PanelSlotLine::kMaxLines;
@@ -121,7 +122,7 @@ NewSlotMachineScene::NewSlotMachineScene()
     bet_ = bets.empty() ? 0 : bets.front();
     sceneType = kSceneSlotMachine;
     controller_->addNotification(this);
-    spinLock_.setOnRelease([this] { refreshPlaying(); });
+    spinRequests_.setOnGivenUp([this] { onSpinGivenUp(); });
     // The pick answers release it themselves; the hook hears only a refusal, a lost connection or the time-out.
     pickLock_.setOnRelease([this] { givePicksBack(); });
 }
@@ -455,6 +456,11 @@ void NewSlotMachineScene::onAutoSpin() {
         toast(kBonusRefused);
         return;
     }
+    if (!hasBetLevel()) {
+        engine::Log::format("NewSlotMachineScene: money type %d has no bet level; auto spin stays off",
+                            static_cast<int>(moneyType_));
+        return;
+    }
     autoButton_->setVisible(false);
     controller_->setIsAutoRotate(true);
     stopButton_->setVisible(true);
@@ -467,9 +473,21 @@ void NewSlotMachineScene::onStopAutoSpin() {
         return;
     }
     toast(kAutoSpinEnds);
+    endAutoSpin();
+}
+
+void NewSlotMachineScene::endAutoSpin() {
     stopButton_->setVisible(false);
     controller_->setIsAutoRotate(false);
     autoButton_->setVisible(true);
+}
+
+void NewSlotMachineScene::onSpinGivenUp() {
+    if (controller_->getIsAutoRotate()) {
+        engine::Log::write("NewSlotMachineScene: the spin went unanswered; auto spin ends");
+        endAutoSpin();
+    }
+    refreshPlaying();
 }
 
 bool NewSlotMachineScene::refusedToSpin() {
@@ -491,11 +509,10 @@ void NewSlotMachineScene::requestSpin() {
                             static_cast<int>(moneyType_));
         return;
     }
-    if (!spinLock_.acquire()) {
+    if (!spinRequests_.send(moneyType_, bet_)) {
         engine::Log::write("NewSlotMachineScene: a spin request is already out; nothing sent");
         return;
     }
-    requestedMoneyType_ = moneyType_;
     refreshPlaying();
     controller_->request_StartGame_V2(moneyType_, lineCount_, bet_);
 }
@@ -511,7 +528,7 @@ int64_t NewSlotMachineScene::totalBet() const {
     return (bet_ < 0) == (lineCount_ < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
-void NewSlotMachineScene::refreshPlaying() { controller_->setIsPlaying(spinLock_.isHeld() || displaying_); }
+void NewSlotMachineScene::refreshPlaying() { controller_->setIsPlaying(spinRequests_.isOut() || displaying_); }
 
 void NewSlotMachineScene::onActionSlotButtonMoneyType(MoneyType moneyType) {
     play(kTapSound);
@@ -554,6 +571,8 @@ void NewSlotMachineScene::onActionEndSlotButtonLine(int /*count*/) {
 // ---- notifications ----
 
 void NewSlotMachineScene::notification(int code, engine::Ref* payload) {
+    spinRequests_.hear(code);
+    if (code == kNewNotify_Disconnected && controller_->getIsAutoRotate()) endAutoSpin();
     switch (code) {
         case kNewNotify_DialogUpdateMoney:
             onMoneyChange(payload);
@@ -653,7 +672,7 @@ void NewSlotMachineScene::onSpinAnswer() {
     answer->result.reset(controller_->getResultObj());
     answer->bonusGame = controller_->getIsBonusGame();
     answer->jackpot = controller_->getIsJackpot();
-    answer->moneyType = requestedMoneyType_;
+    answer->moneyType = answeredMoneyType(answer->result);
     if (!displaying_) {
         startDisplay(*answer);
         return;
@@ -664,6 +683,18 @@ void NewSlotMachineScene::onSpinAnswer() {
     controller_->setIsBonusGame(bonusGame_);
     controller_->setIsJackpot(jackpot_);
     keptAnswers_.push_back(std::move(answer));
+}
+
+MoneyType NewSlotMachineScene::answeredMoneyType(SlotMachineResultObj* result) {
+    SlotMachineResultItem* spin = result ? result->getGameResult() : nullptr;
+    std::optional<MoneyType> named;
+    if (spin && spin->namesMoneyType()) named = spin->getMoneyType();
+    const std::optional<SpinRequests::Spin> request = spinRequests_.answer(named);
+    refreshPlaying();
+    if (named) return *named;
+    if (request) return request->moneyType;
+    engine::Log::write("NewSlotMachineScene: an answer of no money type and no request; it pays the type on show");
+    return moneyType_;
 }
 
 void NewSlotMachineScene::startDisplay(const KeptAnswer& answer) {
@@ -836,13 +867,17 @@ void NewSlotMachineScene::freeSpinsOrEnd() {
         return;
     }
     controller_->setIsFreeGamePlaying(false);
-    const bool autoContinues = !autoSpinStops_;
+    const bool jackpotEndsAutoSpin = autoSpinStops_;
     endFollowUps();
-    if (autoContinues && controller_->getIsAutoRotate()) {
-        after(1.0f, [this] {
-            if (controller_->getIsAutoRotate()) requestSpin();
-        });
+    if (!controller_->getIsAutoRotate()) return;
+    if (jackpotEndsAutoSpin) {
+        engine::Log::write("NewSlotMachineScene: the jackpot ends auto spin");
+        endAutoSpin();
+        return;
     }
+    after(1.0f, [this] {
+        if (controller_->getIsAutoRotate()) requestSpin();
+    });
 }
 
 void NewSlotMachineScene::showBanner(const std::string& frame, const char* sound, const std::function<void()>& then) {

@@ -13,6 +13,7 @@
 #include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/ui/Widget.h"
+#include "minigames/common/SpinRequests.h"
 #include "minigames/slotmachine/SlotMachineLineObj.h"
 #include "minigames/slotmachine/UIFruitColumn.h"
 #include "minigames/slotmachine/UISlotBonusItem.h"
@@ -146,6 +147,11 @@ private:
     // The playing flag is on while a request is out or a spin, with its follow-ups, is on show.
     void refreshPlaying();
     void onSpinAnswer();
+    // The money type an answer pays: the one it names, else the one its request staked.
+    MoneyType answeredMoneyType(SlotMachineResultObj* result);
+    // The spin request went unanswered (refused, lost, timed out): auto spin ends.
+    void onSpinGivenUp();
+    void endAutoSpin();
     struct KeptAnswer;
     void startDisplay(const KeptAnswer& answer);
     void startSpin();
@@ -209,8 +215,7 @@ private:
         MoneyType moneyType = FREE_MONEY;
     };
 
-    ActionLock spinLock_;
-    MoneyType requestedMoneyType_ = FREE_MONEY;
+    SpinRequests spinRequests_;
     // The answer on show: its spins, its own follow-up flags and the money type it credits.
     engine::RefPtr<SlotMachineResultObj> shownResult_;
     bool bonusGame_ = false;
