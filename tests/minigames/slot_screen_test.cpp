@@ -535,6 +535,49 @@ TEST_F(SlotLateAnswerTest, AnAnswerPaysTheMoneyTypeItNamesWhateverIsUnansweredBe
     EXPECT_EQ(machine->getMyMoneyPanel()->getShownMoney(), kChip + 100);
 }
 
+TEST_F(SlotLockTest, ALateFruitAnswerIsAppliedOnceAndFreesOnlyThePickItNames) {
+    enterFruitGame();
+    engine::TouchInjector::tap(machine->getFruits()[3]);
+    advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f);
+    engine::TouchInjector::tap(machine->getFruits()[4]);
+    ASSERT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 2u);
+
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 3, X2, 50);
+    advance(1.4f);
+    EXPECT_EQ(machine->getBonusHeader()->getShownMoney(), 50) << "the late fruit opens and its win counts";
+    engine::TouchInjector::tap(machine->getFruits()[5]);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 2u) << "fruit 4 is still unanswered";
+
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 4, X2, 30);
+    advance(1.4f);
+    advance(3.0f);
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 4, X2, 30);
+    advance(1.4f);
+    EXPECT_EQ(machine->getBonusHeader()->getShownMoney(), 80) << "a repeated answer counts nothing";
+    EXPECT_LT(machine->getBonusHeader()->getCountDown(), PanelSlotBonusMoney::kCountDownSeconds - 3)
+        << "nor restarts the countdown";
+    engine::TouchInjector::tap(machine->getFruits()[5]);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 3u);
+}
+
+TEST_F(SlotLockTest, AfterTheBombRepeatedAndFruitAnswersAreDroppedAndTheGiftGameTakesOnePick) {
+    enterGiftGame();
+    engine::TouchInjector::tap(machine->getGifts()[0]);
+    ASSERT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 1u);
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 0, BOOM);
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 6, X2, 70);
+    advance(1.4f);
+    engine::TouchInjector::tap(machine->getGifts()[1]);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 1u) << "the gift game did not start over";
+    EXPECT_EQ(machine->getBonusHeader()->getShownMoney(), 0);
+
+    answerPick(SLM_MINIGAME_SELECT_GIFT, 0, X2, 40);
+    answerPick(SLM_MINIGAME_SELECT_GIFT, 0, X2, 40);
+    advance(4.0f);
+    EXPECT_FALSE(slot->getIsBonusGame());
+    EXPECT_FALSE(machine->getBonusHeader()->isVisible());
+}
+
 TEST_F(SlotLockTest, AutoSpinEndsWhenItsSpinIsRefusedOrLost) {
     const struct {
         const char* way;

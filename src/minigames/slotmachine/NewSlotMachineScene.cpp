@@ -332,7 +332,7 @@ void NewSlotMachineScene::createUI_OpenFruit() {
         const FruitPlace& place = kFruitPlaces[i];
         UISlotBonusItem* fruit = UISlotBonusItem::create(
             i, place.item, [this](int index, int64_t money) { onActionBonusItem(index, money); });
-        if (fruit) fruit->setPickGate([this] { return mayPickFruit(); });
+        if (fruit) fruit->setPickGate([this, i] { return mayPickFruit(i); });
         if (!fruit) continue;
         fruit->setPosition(engine::Vec2(place.x, place.y));
         background_->addChild(fruit);
@@ -354,7 +354,7 @@ void NewSlotMachineScene::createUI_OpenGift() {
     for (int i = 0; i < kGifts; ++i) {
         UISlotGiftItem* gift =
             UISlotGiftItem::create(i, types[i], [this](int index, int64_t money) { onActionGiftItem(index, money); });
-        if (gift) gift->setPickGate([this] { return mayPickGift(); });
+        if (gift) gift->setPickGate([this, i] { return mayPickGift(i); });
         if (!gift) continue;
         gift->setPosition(engine::Vec2(xs[i], 300));
         background_->addChild(gift);
@@ -642,26 +642,43 @@ void NewSlotMachineScene::onJackpotUpdate(engine::Ref* payload) {
 void NewSlotMachineScene::onFruitOpened(engine::Ref* payload) {
     auto* pick = dynamic_cast<SlotMachineMiniGameObj*>(payload);
     if (!pick) return;
-    pickLock_.release();
     const int index = pick->getSelectedIndex();
+    answerPick(false, index);
     if (index < 0 || static_cast<size_t>(index) >= fruits_.size()) {
         engine::Log::format("NewSlotMachineScene: fruit %d is not on the screen; answer dropped", index);
         return;
     }
+    UISlotBonusItem* fruit = fruits_[static_cast<size_t>(index)];
+    if (giftGame_ || bombAnswered_) {
+        engine::Log::format("NewSlotMachineScene: an answer for fruit %d after the bomb; dropped", index);
+        return;
+    }
+    if (fruit->isHidden()) {
+        engine::Log::format("NewSlotMachineScene: fruit %d was answered already; answer dropped", index);
+        return;
+    }
+    // Opened from now on, so a repeated answer finds it answered.
+    fruit->setHidden(true);
     fruitRevealing_ = true;
-    if (pick->isBoomb()) bombAnswered_ = true;
-    fruits_[static_cast<size_t>(index)]->animation_bonus(pick->isBoomb(), pick->getWinMoney());
+    // An amount of 0 ends the fruit game as the bomb does.
+    if (pick->isBoomb() || pick->getWinMoney() == 0) bombAnswered_ = true;
+    fruit->animation_bonus(pick->isBoomb(), pick->getWinMoney());
 }
 
 void NewSlotMachineScene::onGiftOpened(engine::Ref* payload) {
     auto* pick = dynamic_cast<SlotMachineMiniGameObj*>(payload);
     if (!pick) return;
-    pickLock_.release();
     const int index = pick->getSelectedIndex();
+    answerPick(true, index);
     if (index < 0 || static_cast<size_t>(index) >= gifts_.size()) {
         engine::Log::format("NewSlotMachineScene: gift %d is not on the screen; answer dropped", index);
         return;
     }
+    if (!giftGame_ || giftAnswered_) {
+        engine::Log::format("NewSlotMachineScene: an answer for gift %d after the gift game's; dropped", index);
+        return;
+    }
+    giftAnswered_ = true;
     gifts_[static_cast<size_t>(index)]->animation_OpenGift(pick->getResultType(), pick->getWinMoney());
 }
 
@@ -1037,21 +1054,41 @@ void NewSlotMachineScene::showUI_OpenGift() {
     for (UISlotGiftItem* gift : gifts_) gift->reset();
     giftGame_ = true;
     giftPicked_ = false;
+    giftAnswered_ = false;
 }
 
-bool NewSlotMachineScene::mayPickFruit() {
-    if (giftGame_ || bombAnswered_ || fruitRevealing_) return false;
-    return pickLock_.acquire();
+bool NewSlotMachineScene::mayPickFruit(int index) {
+    if (giftGame_ || bombAnswered_ || fruitRevealing_ || !pickLock_.acquire()) return false;
+    lockedPickIsGift_ = false;
+    lockedPick_ = index;
+    return true;
 }
 
-bool NewSlotMachineScene::mayPickGift() {
-    if (!giftGame_ || giftPicked_ || !pickLock_.acquire()) return false;
+bool NewSlotMachineScene::mayPickGift(int index) {
+    if (!giftGame_ || giftPicked_ || giftAnswered_ || !pickLock_.acquire()) return false;
+    lockedPickIsGift_ = true;
+    lockedPick_ = index;
     giftPicked_ = true;
     bonusHeader_->stopCountDown();
     return true;
 }
 
+void NewSlotMachineScene::answerPick(bool gift, int index) {
+    if (!pickLock_.isHeld()) return;
+    if (lockedPickIsGift_ != gift || lockedPick_ != index) {
+        engine::Log::format("NewSlotMachineScene: the late answer of pick %d; the pick out keeps its lock", index);
+        return;
+    }
+    pickLock_.release();
+}
+
 void NewSlotMachineScene::givePicksBack() {
+    // A pick whose stage has been decided meanwhile (a late bomb, a late gift) has nothing to give back.
+    const bool stageOver = giftGame_ ? giftAnswered_ : bombAnswered_ || !bonusGame_;
+    if (stageOver) {
+        engine::Log::write("NewSlotMachineScene: the bonus pick went unanswered after its stage ended");
+        return;
+    }
     engine::Log::write("NewSlotMachineScene: the bonus pick went unanswered; the items take taps again");
     if (giftGame_) {
         giftPicked_ = false;

@@ -160,9 +160,12 @@ private:
     void endFollowUps();
     void endDisplayIfDone();
     // One bonus pick out at a time; a gift game takes one pick, the fruit game none after the bomb.
-    bool mayPickFruit();
-    bool mayPickGift();
+    bool mayPickFruit(int index);
+    bool mayPickGift(int index);
     void givePicksBack();
+    // Frees the pick lock when the answer names the pick that holds it; a late answer for an
+    // earlier pick frees nothing.
+    void answerPick(bool gift, int index);
     void onHistoryAnswer();
     void onMoneyChange(engine::Ref* payload);
     void onJackpotUpdate(engine::Ref* payload);
@@ -226,8 +229,12 @@ private:
     int creditsToCome_ = 0;
     bool autoSpinStops_ = false;
     ActionLock pickLock_;
+    // The pick that holds the lock: a gift or a fruit, and its index.
+    bool lockedPickIsGift_ = false;
+    int lockedPick_ = -1;
     bool giftGame_ = false;
     bool giftPicked_ = false;
+    bool giftAnswered_ = false;
     bool bombAnswered_ = false;
     bool fruitRevealing_ = false;
     // Answers that came while another was on show, in their order.
