@@ -369,3 +369,102 @@ TEST_F(MiniPokerSpinTest, MoneyAtTheLimitsGoesThroughEveryAnswerWithoutOverflow)
     }
     EXPECT_EQ(gold(), expected) << "each win added, saturated at the limits";
 }
+
+namespace {
+
+// A gold spin given up, a switch to chip and a chip spin that goes out: the late gold answer comes.
+class MiniPokerLateAnswerTest : public MiniPokerSpinTest {
+protected:
+    int64_t chip() const { return NewLoginController::getInstance()->getUserMoney(PAID_MONEY); }
+    static MiniPokerMessage named(MiniPokerMessage answer, MoneyType type) {
+        answer.mutable_resultmsg()->set_moneytype(type);
+        return answer;
+    }
+    void goldGivenUpThenChipOut(const std::function<void()>& givenUp) {
+        tap(Tag::MINI_POKER_BTN_ROTATE);
+        givenUp();
+        tap(Tag::MINI_POKER_BTN_CHIP);
+        tap(Tag::MINI_POKER_BTN_ROTATE);
+        ASSERT_EQ(starts().size(), 2u);
+        ASSERT_EQ(starts()[1].moneytype(), PAID_MONEY);
+    }
+};
+
+}  // namespace
+
+TEST_F(MiniPokerLateAnswerTest, ALateAnswerThatNamesNoMoneyTypePaysWhatTheOldestUnansweredRequestStaked) {
+    goldGivenUpThenChipOut([this] { advance(NewMiniPokerScene::kAnswerTimeoutSeconds + 0.1f); });
+    resultArrives(MP_2DOI, 150);
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    EXPECT_EQ(starts().size(), 2u) << "the chip spin still holds the lock";
+    advance(2.5f);
+    EXPECT_EQ(gold(), kGold + 150);
+    EXPECT_EQ(chip(), kChip);
+    EXPECT_EQ(plays(kWin), 1u) << "150 lies between one and three gold bets of 100";
+    EXPECT_EQ(plays(kBigWin), 0u);
+    EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), kChip) << "the chip balance on show does not roll";
+    EXPECT_TRUE(poker->getIsPlaying()) << "the chip answer is still to come";
+
+    resultArrives(MP_NONE, 5);
+    advance(2.5f);
+    EXPECT_EQ(chip(), kChip + 5);
+    EXPECT_FALSE(poker->getIsPlaying());
+}
+
+TEST_F(MiniPokerLateAnswerTest, AnAnswerPaysTheMoneyTypeItNamesWhateverIsUnansweredBeforeIt) {
+    goldGivenUpThenChipOut([this] { serverSends(SYSTEM_CMD, serverNotice(1, "Busy")); });
+    serverSends(MINI_POKER_CMD, named(result(MP_NONE, 5, {1, 2, 3, 4, 5}, {}), PAID_MONEY));
+    advance(5.0f + 2.5f);
+    EXPECT_EQ(chip(), kChip + 5);
+    EXPECT_EQ(gold(), kGold);
+    EXPECT_FALSE(poker->getIsPlaying()) << "the chip answer freed its own request's lock";
+
+    serverSends(MINI_POKER_CMD, named(result(MP_2DOI, 150, {1, 2, 3, 4, 5}, {}), FREE_MONEY));
+    advance(5.0f + 2.5f);
+    EXPECT_EQ(gold(), kGold + 150);
+    EXPECT_EQ(chip(), kChip + 5);
+    EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), kChip + 5);
+}
+
+TEST_F(MiniPokerSpinTest, AutoSpinEndsWhenItsSpinIsRefusedOrLost) {
+    const struct {
+        const char* way;
+        std::function<void()> out;
+        bool connectionLost;
+    } ways[] = {
+        {"no answer in time", [this] { advance(NewMiniPokerScene::kAnswerTimeoutSeconds + 0.1f); }, false},
+        {"a server banner", [this] { serverSends(SYSTEM_CMD, serverNotice(2, "Maintenance at noon")); }, false},
+        {"a lost connection", [this] { client.host().deliverDisconnected(); }, true},
+        {"a server error", [this] { client.host().deliverConnectionFailed(); }, true},
+    };
+    size_t sent = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        tap(Tag::MINI_POKER_BTN_AUTO_ROTATE);
+        ASSERT_EQ(starts().size(), ++sent);
+        way.out();
+        step();
+        EXPECT_FALSE(poker->getIsAutoRotate());
+        EXPECT_TRUE(button(Tag::MINI_POKER_BTN_AUTO_ROTATE)->isVisible());
+        EXPECT_FALSE(button(Tag::MINI_POKER_BTN_STOP_AUTO_ROTATE)->isVisible());
+        for (int tag : {SceneBase::kTagNotice, SceneBase::kTagNoticeToLogin, SceneBase::kTagError}) {
+            mini->removeChildByTag(tag);
+        }
+        step();
+        if (way.connectionLost) client.connect();
+    }
+}
+
+TEST_F(MiniPokerSpinTest, AutoSpinWithoutABetLevelTurnsNothingOn) {
+    MiniPokerMessage goldOnly = dataAnswer();
+    goldOnly.mutable_getdatamsg()->mutable_rewards()->RemoveLast();
+    goldOnly.mutable_getdatamsg()->mutable_rewards()->RemoveLast();
+    serverSends(MINI_POKER_CMD, goldOnly);
+    tap(Tag::MINI_POKER_BTN_CHIP);
+    ASSERT_TRUE(mini->getBetLevels().empty());
+    tap(Tag::MINI_POKER_BTN_AUTO_ROTATE);
+    EXPECT_FALSE(poker->getIsAutoRotate());
+    EXPECT_TRUE(button(Tag::MINI_POKER_BTN_AUTO_ROTATE)->isVisible());
+    EXPECT_FALSE(button(Tag::MINI_POKER_BTN_STOP_AUTO_ROTATE)->isVisible());
+    EXPECT_TRUE(starts().empty());
+}

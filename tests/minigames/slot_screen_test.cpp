@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
@@ -467,4 +468,197 @@ TEST_F(SlotLockTest, MoneyAtTheLimitsGoesThroughEveryAnswerWithoutOverflow) {
         EXPECT_FALSE(slot->getIsPlaying());
     }
     EXPECT_EQ(gold(), expected) << "each spin's sum added, saturated at the limits";
+}
+
+namespace {
+
+// A gold spin given up, a switch to chip and a chip spin that goes out: the late gold answer comes.
+class SlotLateAnswerTest : public SlotLockTest {
+protected:
+    int64_t chip() const { return NewLoginController::getInstance()->getUserMoney(PAID_MONEY); }
+    static SlotMachineMessage named(SlotMachineMessage answer, MoneyType type) {
+        answer.mutable_resultmsg()->mutable_result(0)->set_moneytype(type);
+        return answer;
+    }
+    void goldGivenUpThenChipOut(bool byNotice) {
+        tap(Tag::SLOT_BTN_ROTATE);
+        if (byNotice) {
+            serverSends(SYSTEM_CMD, serverNotice(1, "Busy"));
+        } else {
+            advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f);
+        }
+        switchTo(PAID_MONEY);
+        tap(Tag::SLOT_BTN_ROTATE);
+        ASSERT_EQ(sentOf(SLM_START_V2).size(), 2u);
+        ASSERT_EQ(sentOf(SLM_START_V2)[1].startmsg().moneytype(), PAID_MONEY);
+    }
+    // Plays the answer on show to its credit (one winning line).
+    void playToCredit() {
+        untilReelsStop();
+        advance(0.7f * 2 + 2.1f);
+    }
+};
+
+}  // namespace
+
+TEST_F(SlotLateAnswerTest, ALateAnswerThatNamesNoMoneyTypePaysTheTypeOfTheOldestUnansweredRequest) {
+    goldGivenUpThenChipOut(false);
+    serverSends(SLOT_MACHINE_CMD, result({{0}}));
+    EXPECT_TRUE(slot->getIsPlaying());
+    tap(Tag::SLOT_BTN_ROTATE);
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 2u) << "the chip spin still holds the lock";
+    playToCredit();
+    EXPECT_EQ(gold(), kGold + 100);
+    EXPECT_EQ(chip(), kChip);
+    EXPECT_EQ(machine->getMyMoneyPanel()->getShownMoney(), kChip) << "the chip balance on show does not roll";
+    EXPECT_TRUE(slot->getIsPlaying()) << "the chip answer is still to come";
+
+    serverSends(SLOT_MACHINE_CMD, result({{0}}));
+    playToCredit();
+    EXPECT_EQ(chip(), kChip + 100);
+    EXPECT_EQ(gold(), kGold + 100);
+    EXPECT_FALSE(slot->getIsPlaying());
+}
+
+TEST_F(SlotLateAnswerTest, AnAnswerPaysTheMoneyTypeItNamesWhateverIsUnansweredBeforeIt) {
+    goldGivenUpThenChipOut(true);
+    serverSends(SLOT_MACHINE_CMD, named(result({{0}}), PAID_MONEY));
+    playToCredit();
+    EXPECT_EQ(chip(), kChip + 100);
+    EXPECT_EQ(gold(), kGold);
+    EXPECT_FALSE(slot->getIsPlaying()) << "the chip answer freed its own request's lock";
+
+    serverSends(SLOT_MACHINE_CMD, named(result({{0}}), FREE_MONEY));
+    playToCredit();
+    EXPECT_EQ(gold(), kGold + 100) << "the late gold answer pays gold";
+    EXPECT_EQ(chip(), kChip + 100);
+    EXPECT_EQ(machine->getMyMoneyPanel()->getShownMoney(), kChip + 100);
+}
+
+TEST_F(SlotLockTest, ALateFruitAnswerIsAppliedOnceAndFreesOnlyThePickItNames) {
+    enterFruitGame();
+    engine::TouchInjector::tap(machine->getFruits()[3]);
+    advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f);
+    engine::TouchInjector::tap(machine->getFruits()[4]);
+    ASSERT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 2u);
+
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 3, X2, 50);
+    advance(1.4f);
+    EXPECT_EQ(machine->getBonusHeader()->getShownMoney(), 50) << "the late fruit opens and its win counts";
+    engine::TouchInjector::tap(machine->getFruits()[5]);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 2u) << "fruit 4 is still unanswered";
+
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 4, X2, 30);
+    advance(1.4f);
+    advance(3.0f);
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 4, X2, 30);
+    advance(1.4f);
+    EXPECT_EQ(machine->getBonusHeader()->getShownMoney(), 80) << "a repeated answer counts nothing";
+    EXPECT_LT(machine->getBonusHeader()->getCountDown(), PanelSlotBonusMoney::kCountDownSeconds - 3)
+        << "nor restarts the countdown";
+    engine::TouchInjector::tap(machine->getFruits()[5]);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 3u);
+}
+
+TEST_F(SlotLockTest, AfterTheBombRepeatedAndFruitAnswersAreDroppedAndTheGiftGameTakesOnePick) {
+    enterGiftGame();
+    engine::TouchInjector::tap(machine->getGifts()[0]);
+    ASSERT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 1u);
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 0, BOOM);
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 6, X2, 70);
+    advance(1.4f);
+    engine::TouchInjector::tap(machine->getGifts()[1]);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 1u) << "the gift game did not start over";
+    EXPECT_EQ(machine->getBonusHeader()->getShownMoney(), 0);
+
+    answerPick(SLM_MINIGAME_SELECT_GIFT, 0, X2, 40);
+    answerPick(SLM_MINIGAME_SELECT_GIFT, 0, X2, 40);
+    advance(4.0f);
+    EXPECT_FALSE(slot->getIsBonusGame());
+    EXPECT_FALSE(machine->getBonusHeader()->isVisible());
+}
+
+TEST_F(SlotLockTest, AutoSpinEndsWhenItsSpinIsRefusedOrLost) {
+    const struct {
+        const char* way;
+        std::function<void()> out;
+        bool connectionLost;
+    } ways[] = {
+        {"no answer in time", [this] { advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f); }, false},
+        {"a server banner", [this] { serverSends(SYSTEM_CMD, serverNotice(2, "Maintenance at noon")); }, false},
+        {"a lost connection", [this] { client.host().deliverDisconnected(); }, true},
+        {"a server error", [this] { client.host().deliverConnectionFailed(); }, true},
+    };
+    size_t sent = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        tap(Tag::SLOT_BTN_AUTO_ROTATE);
+        ASSERT_EQ(sentOf(SLM_START_V2).size(), ++sent);
+        ASSERT_TRUE(slot->getIsAutoRotate());
+        way.out();
+        step();
+        EXPECT_FALSE(slot->getIsAutoRotate());
+        EXPECT_TRUE(button(Tag::SLOT_BTN_AUTO_ROTATE)->isVisible());
+        EXPECT_FALSE(button(Tag::SLOT_BTN_STOP_AUTO_ROTATE)->isVisible());
+        for (int tag : {SceneBase::kTagNotice, SceneBase::kTagNoticeToLogin, SceneBase::kTagError}) {
+            machine->removeChildByTag(tag);
+        }
+        step();
+        switchTo(PAID_MONEY);
+        EXPECT_EQ(machine->getMoneyType(), PAID_MONEY) << "the money switch takes taps again";
+        switchTo(FREE_MONEY);
+        if (way.connectionLost) client.connect();
+    }
+}
+
+TEST_F(SlotLockTest, AJackpotThatEndsTheAutomaticSequenceTurnsAutoSpinOff) {
+    tap(Tag::SLOT_BTN_AUTO_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, jackpotResult({{}}));
+    untilReelsStop();
+    advance(0.7f + 2.1f);
+    EXPECT_FALSE(slot->getIsAutoRotate());
+    EXPECT_TRUE(button(Tag::SLOT_BTN_AUTO_ROTATE)->isVisible());
+    EXPECT_FALSE(button(Tag::SLOT_BTN_STOP_AUTO_ROTATE)->isVisible());
+    switchTo(PAID_MONEY);
+    EXPECT_EQ(machine->getMoneyType(), PAID_MONEY);
+    advance(2.0f);
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 1u);
+}
+
+TEST_F(SlotLockTest, AutoSpinWithoutABetLevelTurnsNothingOnAndWhileASpinPlaysItTurnsOn) {
+    SlotMachineMessage goldOnly = dataAnswer();
+    goldOnly.mutable_getdatamsg()->mutable_moneytype()->RemoveLast();
+    goldOnly.mutable_getdatamsg()->mutable_betmoney()->RemoveLast();
+    goldOnly.mutable_getdatamsg()->mutable_currentjackpot()->RemoveLast();
+    serverSends(SLOT_MACHINE_CMD, goldOnly);
+    switchTo(PAID_MONEY);
+    tap(Tag::SLOT_BTN_AUTO_ROTATE);
+    EXPECT_FALSE(slot->getIsAutoRotate());
+    EXPECT_TRUE(button(Tag::SLOT_BTN_AUTO_ROTATE)->isVisible());
+    EXPECT_FALSE(button(Tag::SLOT_BTN_STOP_AUTO_ROTATE)->isVisible());
+
+    switchTo(FREE_MONEY);
+    tap(Tag::SLOT_BTN_ROTATE);
+    tap(Tag::SLOT_BTN_AUTO_ROTATE);
+    EXPECT_TRUE(slot->getIsAutoRotate());
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 1u) << "the spin that plays sends the next";
+}
+
+// A server error refuses the spin it interrupts: no answer follows it, so the next answer is not
+// matched to it.
+TEST_F(SlotLateAnswerTest, ARefusedSpinIsNoLongerUnanswered) {
+    tap(Tag::SLOT_BTN_ROTATE);
+    client.host().deliverConnectionFailed();
+    step();
+    machine->removeChildByTag(SceneBase::kTagError);
+    step();
+    switchTo(PAID_MONEY);
+    client.connect();
+    tap(Tag::SLOT_BTN_ROTATE);
+    ASSERT_EQ(sentOf(SLM_START_V2).size(), 2u);
+    serverSends(SLOT_MACHINE_CMD, result({{0}}));
+    playToCredit();
+    EXPECT_EQ(chip(), kChip + 100);
+    EXPECT_EQ(gold(), kGold);
+    EXPECT_FALSE(slot->getIsPlaying());
 }

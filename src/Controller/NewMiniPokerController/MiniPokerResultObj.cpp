@@ -20,6 +20,7 @@ void MiniPokerResultObj::parse(google::protobuf::Message* message) {
         return;
     }
     moneyType_ = result->moneytype();
+    namesMoneyType_ = result->has_moneytype();
     winMoney_ = result->winmoney();
     type_ = result->type();
     endMoney_ = result->endmoney();

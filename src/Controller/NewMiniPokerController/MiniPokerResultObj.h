@@ -19,6 +19,8 @@ public:
 
     virtual MoneyType getMoneyType() const { return moneyType_; }
     virtual void setMoneyType(MoneyType moneyType) { moneyType_ = moneyType; }
+    // Whether the answer named its money type (absent, it reads as gold).
+    bool namesMoneyType() const { return namesMoneyType_; }
     virtual int64_t getWinMoney() const { return winMoney_; }
     virtual void setWinMoney(int64_t win) { winMoney_ = win; }
     virtual MPType getType() const { return type_; }
@@ -43,6 +45,7 @@ protected:
 
 private:
     MoneyType moneyType_ = FREE_MONEY;
+    bool namesMoneyType_ = false;
     int64_t winMoney_ = 0;
     MPType type_ = MP_NONE;
     int64_t endMoney_ = 0;

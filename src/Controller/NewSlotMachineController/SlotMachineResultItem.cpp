@@ -35,6 +35,7 @@ void SlotMachineResultItem::parse(google::protobuf::Message* message) {
         sumMoneyWin_ = SaturatingMoney::add(sumMoneyWin_, win);
     }
     moneyType_ = info->moneytype();
+    namesMoneyType_ = info->has_moneytype();
     currentJackpot_ = info->currentjackpot();
     readStops(*info);
     isJackpot_ = info->jackpot();

@@ -26,6 +26,8 @@ public:
 
     virtual MoneyType getMoneyType() const { return moneyType_; }
     virtual void setMoneyType(MoneyType moneyType) { moneyType_ = moneyType; }
+    // Whether the answer named the spin's money type (absent, it reads as gold).
+    bool namesMoneyType() const { return namesMoneyType_; }
     // 0-based pay-line indexes.
     virtual std::vector<int32_t> getListLineWin() const { return listLineWin_; }
     virtual void setListLineWin(const std::vector<int32_t>& lines) { listLineWin_ = lines; }
@@ -65,6 +67,7 @@ private:
     void readStrips(const SlotMachineResultInfo& info);
 
     MoneyType moneyType_ = FREE_MONEY;
+    bool namesMoneyType_ = false;
     std::vector<int32_t> listLineWin_;
     std::vector<int64_t> listMoneyWin_;
     int64_t currentJackpot_ = 0;

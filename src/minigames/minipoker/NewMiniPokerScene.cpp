@@ -1,6 +1,7 @@
 #include "minigames/minipoker/NewMiniPokerScene.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Controller/LanguageObj.h"
@@ -122,14 +123,14 @@ NewMiniPokerScene* NewMiniPokerScene::create() {
     return screen;
 }
 
-NewMiniPokerScene::NewMiniPokerScene() : spinLock_({kNewNotify_MiniPoker_Result}, kAnswerTimeoutSeconds) {
+NewMiniPokerScene::NewMiniPokerScene() : spinRequests_(kAnswerTimeoutSeconds) {
     Mini_poker_res::addSpriteFramesToCache();
     Mini_poker_card_res::addSpriteFramesToCache();
     LanguageHelper::getInstance()->loadTextImage_GameMauBinh();
     controller_ = NewMiniPokerController::getInstance();
     sceneType = kSceneMiniPoker;
     controller_->addNotification(this);
-    spinLock_.setOnRelease([this] { refreshPlaying(); });
+    spinRequests_.setOnGivenUp([this] { onSpinGivenUp(); });
 }
 
 NewMiniPokerScene::~NewMiniPokerScene() {
@@ -507,19 +508,22 @@ void NewMiniPokerScene::requestSpin() {
         engine::Log::write("NewMiniPokerScene: no bet level to spin with; nothing sent");
         return;
     }
-    if (!spinLock_.acquire()) {
+    const int64_t bet = selectedBetMoney();
+    if (!spinRequests_.send(moneyType_, bet)) {
         engine::Log::write("NewMiniPokerScene: a spin request is already out; nothing sent");
         return;
     }
-    requestedMoneyType_ = moneyType_;
-    requestedBet_ = selectedBetMoney();
     refreshPlaying();
-    controller_->request_StartGame(requestedMoneyType_, requestedBet_);
+    controller_->request_StartGame(moneyType_, bet);
 }
 
-void NewMiniPokerScene::refreshPlaying() { controller_->setIsPlaying(spinLock_.isHeld() || displaying_); }
+void NewMiniPokerScene::refreshPlaying() { controller_->setIsPlaying(spinRequests_.isOut() || displaying_); }
 
 void NewMiniPokerScene::onAutoSpin() {
+    if (betLevels_.empty()) {
+        engine::Log::write("NewMiniPokerScene: no bet level to spin with; auto spin stays off");
+        return;
+    }
     autoButton_->setVisible(false);
     controller_->setIsAutoRotate(true);
     stopButton_->setVisible(true);
@@ -528,9 +532,21 @@ void NewMiniPokerScene::onAutoSpin() {
 
 void NewMiniPokerScene::onStopAutoSpin() {
     toast(kAutoSpinEnds);
+    endAutoSpin();
+}
+
+void NewMiniPokerScene::endAutoSpin() {
     stopButton_->setVisible(false);
     controller_->setIsAutoRotate(false);
     autoButton_->setVisible(true);
+}
+
+void NewMiniPokerScene::onSpinGivenUp() {
+    if (controller_->getIsAutoRotate()) {
+        engine::Log::write("NewMiniPokerScene: the spin went unanswered; auto spin ends");
+        endAutoSpin();
+    }
+    refreshPlaying();
 }
 
 void NewMiniPokerScene::onSpin() {
@@ -549,6 +565,8 @@ void NewMiniPokerScene::showInfoLayer() {
 // ---- notifications ----
 
 void NewMiniPokerScene::notification(int code, engine::Ref* payload) {
+    spinRequests_.hear(code);
+    if (code == kNewNotify_Disconnected && controller_->getIsAutoRotate()) endAutoSpin();
     switch (code) {
         case kNewNotify_MiniPoker_Result:
             onResult();
@@ -574,17 +592,31 @@ void NewMiniPokerScene::notification(int code, engine::Ref* payload) {
 void NewMiniPokerScene::onResult() {
     MiniPokerResultObj* result = controller_->getResultObj();
     if (!result) return;
+    const SpinRequests::Spin stake = answeredStake(result);
     if (!displaying_) {
-        startDisplay(result, requestedMoneyType_, requestedBet_);
+        startDisplay(result, stake.moneyType, stake.bet);
         return;
     }
     // A late answer never starts over the result on show; it follows it.
     engine::Log::write("NewMiniPokerScene: a result came while another is on show; it is kept for after");
     auto kept = std::make_unique<KeptAnswer>();
     kept->result.reset(result);
-    kept->moneyType = requestedMoneyType_;
-    kept->bet = requestedBet_;
+    kept->moneyType = stake.moneyType;
+    kept->bet = stake.bet;
     keptAnswers_.push_back(std::move(kept));
+}
+
+SpinRequests::Spin NewMiniPokerScene::answeredStake(MiniPokerResultObj* result) {
+    std::optional<MoneyType> named;
+    if (result->namesMoneyType()) named = result->getMoneyType();
+    std::optional<SpinRequests::Spin> request = spinRequests_.answer(named);
+    refreshPlaying();
+    if (!request) {
+        engine::Log::write("NewMiniPokerScene: an answer that no request staked; its bet is the one on show");
+        request = SpinRequests::Spin{0, moneyType_, selectedBetMoney()};
+    }
+    if (named) request->moneyType = *named;
+    return *request;
 }
 
 void NewMiniPokerScene::startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet) {
@@ -737,7 +769,8 @@ void NewMiniPokerScene::showResult_ShowMoney() {
 void NewMiniPokerScene::showResult_StopGame() {
     MiniPokerResultObj* result = shownResult_;
     if (result) jackpotPanel_->updateMoneyWithEffect(result->getCurrentJackpot());
-    balancePanel_->updateBonusMoneyWithEffect(result ? result->getWinMoney() : 0);
+    // The panel shows one money type; a win of the other leaves it as it is.
+    if (resultMoneyType_ == moneyType_) balancePanel_->updateBonusMoneyWithEffect(result ? result->getWinMoney() : 0);
     for (MiniPokerColumn* reel : reels_) reel->reset();
     displaying_ = false;
     refreshPlaying();

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Controller/NewMiniPokerController/MiniPokerResultObj.h"
-#include "Utils/ActionLock.h"
 #include "data.pb.h"
 #include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
+#include "minigames/common/SpinRequests.h"
 #include "minipoker.pb.h"
 #include "scenes/SceneBase.h"
 
@@ -119,6 +119,9 @@ private:
     void onBack();
     void onAutoSpin();
     void onStopAutoSpin();
+    void endAutoSpin();
+    // The spin request went unanswered (refused, lost, timed out): auto spin ends.
+    void onSpinGivenUp();
     void onSpin();
     void onHistoryAnswer();
     void onResult();
@@ -131,6 +134,8 @@ private:
     // Sends the start request unless one is already out; the request locks the controls until
     // its answer, a refusal, a lost connection or the time-out.
     void requestSpin();
+    // What an answer pays: the money type it names, else the money type and bet its request staked.
+    SpinRequests::Spin answeredStake(MiniPokerResultObj* result);
     void startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet);
     void showNextKeptAnswer();
     // The playing flag is on while a request is out or a result is on show.
@@ -164,12 +169,10 @@ private:
         int64_t bet = 0;
     };
 
-    ActionLock spinLock_;
+    SpinRequests spinRequests_;
     bool displaying_ = false;
     engine::RefPtr<MiniPokerResultObj> shownResult_;
     std::deque<std::unique_ptr<KeptAnswer>> keptAnswers_;
-    MoneyType requestedMoneyType_ = FREE_MONEY;
-    int64_t requestedBet_ = 0;
     MoneyType resultMoneyType_ = FREE_MONEY;
     int64_t resultBet_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 
 #include <limits>
+#include <optional>
 
 #include "Controller/LanguageObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
@@ -110,7 +111,7 @@ NewSlotMachineScene* NewSlotMachineScene::create() {
 }
 
 NewSlotMachineScene::NewSlotMachineScene()
-    : spinLock_({kNewNotify_SlotMachine_Result}, kAnswerTimeoutSeconds), pickLock_({}, kAnswerTimeoutSeconds) {
+    : spinRequests_(kAnswerTimeoutSeconds), pickLock_({}, kAnswerTimeoutSeconds) {
     Slotmachine_res::addSpriteFramesToCache();
     controller_ = NewSlotMachineController::getInstance();
     lineCount_ = PanelSlotLine::kMaxLines;
@@ -121,7 +122,7 @@ NewSlotMachineScene::NewSlotMachineScene()
     bet_ = bets.empty() ? 0 : bets.front();
     sceneType = kSceneSlotMachine;
     controller_->addNotification(this);
-    spinLock_.setOnRelease([this] { refreshPlaying(); });
+    spinRequests_.setOnGivenUp([this] { onSpinGivenUp(); });
     // The pick answers release it themselves; the hook hears only a refusal, a lost connection or the time-out.
     pickLock_.setOnRelease([this] { givePicksBack(); });
 }
@@ -331,7 +332,7 @@ void NewSlotMachineScene::createUI_OpenFruit() {
         const FruitPlace& place = kFruitPlaces[i];
         UISlotBonusItem* fruit = UISlotBonusItem::create(
             i, place.item, [this](int index, int64_t money) { onActionBonusItem(index, money); });
-        if (fruit) fruit->setPickGate([this] { return mayPickFruit(); });
+        if (fruit) fruit->setPickGate([this, i] { return mayPickFruit(i); });
         if (!fruit) continue;
         fruit->setPosition(engine::Vec2(place.x, place.y));
         background_->addChild(fruit);
@@ -353,7 +354,7 @@ void NewSlotMachineScene::createUI_OpenGift() {
     for (int i = 0; i < kGifts; ++i) {
         UISlotGiftItem* gift =
             UISlotGiftItem::create(i, types[i], [this](int index, int64_t money) { onActionGiftItem(index, money); });
-        if (gift) gift->setPickGate([this] { return mayPickGift(); });
+        if (gift) gift->setPickGate([this, i] { return mayPickGift(i); });
         if (!gift) continue;
         gift->setPosition(engine::Vec2(xs[i], 300));
         background_->addChild(gift);
@@ -455,6 +456,11 @@ void NewSlotMachineScene::onAutoSpin() {
         toast(kBonusRefused);
         return;
     }
+    if (!hasBetLevel()) {
+        engine::Log::format("NewSlotMachineScene: money type %d has no bet level; auto spin stays off",
+                            static_cast<int>(moneyType_));
+        return;
+    }
     autoButton_->setVisible(false);
     controller_->setIsAutoRotate(true);
     stopButton_->setVisible(true);
@@ -467,9 +473,21 @@ void NewSlotMachineScene::onStopAutoSpin() {
         return;
     }
     toast(kAutoSpinEnds);
+    endAutoSpin();
+}
+
+void NewSlotMachineScene::endAutoSpin() {
     stopButton_->setVisible(false);
     controller_->setIsAutoRotate(false);
     autoButton_->setVisible(true);
+}
+
+void NewSlotMachineScene::onSpinGivenUp() {
+    if (controller_->getIsAutoRotate()) {
+        engine::Log::write("NewSlotMachineScene: the spin went unanswered; auto spin ends");
+        endAutoSpin();
+    }
+    refreshPlaying();
 }
 
 bool NewSlotMachineScene::refusedToSpin() {
@@ -491,11 +509,10 @@ void NewSlotMachineScene::requestSpin() {
                             static_cast<int>(moneyType_));
         return;
     }
-    if (!spinLock_.acquire()) {
+    if (!spinRequests_.send(moneyType_, bet_)) {
         engine::Log::write("NewSlotMachineScene: a spin request is already out; nothing sent");
         return;
     }
-    requestedMoneyType_ = moneyType_;
     refreshPlaying();
     controller_->request_StartGame_V2(moneyType_, lineCount_, bet_);
 }
@@ -511,7 +528,7 @@ int64_t NewSlotMachineScene::totalBet() const {
     return (bet_ < 0) == (lineCount_ < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
-void NewSlotMachineScene::refreshPlaying() { controller_->setIsPlaying(spinLock_.isHeld() || displaying_); }
+void NewSlotMachineScene::refreshPlaying() { controller_->setIsPlaying(spinRequests_.isOut() || displaying_); }
 
 void NewSlotMachineScene::onActionSlotButtonMoneyType(MoneyType moneyType) {
     play(kTapSound);
@@ -554,6 +571,8 @@ void NewSlotMachineScene::onActionEndSlotButtonLine(int /*count*/) {
 // ---- notifications ----
 
 void NewSlotMachineScene::notification(int code, engine::Ref* payload) {
+    spinRequests_.hear(code);
+    if (code == kNewNotify_Disconnected && controller_->getIsAutoRotate()) endAutoSpin();
     switch (code) {
         case kNewNotify_DialogUpdateMoney:
             onMoneyChange(payload);
@@ -623,26 +642,43 @@ void NewSlotMachineScene::onJackpotUpdate(engine::Ref* payload) {
 void NewSlotMachineScene::onFruitOpened(engine::Ref* payload) {
     auto* pick = dynamic_cast<SlotMachineMiniGameObj*>(payload);
     if (!pick) return;
-    pickLock_.release();
     const int index = pick->getSelectedIndex();
+    answerPick(false, index);
     if (index < 0 || static_cast<size_t>(index) >= fruits_.size()) {
         engine::Log::format("NewSlotMachineScene: fruit %d is not on the screen; answer dropped", index);
         return;
     }
+    UISlotBonusItem* fruit = fruits_[static_cast<size_t>(index)];
+    if (giftGame_ || bombAnswered_) {
+        engine::Log::format("NewSlotMachineScene: an answer for fruit %d after the bomb; dropped", index);
+        return;
+    }
+    if (fruit->isHidden()) {
+        engine::Log::format("NewSlotMachineScene: fruit %d was answered already; answer dropped", index);
+        return;
+    }
+    // Opened from now on, so a repeated answer finds it answered.
+    fruit->setHidden(true);
     fruitRevealing_ = true;
-    if (pick->isBoomb()) bombAnswered_ = true;
-    fruits_[static_cast<size_t>(index)]->animation_bonus(pick->isBoomb(), pick->getWinMoney());
+    // An amount of 0 ends the fruit game as the bomb does.
+    if (pick->isBoomb() || pick->getWinMoney() == 0) bombAnswered_ = true;
+    fruit->animation_bonus(pick->isBoomb(), pick->getWinMoney());
 }
 
 void NewSlotMachineScene::onGiftOpened(engine::Ref* payload) {
     auto* pick = dynamic_cast<SlotMachineMiniGameObj*>(payload);
     if (!pick) return;
-    pickLock_.release();
     const int index = pick->getSelectedIndex();
+    answerPick(true, index);
     if (index < 0 || static_cast<size_t>(index) >= gifts_.size()) {
         engine::Log::format("NewSlotMachineScene: gift %d is not on the screen; answer dropped", index);
         return;
     }
+    if (!giftGame_ || giftAnswered_) {
+        engine::Log::format("NewSlotMachineScene: an answer for gift %d after the gift game's; dropped", index);
+        return;
+    }
+    giftAnswered_ = true;
     gifts_[static_cast<size_t>(index)]->animation_OpenGift(pick->getResultType(), pick->getWinMoney());
 }
 
@@ -653,7 +689,7 @@ void NewSlotMachineScene::onSpinAnswer() {
     answer->result.reset(controller_->getResultObj());
     answer->bonusGame = controller_->getIsBonusGame();
     answer->jackpot = controller_->getIsJackpot();
-    answer->moneyType = requestedMoneyType_;
+    answer->moneyType = answeredMoneyType(answer->result);
     if (!displaying_) {
         startDisplay(*answer);
         return;
@@ -664,6 +700,18 @@ void NewSlotMachineScene::onSpinAnswer() {
     controller_->setIsBonusGame(bonusGame_);
     controller_->setIsJackpot(jackpot_);
     keptAnswers_.push_back(std::move(answer));
+}
+
+MoneyType NewSlotMachineScene::answeredMoneyType(SlotMachineResultObj* result) {
+    SlotMachineResultItem* spin = result ? result->getGameResult() : nullptr;
+    std::optional<MoneyType> named;
+    if (spin && spin->namesMoneyType()) named = spin->getMoneyType();
+    const std::optional<SpinRequests::Spin> request = spinRequests_.answer(named);
+    refreshPlaying();
+    if (named) return *named;
+    if (request) return request->moneyType;
+    engine::Log::write("NewSlotMachineScene: an answer of no money type and no request; it pays the type on show");
+    return moneyType_;
 }
 
 void NewSlotMachineScene::startDisplay(const KeptAnswer& answer) {
@@ -836,13 +884,17 @@ void NewSlotMachineScene::freeSpinsOrEnd() {
         return;
     }
     controller_->setIsFreeGamePlaying(false);
-    const bool autoContinues = !autoSpinStops_;
+    const bool jackpotEndsAutoSpin = autoSpinStops_;
     endFollowUps();
-    if (autoContinues && controller_->getIsAutoRotate()) {
-        after(1.0f, [this] {
-            if (controller_->getIsAutoRotate()) requestSpin();
-        });
+    if (!controller_->getIsAutoRotate()) return;
+    if (jackpotEndsAutoSpin) {
+        engine::Log::write("NewSlotMachineScene: the jackpot ends auto spin");
+        endAutoSpin();
+        return;
     }
+    after(1.0f, [this] {
+        if (controller_->getIsAutoRotate()) requestSpin();
+    });
 }
 
 void NewSlotMachineScene::showBanner(const std::string& frame, const char* sound, const std::function<void()>& then) {
@@ -1002,21 +1054,41 @@ void NewSlotMachineScene::showUI_OpenGift() {
     for (UISlotGiftItem* gift : gifts_) gift->reset();
     giftGame_ = true;
     giftPicked_ = false;
+    giftAnswered_ = false;
 }
 
-bool NewSlotMachineScene::mayPickFruit() {
-    if (giftGame_ || bombAnswered_ || fruitRevealing_) return false;
-    return pickLock_.acquire();
+bool NewSlotMachineScene::mayPickFruit(int index) {
+    if (giftGame_ || bombAnswered_ || fruitRevealing_ || !pickLock_.acquire()) return false;
+    lockedPickIsGift_ = false;
+    lockedPick_ = index;
+    return true;
 }
 
-bool NewSlotMachineScene::mayPickGift() {
-    if (!giftGame_ || giftPicked_ || !pickLock_.acquire()) return false;
+bool NewSlotMachineScene::mayPickGift(int index) {
+    if (!giftGame_ || giftPicked_ || giftAnswered_ || !pickLock_.acquire()) return false;
+    lockedPickIsGift_ = true;
+    lockedPick_ = index;
     giftPicked_ = true;
     bonusHeader_->stopCountDown();
     return true;
 }
 
+void NewSlotMachineScene::answerPick(bool gift, int index) {
+    if (!pickLock_.isHeld()) return;
+    if (lockedPickIsGift_ != gift || lockedPick_ != index) {
+        engine::Log::format("NewSlotMachineScene: the late answer of pick %d; the pick out keeps its lock", index);
+        return;
+    }
+    pickLock_.release();
+}
+
 void NewSlotMachineScene::givePicksBack() {
+    // A pick whose stage has been decided meanwhile (a late bomb, a late gift) has nothing to give back.
+    const bool stageOver = giftGame_ ? giftAnswered_ : bombAnswered_ || !bonusGame_;
+    if (stageOver) {
+        engine::Log::write("NewSlotMachineScene: the bonus pick went unanswered after its stage ended");
+        return;
+    }
     engine::Log::write("NewSlotMachineScene: the bonus pick went unanswered; the items take taps again");
     if (giftGame_) {
         giftPicked_ = false;

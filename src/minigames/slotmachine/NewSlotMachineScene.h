@@ -13,6 +13,7 @@
 #include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/ui/Widget.h"
+#include "minigames/common/SpinRequests.h"
 #include "minigames/slotmachine/SlotMachineLineObj.h"
 #include "minigames/slotmachine/UIFruitColumn.h"
 #include "minigames/slotmachine/UISlotBonusItem.h"
@@ -146,6 +147,11 @@ private:
     // The playing flag is on while a request is out or a spin, with its follow-ups, is on show.
     void refreshPlaying();
     void onSpinAnswer();
+    // The money type an answer pays: the one it names, else the one its request staked.
+    MoneyType answeredMoneyType(SlotMachineResultObj* result);
+    // The spin request went unanswered (refused, lost, timed out): auto spin ends.
+    void onSpinGivenUp();
+    void endAutoSpin();
     struct KeptAnswer;
     void startDisplay(const KeptAnswer& answer);
     void startSpin();
@@ -154,9 +160,12 @@ private:
     void endFollowUps();
     void endDisplayIfDone();
     // One bonus pick out at a time; a gift game takes one pick, the fruit game none after the bomb.
-    bool mayPickFruit();
-    bool mayPickGift();
+    bool mayPickFruit(int index);
+    bool mayPickGift(int index);
     void givePicksBack();
+    // Frees the pick lock when the answer names the pick that holds it; a late answer for an
+    // earlier pick frees nothing.
+    void answerPick(bool gift, int index);
     void onHistoryAnswer();
     void onMoneyChange(engine::Ref* payload);
     void onJackpotUpdate(engine::Ref* payload);
@@ -209,8 +218,7 @@ private:
         MoneyType moneyType = FREE_MONEY;
     };
 
-    ActionLock spinLock_;
-    MoneyType requestedMoneyType_ = FREE_MONEY;
+    SpinRequests spinRequests_;
     // The answer on show: its spins, its own follow-up flags and the money type it credits.
     engine::RefPtr<SlotMachineResultObj> shownResult_;
     bool bonusGame_ = false;
@@ -221,8 +229,12 @@ private:
     int creditsToCome_ = 0;
     bool autoSpinStops_ = false;
     ActionLock pickLock_;
+    // The pick that holds the lock: a gift or a fruit, and its index.
+    bool lockedPickIsGift_ = false;
+    int lockedPick_ = -1;
     bool giftGame_ = false;
     bool giftPicked_ = false;
+    bool giftAnswered_ = false;
     bool bombAnswered_ = false;
     bool fruitRevealing_ = false;
     // Answers that came while another was on show, in their order.

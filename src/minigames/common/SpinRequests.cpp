@@ -1,0 +1,64 @@
+#include "minigames/common/SpinRequests.h"
+
+#include <algorithm>
+
+#include "Controller/NotificationCodes.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+namespace {
+unsigned long frame() { return engine::Director::getInstance()->getTotalFrames(); }
+}  // namespace
+
+// The answer releases the lock itself, so the lock's own ways out are the ways a request is given up.
+SpinRequests::SpinRequests(float timeoutSeconds) : lock_({}, timeoutSeconds) {
+    lock_.setOnRelease([this] { givenUp(); });
+}
+
+bool SpinRequests::send(MoneyType moneyType, int64_t bet) {
+    if (!lock_.acquire()) return false;
+    lockedId_ = nextId_++;
+    unanswered_.push_back({lockedId_, moneyType, bet});
+    return true;
+}
+
+std::optional<SpinRequests::Spin> SpinRequests::answer(std::optional<MoneyType> named) {
+    const auto match = std::find_if(unanswered_.begin(), unanswered_.end(),
+                                    [named](const Spin& spin) { return !named || spin.moneyType == *named; });
+    if (match == unanswered_.end()) {
+        engine::Log::write("SpinRequests: an answer that no unanswered request matches; it frees nothing");
+        return std::nullopt;
+    }
+    const Spin spin = *match;
+    unanswered_.erase(match);
+    if (spin.id == lockedId_ && lock_.isHeld()) {
+        lock_.release();
+    } else {
+        engine::Log::format("SpinRequests: the late answer of request %d; the lock stays as it is", spin.id);
+    }
+    return spin;
+}
+
+void SpinRequests::hear(int code) {
+    if (code == kNewNotify_Disconnected) {
+        unanswered_.clear();
+        return;
+    }
+    // Every controller posts the error; the first one removes the request.
+    if (code == kNewNotify_ShowError && givenUpFrame_ == frame() && remove(lockedId_)) {
+        engine::Log::format("SpinRequests: request %d refused; no answer will follow", lockedId_);
+    }
+}
+
+void SpinRequests::givenUp() {
+    givenUpFrame_ = frame();
+    if (onGivenUp_) onGivenUp_();
+}
+
+bool SpinRequests::remove(int id) {
+    const auto match =
+        std::find_if(unanswered_.begin(), unanswered_.end(), [id](const Spin& spin) { return spin.id == id; });
+    if (match == unanswered_.end()) return false;
+    unanswered_.erase(match);
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "Utils/ActionLock.h"
+#include "data.pb.h"
+
+// A slot screen's spin requests: one out at a time under a lock, and every request still unanswered
+// kept, in the order they went, with what it staked. An answer is matched to its request by what it
+// names, never by what the screen shows now, and frees the lock only when it answers the request
+// that holds it. A request given up (its time-out, a server notice) stays unanswered, since its
+// answer may still come; a server error refuses the request it interrupts; a lost connection ends
+// them all.
+class SpinRequests {
+public:
+    struct Spin {
+        int id = 0;
+        MoneyType moneyType = FREE_MONEY;
+        int64_t bet = 0;
+    };
+
+    explicit SpinRequests(float timeoutSeconds);
+
+    // Takes the lock and records the request; false, recording nothing, while one is out.
+    bool send(MoneyType moneyType, int64_t bet);
+    bool isOut() const { return lock_.isHeld(); }
+    // Takes out the request an answer belongs to: the oldest of the money type the answer names,
+    // or the oldest of all when it names none; empty when none matches.
+    std::optional<Spin> answer(std::optional<MoneyType> named);
+    // The codes the screen hears, after the lock has heard them.
+    void hear(int code);
+    // Called when the request out is given up: refused, lost or timed out.
+    void setOnGivenUp(std::function<void()> onGivenUp) { onGivenUp_ = std::move(onGivenUp); }
+
+private:
+    void givenUp();
+    // False when the request is no longer unanswered.
+    bool remove(int id);
+
+    ActionLock lock_;
+    std::deque<Spin> unanswered_;
+    int nextId_ = 1;
+    int lockedId_ = 0;
+    // The frame in which the lock gave its request up: a server error heard in that frame is what
+    // freed it, a time-out is not heard at all.
+    std::optional<unsigned long> givenUpFrame_;
+    std::function<void()> onGivenUp_;
+};
