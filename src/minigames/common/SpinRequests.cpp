@@ -3,12 +3,7 @@
 #include <algorithm>
 
 #include "Controller/NotificationCodes.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
-
-namespace {
-unsigned long frame() { return engine::Director::getInstance()->getTotalFrames(); }
-}  // namespace
 
 // The answer releases the lock itself, so the lock's own ways out are the ways a request is given up.
 SpinRequests::SpinRequests(float timeoutSeconds) : lock_({}, timeoutSeconds) {
@@ -40,18 +35,13 @@ std::optional<SpinRequests::Spin> SpinRequests::answer(std::optional<MoneyType> 
 }
 
 void SpinRequests::hear(int code) {
-    if (code == kNewNotify_Disconnected) {
-        unanswered_.clear();
-        return;
-    }
-    // Every controller posts the error; the first one removes the request.
-    if (code == kNewNotify_ShowError && givenUpFrame_ == frame() && remove(lockedId_)) {
-        engine::Log::format("SpinRequests: request %d refused; no answer will follow", lockedId_);
-    }
+    if (code == kNewNotify_Disconnected) unanswered_.clear();
 }
 
 void SpinRequests::givenUp() {
-    givenUpFrame_ = frame();
+    if (lock_.lastFreedBy() == kNewNotify_ShowError && remove(lockedId_)) {
+        engine::Log::format("SpinRequests: request %d refused; no answer will follow", lockedId_);
+    }
     if (onGivenUp_) onGivenUp_();
 }
 

@@ -44,8 +44,5 @@ private:
     std::deque<Spin> unanswered_;
     int nextId_ = 1;
     int lockedId_ = 0;
-    // The frame in which the lock gave its request up: a server error heard in that frame is what
-    // freed it, a time-out is not heard at all.
-    std::optional<unsigned long> givenUpFrame_;
     std::function<void()> onGivenUp_;
 };
