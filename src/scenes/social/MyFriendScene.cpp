@@ -379,7 +379,7 @@ void MyFriendScene::afterTouchCell(int row) {
 
 void MyFriendScene::createDialogAchievement(PlayerAchivementObj* results) {
     if (results == nullptr || !tappedFriendId_) {
-        engine::Log::write("MyFriendScene: results no tap asked for; no details opened");
+        engine::Log::write("MyFriendScene: results while no friend was tapped; no details opened");
         return;
     }
     if (!belongToTappedFriend(*results)) return;
