@@ -567,7 +567,7 @@ TEST_F(FriendScreenTest, TwoRemovalsAwaitedTogetherBothGoInEveryAnswerOrder) {
     }
 }
 
-TEST_F(FriendScreenTest, AFriendAwaitingItsRemovalIsNotAskedAboutAgainAndFriendZeroIsAFriend) {
+TEST_F(FriendScreenTest, FriendZeroIsRemovedLikeAnyOtherAndItsSecondAnswerRemovesNoOneElse) {
     openScreen();
     sendFriends({{0, "Zero"}, {101, "F1"}});
     clearRecords();
@@ -581,9 +581,11 @@ TEST_F(FriendScreenTest, AFriendAwaitingItsRemovalIsNotAskedAboutAgainAndFriendZ
     sendResults(0, {});
     pressDelete();
     answerConfirmation(kTagNewDialog_Button::Yes);
-    EXPECT_EQ(removalsSent(), std::vector<int>{0}) << "one request while its answer is awaited";
+    EXPECT_EQ(removalsSent(), (std::vector<int>{0, 0})) << "asked again before the answer";
 
     sendRemoved(true, 0);
+    EXPECT_EQ(shownNames(), std::vector<std::string>{"F1"});
+    sendRemoved(true);
     EXPECT_EQ(shownNames(), std::vector<std::string>{"F1"});
 }
 

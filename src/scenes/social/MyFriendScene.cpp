@@ -433,11 +433,6 @@ void MyFriendScene::requestRemoval() {
         engine::Log::format("MyFriendScene: friend %d is no longer listed; no removal asked for", deleteFriendId_);
         return;
     }
-    if (std::find(awaitedRemovals_.begin(), awaitedRemovals_.end(), deleteFriendId_) != awaitedRemovals_.end()) {
-        engine::Log::format("MyFriendScene: the removal of friend %d is still unanswered; not asked again",
-                            deleteFriendId_);
-        return;
-    }
     awaitedRemovals_.push_back(deleteFriendId_);
     NewPlayerController::getInstance()->request_FriendAction(1, deleteFriendId_);
 }

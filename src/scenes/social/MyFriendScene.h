@@ -32,8 +32,8 @@ class PlayerAchivementObj;
 // Friends are named by user id, never by row, since a reload may reorder the rows: only the
 // results of the friend tapped last open (in that friend's details), the confirmation removes the
 // friend the details were opened for, and each 11205 ends the awaited removal it names (or the
-// oldest one awaited), removing that friend's row when the server agreed. A friend awaiting its
-// answer is not asked about again. A friend no longer listed opens, asks and removes nothing.
+// oldest one awaited), removing that friend's row when the server agreed. A friend no longer listed
+// opens, asks and removes nothing.
 // The search box, find and Facebook invite buttons are built hidden; nothing shows them.
 class MyFriendScene : public SceneBase,
                       public engine::ui::EditBoxDelegate,
