@@ -560,3 +560,19 @@ TEST_F(LoginRoadTest, AnAnswerWithoutItsLogInResponseIsDroppedAndChangesNothing)
     // Only the real answer asked for the game settings.
     EXPECT_EQ(client.sent().size(), sentBefore + 1);
 }
+
+TEST_F(LoginRoadTest, ACreateProfileAnswerWithoutItsResponseIsDroppedAndChangesNothing) {
+    login()->setAccountType(GUEST);
+    client.connect();
+    LoginMessage bare;
+    bare.set_command(CREATE_PLAYER_PROFILE);
+    const size_t sentBefore = client.sent().size();
+    spy->clear();
+    LogCapture log;
+
+    serverSends(client, bare);
+
+    EXPECT_TRUE(spy->codes().empty()) << "the spinner stays for the real answer";
+    EXPECT_EQ(client.sent().size(), sentBefore) << "no log-in that nothing confirmed";
+    EXPECT_TRUE(log.anyContains("CREATE_PLAYER_PROFILE without its answer; dropped"));
+}

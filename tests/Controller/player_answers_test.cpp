@@ -3,6 +3,7 @@
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewPlayerController/ActiveAccountObj.h"
 #include "Controller/NewPlayerController/FreeAvatarObj.h"
+#include "Controller/NewPlayerController/FriendActionResponeObj.h"
 #include "Controller/NewPlayerController/FriendListObj.h"
 #include "Controller/NewPlayerController/GameSettingObj.h"
 #include "Controller/NewPlayerController/InviteGameObj.h"
@@ -62,24 +63,45 @@ TEST_F(PlayerControllerTest, EachRankingIsFiledByTheKindItCarries) {
     EXPECT_EQ(player->getTopGameObj(9), nullptr);
 }
 
-TEST_F(PlayerControllerTest, OnlyASuccessfulFriendActionIsReportedAndByItsKind) {
+TEST_F(PlayerControllerTest, AnAddedFriendIsReportedOnSuccessAndEveryRemovalWithItsOutcome) {
+    struct Outcome {
+        bool success;
+        bool named;
+        int friendId;
+    };
     struct Case {
         const char* fields;
         std::vector<int> codes;
+        Outcome removal;  // read only when the removal is reported
     };
     const Case cases[] = {
-        {"actionType: 0 isSuccess: true", {kNewNotify_Player_FriendAdded}},
-        {"actionType: 1 isSuccess: true", {kNewNotify_Player_FriendRemoved}},
-        {"actionType: 4 isSuccess: true", {kNewNotify_Player_FriendRemoved}},
-        {"actionType: 0 isSuccess: false", {}},
-        {"actionType: 1", {}},
+        {"actionType: 0 isSuccess: true", {kNewNotify_Player_FriendAdded}, {}},
+        {"actionType: 0 isSuccess: false", {}, {}},
+        {"actionType: 1 isSuccess: true friendId: 0", {kNewNotify_Player_FriendRemoved}, {true, true, 0}},
+        {"actionType: 4 isSuccess: true", {kNewNotify_Player_FriendRemoved}, {true, false, 0}},
+        {"actionType: 1 isSuccess: false friendId: 9", {kNewNotify_Player_FriendRemoved}, {false, true, 9}},
+        {"actionType: 1", {kNewNotify_Player_FriendRemoved}, {false, false, 0}},
     };
+    std::vector<Outcome> removals;
+    spy->setReaction([&removals](NotificationSpy&, int code, engine::Ref* payload) {
+        if (code != kNewNotify_Player_FriendRemoved) return;
+        auto* outcome = dynamic_cast<FriendActionResponeObj*>(payload);
+        ASSERT_NE(outcome, nullptr);
+        removals.push_back({outcome->getIsSuccess(), outcome->getNamesFriend(), outcome->getFriendID()});
+    });
     for (const Case& c : cases) {
+        removals.clear();
         receive(answer(std::string("command: FRIEND_ACTION friendActionResponse { ") + c.fields + " }"));
         EXPECT_EQ(spy->codes(), c.codes) << c.fields;
+        if (!c.codes.empty() && c.codes[0] == kNewNotify_Player_FriendRemoved) {
+            ASSERT_EQ(removals.size(), 1u) << c.fields;
+            EXPECT_EQ(removals[0].success, c.removal.success) << c.fields;
+            EXPECT_EQ(removals[0].named, c.removal.named) << c.fields;
+            EXPECT_EQ(removals[0].friendId, c.removal.friendId) << c.fields;
+        }
         spy->clear();
     }
-    receive(FRIEND_ACTION);  // no answer at all reads as an unsuccessful one
+    receive(FRIEND_ACTION);  // no answer at all: dropped
     EXPECT_TRUE(spy->codes().empty());
 }
 

@@ -56,16 +56,15 @@ protected:
 
 }  // namespace
 
-TEST_F(DisplayNameDialogTest, OkWithoutTypingSendsTheDefaultNameAndEachTapSendsAgain) {
+TEST_F(DisplayNameDialogTest, OkWithoutTypingSendsTheDefaultName) {
     for (const std::string defaultName : {"NguyenVanduc", ""}) {
         SCOPED_TRACE(defaultName);
         client.host().clear();
         DisplayNameDialog* dialog = open(defaultName);
 
         TouchInjector::tap(dialog->getBtnYes());
-        TouchInjector::tap(dialog->getBtnYes());
 
-        EXPECT_EQ(sentNames(), (std::vector<std::string>{defaultName, defaultName}));
+        EXPECT_EQ(sentNames(), std::vector<std::string>{defaultName});
         EXPECT_TRUE(dialog->isVisible()) << "OK leaves the dialog open for the server's answer";
         dialog->removeFromParent();
     }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "engine/NodeQuery.h"
+#include "engine/Settings.h"
 #include "engine/TouchInjector.h"
 #include "engine/WallClock.h"
 #include "engine/ui/Button.h"
@@ -61,6 +63,17 @@ struct CacheCase {
 void PrintTo(const CacheCase& c, std::ostream* out) { *out << c.name; }
 
 class AutomaticLogInTest : public LoginFlowTest, public ::testing::WithParamInterface<CacheCase> {};
+
+struct StoredKindCase {
+    const char* name;
+    std::optional<std::string> stored;  // none: the key is missing
+    std::string openID;
+    bool known;  // a known kind (or none stored): the cached Facebook log-in connects at once
+};
+
+void PrintTo(const StoredKindCase& c, std::ostream* out) { *out << c.name; }
+
+class StoredAccountKindTest : public LoginFlowTest, public ::testing::WithParamInterface<StoredKindCase> {};
 
 struct FoldCase {
     const char* name;
@@ -131,6 +144,45 @@ INSTANTIATE_TEST_SUITE_P(Cache, AutomaticLogInTest,
                                            CacheCase{"GameCenter", IOS_CENTER, true, "gc-1", false, false},
                                            CacheCase{"NotLoggedIn", USER_PASS, false, "", false, false}),
                          [](const ::testing::TestParamInfo<CacheCase>& info) { return info.param.name; });
+
+TEST_P(StoredAccountKindTest, AStoredKindOutsideTheProtocolsLogsInWithNothingAndStaysUntilTheNextLogIn) {
+    const StoredKindCase& c = GetParam();
+    cacheLogIn(FACEBOOK, true, "lan", "s3cret", c.openID);
+    engine::Settings* settings = engine::Settings::getInstance();
+    if (c.stored) {
+        settings->setString(NewLoginController::kCacheAccountTypeKey, *c.stored);
+    } else {
+        settings->remove(NewLoginController::kCacheAccountTypeKey);
+    }
+    LogCapture log;
+
+    runLoginScene();
+
+    if (c.known) {
+        EXPECT_EQ(connectRequests(), 1u) << "read as Facebook";
+        return;
+    }
+    EXPECT_EQ(connectRequests(), 0u);
+    EXPECT_EQ(pluginCalls("login"), 0u);
+    EXPECT_FALSE(spinnerShown()) << "the screen waits for the player";
+    EXPECT_TRUE(log.anyContains("stored account kind \"" + *c.stored + "\" is unknown"));
+
+    tapControl(NewLoginScene::kTagButtonGuest);
+    hostConnects();
+    EXPECT_EQ(onlyLogInRequest().accounttype(), GUEST);
+    EXPECT_EQ(settings->getString(NewLoginController::kCacheAccountTypeKey), *c.stored) << "not rewritten yet";
+    serverSends(login_fixtures::loginAnswer(1));
+    EXPECT_EQ(settings->getInteger(NewLoginController::kCacheAccountTypeKey), GUEST);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoredAccountKindTest,
+                         ::testing::Values(StoredKindCase{"Missing", std::nullopt, "fb-4711", true},
+                                           StoredKindCase{"Zero", std::string("0"), "fb-4711", false},
+                                           StoredKindCase{"Negative", std::string("-3"), "", false},
+                                           StoredKindCase{"NewerBuild", std::string("6"), "fb-4711", false},
+                                           StoredKindCase{"Huge", std::string("99999999999"), "", false},
+                                           StoredKindCase{"NotANumber", std::string("guest"), "fb-4711", false}),
+                         [](const ::testing::TestParamInfo<StoredKindCase>& info) { return info.param.name; });
 
 TEST_F(LoginFlowTest, WithoutNetworkEveryWayInShowsTheNoticeAndConnectsNowhere) {
     client.host().deliverNetworkStatus(false);

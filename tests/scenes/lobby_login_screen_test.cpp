@@ -199,6 +199,40 @@ TEST_F(LoginScreenTest, RequestsForADisplayNameKeepOneDialogAndOneClosedWithCanc
     EXPECT_TRUE(dialogs().front()->isVisible());
 }
 
+TEST_F(LoginScreenTest, TheDisplayNameGoesOnceUntilItsAnswerARefusalOrItsTimeOut) {
+    runLoginScene();
+    login_fixtures::giveClientInfo();
+    client.connect();
+    serverSends(login_fixtures::profileAnswer(-2));
+    auto* dialog = engine::NodeQuery::findByType<DisplayNameDialog>(screen);
+    ASSERT_NE(dialog, nullptr);
+    auto namesSent = [this] {
+        size_t count = 0;
+        for (const LoginMessage& message : sentLogin()) count += message.command() == CREATE_PLAYER_PROFILE;
+        return count;
+    };
+    auto pressOkTwice = [dialog] {
+        TouchInjector::tap(dialog->getBtnYes());
+        TouchInjector::tap(dialog->getBtnYes());
+    };
+
+    pressOkTwice();
+    EXPECT_EQ(namesSent(), 1u) << "one name, one profile answer, one log-in";
+    serverSends(login_fixtures::profileAnswer(-2));  // the server asks again
+    pressOkTwice();
+    EXPECT_EQ(namesSent(), 2u);
+    LoginMessage refused = login_fixtures::profileAnswer(-1);
+    refused.mutable_createprofileresponse()->mutable_info()->add_lang("Tên đã có");
+    serverSends(refused);
+    ASSERT_NE(screen->getChildByTag(SceneBase::kTagError), nullptr);
+    screen->removeChildByTag(SceneBase::kTagError);  // the player has read the refusal
+    pressOkTwice();
+    EXPECT_EQ(namesSent(), 3u);
+    seconds(NewLoginScene::kDisplayNameAnswerSeconds);  // no answer at all
+    pressOkTwice();
+    EXPECT_EQ(namesSent(), 4u);
+}
+
 TEST_F(LoginScreenTest, TheBackKeyEndsTheApplicationAlsoWhileTheSpinnerIsShown) {
     runLoginScene();
     TouchInjector::tap(control(NewLoginScene::kTagButtonGuest));

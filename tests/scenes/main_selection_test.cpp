@@ -38,6 +38,7 @@
 #include "scenes/social/NewRankingScene.h"
 #include "shop/ShopScene.h"
 #include "slotmachine.pb.h"
+#include "system.pb.h"
 #include "ui/DialogWaiting.h"
 #include "ui/LayerPushMess.h"
 
@@ -83,6 +84,8 @@ protected:
         EXPECT_FLOAT_EQ(sceneChanges().back().transition.duration, 0.3f);
         advance(0.3f);
     }
+    // A choice left unanswered frees itself after its time-out, so that the next one goes out.
+    void outwaitChoice() { advance(NewMainScene::kGameChoiceSeconds); }
     std::string lastSelectGameLabel() const {
         const auto& events = firebase::Analytics::shared().events();
         if (events.empty()) return "<none>";
@@ -109,6 +112,7 @@ TEST_F(MainSelectionTest, ACardGameGetsItsRoomControllerWithTheScreenOnItAndTheG
     };
     for (const auto& choice : cases) {
         SCOPED_TRACE(choice.gameId);
+        outwaitChoice();
         clearSent();
 
         main->afterTouchGameCell(choice.gameId);
@@ -134,6 +138,7 @@ TEST_F(MainSelectionTest, ACardGameGetsItsRoomControllerWithTheScreenOnItAndTheG
 TEST_F(MainSelectionTest, AGameWithoutItsOwnControllerGoesToTheRoomControllerThatExists) {
     main->afterTouchGameCell(12);
     NewGameCoreController* cao = NewGameCoreController::getInstance();
+    outwaitChoice();
     clearSent();
 
     main->afterTouchGameCell(101);
@@ -155,6 +160,7 @@ TEST_F(MainSelectionTest, SlotMachineAndMiniPokerShowTheSpinnerAskForTheirDataAn
     };
     for (const auto& choice : cases) {
         SCOPED_TRACE(choice.gameId);
+        outwaitChoice();
         main->disableWaitingDialog();
         clearSent();
 
@@ -167,6 +173,49 @@ TEST_F(MainSelectionTest, SlotMachineAndMiniPokerShowTheSpinnerAskForTheirDataAn
         EXPECT_EQ(NewGameCoreController::getInstance(), catte);
         EXPECT_EQ(catte->getGameID(), 11);
         EXPECT_EQ(lastSelectGameLabel(), "") << "the name table has no entry for it";
+    }
+}
+
+TEST_F(MainSelectionTest, AChoiceSendsOnceUntilItsWaitEnds) {
+    const struct {
+        const char* way;
+        std::function<void()> endWait;
+    } ways[] = {
+        {"a server notice",
+         [this] {
+             SystemMessage notice;
+             notice.set_command(SERVER_MESSAGE);
+             notice.mutable_infomsg()->mutable_info()->add_lang("Phòng đã đầy");
+             serverSends(SYSTEM_CMD, notice);
+         }},
+        {"its time-out", [this] { outwaitChoice(); }},
+        {"a lost connection",
+         [this] {
+             client.host().deliverDisconnected();
+             step();
+             client.connect();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        openMainScreen();
+        clearSent();
+
+        main->afterTouchGameCell(7);
+        main->afterTouchGameCell(7);
+        main->afterTouchGameCell(11);
+        ASSERT_EQ(sent().size(), 1u) << "quick taps on card games send the first choice only";
+        EXPECT_EQ(sent()[0].msgtype(), 7);
+        EXPECT_NE(dynamic_cast<NewTienLenController*>(NewGameCoreController::getInstance()), nullptr);
+        advance(NewMainScene::kGameChoiceSeconds / 2);
+        main->afterTouchGameCell(14);
+        EXPECT_EQ(sent().size(), 1u);
+
+        way.endWait();
+        clearSent();
+        main->afterTouchGameCell(10);
+        ASSERT_EQ(sent().size(), 1u);
+        EXPECT_EQ(sent()[0].msgtype(), 10);
     }
 }
 

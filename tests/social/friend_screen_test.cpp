@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,14 +105,29 @@ protected:
         }
         serverSendsPlayer(answer);
     }
-    // 0 names no friend.
-    void sendRemoved(bool success, int friendId = 0) {
+    void sendRemoved(bool success, std::optional<int> friendId = std::nullopt) {
         PlayerMessage answer;
         answer.set_command(FRIEND_ACTION);
         answer.mutable_friendactionresponse()->set_actiontype(1);
         answer.mutable_friendactionresponse()->set_issuccess(success);
-        if (friendId != 0) answer.mutable_friendactionresponse()->set_friendid(friendId);
+        if (friendId) answer.mutable_friendactionresponse()->set_friendid(*friendId);
         serverSendsPlayer(answer);
+    }
+    // Results whose answer names no player.
+    void sendUnnamedResults(int rank) {
+        PlayerMessage answer;
+        answer.set_command(GET_PLAYER_ACHIVEMENT);
+        GameAchievement* entry = answer.mutable_playerachivement()->add_achivements();
+        entry->set_uid(0);
+        entry->set_gameid(7);
+        entry->set_rank(rank);
+        serverSendsPlayer(answer);
+    }
+    // The rank the open dialog shows in its first game row; -1 without one.
+    int shownRank() const {
+        if (details() == nullptr || details()->getGameList() == nullptr) return -1;
+        auto* game = dynamic_cast<ListLevelGameCell*>(details()->getGameList()->getTableView()->cellAtIndex(0));
+        return game != nullptr ? std::stoi(game->getValueLabel()->getString()) : -1;
     }
     std::vector<std::string> shownNames() const {
         std::vector<std::string> names;
@@ -178,12 +194,15 @@ protected:
         EXPECT_TRUE(TouchInjector::tap(pressed));
         advance(0.5f);  // the question has faded out
     }
-    void deleteRowConfirmed(int index) {
+    // The friend in the row is asked about, its details open and its removal is confirmed.
+    void deleteFriendConfirmed(int index, int friendId) {
         tapRow(index);
-        sendResults(100 + index, {});
+        sendResults(friendId, {});
         pressDelete();
         answerConfirmation(kTagNewDialog_Button::Yes);
     }
+    // For lists of named(): row i shows friend 100 + i.
+    void deleteRowConfirmed(int index) { deleteFriendConfirmed(index, 100 + index); }
 
     MyFriendScene* screen = nullptr;
 };
@@ -499,11 +518,12 @@ TEST_F(FriendScreenTest, AReorderingReloadLeavesTheDetailsAndTheRemovalWithTheFr
 TEST_F(FriendScreenTest, TheRemovalAnswerTakesAwayTheRowOfTheFriendItNamesOncePerRequest) {
     struct Case {
         const char* what;
-        int namedInAnswer;
+        std::optional<int> namedInAnswer;
         std::vector<std::string> left;
     } cases[] = {
-        {"the answer names no one: the friend asked about", 0, {"F1", "F2"}},
-        {"the answer names a friend: that friend", 102, {"F0", "F1"}},
+        {"the answer names no one: the friend asked about", std::nullopt, {"F1", "F2"}},
+        {"the answer names the friend asked about", 100, {"F1", "F2"}},
+        {"the answer names a friend not asked about: nothing", 102, {"F0", "F1", "F2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -518,10 +538,120 @@ TEST_F(FriendScreenTest, TheRemovalAnswerTakesAwayTheRowOfTheFriendItNamesOncePe
         std::vector<std::string> left = shownNames();
         std::sort(left.begin(), left.end());
         EXPECT_EQ(left, c.left);
-
-        sendRemoved(true);
-        EXPECT_EQ(shownNames().size(), 2u) << "a repeated answer removes nothing more";
     }
+    sendRemoved(true, 100);
+    sendRemoved(true, 100);
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"F2", "F1"})) << "a repeated answer removes nothing more";
+}
+
+TEST_F(FriendScreenTest, TwoRemovalsAwaitedTogetherBothGoInEveryAnswerOrder) {
+    struct Case {
+        const char* what;
+        std::vector<std::optional<int>> answers;
+    } cases[] = {
+        {"named, in the order asked", {100, 102}},
+        {"named, the other way round", {102, 100}},
+        {"unnamed: the oldest first", {std::nullopt, std::nullopt}},
+        {"one of each", {102, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openScreen();
+        sendFriends(named(3));
+        deleteRowConfirmed(0);
+        deleteRowConfirmed(2);
+        EXPECT_EQ(removalsSent(), (std::vector<int>{100, 102}));
+        for (const std::optional<int>& answer : c.answers) sendRemoved(true, answer);
+        EXPECT_EQ(shownNames(), std::vector<std::string>{"F1"});
+        clearRecords();
+    }
+}
+
+TEST_F(FriendScreenTest, FriendZeroIsRemovedLikeAnyOtherAndItsSecondAnswerRemovesNoOneElse) {
+    openScreen();
+    sendFriends({{0, "Zero"}, {101, "F1"}});
+    clearRecords();
+    tapRow(0);
+    EXPECT_EQ(resultRequests(), std::vector<int>{0});
+    sendResults(0, {});
+    ASSERT_NE(details(), nullptr) << "friend 0's results open its details";
+    pressDelete();
+    answerConfirmation(kTagNewDialog_Button::Yes);
+    tapRow(0);
+    sendResults(0, {});
+    pressDelete();
+    answerConfirmation(kTagNewDialog_Button::Yes);
+    EXPECT_EQ(removalsSent(), (std::vector<int>{0, 0})) << "asked again before the answer";
+
+    sendRemoved(true, 0);
+    EXPECT_EQ(shownNames(), std::vector<std::string>{"F1"});
+    sendRemoved(true);
+    EXPECT_EQ(shownNames(), std::vector<std::string>{"F1"});
+}
+
+TEST_F(FriendScreenTest, ARefusedRemovalEndsItsWaitAndKeepsItsRow) {
+    struct Case {
+        const char* what;
+        std::optional<int> refused;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"named: the second asked is refused", 102, {"F1", "F2"}},
+        {"unnamed: the oldest is refused", std::nullopt, {"F0", "F1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openScreen();
+        sendFriends(named(3));
+        deleteRowConfirmed(0);
+        deleteRowConfirmed(2);
+        sendRemoved(false, c.refused);
+        EXPECT_EQ(shownNames().size(), 3u) << "a refusal keeps the row";
+        sendRemoved(true);  // the one still awaited
+        EXPECT_EQ(shownNames(), c.left);
+
+        clearRecords();
+        const int refusedId = c.refused ? *c.refused : 100;
+        deleteFriendConfirmed(c.refused ? 1 : 0, refusedId);
+        EXPECT_EQ(removalsSent(), std::vector<int>{refusedId}) << "a refused removal may be asked for again";
+    }
+}
+
+TEST_F(FriendScreenTest, ResultsOpenOnlyInTheDetailsOfTheFriendTheyBelongTo) {
+    struct Case {
+        const char* what;
+        std::vector<int> answerOrder;
+    } cases[] = {
+        {"the earlier tap's answer first", {100, 101}},
+        {"the later tap's answer first", {101, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openScreen();
+        sendFriends(named(2));
+        tapRow(0);
+        tapRow(1);
+        for (int id : c.answerOrder) {
+            sendResults(id, {{7, id - 90, 0}});
+            if (details() == nullptr) continue;
+            EXPECT_EQ(details()->getFriendInfo()->getUserID(), 101);
+            EXPECT_EQ(shownRank(), 11) << "only friend 101's own results";
+        }
+        ASSERT_NE(details(), nullptr);
+        EXPECT_EQ(details()->getFriendInfo()->getUserID(), 101);
+        EXPECT_EQ(shownRank(), 11);
+
+        pressDelete();
+        answerConfirmation(kTagNewDialog_Button::Yes);
+        EXPECT_EQ(removalsSent(), std::vector<int>{101});
+        clearRecords();
+    }
+
+    // Results that name no player are taken as the tapped friend's.
+    tapRow(0);
+    sendUnnamedResults(33);
+    ASSERT_NE(details(), nullptr);
+    EXPECT_EQ(details()->getFriendInfo()->getUserID(), 100);
+    EXPECT_EQ(shownRank(), 33);
 }
 
 TEST_F(FriendScreenTest, RowsOfAHiddenListTakeNoTaps) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,15 +45,15 @@ protected:
         return screen;
     }
 
-    // (game id, win, lose, draw, quit, level) per game.
-    void sendStatistics(const std::vector<std::vector<int>>& games) {
+    // (game id, win, lose, draw, quit, level) per game, of the player named (none: no one named).
+    void sendStatistics(const std::vector<std::vector<int>>& games, std::optional<int> userId = kMyUserId) {
         PlayerMessage answer;
         answer.set_command(GET_PLAYER_ACHIVEMENT);
         GetPlayerAchivement* results = answer.mutable_playerachivement();
-        results->set_userid(kMyUserId);
+        if (userId) results->set_userid(*userId);
         for (const std::vector<int>& game : games) {
             GameAchievement* entry = results->add_achivements();
-            entry->set_uid(kMyUserId);
+            entry->set_uid(userId.value_or(0));
             entry->set_gameid(game[0]);
             entry->set_win(game[1]);
             entry->set_lose(game[2]);
@@ -172,6 +173,27 @@ TEST_F(ProfileScreenTest, ANewStatisticsAnswerReplacesTheTableInsteadOfStackingA
         boards += board != nullptr && board->getSpriteFrameName() == "profile_boardlist.png" ? 1 : 0;
     }
     EXPECT_EQ(boards, 1u);
+}
+
+TEST_F(ProfileScreenTest, OnlyThePlayersOwnResultsBuildTheTable) {
+    openScreen();
+    sendStatistics({{10, 1, 1, 1, 1, 1}, {7, 1, 1, 1, 1, 1}}, 5151);  // a friend's, late from the friend screen
+    EXPECT_EQ(screen->getStatisticsList(), nullptr);
+
+    sendStatistics({{10, 5, 4, 3, 2, 9}});
+    NewListViewGameInfo* own = screen->getStatisticsList();
+    ASSERT_NE(own, nullptr);
+    sendStatistics({{12, 8, 8, 8, 8, 8}, {7, 8, 8, 8, 8, 8}}, 5151);
+    ASSERT_EQ(screen->getStatisticsList(), own);
+    ASSERT_EQ(own->getTableView()->getNumberOfCells(), 1);
+    own->getTableView()->reloadData();
+    auto* row = dynamic_cast<NewGameInfoCell*>(own->getTableView()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getWinLabel()->getString(), "5") << "the rows keep reading the own results";
+
+    sendStatistics({{12, 6, 6, 6, 6, 6}, {7, 6, 6, 6, 6, 6}}, std::nullopt);
+    ASSERT_NE(screen->getStatisticsList(), nullptr);
+    EXPECT_EQ(screen->getStatisticsList()->getTableView()->getNumberOfCells(), 2) << "unnamed: taken as the own";
 }
 
 TEST_F(ProfileScreenTest, TheActivationButtonShowsOnlyForAnInactivePlayerWhileTheSettingAllowsIt) {

@@ -245,6 +245,39 @@ TEST_F(RankingScreenTest, ALateAnswerForAGamePickedEarlierIsNotShownNowOrOnAScro
     EXPECT_TRUE(gameRow(2) == nullptr || gameRow(2)->getHighlight()->isVisible()) << "the own rank 3 of this game";
 }
 
+TEST_F(RankingScreenTest, AnotherGamePickedShowsAtOnceTheRankingKeptForItAndNoneUntilOneComes) {
+    sendGameList({6, 10});
+    openScreen();
+    auto pick = [this](size_t index) {
+        tapTab(NewRankingScene::kTagTopGame);
+        advance(0.7f);
+        ASSERT_EQ(icons().size(), 2u);
+        EXPECT_TRUE(TouchInjector::tap(icons()[index]));
+        step();
+    };
+    pick(0);
+    std::vector<Strong> rows;
+    for (int i = 0; i < 20; ++i) rows.push_back({i + 1, "S" + std::to_string(i)});
+    rows.push_back({30, "Lan"});
+    sendStrong(6, rows);
+    ASSERT_EQ(screen->getGameList()->getTableView()->getNumberOfCells(), 20);
+
+    pick(1);
+    EXPECT_EQ(screen->getGameList()->getTableView()->getNumberOfCells(), 0) << "none kept for Mậu Binh yet";
+    sendStrong(10, {{1, "M0"}, {2, "M1"}, {3, "Lan"}});
+    EXPECT_EQ(screen->getGameList()->getTableView()->getNumberOfCells(), 2);
+
+    pick(0);  // its answer never comes
+    UIEditTableView* table = screen->getGameList()->getTableView();
+    EXPECT_EQ(table->getNumberOfCells(), 20) << "the ranking kept for the game picked";
+    EXPECT_EQ(gameRow(0)->getNameLabel()->getString(), "S0");
+    table->setContentOffset(engine::Vec2(0, 0));  // scrolled to the end
+    step();
+    NewTopGameCell* last = gameRow(19);
+    ASSERT_NE(last, nullptr) << "no blank row";
+    EXPECT_EQ(last->getNameLabel()->getString(), "S19");
+}
+
 TEST_F(RankingScreenTest, AnEmptyRankingEmptiesTheListAndLeavesTheOwnPanel) {
     openScreen();
     sendRich(0, {{1, "A"}, {7, "Lan"}});

@@ -79,6 +79,10 @@ void NewGameController::reqeustGetListFreeCoin() {
 }
 
 void NewGameController::requestSendGiftCode(const std::string& code) {
+    if (!giftCodeLock_.acquire()) {
+        engine::Log::write("NewGameController: the gift code sent is still unanswered; nothing sent");
+        return;
+    }
     auto* request = new GiftCodeRequest();
     request->set_code(code);
     requestMessage(FREE_COIN_CMD, GIFT_CODE, request);
@@ -174,6 +178,7 @@ void NewGameController::onFreeCoinMessage(FreeCoinMessage* message) {
             break;
         case GIFT_CODE:
             engine::Log::write("GIFT_CODE");
+            giftCodeLock_.release();
             break;
         case VIDEO_ADS:
             engine::Log::write("VIDEO_ADS");

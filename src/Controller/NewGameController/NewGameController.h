@@ -5,6 +5,7 @@
 
 #include "Controller/Controller.h"
 #include "Network/SocketAdapter/MessageHandler.h"
+#include "Utils/ActionLock.h"
 #include "engine/RefVector.h"
 
 class TabFreeCoinModel;
@@ -17,6 +18,8 @@ public:
     // A ping goes out once the frame times summed since the last one exceed this.
     static constexpr float kPingIntervalSeconds = 10.0f;
     static constexpr const char* kBackgroundMusic = "Sound/music/background.mp3";
+    // How long a gift code sent waits for its answer before another one is sent.
+    static constexpr float kGiftCodeAnswerSeconds = 10.0f;
 
     // Made on first use; registers itself for message delivery.
     static NewGameController* getInstance();
@@ -43,7 +46,8 @@ public:
 
     void request_Ping();
     void reqeustGetListFreeCoin();
-    // Sends the code as typed, also when empty.
+    // Sends the code as typed, also when empty; nothing while the code sent last is unanswered (a
+    // reward claim goes once, whichever panel asks).
     void requestSendGiftCode(const std::string& code);
     void requestVideoAdsCompleted();
 
@@ -57,4 +61,6 @@ private:
 
     bool isInGame_ = false;
     engine::RefVector<TabFreeCoinModel> listTabs_;
+    // Freed by the GIFT_CODE answer, which posts nothing.
+    ActionLock giftCodeLock_{{}, kGiftCodeAnswerSeconds};
 };

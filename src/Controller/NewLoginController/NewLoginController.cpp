@@ -1,6 +1,8 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "Controller/LanguageObj.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
@@ -31,6 +33,15 @@ namespace {
 // The screen-log level of the log-in road's lines.
 constexpr int kLoginLogLevel = 8;
 constexpr const char* kDefaultVersion = "1.0.0";
+
+// The cached account kind: Facebook when none is stored, none when the stored value is not one of
+// the protocol's kinds (text that is no number included).
+std::optional<AccountType> storedAccountType(const engine::Settings& settings) {
+    if (!settings.hasKey(NewLoginController::kCacheAccountTypeKey)) return FACEBOOK;
+    const int64_t type = settings.getInteger64(NewLoginController::kCacheAccountTypeKey, 0);
+    if (type < INT32_MIN || type > INT32_MAX || !AccountType_IsValid(static_cast<int>(type))) return std::nullopt;
+    return static_cast<AccountType>(type);
+}
 
 }  // namespace
 
@@ -175,11 +186,19 @@ google::protobuf::Message* NewLoginController::createMessage(int subCommand, goo
 
 void NewLoginController::getCacheAllLoginData() {
     engine::Settings* settings = engine::Settings::getInstance();
-    const int type = settings->getInteger(kCacheAccountTypeKey, FACEBOOK);
-    accountType_ = AccountType_IsValid(type) ? static_cast<AccountType>(type) : FACEBOOK;
     avatar_ = settings->getString(kCacheAvatarKey, "");
     openID_ = settings->getString(kCacheOpenIdKey, "");
     isLoginged_ = settings->getBool(kCacheIsLoginedKey, false);
+    if (const std::optional<AccountType> type = storedAccountType(*settings)) {
+        accountType_ = *type;
+    } else {
+        // Read as any known kind it would log in with an id of another kind; the player chooses
+        // again, and the stored value stays until the next accepted log-in writes the cache.
+        engine::Log::format("NewLoginController: stored account kind \"%s\" is unknown; no log-in from the cache",
+                            settings->getString(kCacheAccountTypeKey).c_str());
+        accountType_ = FACEBOOK;
+        isLoginged_ = false;
+    }
     myUserName_ = settings->getString(kCacheUserNameKey, "");
     std::string password;
     myPassword_ = host::ProtectedStore::shared().get(kCachePasswordKey, &password) ? password : std::string();
@@ -299,6 +318,11 @@ void NewLoginController::onLoginResponse(LoginMessage* message) {
 }
 
 void NewLoginController::onCreateProfileResponse(LoginMessage* message) {
+    // Read as an empty answer it would confirm a profile with id 0 and log in on it.
+    if (!message->has_createprofileresponse()) {
+        engine::Log::write("NewLoginController: CREATE_PLAYER_PROFILE without its answer; dropped");
+        return;
+    }
     notification(kNewNotify_HideWaiting, nullptr);
     CreateProfileResponeObj* answer = CreateProfileResponeObj::create(message->mutable_createprofileresponse());
     const int userID = answer->getUserID();

@@ -33,6 +33,7 @@ void FriendActionResponeObj::parse(google::protobuf::Message* message) {
     } else {
         setActionType(outcome->actiontype());
         setFriendID(outcome->friendid());
+        namesFriend_ = outcome->has_friendid();
         setIsSuccess(outcome->issuccess());
         player = outcome->friendinfo();
     }

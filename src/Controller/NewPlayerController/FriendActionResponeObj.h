@@ -20,6 +20,8 @@ public:
     virtual void setActionType(int value) { actionType_ = value; }
     virtual int getFriendID() const { return friendID_; }
     virtual void setFriendID(int value) { friendID_ = value; }
+    // Whether the answer names its friend; the friend id is 0 when it does not, and 0 is an id too.
+    bool getNamesFriend() const { return namesFriend_; }
     virtual bool getIsSuccess() const { return isSuccess_; }
     virtual void setIsSuccess(bool value) { isSuccess_ = value; }
     virtual FriendInfoObj* getFriendInfo() const { return friendInfo_; }
@@ -32,6 +34,7 @@ protected:
 private:
     int actionType_ = 0;
     int friendID_ = 0;
+    bool namesFriend_ = false;
     bool isSuccess_ = false;
     FriendInfoObj* friendInfo_ = nullptr;
 };

@@ -385,12 +385,14 @@ void NewPlayerController::receiveFriendList(PlayerMessage* message) {
 
 void NewPlayerController::receiveFriendAction(PlayerMessage* message) {
     FriendActionResponeObj* outcome = FriendActionResponeObj::create(message->mutable_friendactionresponse());
-    if (outcome->getIsSuccess()) {
+    if (outcome->getActionType() != 0) {
+        // Refused ones too: the screen that asked stops awaiting the removal, and keeps the row.
+        notification(kNewNotify_Player_FriendRemoved, outcome);
+    } else if (outcome->getIsSuccess()) {
         // The friend it names, when it names one, so that a screen acts on that friend.
         engine::BoxedInt* named =
-            message->friendactionresponse().has_friendid() ? engine::BoxedInt::create(outcome->getFriendID()) : nullptr;
-        notification(outcome->getActionType() == 0 ? kNewNotify_Player_FriendAdded : kNewNotify_Player_FriendRemoved,
-                     named);
+            outcome->getNamesFriend() ? engine::BoxedInt::create(outcome->getFriendID()) : nullptr;
+        notification(kNewNotify_Player_FriendAdded, named);
     }
     outcome->release();
 }

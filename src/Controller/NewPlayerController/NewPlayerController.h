@@ -40,7 +40,9 @@ public:
     // 0 the ranking by gold, 1 by chips, otherwise a game id.
     void request_GetPlayerTop(int typeTop);
     void request_GetFriendList(bool isOnline);
-    // 0 adds the friend, 1 removes it.
+    // 0 adds the friend, 1 removes it. A successful addition posts 11204 (with the friend's id when
+    // the answer names one); every removal answer, refused ones too, posts 11205 with its
+    // FriendActionResponeObj.
     void request_FriendAction(int actionType, int friendId);
     void request_GetAllFriendId();
     void request_GetPlayerArchivement(int userId);

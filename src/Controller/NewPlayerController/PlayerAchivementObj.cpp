@@ -21,6 +21,7 @@ void PlayerAchivementObj::parse(google::protobuf::Message* message) {
         return;
     }
     setUserID(statistics->userid());
+    namesUser_ = statistics->has_userid();
     statistics_.clear();
     for (GameAchievement& entry : *statistics->mutable_achivements()) {
         GameAchivementObj* game = GameAchivementObj::create(&entry);

@@ -16,6 +16,8 @@ public:
 
     virtual int getUserID() const { return userID_; }
     virtual void setUserID(int value) { userID_ = value; }
+    // Whether the results name their player (the field is optional); the user id is 0 when not.
+    bool getNamesUser() const { return namesUser_; }
     virtual engine::RefVector<GameAchivementObj> getListGameAchivementObj() const { return statistics_; }
     virtual void setListGameAchivementObj(const engine::RefVector<GameAchivementObj>& list) { statistics_ = list; }
 
@@ -24,5 +26,6 @@ protected:
 
 private:
     int userID_ = 0;
+    bool namesUser_ = false;
     engine::RefVector<GameAchivementObj> statistics_;
 };

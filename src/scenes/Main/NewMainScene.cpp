@@ -515,9 +515,13 @@ NewGameCoreController* NewMainScene::createRoomController(int gameId) {
 }
 
 void NewMainScene::afterTouchGameCell(int gameId) {
+    engine::Log::format("afterTouchGameCell , game_id  : %d", gameId);
+    if (!gameChoiceLock_.acquire()) {
+        engine::Log::write("NewMainScene: a game choice is still unanswered; nothing sent");
+        return;
+    }
     PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_SelectGame(), GAMsg::Action_SelectGame(),
                                                 Utility::getGameName_NEW(gameId));
-    engine::Log::format("afterTouchGameCell , game_id  : %d", gameId);
     const GameRow* game = GameTable::find(gameId);
     if (game != nullptr && game->requestData != nullptr) {
         enableWaitingDialog(kSpinnerSeconds);

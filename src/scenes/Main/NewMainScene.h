@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Controller/NotificationCodes.h"
+#include "Utils/ActionLock.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Widget.h"
 #include "scenes/Main/GameCellDelegate.h"
@@ -46,6 +48,9 @@ public:
     static constexpr int kZOrderFreeCoin = 1004;
     static constexpr int kIconsPerPage = 6;
     static constexpr float kSlideSeconds = 0.3f;
+    // How long a game choice waits for its room list (or its mini-game's data) before another
+    // choice is sent.
+    static constexpr float kGameChoiceSeconds = 5.0f;
     static constexpr float kHeaderEntrySeconds = 0.7f;
     // The placeholder the count texts show until the server's figures arrive.
     static constexpr const char* kCountPlaceholder = "12345";
@@ -129,4 +134,6 @@ private:
     GameListView* gameListView_ = nullptr;
     PanelUserOnline* panelUserOnline_ = nullptr;
     engine::ui::Layout* panelMyInfo_ = nullptr;
+    ActionLock gameChoiceLock_{{kNewNotify_BoardList, kNewNotify_SlotMachine_GetData, kNewNotify_MiniPoker_GetData},
+                               kGameChoiceSeconds};
 };

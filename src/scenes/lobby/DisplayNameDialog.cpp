@@ -4,9 +4,11 @@
 
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/NetworkController.h"
+#include "Utils/ActionLock.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ui/EditBox.h"
 
@@ -69,6 +71,10 @@ void DisplayNameDialog::touchUpButton(engine::Ref* sender, engine::ui::Control::
 }
 
 void DisplayNameDialog::sendDisplayName() {
+    if (sendLock_ != nullptr && !sendLock_->acquire()) {
+        engine::Log::write("DisplayNameDialog: the name sent is still unanswered; nothing sent");
+        return;
+    }
     NewLoginController::getInstance()->request_CreateProfilePlayer(nameLabel_->getString());
 }
 

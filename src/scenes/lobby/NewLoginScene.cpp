@@ -475,6 +475,7 @@ void NewLoginScene::createDisplayNameDialog() {
     }
     auto* dialog = new DisplayNameDialog();
     if (dialog->init(getTextWithLanguageKey("Nhập tên"), nickname_)) {
+        dialog->setSendLock(&displayNameLock_);
         dialog->setPosition(visibleSize.width / 2.0f, visibleSize.height / 2.0f);
         addChild(dialog, kZOrderDisplayNameDialog, kTagDisplayNameDialog);
     }

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Controller/NotificationCodes.h"
 #include "Network/SocketAdapter/MessageHandler.h"
+#include "Utils/ActionLock.h"
 #include "Utils/loginNativeDelegate.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBoxDelegate.h"
@@ -49,6 +51,8 @@ public:
     static constexpr int kZOrderRegisterForm = 5;
     static constexpr int kMaxFieldLength = 30;
     static constexpr float kMainSceneFadeSeconds = 0.5f;
+    // How long a display name sent waits for the server's answer before OK sends again.
+    static constexpr float kDisplayNameAnswerSeconds = 10.0f;
 
     // Settings: the privacy-policy page and the two support telephone numbers.
     static constexpr const char* kPrivacyPolicyKey = "PrivacyPolicyUrl";
@@ -146,4 +150,7 @@ private:
     engine::ui::EditBox* userNameBox_ = nullptr;
     engine::ui::EditBox* passwordBox_ = nullptr;
     engine::ui::Text* supportTexts_[4] = {};
+    // The display name's request, whichever dialog sent it; every create-profile answer ends with
+    // 11115.
+    ActionLock displayNameLock_{{kNewNotify_HideWaiting}, kDisplayNameAnswerSeconds};
 };

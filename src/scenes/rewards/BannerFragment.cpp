@@ -102,6 +102,7 @@ EventInfoObj* BannerFragment::currentEvent() const {
 
 void BannerFragment::createBanner(EventInfoObj* event) {
     bannerUrl_ = event != nullptr ? event->getImageFull() : std::string();
+    eventLink_ = event != nullptr ? event->getParams() : std::string();
     picture_ = UISpriteUrl::create(kDefaultPicture);
     if (picture_ == nullptr) return;
     const engine::Size panel = getContentSize();
@@ -214,11 +215,4 @@ bool BannerFragment::askDelegateFor(int tag) {
     }
 }
 
-void BannerFragment::openEventLink() {
-    EventInfoObj* event = currentEvent();
-    if (event == nullptr) {
-        engine::Log::format("BannerFragment::onTouchEvent: no event at index %d any more; nothing opened", tabIndex_);
-        return;
-    }
-    delegate_->eventOpenWebView(event->getParams());
-}
+void BannerFragment::openEventLink() { delegate_->eventOpenWebView(eventLink_); }

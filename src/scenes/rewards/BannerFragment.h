@@ -14,8 +14,8 @@ class UISpriteUrl;
 
 // The banner of one event on the events screen: the event's picture over a default one and one
 // action button captioned by the event, whose tag carries the action it asks of the delegate. The
-// event is read by index from the events controller's current list, when the banner is built and
-// again when the link button is touched.
+// event is read by index from the events controller's current list when the banner is built; the
+// button keeps that event's link, whatever list arrives later.
 class BannerFragment : public BaseEventFragment {
 public:
     static constexpr const char* kDefaultPicture = "NewEvent/event_banner_full.png";
@@ -64,7 +64,7 @@ protected:
 
 private:
     // The event at the tab index in the controller's current list; null when the list has none
-    // there (a newer, shorter list may have arrived).
+    // there.
     EventInfoObj* currentEvent() const;
     void createBanner(EventInfoObj* event);
     void createButton();
@@ -76,6 +76,8 @@ private:
     engine::ui::Button* button_ = nullptr;
     UISpriteUrl* picture_ = nullptr;
     std::string bannerUrl_;
+    // The page of the event shown, which the open-link button opens.
+    std::string eventLink_;
     BannerEventDelegate* delegate_ = nullptr;
     int tabIndex_ = -1;
 };

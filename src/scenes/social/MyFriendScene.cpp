@@ -1,5 +1,8 @@
 #include "scenes/social/MyFriendScene.h"
 
+#include <algorithm>
+
+#include "Controller/NewPlayerController/FriendActionResponeObj.h"
 #include "Controller/NewPlayerController/FriendInfoObj.h"
 #include "Controller/NewPlayerController/FriendListObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
@@ -281,7 +284,7 @@ void MyFriendScene::notification(int code, engine::Ref* payload) {
             createDialogAchievement(dynamic_cast<PlayerAchivementObj*>(payload));
             break;
         case kNewNotify_Player_FriendRemoved:
-            receiveFriendRemoved(dynamic_cast<engine::BoxedInt*>(payload));
+            receiveFriendRemoved(dynamic_cast<FriendActionResponeObj*>(payload));
             break;
         default:
             SceneBase::notification(code, payload);
@@ -313,20 +316,44 @@ bool MyFriendScene::checkNoDataFriend(int count) {
     return true;
 }
 
-void MyFriendScene::receiveFriendRemoved(const engine::BoxedInt* namedFriend) {
-    if (pendingRemovalId_ == 0) {
-        engine::Log::write("MyFriendScene: a removal this screen did not ask for; nothing removed");
+void MyFriendScene::receiveFriendRemoved(const FriendActionResponeObj* outcome) {
+    if (outcome == nullptr) {
+        engine::Log::write("MyFriendScene: a removal answer without its outcome; ignored");
         return;
     }
-    const int removedId = namedFriend != nullptr ? namedFriend->getValue() : pendingRemovalId_;
-    pendingRemovalId_ = 0;
-    const int row = rowOfFriend(removedId);
+    const std::optional<int> removedId = takeAwaitedRemoval(*outcome);
+    if (!removedId) return;
+    if (!outcome->getIsSuccess()) {
+        engine::Log::format("MyFriendScene: the removal of friend %d was refused; the row stays", *removedId);
+        return;
+    }
+    const int row = rowOfFriend(*removedId);
     if (row < 0) {
-        engine::Log::format("MyFriendScene: removed friend %d is no longer shown; nothing removed", removedId);
+        engine::Log::format("MyFriendScene: removed friend %d is no longer shown; nothing removed", *removedId);
         return;
     }
     friendList_->removeItem(row);
     friendList_->reloadData();
+}
+
+std::optional<int> MyFriendScene::takeAwaitedRemoval(const FriendActionResponeObj& outcome) {
+    if (awaitedRemovals_.empty()) {
+        engine::Log::write("MyFriendScene: a removal this screen is not awaiting; nothing removed");
+        return std::nullopt;
+    }
+    if (!outcome.getNamesFriend()) {
+        const int oldest = awaitedRemovals_.front();
+        awaitedRemovals_.pop_front();
+        return oldest;
+    }
+    const auto awaited = std::find(awaitedRemovals_.begin(), awaitedRemovals_.end(), outcome.getFriendID());
+    if (awaited == awaitedRemovals_.end()) {
+        engine::Log::format("MyFriendScene: the removal of friend %d is not awaited; nothing removed",
+                            outcome.getFriendID());
+        return std::nullopt;
+    }
+    awaitedRemovals_.erase(awaited);
+    return outcome.getFriendID();
 }
 
 int MyFriendScene::rowOfFriend(int userId) const {
@@ -347,14 +374,19 @@ void MyFriendScene::afterTouchCell(int row) {
         return;
     }
     tappedFriendId_ = info->getUserID();
-    NewPlayerController::getInstance()->request_GetPlayerArchivement(tappedFriendId_);
+    NewPlayerController::getInstance()->request_GetPlayerArchivement(*tappedFriendId_);
 }
 
 void MyFriendScene::createDialogAchievement(PlayerAchivementObj* results) {
+    if (results == nullptr || !tappedFriendId_) {
+        engine::Log::write("MyFriendScene: results while no friend was tapped; no details opened");
+        return;
+    }
+    if (!belongToTappedFriend(*results)) return;
     removeChildByTag(kTagDetails, true);
-    const int row = rowOfFriend(tappedFriendId_);
+    const int row = rowOfFriend(*tappedFriendId_);
     if (row < 0) {
-        engine::Log::format("MyFriendScene: tapped friend %d is no longer listed; no details opened", tappedFriendId_);
+        engine::Log::format("MyFriendScene: tapped friend %d is no longer listed; no details opened", *tappedFriendId_);
         return;
     }
     UserInfoDialog* dialog = UserInfoDialog::create();
@@ -365,6 +397,18 @@ void MyFriendScene::createDialogAchievement(PlayerAchivementObj* results) {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     dialog->setPosition(window.width / 2, window.height / 2);
     addChild(dialog, kDialogZ, kTagDetails);
+}
+
+// An earlier tap's late results would show over the name of the friend tapped since.
+bool MyFriendScene::belongToTappedFriend(const PlayerAchivementObj& results) const {
+    if (!results.getNamesUser()) {
+        engine::Log::format("MyFriendScene: results that name no player; shown as friend %d's", *tappedFriendId_);
+        return true;
+    }
+    if (results.getUserID() == *tappedFriendId_) return true;
+    engine::Log::format("MyFriendScene: results of player %d while friend %d was tapped last; not shown",
+                        results.getUserID(), *tappedFriendId_);
+    return false;
 }
 
 void MyFriendScene::afterTouchDelete(int friendId) {
@@ -389,7 +433,7 @@ void MyFriendScene::requestRemoval() {
         engine::Log::format("MyFriendScene: friend %d is no longer listed; no removal asked for", deleteFriendId_);
         return;
     }
-    pendingRemovalId_ = deleteFriendId_;
+    awaitedRemovals_.push_back(deleteFriendId_);
     NewPlayerController::getInstance()->request_FriendAction(1, deleteFriendId_);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,6 @@
 #include "scenes/social/ListViewDelegate.h"
 
 namespace engine {
-class BoxedInt;
 class EventListenerCustom;
 class Label;
 class Scale9Sprite;
@@ -21,16 +22,18 @@ class EditBox;
 }  // namespace ui
 }  // namespace engine
 
+class FriendActionResponeObj;
 class MyFriendList;
 class PlayerAchivementObj;
 
 // The friend screen: the player's friends as the server keeps them, a friend's per-game ranks on a
 // tap, and removal after a yes/no question. It asks the player controller for the list on entry and
 // on every reload and reacts to 11203 (list), 11200 (a friend's results) and 11205 (friend removed).
-// Friends are named by user id, never by row, since a reload may reorder the rows: the results open
-// the friend tapped, the confirmation removes the friend the details were opened for, and 11205
-// removes the row of the friend it names (or of the last removal asked for), once per request. A
-// friend no longer listed opens, asks and removes nothing.
+// Friends are named by user id, never by row, since a reload may reorder the rows: only the
+// results of the friend tapped last open (in that friend's details), the confirmation removes the
+// friend the details were opened for, and each 11205 ends the awaited removal it names (or the
+// oldest one awaited), removing that friend's row when the server agreed. A friend no longer listed
+// opens, asks and removes nothing.
 // The search box, find and Facebook invite buttons are built hidden; nothing shows them.
 class MyFriendScene : public SceneBase,
                       public engine::ui::EditBoxDelegate,
@@ -104,7 +107,11 @@ private:
     // The row showing the friend, or -1.
     int rowOfFriend(int userId) const;
     void requestRemoval();
-    void receiveFriendRemoved(const engine::BoxedInt* namedFriend);
+    void receiveFriendRemoved(const FriendActionResponeObj* outcome);
+    // The friend whose removal the answer ends, taken off the awaited ones; none when it ends none.
+    std::optional<int> takeAwaitedRemoval(const FriendActionResponeObj& outcome);
+    // Whether the results are the tapped friend's; unnamed ones are taken to be.
+    bool belongToTappedFriend(const PlayerAchivementObj& results) const;
     void inviteStoredIds();
 
     engine::ui::EditBox* searchBox_ = nullptr;
@@ -115,9 +122,9 @@ private:
     MyFriendList* friendList_ = nullptr;
     engine::EventListenerCustom* setPassObserver_ = nullptr;
     bool searching_ = false;
-    int tappedFriendId_ = 0;
+    std::optional<int> tappedFriendId_;
     int deleteFriendId_ = 0;
-    // The friend of the removal asked for and not yet answered; 0 when none.
-    int pendingRemovalId_ = 0;
+    // The friends whose removal was asked for and not yet answered, oldest first.
+    std::deque<int> awaitedRemovals_;
     std::vector<std::string> inviteeIds_;
 };

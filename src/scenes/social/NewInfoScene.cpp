@@ -229,7 +229,7 @@ UIAvatar* NewInfoScene::placeAvatar(const std::string& link) {
 }
 
 // The statistics table; a newer answer replaces the table and its board rather than stacking them.
-void NewInfoScene::createListViewGameInfo(int count) {
+void NewInfoScene::createListViewGameInfo(PlayerAchivementObj* results) {
     if (statistics_ != nullptr) statistics_->removeFromParentAndCleanup(true);
     if (statisticsBoard_ != nullptr) statisticsBoard_->removeFromParentAndCleanup(true);
     statistics_ = nullptr;
@@ -237,7 +237,7 @@ void NewInfoScene::createListViewGameInfo(int count) {
 
     const float ratio = Utility::getHeightRatio();
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    statistics_ = NewListViewGameInfo::create(count);
+    statistics_ = NewListViewGameInfo::create(results);
     if (statistics_ == nullptr) return;
     const engine::Size list = statistics_->getContentSize();
     statistics_->setPosition(window.width - list.width - 15, 20 * ratio);
@@ -308,12 +308,9 @@ void NewInfoScene::eventEditAvatar() {
 
 void NewInfoScene::notification(int code, engine::Ref* payload) {
     switch (code) {
-        case kNewNotify_Player_Achievement: {
-            auto* results = dynamic_cast<PlayerAchivementObj*>(payload);
-            createListViewGameInfo(results != nullptr ? static_cast<int>(results->getListGameAchivementObj().size())
-                                                      : 0);
+        case kNewNotify_Player_Achievement:
+            receiveResults(dynamic_cast<PlayerAchivementObj*>(payload));
             break;
-        }
         case kNewNotify_Player_FreeAvatar: {
             NewDialogListAvatar* dialog = NewDialogListAvatar::create();
             if (dialog == nullptr) break;
@@ -329,6 +326,19 @@ void NewInfoScene::notification(int code, engine::Ref* payload) {
             SceneBase::notification(code, payload);
             break;
     }
+}
+
+// A friend's results (asked for on the friend screen, answered late) are not the player's own.
+void NewInfoScene::receiveResults(PlayerAchivementObj* results) {
+    if (results != nullptr && results->getNamesUser() &&
+        (myPlayer_ == nullptr || results->getUserID() != myPlayer_->getUserID())) {
+        engine::Log::format("NewInfoScene: results of player %d are not the player's own; not shown",
+                            results->getUserID());
+        return;
+    }
+    if (results != nullptr && !results->getNamesUser())
+        engine::Log::write("NewInfoScene: results that name no player; shown as the player's own");
+    createListViewGameInfo(results);
 }
 
 void NewInfoScene::showNewAvatar(engine::Ref* payload) {

@@ -19,14 +19,15 @@ class ControlButton;
 }  // namespace engine
 
 class NewListViewGameInfo;
+class PlayerAchivementObj;
 class PlayerInfoObj;
 class UIAvatar;
 
 // The player's own profile: avatar, name and balances, the account-activation button, the free
 // avatar change, and the table of results per game. It asks for the player's statistics on entry
-// (11200 builds the table; a newer answer replaces it), the edit button asks for the free avatars
-// (11201 opens their dialog), a picked avatar waits under "link_free_avatar" for the yes/no
-// question 904 and only then goes to the server, whose 11202 swaps the avatar shown.
+// (11200 with the own results builds the table; a newer one replaces it), the edit button asks for
+// the free avatars (11201 opens their dialog), a picked avatar waits under "link_free_avatar" for
+// the yes/no question 904 and only then goes to the server, whose 11202 swaps the avatar shown.
 class NewInfoScene : public SceneBase, public NewChangeAvatarDelegate, public NewConfirmSelectAvatarDelegate {
 public:
     static constexpr int kTagBack = 0;
@@ -61,7 +62,7 @@ public:
     void eventBack();
     void eventFreeAvatar();
     void eventEditAvatar();
-    void createListViewGameInfo(int count);
+    void createListViewGameInfo(PlayerAchivementObj* results);
     void onTouchEvent(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void touchUpButton(engine::Ref* sender, engine::ui::Control::EventType event);
 
@@ -85,6 +86,7 @@ private:
     void actByTag(int tag, bool controlButton);
     void sendPickedAvatar();
     void forgetPickedAvatar();
+    void receiveResults(PlayerAchivementObj* results);
     void showNewAvatar(engine::Ref* payload);
 
     PlayerInfoObj* myPlayer_ = nullptr;

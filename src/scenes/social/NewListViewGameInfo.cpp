@@ -1,7 +1,6 @@
 #include "scenes/social/NewListViewGameInfo.h"
 
 #include "Controller/NewPlayerController/GameAchivementObj.h"
-#include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewPlayerController/PlayerAchivementObj.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
@@ -20,8 +19,13 @@ constexpr Header kHeaders[] = {{"Cấp độ", 150}, {"Thắng", 250}, {"Hoà", 
 
 }  // namespace
 
-NewListViewGameInfo* NewListViewGameInfo::create(int count) {
-    auto* list = new NewListViewGameInfo(count);
+NewListViewGameInfo::NewListViewGameInfo(PlayerAchivementObj* results)
+    : count_(results != nullptr ? static_cast<int>(results->getListGameAchivementObj().size()) : 0) {
+    results_.reset(results);
+}
+
+NewListViewGameInfo* NewListViewGameInfo::create(PlayerAchivementObj* results) {
+    auto* list = new NewListViewGameInfo(results);
     if (!list->init()) {
         list->release();
         return nullptr;
@@ -69,9 +73,8 @@ engine::Size NewListViewGameInfo::tableCellSizeForIndex(engine::ui::TableView* /
 }
 
 engine::ui::TableViewCell* NewListViewGameInfo::tableCellAtIndex(engine::ui::TableView* table, long idx) {
-    PlayerAchivementObj* results = NewPlayerController::getInstance()->getPlayerAchivementObj();
     GameAchivementObj* entry =
-        results != nullptr && idx >= 0 ? results->getListGameAchivementObj().at(static_cast<size_t>(idx)) : nullptr;
+        results_ != nullptr && idx >= 0 ? results_->getListGameAchivementObj().at(static_cast<size_t>(idx)) : nullptr;
     const int gameId = entry != nullptr ? entry->getGameID() : kDefaultGameId;
     const int win = entry != nullptr ? entry->getWin() : 0;
     const int lose = entry != nullptr ? entry->getLose() : 0;

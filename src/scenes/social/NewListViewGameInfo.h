@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Controller/NewPlayerController/PlayerAchivementObj.h"
 #include "engine/Layer.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
 
 class UIEditTableView;
 
-// The profile's table of results per game under its header line; the rows read the statistics the
-// player controller keeps. The row count is fixed when it is made.
+// The profile's table of results per game under its header line; the rows read the results it is
+// made with, which it keeps, so a friend's results that the player controller keeps later never
+// reach it. The row count is fixed when it is made.
 class NewListViewGameInfo : public engine::Layer,
                             public engine::ui::TableViewDataSource,
                             public engine::ui::TableViewDelegate {
@@ -16,9 +19,9 @@ public:
     static constexpr float kHeight = 460.0f;
     static constexpr int kDefaultGameId = 7;
 
-    // Made and initialised, autoreleased; null when init fails.
-    static NewListViewGameInfo* create(int count);
-    explicit NewListViewGameInfo(int count) : count_(count) {}
+    // Made and initialised, autoreleased; null when init fails. No results, no rows.
+    static NewListViewGameInfo* create(PlayerAchivementObj* results);
+    explicit NewListViewGameInfo(PlayerAchivementObj* results);
 
     bool init() override;
 
@@ -35,6 +38,7 @@ public:
 private:
     void createHeader();
 
+    engine::RefPtr<PlayerAchivementObj> results_;
     int count_;
     UIEditTableView* tableView_ = nullptr;
 };

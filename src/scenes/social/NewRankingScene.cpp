@@ -288,6 +288,8 @@ void NewRankingScene::onTouchGameCellDialog(int index) {
     const int gameId = games[static_cast<size_t>(index)];
     shownTypeTop_ = gameId;
     gameList_->setGameID(gameId);
+    // The rows read the new game's ranking from now on: the one kept for it, none until it comes.
+    gameList_->reloadData();
     title_->setString(Utility::getGameName_NEW(gameId));
     NewPlayerController::getInstance()->request_GetPlayerTop(gameId);
     playTap();

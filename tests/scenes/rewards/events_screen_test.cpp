@@ -255,20 +255,35 @@ TEST_F(EventsScreenTest, OtherCodesOnlyTheBannerSignalBuilds) {
     EXPECT_EQ(banner->getButton(), nullptr);
 }
 
-TEST_F(EventsScreenTest, ABannerBeyondANewerShorterListHasNoButtonAndItsLinkOpensNothing) {
-    sendEvents({event("One"), event("Two", ACTION_OPEN_URL, "https://example.com/two")});
-    openEvents();
-    advance(0.4f);
-    EXPECT_TRUE(engine::TouchInjector::tap(cell(1)->getButton()));
-    advance(0.1f);
-    engine::ui::Button* link = screen->getBannerPanel()->getButton();
-    ASSERT_TRUE(link->isVisible());
+TEST_F(EventsScreenTest, TheBannersLinkStaysWithTheEventItShowsWhateverListComesLater) {
+    const struct {
+        const char* what;
+        std::vector<EventInfo> newer;
+    } cases[] = {
+        {"reordered",
+         {event("Summer", ACTION_OPEN_URL, "https://example.com/summer"),
+          event("Spring", ACTION_OPEN_URL, "https://example.com/spring")}},
+        {"shorter", {event("Summer", ACTION_OPEN_URL, "https://example.com/summer")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sendEvents({event("Summer", ACTION_OPEN_URL, "https://example.com/summer"),
+                    event("Spring", ACTION_OPEN_URL, "https://example.com/spring")});
+        openEvents();
+        advance(0.4f);
+        EXPECT_TRUE(engine::TouchInjector::tap(cell(1)->getButton()));
+        advance(0.1f);
+        engine::ui::Button* link = screen->getBannerPanel()->getButton();
+        ASSERT_TRUE(link->isVisible());
 
-    sendEvents({event("One")});
-    EXPECT_TRUE(engine::TouchInjector::tap(link));
-    EXPECT_EQ(screen->getLayoutWebView()->getWebView(), nullptr) << "the event has gone; nothing opens";
+        sendEvents(c.newer);
+        EXPECT_TRUE(engine::TouchInjector::tap(link));
+        engine::ui::WebView* view = screen->getLayoutWebView()->getWebView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->getUrl(), "https://example.com/spring") << "the spring banner opens the spring page";
+    }
 
-    // The list a banner is built from is the controller's current one.
+    // A banner built again reads the controller's current list, which has no second event now.
     screen->getBannerPanel()->notification(kNewNotify_Event_Tab, nullptr);
     EXPECT_FALSE(screen->getBannerPanel()->getButton()->isVisible());
     EXPECT_EQ(screen->getBannerPanel()->getBannerUrl(), "");

@@ -132,7 +132,7 @@ TEST_F(FreeCoinTest, TheLayerOpensOnTheVideoTabWhoseButtonAsksTheHostForAnAdOnce
     EXPECT_TRUE(sentFreeCoin().empty()) << "nothing goes to the server until the host reports the ad";
 }
 
-TEST_F(FreeCoinTest, TheGiftCodeTabSendsTheCodeAsTypedOnEveryPressAtMostFifteenCharacters) {
+TEST_F(FreeCoinTest, TheGiftCodeTabSendsTheCodeAsTypedOncePerAnswerAtMostFifteenCharacters) {
     sendTabs();
     openLayer();
     const size_t tapsBefore = taps();
@@ -155,7 +155,23 @@ TEST_F(FreeCoinTest, TheGiftCodeTabSendsTheCodeAsTypedOnEveryPressAtMostFifteenC
     client.host().clear();
     EXPECT_TRUE(engine::TouchInjector::tap(gift->getSendButton()));
     EXPECT_TRUE(engine::TouchInjector::tap(gift->getSendButton()));
-    box->setText("");
+    EXPECT_EQ(sentFreeCoin().size(), 1u) << "a second press before the answer claims nothing";
+
+    // The tab shown again builds a new panel; the claim still waits for its answer.
+    EXPECT_TRUE(engine::TouchInjector::tap(tab(0)->getButton()));
+    EXPECT_TRUE(engine::TouchInjector::tap(tab(1)->getButton()));
+    gift = dynamic_cast<GiftCodeFragment*>(dialog()->getPanel());
+    ASSERT_NE(gift, nullptr);
+    box = gift->getCodeBox();
+    box->setText("XYZ");
+    EXPECT_TRUE(engine::TouchInjector::tap(gift->getSendButton()));
+    EXPECT_EQ(sentFreeCoin().size(), 1u);
+
+    FreeCoinMessage answer;
+    answer.set_command(GIFT_CODE);
+    serverSends(FREE_COIN_CMD, answer);
+    EXPECT_TRUE(engine::TouchInjector::tap(gift->getSendButton()));
+    advance(NewGameController::kGiftCodeAnswerSeconds);  // unanswered: the claim's wait ends by itself
     EXPECT_TRUE(engine::TouchInjector::tap(gift->getSendButton()));
 
     const std::vector<FreeCoinMessage> sent = sentFreeCoin();
@@ -163,9 +179,9 @@ TEST_F(FreeCoinTest, TheGiftCodeTabSendsTheCodeAsTypedOnEveryPressAtMostFifteenC
     for (size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(sent[i].command(), GIFT_CODE);
         EXPECT_EQ(sent[i].ostype(), OSTYPE_ANDROID);
-        EXPECT_EQ(sent[i].giftcoderequest().code(), i < 2 ? "ABCDEFGHIJKLMNO" : "");
+        EXPECT_EQ(sent[i].giftcoderequest().code(), i == 0 ? "ABCDEFGHIJKLMNO" : "XYZ");
     }
-    EXPECT_EQ(box->getText(), "") << "the box keeps what it holds";
+    EXPECT_EQ(box->getText(), "XYZ") << "the box keeps what it holds";
 }
 
 TEST_F(FreeCoinTest, EachWatchedVideoReportSendsOneRequestOnlyWhileTheLayerLivesAndTheScreenBeneathTakesBackTheHost) {
