@@ -104,13 +104,11 @@ std::vector<Entry> PendingReceipts::all() {
     return entries;
 }
 
-bool PendingReceipts::add(const std::string& receipt, const std::optional<Buyer>& buyer) {
+void PendingReceipts::add(const std::string& receipt, const std::optional<Buyer>& buyer) {
     std::vector<Entry> entries = all();
     entries.push_back({receipt, buyer});
-    const bool kept = keep(entries) && isStorable(entries.back());
-    if (!kept)
+    if (!keep(entries) || !isStorable(entries.back()))
         engine::Log::write("PendingReceipts: the store cannot take a receipt; it is kept in memory for this run");
-    return kept;
 }
 
 void PendingReceipts::removeOne(const std::string& receipt) {

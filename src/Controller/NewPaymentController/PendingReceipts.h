@@ -32,8 +32,8 @@ public:
 
     // Those in the store first, then those kept in memory.
     static std::vector<Entry> all();
-    // False (logged) when the store cannot take it; it is then kept in memory.
-    static bool add(const std::string& receipt, const std::optional<Buyer>& buyer);
+    // Logged when the store cannot take it; it is then kept in memory.
+    static void add(const std::string& receipt, const std::optional<Buyer>& buyer);
     // Removes the oldest receipt with that text and no other, wherever it is kept.
     static void removeOne(const std::string& receipt);
 
