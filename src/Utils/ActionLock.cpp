@@ -12,8 +12,13 @@ const char* const kTimeoutKey = "action_lock_timeout";
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 }  // namespace
 
-ActionLock::ActionLock(std::vector<int> answerCodes, float timeoutSeconds)
-    : answerCodes_(std::move(answerCodes)), timeoutSeconds_(timeoutSeconds) {
+const std::vector<int>& ActionLock::serverRefusals() {
+    static const std::vector<int> refusals{kNewNotify_ShowError, kNewNotify_ServerMessage};
+    return refusals;
+}
+
+ActionLock::ActionLock(std::vector<int> answerCodes, float timeoutSeconds, std::vector<int> refusalCodes)
+    : answerCodes_(std::move(answerCodes)), refusalCodes_(std::move(refusalCodes)), timeoutSeconds_(timeoutSeconds) {
     liveLocks().add(this);
 }
 
@@ -42,9 +47,10 @@ void ActionLock::hear(int code) {
 }
 
 bool ActionLock::freedBy(int code) const {
-    if (code == kNewNotify_Disconnected || code == kNewNotify_ShowError || code == kNewNotify_ServerMessage)
-        return true;
-    return std::find(answerCodes_.begin(), answerCodes_.end(), code) != answerCodes_.end();
+    auto names = [code](const std::vector<int>& codes) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    return code == kNewNotify_Disconnected || names(refusalCodes_) || names(answerCodes_);
 }
 
 void ActionLock::freeItself(int code) {

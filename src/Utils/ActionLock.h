@@ -6,14 +6,19 @@
 #include "Utils/PassSafeList.h"
 
 // One intention's lock (a play, a bet, a spin, a pick, a buy, a join): taken when its request goes
-// out, so a second press sends nothing, and freed by the first way out: one of its answer codes, a
-// refusal (a server error or notice, 11116 or 11121), a lost connection (11114), its own time-out
-// on the engine's clock, or the adopter's release (the next turn, the end of a hand). Adopters
-// hold it as a member; every live lock hears each code at Controller::notification. Node-free;
-// engine's thread only.
+// out, so a second press sends nothing, and freed by the first way out: one of its answer codes, one
+// of its refusals (by default a server error or notice, 11116 or 11121), a lost connection (11114),
+// its own time-out on the engine's clock, or the adopter's release (the next turn, the end of a
+// hand). Adopters hold it as a member; every live lock hears each code at Controller::notification.
+// Node-free; engine's thread only.
 class ActionLock {
 public:
-    ActionLock(std::vector<int> answerCodes, float timeoutSeconds);
+    // The refusals that end a lock whose request the server answers.
+    static const std::vector<int>& serverRefusals();
+
+    // A request the server never answers (a store purchase) names no refusal: a banner or toast
+    // between two taps must not let the second one through.
+    ActionLock(std::vector<int> answerCodes, float timeoutSeconds, std::vector<int> refusalCodes = serverRefusals());
     ~ActionLock();
     ActionLock(const ActionLock&) = delete;
     ActionLock& operator=(const ActionLock&) = delete;
@@ -43,6 +48,7 @@ private:
     static PassSafeList<ActionLock>& liveLocks();
 
     std::vector<int> answerCodes_;
+    std::vector<int> refusalCodes_;
     float timeoutSeconds_;
     std::function<void()> onRelease_;
     bool held_ = false;

@@ -4,6 +4,7 @@
 #include "Utils/LanguageHelper.h"
 #include "Utils/PhoneHelper.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "ui/DialogFrameSupport.h"
 #include "ui/NewUIGirdViewCell.h"
@@ -97,7 +98,12 @@ void DialogListPurchase::onTouchUpInApp(engine::Node* tile) {
 }
 
 void DialogListPurchase::buyInApp(PackageInfoObj* package) {
-    if (package == nullptr || !purchaseLock_.acquire()) return;
+    if (package == nullptr) return;
+    if (purchaseLock_ == nullptr) {
+        engine::Log::write("DialogListPurchase: no purchase lock handed over; nothing bought");
+        return;
+    }
+    if (!purchaseLock_->acquire()) return;
     const std::string productID = package->getPackageID();
     PhoneHelper* phone = PhoneHelper::sharedInstace();
     phone->sendEventToGA(GAMsg::Category_ShopScene_PurchaseInApp(), GAMsg::Action_ShopScene_PurchaseInApp(), productID);

@@ -4,6 +4,7 @@
 
 #include "Controller/NewPaymentController/NewPaymentController.h"
 #include "Controller/NewPaymentController/PaymentCardInfo.h"
+#include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/GAMsg.h"
 #include "Utils/PhoneHelper.h"
 #include "Utils/Utility.h"
@@ -21,7 +22,6 @@ namespace {
 const char* const kFramePicture = "back_frame.png";
 const char* const kDropDownNormal = "report_dropdownButton.png";
 const char* const kDropDownPressed = "report_dropdownButton_tap.png";
-const char* const kGuardKey = "DialogTheCao::sendGuard";
 const engine::Color4B kHeaderColour(255, 192, 0, 255);
 constexpr float kPriceColumnWidth = 400.0f;
 const engine::Size kPriceListSize(400.0f, 300.0f);
@@ -147,14 +147,14 @@ void DialogTheCao::onTouchUpContent(int index) {
 }
 
 void DialogTheCao::eventNapBtn() {
-    if (sendGuarded_) return;
+    if (sendLock_.isHeld()) return;
     if (callbackNap) callbackNap();
     if (providers_.empty()) {
         engine::Log::write("DialogTheCao::eventNapBtn: no card network on offer; nothing sent");
         return;
     }
-    sendGuarded_ = true;
-    scheduleOnce([this](float) { sendGuarded_ = false; }, kSendGuardSeconds, kGuardKey);
+    // Offline the request is dropped on the way out, and a press that sends nothing locks nothing.
+    if (NetworkController::sharedNetworkController()->isConnected()) sendLock_.acquire();
     NewPaymentController::getInstance()->requestVerifyPurchase_Card(codeBox_->getText(), serialBox_->getText(),
                                                                     chosenTelco_);
     PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_ShopScene_PurchaseCard(),

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Controller/NewPaymentController/NetworkProviderObj.h"
+#include "Controller/NotificationCodes.h"
+#include "Utils/ActionLock.h"
 #include "data.pb.h"
 #include "shop/PaymentPanelDialog.h"
 
@@ -12,10 +14,13 @@ class PaymentCardInfo;
 // The scratch-card panel: on the left what each card value is worth in chips, on the right the
 // card's network, code and serial, sent for verification by the send button. The verdict reaches
 // the screens through the payment controller, not this panel. Without any network nothing is
-// sent, and a send within two seconds of the last one is ignored, so a double tap sends once.
+// sent. A sent card locks the button until its verdict (11117 or 11116), a server notice, a lost
+// connection or the check's time-out, so a double tap sends once and a corrected card can follow
+// a refusal at once.
 class DialogTheCao : public PaymentPanelDialog {
 public:
-    static constexpr float kSendGuardSeconds = 2.0f;
+    // Longer than the operator's check of a card takes.
+    static constexpr float kCardCheckSeconds = 15.0f;
 
     // Autoreleased; null when the layer cannot be initialised. The card data stays the shop data's.
     static DialogTheCao* create(PaymentCardInfo* cardInfo);
@@ -28,6 +33,7 @@ public:
     engine::ui::EditBox* getSerialBox() const { return serialBox_; }
     const engine::RefVector<NetworkProviderObj>& getProviders() const { return providers_; }
     Telco getChosenTelco() const { return chosenTelco_; }
+    bool isSending() const { return sendLock_.isHeld(); }
     const std::string& getChosenName() const { return chosenName_; }
 
     // Assigned by the shop; never called here.
@@ -52,5 +58,5 @@ private:
     engine::ui::EditBox* serialBox_ = nullptr;
     Telco chosenTelco_ = static_cast<Telco>(0);
     std::string chosenName_;
-    bool sendGuarded_ = false;
+    ActionLock sendLock_{{kNewNotify_DialogUpdateMoney, kNewNotify_ShowError}, kCardCheckSeconds};
 };

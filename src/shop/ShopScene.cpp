@@ -121,6 +121,14 @@ void playTapSound() { DialogFrameSupport::playTapSound(); }
 
 float heightRatio() { return Utility::getHeightRatio(); }
 
+void markTextSecret(engine::Node* root, const std::string& shown) {
+    for (engine::Node* child : root->getChildren()) {
+        auto* textNode = dynamic_cast<engine::ui::Text*>(child);
+        if (textNode != nullptr && textNode->getString() == shown) textNode->setSecret(true);
+        markTextSecret(child, shown);
+    }
+}
+
 template <class Built>
 void removeBuilt(Built*& node) {
     if (node != nullptr) node->removeFromParentAndCleanup(true);
@@ -141,7 +149,7 @@ ShopScene* ShopScene::create() {
     return shop;
 }
 
-ShopScene::ShopScene() : inAppPurchaseLock_({}, DialogListPurchase::kPurchaseGuardSeconds) {
+ShopScene::ShopScene() : inAppPurchaseLock_({}, kInAppPurchaseSeconds, {}) {
     sceneType = kSceneShop;
     TexturePacker::New_shop_res::addSpriteFramesToCache();
     engine::Settings::getInstance()->setBool(kInShopKey, true);
@@ -210,17 +218,20 @@ void ShopScene::touchUpButton(engine::Ref* sender, engine::ui::Control::EventTyp
 
 void ShopScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* /*event*/) {
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    // A dismissed confirmation stays a child, emptied: only an open one is taken away.
-    if (confirmationIsOpen(kTagConfirmSms)) {
-        removeChildByTag(kTagConfirmSms);
+    if (BaseDialog* confirmation = findOpenConfirmation(kTagConfirmSms)) {
+        removeChild(confirmation);
         return;
     }
     eventBack();
 }
 
-bool ShopScene::confirmationIsOpen(int tag) const {
-    auto* dialog = dynamic_cast<BaseDialog*>(getChildByTag(tag));
-    return dialog != nullptr && dialog->isTouchEnabled();
+// Answered confirmations stay children with their tag, emptied: only an open one counts.
+BaseDialog* ShopScene::findOpenConfirmation(int tag) const {
+    for (engine::Node* child : getChildren()) {
+        auto* dialog = dynamic_cast<BaseDialog*>(child);
+        if (child->getTag() == tag && dialog != nullptr && dialog->isTouchEnabled()) return dialog;
+    }
+    return nullptr;
 }
 
 void ShopScene::eventBack() {
@@ -511,6 +522,7 @@ void ShopScene::createDialogListPurchase(PurchaseType type, std::string descript
     DialogListPurchase* dialog = DialogListPurchase::create(type, std::move(description), list);
     if (dialog == nullptr) return;
     dialog->callbackItem = [this](PurchaseType tapped, int index) { onTouchUpItem_ListPurchase(tapped, index); };
+    dialog->setPurchaseLock(&inAppPurchaseLock_);
     placePaymentDialog(dialog, kDialogZOrder);
 }
 
@@ -579,20 +591,23 @@ void ShopScene::onTouchUpItem_CashOut(std::string account, std::string amount, s
         createNoticeDialog(text("Bạn chưa nhập tài khoản WING !"), kTagNoWingAccount);
         return;
     }
-    openConfirmation(
-        TextFormat::format(text("Bạn có muốn rút tiền '%s' đến tài khoản '%s' WING này không ?"), {amount, account}),
-        kTagConfirmCashOut, [packageID, account] {
-            NewPaymentController::getInstance()->requestVerifyPurchase_CashOut(packageID, account);
-        });
+    const std::string message =
+        TextFormat::format(text("Bạn có muốn rút tiền '%s' đến tài khoản '%s' WING này không ?"), {amount, account});
+    NewDialogYesNo* dialog = openConfirmation(message, kTagConfirmCashOut, [packageID, account] {
+        NewPaymentController::getInstance()->requestVerifyPurchase_CashOut(packageID, account);
+    });
+    // The account is as secret as its box.
+    if (dialog != nullptr) markTextSecret(dialog, message);
 }
 
-void ShopScene::openConfirmation(const std::string& message, int tag, std::function<void()> onYes) {
+NewDialogYesNo* ShopScene::openConfirmation(const std::string& message, int tag, std::function<void()> onYes) {
     NewDialogYesNo* dialog = NewDialogYesNo::create(getTextWithLanguageKey("Thông Báo"), message);
-    if (dialog == nullptr) return;
+    if (dialog == nullptr) return nullptr;
     confirmations_.push_back(std::make_unique<ShopConfirmation>(this, std::move(onYes)));
     dialog->setNewDialogDelegate(confirmations_.back().get());
     addChild(dialog, kZOrderDialog, tag);
     dialog->showDialog();
+    return dialog;
 }
 
 void ShopScene::onOkBtnAction(int /*tag*/) {}

@@ -23,7 +23,9 @@ class ListView;
 }  // namespace ui
 }  // namespace engine
 
+class BaseDialog;
 class GetPackageInfoResponseObj;
+class NewDialogYesNo;
 class ShopConfirmation;
 
 // The shop: a full-screen layer slid in over the running screen that offers every way of paying
@@ -58,6 +60,8 @@ public:
     static constexpr const char* kInShopKey = "inShopScene";
     static constexpr const char* kSheet = "Shop/NewShop.plist";
     static constexpr float kSlideSeconds = 0.3f;
+    // How long one store purchase keeps the in-app tiles and BUY buttons from starting another.
+    static constexpr float kInAppPurchaseSeconds = 2.0f;
 
     // Autoreleased; null when init fails.
     static ShopScene* create();
@@ -117,8 +121,8 @@ private:
     // Puts a payment dialog in the one place under the tab bar.
     void placePaymentDialog(engine::Node* dialog, int zOrder);
     std::string smsContent(PackageInfoObj* package) const;
-    bool confirmationIsOpen(int tag) const;
-    void openConfirmation(const std::string& message, int tag, std::function<void()> onYes);
+    BaseDialog* findOpenConfirmation(int tag) const;
+    NewDialogYesNo* openConfirmation(const std::string& message, int tag, std::function<void()> onYes);
 
     engine::RefPtr<GetPackageInfoResponseObj> shopData_;
     engine::Scale9Sprite* tabBar_ = nullptr;
@@ -131,6 +135,8 @@ private:
     std::vector<std::unique_ptr<ShopConfirmation>> confirmations_;
     int curChose_ = 0;
     bool closing_ = false;
-    // The new shop's BUY buttons: one store purchase per press, as in the package list.
+    // One store purchase per press for the in-app tiles and the new shop's BUY buttons alike; it
+    // outlives a rebuilt dialog and a tab switch. The server never answers a store purchase, so
+    // only its time-out and a lost connection free it.
     ActionLock inAppPurchaseLock_;
 };

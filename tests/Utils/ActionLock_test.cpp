@@ -39,6 +39,23 @@ TEST_F(ActionLockTest, EachWayOutBroadcastFreesTheLockAndCallsTheHook) {
     }
 }
 
+TEST_F(ActionLockTest, ALockNamingNoRefusalIsFreedOnlyByItsAnswerALostConnectionAndItsTimeOut) {
+    ActionLock unanswered({kAnswer}, kTimeout, {});
+    ASSERT_TRUE(unanswered.acquire());
+    controller.notification(kNewNotify_ShowError, nullptr);
+    controller.notification(kNewNotify_ServerMessage, nullptr);
+    EXPECT_TRUE(unanswered.isHeld()) << "a banner or toast between two taps ends nothing";
+
+    for (int code : {kAnswer, kNewNotify_Disconnected}) {
+        unanswered.acquire();
+        controller.notification(code, nullptr);
+        EXPECT_FALSE(unanswered.isHeld()) << code;
+    }
+    ASSERT_TRUE(unanswered.acquire());
+    frames.advance(kTimeout + 0.5f);
+    EXPECT_FALSE(unanswered.isHeld());
+}
+
 TEST_F(ActionLockTest, TheTimeOutFreesItOnTheEnginesClockAndAReleaseCancelsIt) {
     ASSERT_TRUE(lock.acquire());
     frames.advance(kTimeout - 0.5f);

@@ -39,7 +39,11 @@ protected:
         return requests;
     }
     using Receipts = std::vector<std::string>;
-    static Receipts storedReceipts() { return PendingReceipts::all(); }
+    static Receipts storedReceipts() {
+        Receipts receipts;
+        for (const PendingReceipts::Entry& entry : PendingReceipts::all()) receipts.push_back(entry.receipt);
+        return receipts;
+    }
     std::string settingsFile() const {
         std::ifstream file(folder.path() + "settings.xml");
         std::stringstream text;

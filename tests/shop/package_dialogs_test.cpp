@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Utils/ActionLock.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -11,6 +12,7 @@
 #include "shop/DialogBuyChips.h"
 #include "shop/DialogListPurchase.h"
 #include "shop/DialogQrCode.h"
+#include "shop/ShopScene.h"
 #include "shop/ShopTestBed.h"
 #include "support/LanguageTables.h"
 #include "ui/NewUIGirdViewCell.h"
@@ -111,6 +113,10 @@ TEST_F(PackageDialogsTest, TheNoteSitsAboveTheFrameAndSmsTilesUseTheirOwnFrames)
 
 TEST_F(PackageDialogsTest, AnInAppTapBuysOnceWithinTwoSecondsOfEachAcceptedTap) {
     DialogListPurchase* dialog = showList(INAPP_CONSUMABLE, packagesOf(INAPP_CONSUMABLE, 3));
+    ActionLock shopsLock({}, ShopScene::kInAppPurchaseSeconds, {});
+    engine::TouchInjector::tap(tiles(dialog)[1]);
+    EXPECT_TRUE(productRequests().empty()) << "no purchase without the shop's lock";
+    dialog->setPurchaseLock(&shopsLock);
     NewUIGirdViewCell* second = tiles(dialog)[1];
     engine::TouchInjector::tap(second);
     advance(0.5f);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Controller/NotificationCodes.h"
 #include "payment.pb.h"
 #include "scenes/SceneTestBed.h"
+#include "support/AcceptedLogIn.h"
 #include "support/LogCapture.h"
 #include "support/NotificationSpy.h"
 
@@ -83,7 +85,11 @@ protected:
     }
     using Receipts = std::vector<std::string>;
     static bool receiptWaits() { return !PendingReceipts::all().empty(); }
-    static Receipts storedReceipts() { return PendingReceipts::all(); }
+    static Receipts storedReceipts() {
+        Receipts receipts;
+        for (const PendingReceipts::Entry& entry : PendingReceipts::all()) receipts.push_back(entry.receipt);
+        return receipts;
+    }
     std::string storePath() const { return folder.path() + "protected"; }
     // A new process reads the same store; its connection starts afresh.
     void restartTheClient() {
@@ -107,6 +113,42 @@ protected:
                                             host::ChannelParams().add(SceneBase::kReceiptKey, receipt));
         step();
     }
+
+    // Another player's accepted log-in on this device.
+    void logInAs(int userId, const std::string& name) {
+        client.connect();
+        LoginMessage accepted = AcceptedLogIn(userId).message();
+        accepted.mutable_msgloginresponse()->mutable_playerinfo()->set_username(name);
+        serverSends(LOGIN_CMD, accepted);
+        step();
+    }
+    void serverLogsOut() {
+        LoginMessage logout;
+        logout.set_command(LOGOUT);
+        serverSends(LOGIN_CMD, logout);
+    }
+    void serverAnswersWithoutVerdict() {
+        PaymentMessage bare;
+        bare.set_command(VERIFY_PURCHASED);
+        serverSends(PAYMENT_CMD, bare);
+    }
+    // Receipt and user name of every store verification sent.
+    std::vector<std::pair<std::string, std::string>> receiptsSent() const {
+        std::vector<std::pair<std::string, std::string>> sent;
+        for (const PaymentMessage& message : sentPayments()) {
+            const VerifyPurchaseRequest& request = message.verifypurchaserequest();
+            if (message.command() == VERIFY_PURCHASED && request.type() == INAPP_CONSUMABLE)
+                sent.emplace_back(request.code(), request.username());
+        }
+        return sent;
+    }
+    static std::string storeEntry(const char* key) {
+        std::string text;
+        return host::ProtectedStore::shared().get(key, &text) ? text : "<none>";
+    }
+    // The store's file cannot be written (its folder does not exist).
+    void breakTheStore() { host::ProtectedStore::shared().setPath(folder.path() + "missing/protected"); }
+    void mendTheStore() { host::ProtectedStore::shared().setPath(storePath()); }
 
     NotificationSpy::Holder spy = NotificationSpy::make();
     std::vector<MoneyUpdate> updates;
@@ -394,6 +436,129 @@ TEST_F(PaymentControllerTest, AReceiptSentWhileDisconnectedGoesAgainAfterTheNext
     EXPECT_EQ(verifiedCodes().back(), "R-offline");
     serverAnswers(true);
     EXPECT_FALSE(receiptWaits());
+}
+
+using Sent = std::vector<std::pair<std::string, std::string>>;
+
+TEST_F(PaymentControllerTest, AKeptReceiptIsVerifiedOnlyInItsBuyersName) {
+    struct Case {
+        const char* name;
+        // Lan's purchase, and how her session ends before its answer.
+        std::function<void()> buyAndLeave;
+        bool sentBeforeLeaving;
+        bool loggedOut;
+    };
+    const Case cases[] = {
+        {"sent, then the connection drops",
+         [this] {
+             hostReportsReceipt("R-lan");
+             dropTheConnection();
+         },
+         true, false},
+        {"reported offline",
+         [this] {
+             dropTheConnection();
+             hostReportsReceipt("R-lan");
+         },
+         false, false},
+        {"reported after a log-out",
+         [this] {
+             serverLogsOut();
+             hostReportsReceipt("R-lan");
+         },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        logIn();
+        const size_t before = receiptsSent().size();
+        c.buyAndLeave();
+        EXPECT_EQ(log.anyContains("kept for user 4242"), !c.sentBeforeLeaving) << "the log says whose it is";
+
+        logInAs(77, "Minh");
+        EXPECT_EQ(receiptsSent().size(), before + (c.sentBeforeLeaving ? 1 : 0)) << "nothing goes in Minh's name";
+        EXPECT_EQ(storedReceipts(), Receipts{"R-lan"});
+        hostReportsReceipt("R-minh");
+        EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{"R-minh", "Minh"}));
+        serverAnswers(true);
+        EXPECT_EQ(storedReceipts(), Receipts{"R-lan"});
+
+        if (c.loggedOut) serverLogsOut();
+        dropTheConnection();
+        logIn();
+        step();
+        EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{"R-lan", "Lan"}));
+        serverAnswers(true);
+        EXPECT_EQ(storedReceipts(), Receipts{});
+        dropTheConnection();
+    }
+}
+
+TEST_F(PaymentControllerTest, TheBuyersAreKeptBesideTheListEarlierBuildsRead) {
+    logIn();
+    payment()->requestVerifyPurchase_Card("1111", "2222", VTT);  // keeps the receipts' answers unsure
+    hostReportsReceipt("R-1");
+    EXPECT_EQ(storeEntry(PendingReceipts::kListKey), R"(["R-1"])");
+    EXPECT_EQ(storeEntry(PendingReceipts::kBuyersKey), R"({"R-1":{"id":4242,"name":"Lan"}})");
+
+    // An earlier build rewrites the list with a receipt of its own and leaves the buyers alone.
+    host::ProtectedStore::shared().set(PendingReceipts::kListKey, R"(["R-1","R-old"])");
+    dropTheConnection();
+    logInAs(77, "Minh");
+    EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{"R-old", "Minh"}))
+        << "a receipt without a buyer goes as it always did";
+    EXPECT_EQ(receiptsSent().size(), 2u);
+}
+
+TEST_F(PaymentControllerTest, AReceiptTheStoreCannotTakeIsKeptForTheRunUntilTheStoreTakesItOrItIsAnswered) {
+    logIn();
+    breakTheStore();
+    dropTheConnection();
+    hostReportsReceipt("R-mem");
+    EXPECT_EQ(storeEntry(PendingReceipts::kListKey), "<none>");
+
+    logIn();
+    step();
+    EXPECT_EQ(receiptsSent(), (Sent{{"R-mem", "Lan"}}));
+    dropTheConnection();
+    logIn();
+    step();
+    EXPECT_EQ(receiptsSent().size(), 2u) << "a dropped connection does not lose it";
+
+    mendTheStore();
+    hostReportsReceipt("R-2");
+    EXPECT_EQ(storeEntry(PendingReceipts::kListKey), R"(["R-mem","R-2"])") << "the next write stores it";
+    EXPECT_EQ(storedReceipts(), (Receipts{"R-mem", "R-2"})) << "and the copy in memory goes";
+    serverAnswers(true);
+    serverAnswers(true);
+    EXPECT_EQ(storedReceipts(), Receipts{});
+
+    breakTheStore();
+    hostReportsReceipt("R-3");
+    serverAnswers(true);
+    EXPECT_EQ(storedReceipts(), Receipts{}) << "an answer removes it from memory too";
+    logIn();
+    step();
+    EXPECT_EQ(receiptsSent().back().first, "R-3");
+    EXPECT_EQ(receiptsSent().size(), 4u);
+}
+
+TEST_F(PaymentControllerTest, AnAnswerWithoutItsVerdictAnswersTheOldestVerificationButRemovesNoReceipt) {
+    logIn();
+    hostReportsReceipt("R-1");
+    hostReportsReceipt("R-2");
+    spy->clear();
+    serverAnswersWithoutVerdict();
+    EXPECT_TRUE(spy->codes().empty());
+    serverAnswers(true);
+    EXPECT_EQ(storedReceipts(), Receipts{"R-1"}) << "the acceptance is R-2's";
+
+    dropTheConnection();
+    logIn();
+    step();
+    EXPECT_EQ(receiptsSent().back().first, "R-1");
+    EXPECT_EQ(receiptsSent().size(), 3u);
 }
 
 TEST_F(PaymentControllerTest, CodesSerialsReceiptsAndAccountsNeverReachTheLog) {

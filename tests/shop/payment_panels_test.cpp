@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,15 +134,65 @@ TEST_F(PaymentPanelsTest, ADoubleTapSendsTheCardOnceAndNoNetworkSendsNothing) {
     EXPECT_EQ(sentVerifications()[0].verifypurchaserequest().telco(), BIT);
     EXPECT_EQ(sentVerifications()[0].verifypurchaserequest().code(), "") << "empty boxes go as typed";
     EXPECT_EQ(analytics().back().second, "") << "nothing was picked from the list";
-    advance(DialogTheCao::kSendGuardSeconds + 0.1f);
+    advance(2.1f);
     press(sendButton(dialog));
-    EXPECT_EQ(sentVerifications().size(), 2u);
+    EXPECT_EQ(sentVerifications().size(), 1u) << "the operator's check may take longer than two seconds";
+    advance(DialogTheCao::kCardCheckSeconds - 2.0f);
+    press(sendButton(dialog));
+    EXPECT_EQ(sentVerifications().size(), 2u) << "the check's time-out frees the button";
 
     serverSendsShopData(GetPackageInfoResponse());
     DialogTheCao* none = showCardDialog();
     EXPECT_EQ(none->getDropDownButton(), nullptr);
     press(sendButton(none));
     EXPECT_EQ(sentVerifications().size(), 2u);
+    EXPECT_FALSE(none->isSending()) << "a press that sends nothing locks nothing";
+}
+
+TEST_F(PaymentPanelsTest, TheCardsVerdictANoticeOrALostConnectionLetsTheNextCardGoAtOnce) {
+    GetPackageInfoResponse response;
+    *response.add_packageinfo() = packageInfo("v1", CARD, "50.000", 45000, 0, VTT);
+    serverSendsShopData(response);
+    auto verdict = [this](bool accepted) {
+        PaymentMessage answer;
+        answer.set_command(VERIFY_PURCHASED);
+        answer.mutable_verifypurchaseresponse()->set_issuccess(accepted);
+        serverSends(PAYMENT_CMD, answer);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"refused", [&] { verdict(false); }},
+        {"verified", [&] { verdict(true); }},
+        {"server notice", [this] { serverSends(SYSTEM_CMD, serverNotice(1, "Maintenance at noon")); }},
+        {"lost connection",
+         [this] {
+             client.host().deliverDisconnected();
+             step();
+             logIn();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogTheCao* dialog = showCardDialog();
+        const size_t before = sentVerifications().size();
+        // The send button's own handler: the notices the screen shows cover the button.
+        dialog->eventNapBtn();
+        dialog->eventNapBtn();
+        EXPECT_EQ(sentVerifications().size(), before + 1);
+        c.end();
+        dialog->eventNapBtn();
+        EXPECT_EQ(sentVerifications().size(), before + 2) << "the corrected card goes at once";
+        dialog->removeFromParent();
+    }
+
+    client.host().deliverDisconnected();
+    step();
+    DialogTheCao* offline = showCardDialog();
+    offline->eventNapBtn();
+    EXPECT_FALSE(offline->isSending()) << "offline nothing goes out, so nothing is locked";
 }
 
 TEST_F(PaymentPanelsTest, TheCardCodeAndSerialNeverReachTheLog) {

@@ -9,6 +9,7 @@
 #include "Utils/TextFormat.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/SceneDump.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlButton.h"
@@ -27,6 +28,7 @@
 #include "ui/NewDialogOK.h"
 #include "ui/NewDialogYesNo.h"
 #include "ui/NewUIGirdViewCell.h"
+#include "ui/NewUIGridView.h"
 
 namespace {
 
@@ -276,6 +278,8 @@ TEST_F(ShopSceneTest, ACashOutNeedsAnAccountAndIsConfirmedBeforeItIsSent) {
     EXPECT_TRUE(dialogSays(confirmation,
                            TextFormat::format(text("Bạn có muốn rút tiền '%s' đến tài khoản '%s' WING này không ?"),
                                               {"50.000", "0123987"})));
+    EXPECT_EQ(engine::SceneDump::dump(shop).find("0123987"), std::string::npos)
+        << "the confirmation's account is as secret as its box";
     answer(confirmation, 1);
     ASSERT_EQ(sentVerifications().size(), 1u);
     EXPECT_EQ(sentVerifications()[0].verifypurchaserequest().code(), "out-50");
@@ -322,6 +326,29 @@ TEST_F(ShopSceneTest, TheBackKeyTakesAnOpenSmsConfirmationFirstAndThenClosesTheS
     EXPECT_EQ(screen->getChildByTag(SceneBase::kTagShop), nullptr);
     EXPECT_FALSE(inShop());
     EXPECT_EQ(SceneBase::getHostMessageHolder(), screen) << "the screen beneath takes back the host's messages";
+}
+
+TEST_F(ShopSceneTest, AfterAnAnsweredConfirmationTheBackKeyTakesTheOpenOneNotTheShop) {
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({SMS});
+    *response.add_packageinfo() = sms("P1", VMS);
+    *response.add_packageinfo() = sms("P2", VMS);
+    serverSendsShopData(response);
+    auto* list = paymentDialog<DialogListPurchase>(shop);
+    ASSERT_NE(list, nullptr);
+    list->callbackItem(SMS, 0);
+    answer(lastChild(shop, ShopScene::kTagConfirmSms), 2);
+    list->callbackItem(SMS, 1);
+    engine::Node* open = lastChild(shop, ShopScene::kTagConfirmSms);
+    advance(0.5f);
+
+    engine::TouchInjector::backKey();
+    advance(ShopScene::kSlideSeconds + 0.1f);
+    EXPECT_EQ(screen->getChildByTag(SceneBase::kTagShop), shop) << "the shop stays";
+    EXPECT_NE(lastChild(shop, ShopScene::kTagConfirmSms), open) << "the open confirmation is gone";
+    engine::TouchInjector::backKey();
+    advance(ShopScene::kSlideSeconds + 0.1f);
+    EXPECT_EQ(screen->getChildByTag(SceneBase::kTagShop), nullptr);
 }
 
 TEST_F(ShopSceneTest, TheBackButtonSlidesTheShopOutAndTheScreenBeneathShowsThePaymentResults) {
@@ -387,7 +414,8 @@ TEST_F(ShopSceneTest, TheNewShopsBuyButtonsStartOneStorePurchaseWithinTwoSeconds
     buy(0);
     advance(0.15f);
     buy(0);
-    buy(1);  // the guard is the shop's, not the row's
+    serverSends(SYSTEM_CMD, serverNotice(1, "Maintenance at noon"));  // a toast
+    buy(1);  // the guard is the shop's, not the row's, and no notice ends it
     EXPECT_EQ(productRequests(), std::vector<std::string>{"store-0"});
     advance(1.9f);
     buy(1);
@@ -398,6 +426,45 @@ TEST_F(ShopSceneTest, TheNewShopsBuyButtonsStartOneStorePurchaseWithinTwoSeconds
     advance(0.2f);
     buy(1);
     EXPECT_EQ(productRequests().size(), 3u);
+}
+
+TEST_F(ShopSceneTest, OneStorePurchaseHoldsThroughARebuiltListATabSwitchAndTheServersNotices) {
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({INAPP_CONSUMABLE, CARD});
+    for (const char* id : {"store-0", "store-1"}) *response.add_packageinfo() = packageInfo(id, INAPP_CONSUMABLE);
+    *response.add_packageinfo() = packageInfo("v1", CARD, "50.000", 45000, 0, VTT);
+    serverSendsShopData(response);
+    // The grid's touch-ended callback: the notices the screen beneath shows would cover the tiles.
+    auto buy = [this, shop](int tile) {
+        shop->chosePurchaseType(ShopScene::kTabInApp);
+        auto* list = paymentDialog<DialogListPurchase>(shop);
+        ASSERT_NE(list, nullptr);
+        list->onTouchUpInApp(engine::NodeQuery::findAllByType<NewUIGirdViewCell>(list->getGrid()).at(tile));
+        step();
+    };
+
+    buy(0);
+    ASSERT_EQ(productRequests(), std::vector<std::string>{"store-0"});
+    serverSendsShopData(response);  // the answer rebuilds the list dialog
+    buy(1);
+    shop->chosePurchaseType(ShopScene::kTabCard);
+    buy(1);
+    serverSends(SYSTEM_CMD, serverNotice(1, "Maintenance at noon"));
+    PaymentMessage refused;
+    refused.set_command(VERIFY_PURCHASED);
+    refused.mutable_verifypurchaseresponse()->set_issuccess(false);
+    serverSends(PAYMENT_CMD, refused);
+    buy(1);
+    EXPECT_EQ(productRequests(), std::vector<std::string>{"store-0"}) << "the server never answers a store purchase";
+
+    advance(ShopScene::kInAppPurchaseSeconds);
+    buy(1);
+    EXPECT_EQ(productRequests(), (std::vector<std::string>{"store-0", "store-1"})) << "its time-out frees it";
+    client.host().deliverDisconnected();
+    step();
+    buy(0);
+    EXPECT_EQ(productRequests(), (std::vector<std::string>{"store-0", "store-1", "store-0"}))
+        << "a lost connection frees it";
 }
 
 TEST_F(ShopSceneTest, EachConfirmationBuysTextsOrCashesOutWhatItWasOpenedFor) {

@@ -2,6 +2,7 @@
 
 #include "engine/Create.h"
 #include "engine/Label.h"
+#include "engine/TextMeasure.h"
 #include "engine/ui/FontChoice.h"
 
 namespace engine::ui {
@@ -112,6 +113,13 @@ void Text::onPressStateChangedToNormal() { label_->setScale(1.0f); }
 
 void Text::onPressStateChangedToPressed() { label_->setScale(touchScaleChange_ ? 1.0f + PRESSED_SCALE_OFFSET : 1.0f); }
 
-std::string Text::describe() const { return "text=\"" + getString() + "\"" + describeState(); }
+void Text::setSecret(bool secret) { label_->setSecret(secret); }
+
+bool Text::isSecret() const { return label_->isSecret(); }
+
+std::string Text::describe() const {
+    const std::string shown = isSecret() ? std::string(TextMeasure::codePointCount(getString()), '*') : getString();
+    return "text=\"" + shown + "\"" + describeState();
+}
 
 }  // namespace engine::ui

@@ -50,6 +50,11 @@ public:
     void setTouchScaleChangeEnabled(bool enabled) { touchScaleChange_ = enabled; }
     bool isTouchScaleChangeEnabled() const { return touchScaleChange_; }
 
+    // A text that shows a secret (an account in a confirmation) keeps showing it, but a scene dump
+    // prints it as one asterisk per code point.
+    void setSecret(bool secret);
+    bool isSecret() const;
+
     Label* getVirtualRenderer() const { return label_; }
     // 1, or 1 + PRESSED_SCALE_OFFSET while pressed with touch scale change on.
     float getRendererScale() const;

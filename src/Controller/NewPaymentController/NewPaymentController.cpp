@@ -56,12 +56,21 @@ void NewPaymentController::forgetConnection() {
     // The answers of a lost connection never come, and a new one has not logged in yet.
     awaitedVerifications_.clear();
     loggedInOnConnection_ = false;
+    resendAfterLogin_ = false;
+    connectionPlayer_.reset();
 }
 
 void NewPaymentController::onLoginMessage(LoginMessage* message) {
+    if (message->command() == LOGOUT) {
+        forgetConnection();
+        return;
+    }
     const bool isLogin = message->command() == LOGIN_RESPONSE || message->command() == RECONNECT_GAME;
     if (!isLogin || !message->has_msgloginresponse()) return;
-    if (message->msgloginresponse().result() == LoginResponeObj::kResultRefused) return;
+    const LoginResponse& answer = message->msgloginresponse();
+    if (answer.result() == LoginResponeObj::kResultRefused) return;
+    connectionPlayer_ = PendingReceipts::Buyer{answer.playerinfo().userid(), answer.playerinfo().username()};
+    lastPlayer_ = connectionPlayer_;
     resendAfterLogin_ = true;
 }
 
@@ -74,11 +83,21 @@ void NewPaymentController::update(float dt) {
 }
 
 void NewPaymentController::resendWaitingReceipts() {
-    for (const std::string& receipt : PendingReceipts::all()) {
-        if (isAwaited(receipt)) continue;
+    for (const PendingReceipts::Entry& waiting : PendingReceipts::all()) {
+        if (isAwaited(waiting.receipt)) continue;
+        if (!isLoggedInBuyer(waiting.buyer)) {
+            engine::Log::format("NewPaymentController: a purchase receipt waits for its buyer, user %d",
+                                waiting.buyer->userId);
+            continue;
+        }
         engine::Log::write("NewPaymentController: a purchase receipt still waits; verifying it again");
-        sendReceipt(receipt);
+        sendReceipt(waiting.receipt);
     }
+}
+
+bool NewPaymentController::isLoggedInBuyer(const std::optional<PendingReceipts::Buyer>& buyer) const {
+    if (!connectionPlayer_) return false;
+    return !buyer || buyer->userId == connectionPlayer_->userId;
 }
 
 bool NewPaymentController::isAwaited(const std::string& receipt) const {
@@ -134,13 +153,26 @@ void NewPaymentController::sendVerification(VerifyPurchaseRequest* request) {
 }
 
 void NewPaymentController::requestVerifyPurchase_InApp(std::string receipt) {
-    if (!PendingReceipts::add(receipt))
-        engine::Log::write("NewPaymentController: a purchase receipt could not be kept");
-    if (!loggedInOnConnection_) {
-        engine::Log::write("NewPaymentController: a purchase receipt waits for this connection's log-in");
+    const std::optional<PendingReceipts::Buyer> buyer = buyerOfNewReceipt();
+    PendingReceipts::add(receipt, buyer);
+    if (!loggedInOnConnection_ || !isLoggedInBuyer(buyer)) {
+        engine::Log::write("NewPaymentController: a purchase receipt waits for its buyer's log-in");
         return;
     }
     sendReceipt(receipt);
+}
+
+std::optional<PendingReceipts::Buyer> NewPaymentController::buyerOfNewReceipt() const {
+    if (connectionPlayer_) return connectionPlayer_;
+    if (!lastPlayer_) {
+        engine::Log::write("NewPaymentController: a purchase receipt before any log-in of this run has no buyer");
+        return std::nullopt;
+    }
+    engine::Log::format(
+        "NewPaymentController: nobody is logged in; a purchase receipt is kept for user %d, the "
+        "last one logged in",
+        lastPlayer_->userId);
+    return lastPlayer_;
 }
 
 void NewPaymentController::sendReceipt(const std::string& receipt) {
@@ -204,6 +236,7 @@ void NewPaymentController::onShopData(PaymentMessage* message) {
 void NewPaymentController::onVerification(PaymentMessage* message) {
     if (!message->has_verifypurchaseresponse()) {
         engine::Log::write("NewPaymentController: verification answer without its verdict; dropped");
+        forgetBareAnswer();
         return;
     }
     forgetAnsweredReceipt();
@@ -249,6 +282,12 @@ void NewPaymentController::forgetAnsweredReceipt() {
     const AwaitedVerification answered = awaitedVerifications_.front();
     awaitedVerifications_.pop_front();
     if (answered.type == INAPP_CONSUMABLE && matchIsSure) PendingReceipts::removeOne(answered.receipt);
+}
+
+void NewPaymentController::forgetBareAnswer() {
+    if (awaitedVerifications_.empty()) return;
+    // Its receipt stays kept and goes again after its buyer's next log-in.
+    awaitedVerifications_.pop_front();
 }
 
 bool NewPaymentController::onlyInAppAwaited() const {

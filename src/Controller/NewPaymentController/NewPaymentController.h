@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "Controller/Controller.h"
+#include "Controller/NewPaymentController/PendingReceipts.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "data.pb.h"
 #include "engine/RefPtr.h"
@@ -17,9 +19,11 @@ class VerifyPurchaseResponseObj;
 // record and reports every answer to the screens (11198 shop data, 11117 a verified purchase,
 // 11116 a refused one). Created on first use; lives until the process ends. Engine's thread only.
 //
-// A store receipt is never lost: every reported receipt is kept in the protected store, it leaves
-// the store only when the answer matched to its own verification arrives, and after every accepted
-// log-in each receipt still waiting is sent again, oldest first. On a new connection no receipt
+// A store receipt is never lost: every reported receipt is kept (in the protected store, or in
+// memory for the run when the store cannot take it) with its buyer, it leaves only when the answer
+// matched to its own verification arrives, and after every accepted log-in each receipt still
+// waiting is sent again, oldest first. A receipt goes out only while its buyer is logged in, so a
+// purchase is never credited to another player of the same device. On a new connection no receipt
 // goes out before the accepted log-in answer. Codes, serials, receipts and accounts are never logged.
 class NewPaymentController : public MessageHandler, public Controller {
 public:
@@ -63,11 +67,16 @@ private:
     bool isAwaited(const std::string& receipt) const;
     bool onlyInAppAwaited() const;
     void forgetConnection();
+    std::optional<PendingReceipts::Buyer> buyerOfNewReceipt() const;
+    // A receipt without a buyer goes in the name of whoever is logged in, as earlier builds did.
+    bool isLoggedInBuyer(const std::optional<PendingReceipts::Buyer>& buyer) const;
     void onShopData(PaymentMessage* message);
     void onVerification(PaymentMessage* message);
     // An answer is matched by order to the oldest awaited verification; its receipt leaves the
     // store only when the match is sure.
     void forgetAnsweredReceipt();
+    // A bare answer still answers the oldest awaited verification, but removes no receipt.
+    void forgetBareAnswer();
     void applyVerifiedPurchase(VerifyPurchaseResponseObj* verdict, bool hasNewMoney);
 
     engine::RefPtr<GetPackageInfoResponseObj> paymentInfo_;
@@ -76,6 +85,10 @@ private:
     bool resendAfterLogin_ = false;
     // Set once this connection's log-in is accepted; receipts wait for it.
     bool loggedInOnConnection_ = false;
+    // The player of this connection's accepted log-in, from its answer; none when nobody is.
+    std::optional<PendingReceipts::Buyer> connectionPlayer_;
+    // The last player logged in during this run: the buyer of a receipt reported while nobody is.
+    std::optional<PendingReceipts::Buyer> lastPlayer_;
     // Oldest first: the answers carry no id, so they are matched by order.
     std::deque<AwaitedVerification> awaitedVerifications_;
 };

@@ -12,10 +12,27 @@
 
 namespace {
 
+using Buyer = PendingReceipts::Buyer;
+using Entry = PendingReceipts::Entry;
+
+const char* const kBuyerIdKey = "id";
+const char* const kBuyerNameKey = "name";
+
+host::JsonPtr parse(const std::string& text) {
+    json_error_t error;
+    return host::JsonPtr(json_loadb(text.data(), text.size(), 0, &error));
+}
+
+std::string dump(const host::JsonPtr& json) {
+    char* text = json_dumps(json.get(), JSON_COMPACT);
+    if (text == nullptr) return std::string();
+    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+    return text;
+}
+
 std::vector<std::string> parseList(const std::string& text) {
     std::vector<std::string> receipts;
-    json_error_t error;
-    host::JsonPtr root(json_loadb(text.data(), text.size(), 0, &error));
+    host::JsonPtr root = parse(text);
     if (!json_is_array(root.get())) {
         engine::Log::write("PendingReceipts: the stored list is unreadable; ignored");
         return receipts;
@@ -28,9 +45,82 @@ std::vector<std::string> parseList(const std::string& text) {
     return receipts;
 }
 
+std::optional<Buyer> buyerOf(json_t* buyers, const std::string& receipt) {
+    json_t* entry = json_object_getn(buyers, receipt.data(), receipt.size());
+    if (entry == nullptr) return std::nullopt;
+    json_t* id = json_object_get(entry, kBuyerIdKey);
+    json_t* name = json_object_get(entry, kBuyerNameKey);
+    if (!json_is_integer(id) || !json_is_string(name)) {
+        engine::Log::write("PendingReceipts: a stored buyer is unreadable; its receipt has no buyer");
+        return std::nullopt;
+    }
+    return Buyer{static_cast<int>(json_integer_value(id)),
+                 std::string(json_string_value(name), json_string_length(name))};
+}
+
+bool isStorableText(const std::string& text) {
+    if (text.find('\0') != std::string::npos) return false;
+    const host::JsonPtr json(json_stringn(text.data(), text.size()));
+    return json != nullptr;
+}
+
+bool isStorable(const Entry& entry) {
+    return isStorableText(entry.receipt) && (!entry.buyer || isStorableText(entry.buyer->userName));
+}
+
+bool sameReceipt(const Entry& entry, const std::string& receipt) { return entry.receipt == receipt; }
+
+// The entries that `previous` does not hold, each copy counted once.
+std::vector<Entry> missingFrom(const std::vector<Entry>& entries, std::vector<Entry> previous) {
+    std::vector<Entry> missing;
+    for (const Entry& entry : entries) {
+        const auto found = std::find_if(previous.begin(), previous.end(),
+                                        [&entry](const Entry& held) { return sameReceipt(held, entry.receipt); });
+        if (found == previous.end()) {
+            missing.push_back(entry);
+        } else {
+            previous.erase(found);
+        }
+    }
+    return missing;
+}
+
+void addBuyers(json_t* buyers, const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        if (!entry.buyer) continue;
+        json_t* buyer = json_object();
+        json_object_set_new(buyer, kBuyerIdKey, json_integer(entry.buyer->userId));
+        json_object_set_new(buyer, kBuyerNameKey,
+                            json_stringn(entry.buyer->userName.data(), entry.buyer->userName.size()));
+        json_object_setn_new(buyers, entry.receipt.data(), entry.receipt.size(), buyer);
+    }
+}
+
 }  // namespace
 
-std::vector<std::string> PendingReceipts::all() {
+std::vector<Entry> PendingReceipts::all() {
+    std::vector<Entry> entries = stored();
+    entries.insert(entries.end(), unsaved().begin(), unsaved().end());
+    return entries;
+}
+
+void PendingReceipts::add(const std::string& receipt, const std::optional<Buyer>& buyer) {
+    std::vector<Entry> entries = all();
+    entries.push_back({receipt, buyer});
+    if (!keep(entries) || !isStorable(entries.back()))
+        engine::Log::write("PendingReceipts: the store cannot take a receipt; it is kept in memory for this run");
+}
+
+void PendingReceipts::removeOne(const std::string& receipt) {
+    std::vector<Entry> entries = all();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&receipt](const Entry& entry) { return sameReceipt(entry, receipt); });
+    if (found == entries.end()) return;
+    entries.erase(found);
+    if (!keep(entries)) engine::Log::write("PendingReceipts: the store could not let an answered receipt go");
+}
+
+std::vector<Entry> PendingReceipts::stored() {
     host::ProtectedStore& store = host::ProtectedStore::shared();
     std::vector<std::string> receipts;
     std::string text;
@@ -39,36 +129,50 @@ std::vector<std::string> PendingReceipts::all() {
         const std::vector<std::string> listed = parseList(text);
         receipts.insert(receipts.end(), listed.begin(), listed.end());
     }
-    return receipts;
-}
-
-bool PendingReceipts::add(const std::string& receipt) {
-    std::vector<std::string> receipts = all();
-    receipts.push_back(receipt);
-    return save(receipts);
-}
-
-void PendingReceipts::removeOne(const std::string& receipt) {
-    std::vector<std::string> receipts = all();
-    const auto found = std::find(receipts.begin(), receipts.end(), receipt);
-    if (found == receipts.end()) return;
-    receipts.erase(found);
-    save(receipts);
-}
-
-bool PendingReceipts::save(const std::vector<std::string>& receipts) {
-    host::JsonPtr list(json_array());
-    for (const std::string& receipt : receipts) {
-        if (json_array_append_new(list.get(), json_stringn(receipt.data(), receipt.size())) != 0) {
-            engine::Log::write("PendingReceipts: a receipt is not valid UTF-8; the list is not saved");
-            return false;
-        }
+    host::JsonPtr buyers = store.get(kBuyersKey, &text) ? parse(text) : host::JsonPtr();
+    if (buyers != nullptr && !json_is_object(buyers.get())) {
+        engine::Log::write("PendingReceipts: the stored buyers are unreadable; ignored");
+        buyers.reset();
     }
-    char* text = json_dumps(list.get(), JSON_COMPACT);
-    if (text == nullptr) return false;
-    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+    std::vector<Entry> entries;
+    for (const std::string& receipt : receipts) entries.push_back({receipt, buyerOf(buyers.get(), receipt)});
+    return entries;
+}
+
+bool PendingReceipts::keep(const std::vector<Entry>& entries) {
+    const std::vector<Entry> previous = stored();
+    std::vector<Entry> storable;
+    std::vector<Entry> memoryOnly;
+    for (const Entry& entry : entries) (isStorable(entry) ? storable : memoryOnly).push_back(entry);
+    if (save(storable, previous)) {
+        unsaved() = memoryOnly;
+        return true;
+    }
+    // The store still holds what it held before.
+    unsaved() = missingFrom(entries, previous);
+    return false;
+}
+
+bool PendingReceipts::save(const std::vector<Entry>& entries, const std::vector<Entry>& previous) {
+    host::JsonPtr list(json_array());
+    for (const Entry& entry : entries)
+        json_array_append_new(list.get(), json_stringn(entry.receipt.data(), entry.receipt.size()));
+    // The buyers go first and keep those of the list they replace, so a crash between the two
+    // writes never leaves a listed receipt without its buyer.
+    host::JsonPtr buyers(json_object());
+    addBuyers(buyers.get(), previous);
+    addBuyers(buyers.get(), entries);
+    const std::string listText = dump(list);
+    const std::string buyersText = dump(buyers);
+    if (listText.empty() || buyersText.empty()) return false;
     host::ProtectedStore& store = host::ProtectedStore::shared();
-    if (!store.set(kListKey, text)) return false;
+    if (!store.set(kBuyersKey, buyersText) || !store.set(kListKey, listText)) return false;
     // The older entry is folded into the list; a crash before this line only sends it twice.
-    return store.remove(kLegacyKey);
+    if (!store.remove(kLegacyKey)) engine::Log::write("PendingReceipts: the one-receipt entry stays beside the list");
+    return true;
+}
+
+std::vector<Entry>& PendingReceipts::unsaved() {
+    static std::vector<Entry> entries;
+    return entries;
 }

@@ -1,25 +1,46 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 // The store receipts whose verification the server has not answered yet, oldest first, kept in the
-// protected store so that none is lost to a dropped connection or a restart. The list is read from
-// the store on every call, so another process's writes (a restart) are seen. A single receipt
-// left under the older one-receipt entry counts as the oldest one. Receipts never reach the log.
+// protected store so that none is lost to a dropped connection or a restart, each with its buyer.
+// The list is read from the store on every call, so another process's writes (a restart) are seen.
+// A single receipt left under the older one-receipt entry counts as the oldest one. A receipt the
+// store cannot take is kept in memory for the rest of the run, and every later write tries the
+// store again. Receipts never reach the log.
 class PendingReceipts {
 public:
-    // The list's entry: a JSON array of texts.
+    // The player logged in when the host reported the receipt.
+    struct Buyer {
+        int userId = 0;
+        std::string userName;
+    };
+    struct Entry {
+        std::string receipt;
+        // None for a receipt reported before any log-in of the run, or kept by an earlier build.
+        std::optional<Buyer> buyer;
+    };
+
+    // The list's entry: a JSON array of receipt texts, which earlier builds read and rewrite.
     static constexpr const char* kListKey = "transactionReceipts";
+    // Beside it, a JSON object of buyers ({"id", "name"}) keyed by receipt text.
+    static constexpr const char* kBuyersKey = "transactionReceiptBuyers";
     // The one-receipt entry of older builds.
     static constexpr const char* kLegacyKey = "transactionReceipt";
 
-    static std::vector<std::string> all();
-    // False (logged) when the store cannot keep it.
-    static bool add(const std::string& receipt);
-    // Removes the oldest receipt with that text and no other.
+    // Those in the store first, then those kept in memory.
+    static std::vector<Entry> all();
+    // Logged when the store cannot take it; it is then kept in memory.
+    static void add(const std::string& receipt, const std::optional<Buyer>& buyer);
+    // Removes the oldest receipt with that text and no other, wherever it is kept.
     static void removeOne(const std::string& receipt);
 
 private:
-    static bool save(const std::vector<std::string>& receipts);
+    static std::vector<Entry> stored();
+    // Writes what the store can take and keeps the rest in memory; false when the write failed.
+    static bool keep(const std::vector<Entry>& entries);
+    static bool save(const std::vector<Entry>& entries, const std::vector<Entry>& previous);
+    static std::vector<Entry>& unsaved();
 };
