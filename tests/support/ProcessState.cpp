@@ -1,0 +1,84 @@
+#include "support/ProcessState.h"
+
+#include "Controller/NewChatController/NewChatController.h"
+#include "Controller/NewEventController/NewEventController.h"
+#include "Controller/NewGameController/NewGameController.h"
+#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Controller/NewMiniPokerController/NewMiniPokerController.h"
+#include "Controller/NewPaymentController/NewPaymentController.h"
+#include "Controller/NewPlayerController/NewPlayerController.h"
+#include "Controller/NewSlotMachineController/NewSlotMachineController.h"
+#include "Controller/NewTaiXiuController/NewTaiXiuController.h"
+#include "MessageLog/MessageLog.h"
+#include "Network/SocketAdapter/GlobalMessageHanlder.h"
+#include "Network/SocketAdapter/NativeEntryPoints.h"
+#include "Network/SocketAdapter/NetworkController.h"
+#include "Utils/Configure.h"
+#include "Utils/ReconnectManager.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "host/HostLink.h"
+#include "host/ProtectedStore.h"
+
+void ProcessState::reset() {
+    leaveScreens();
+    unplugHost();
+    logOut();
+    dropSingletons();
+    emptyEngine();
+}
+
+void ProcessState::leaveScreens() {
+    engine::Director* director = engine::Director::getInstance();
+    director->end();
+    director->startAnimation();
+    director->resume();
+}
+
+// The product's own log-out: the socket closes and every message listener is detached.
+void ProcessState::logOut() {
+    NewLoginController::getInstance()->logOut();
+    NetworkController* network = NetworkController::sharedNetworkController();
+    network->setIsConnecting(false);
+    network->setNetworkDevice(true);
+}
+
+// The controllers go before the delivery they are registered with.
+void ProcessState::dropSingletons() {
+    NewGameCoreController::setInstance(nullptr);
+    NewMiniPokerController::destroyInstance();
+    NewSlotMachineController::destroyInstance();
+    NewChatController::destroyInstance();
+    NewEventController::destroyInstance();
+    NewGameController::destroyInstance();
+    NewLoginController::destroyInstance();
+    NewPaymentController::destroyInstance();
+    NewPlayerController::destroyInstance();
+    NewTaiXiuController::destroyInstance();
+    GlobalMessageHanlder::destroyInstance();
+    MessageLog::destroyInstance();
+    ReconnectManager::destroyInstance();
+    Configure::destroyInstance();
+}
+
+void ProcessState::emptyEngine() {
+    engine::Director::getInstance()->end();
+    engine::EventDispatcher::getInstance()->removeAllEventListeners();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    engine::AudioEngine::getInstance()->clearRecord();
+    engine::Settings::getInstance()->setFilePath("");
+    engine::Log::resetOnce();
+}
+
+void ProcessState::unplugHost() {
+    NativeEntryPoints::uninstall();
+    host::HostLink::setBridge(nullptr);
+    host::ProtectedStore::shared().setPath("");
+}
