@@ -16,6 +16,7 @@
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/Configure.h"
 #include "Utils/ReconnectManager.h"
+#include "Utils/Utility.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -25,6 +26,11 @@
 #include "engine/TextureCache.h"
 #include "host/HostLink.h"
 #include "host/ProtectedStore.h"
+#include "minigames/taixiu/AnimatedCursor.h"
+#include "minigames/taixiu/Clock.h"
+#include "minigames/taixiu/TaiXiuDialog.h"
+#include "social/FacebookPlugin.h"
+#include "ui/Emoticon.h"
 
 void ProcessState::reset() {
     leaveScreens();
@@ -43,7 +49,7 @@ void ProcessState::leaveScreens() {
 
 // The product's own log-out: the socket closes and every message listener is detached.
 void ProcessState::logOut() {
-    NewLoginController::getInstance()->logOut();
+    NewLoginController::getInstance()->reset();
     NetworkController* network = NetworkController::sharedNetworkController();
     network->setIsConnecting(false);
     network->setNetworkDevice(true);
@@ -65,6 +71,11 @@ void ProcessState::dropSingletons() {
     MessageLog::destroyInstance();
     ReconnectManager::destroyInstance();
     Configure::destroyInstance();
+    Clock::destroyInstance();
+    AnimatedCursor::destroyInstance();
+    TaiXiuDialog::destroyInstance();
+    Emoticon::destroyInstance();
+    Utility::destroyInstance();
 }
 
 void ProcessState::emptyEngine() {
@@ -72,7 +83,12 @@ void ProcessState::emptyEngine() {
     engine::EventDispatcher::getInstance()->removeAllEventListeners();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     engine::TextureCache::getInstance()->removeAllTextures();
-    engine::AudioEngine::getInstance()->clearRecord();
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->stopBackgroundMusic(true);
+    audio->stopAllEffects();
+    audio->setBackgroundMusicVolume(1.0f);
+    audio->setEffectsVolume(1.0f);
+    audio->clearRecord();
     engine::Settings::getInstance()->setFilePath("");
     engine::Log::resetOnce();
 }
@@ -81,4 +97,5 @@ void ProcessState::unplugHost() {
     NativeEntryPoints::uninstall();
     host::HostLink::setBridge(nullptr);
     host::ProtectedStore::shared().setPath("");
+    social::FacebookPlugin::shared() = social::FacebookPlugin();
 }
