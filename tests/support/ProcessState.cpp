@@ -17,17 +17,23 @@
 #include "Utils/Configure.h"
 #include "Utils/ReconnectManager.h"
 #include "Utils/Utility.h"
+#include "ads/AdsHelper.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "firebase/Analytics.h"
+#include "firebase/Messaging.h"
 #include "host/HostLink.h"
 #include "host/ProtectedStore.h"
+#include "minigames/taixiu/AnimatedCoin.h"
 #include "minigames/taixiu/AnimatedCursor.h"
 #include "minigames/taixiu/Clock.h"
+#include "minigames/taixiu/TaiXiuBoard.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
 #include "social/FacebookPlugin.h"
 #include "ui/Emoticon.h"
@@ -81,6 +87,8 @@ void ProcessState::dropSingletons() {
 void ProcessState::emptyEngine() {
     engine::Director::getInstance()->end();
     engine::EventDispatcher::getInstance()->removeAllEventListeners();
+    AnimatedCoin::clearAll();
+    TaiXiuBoard::forgetLoadedResource();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
@@ -90,6 +98,10 @@ void ProcessState::emptyEngine() {
     audio->setEffectsVolume(1.0f);
     audio->clearRecord();
     engine::Settings::getInstance()->setFilePath("");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot("");
+    files->setSearchPaths({});
+    files->setWritablePath("./");
     engine::Log::resetOnce();
 }
 
@@ -98,4 +110,7 @@ void ProcessState::unplugHost() {
     host::HostLink::setBridge(nullptr);
     host::ProtectedStore::shared().setPath("");
     social::FacebookPlugin::shared() = social::FacebookPlugin();
+    firebase::Analytics::shared() = firebase::Analytics();
+    firebase::Messaging::shared().reset();
+    ads::AdsHelper::shared() = ads::AdsHelper();
 }
