@@ -15,6 +15,8 @@
 #include "Network/SocketAdapter/NativeEntryPoints.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/Configure.h"
+#include "Utils/LanguageHelper.h"
+#include "Utils/PhoneHelper.h"
 #include "Utils/ReconnectManager.h"
 #include "Utils/Utility.h"
 #include "ads/AdsHelper.h"
@@ -29,6 +31,7 @@
 #include "firebase/Analytics.h"
 #include "firebase/Messaging.h"
 #include "host/HostLink.h"
+#include "host/MessageChannel.h"
 #include "host/ProtectedStore.h"
 #include "minigames/taixiu/AnimatedCoin.h"
 #include "minigames/taixiu/AnimatedCursor.h"
@@ -37,6 +40,7 @@
 #include "minigames/taixiu/TaiXiuDialog.h"
 #include "social/FacebookPlugin.h"
 #include "ui/Emoticon.h"
+#include "ui/UIPanelPushMessage.h"
 
 void ProcessState::reset() {
     leaveScreens();
@@ -82,6 +86,9 @@ void ProcessState::dropSingletons() {
     TaiXiuDialog::destroyInstance();
     Emoticon::destroyInstance();
     Utility::destroyInstance();
+    UIPanelPushMessage::destroyInstance();
+    PhoneHelper::destroyInstance();
+    LanguageHelper::destroyInstance();
 }
 
 void ProcessState::emptyEngine() {
@@ -108,6 +115,7 @@ void ProcessState::emptyEngine() {
 void ProcessState::unplugHost() {
     NativeEntryPoints::uninstall();
     host::HostLink::setBridge(nullptr);
+    host::MessageChannel::shared() = host::MessageChannel();
     host::ProtectedStore::shared().setPath("");
     social::FacebookPlugin::shared() = social::FacebookPlugin();
     firebase::Analytics::shared() = firebase::Analytics();
