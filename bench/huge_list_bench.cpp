@@ -293,9 +293,7 @@ void BM_ShopListOfTenThousandPackages(benchmark::State& state) {
                     packages});
 }
 void BM_TaiXiuBetHistoryListOfTenThousandBets(benchmark::State& state) { measure(state, {openTaiXiu, betHistory}); }
-void BM_TaiXiuChatHistoryListOfTenThousandLines(benchmark::State& state) {
-    measure(state, {openTaiXiu, chatHistory});
-}
+void BM_TaiXiuChatHistoryListOfTenThousandLines(benchmark::State& state) { measure(state, {openTaiXiu, chatHistory}); }
 void BM_TaiXiuChartListOfTenThousandRounds(benchmark::State& state) { measure(state, {openTaiXiu, chart}); }
 void BM_EventListOfTenThousandEvents(benchmark::State& state) {
     measure(state, {openMain, events, [] { Lobby::open(NewGameEventScene::scene()); }});
