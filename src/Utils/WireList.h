@@ -19,7 +19,8 @@ public:
     static constexpr int kFriends = 500;
     // The shop shows a few dozen packages across all its tabs.
     static constexpr int kPackages = 100;
-    // The bet history panel shows the latest rounds a player can scroll back through.
+    // A history panel (Tài Xỉu, slot machine, Mini Poker) shows the latest rounds a player can
+    // scroll back through.
     static constexpr int kBetHistory = 100;
     // The chat box keeps this tail of lines; a new line past it drops the oldest.
     static constexpr int kChatLines = 100;

@@ -16,12 +16,14 @@
 #include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
 #include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
+#include "Controller/NewMiniPokerController/NewMiniPokerController.h"
 #include "Controller/NewPaymentController/GetPackageInfoResponseObj.h"
 #include "Controller/NewPaymentController/NewPaymentController.h"
 #include "Controller/NewPaymentController/PaymentInAppInfo.h"
 #include "Controller/NewPlayerController/FriendListObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewPlayerController/TopPlayerObj.h"
+#include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "Utils/WireList.h"
 #include "cao.pb.h"
 #include "catte.pb.h"
@@ -35,8 +37,10 @@
 #include "mb.pb.h"
 #include "minigame.pb.h"
 #include "minigames/TaiXiuTestBed.h"
+#include "minipoker.pb.h"
 #include "payment.pb.h"
 #include "player.pb.h"
+#include "slotmachine.pb.h"
 #include "support/LogCapture.h"
 #include "support/ServerMessages.h"
 #include "support/TestGameController.h"
@@ -428,6 +432,20 @@ std::string freeCoinTabsOf(int tabs) {
     return ServerMessages::envelope(FREE_COIN_CMD, answer);
 }
 
+std::string slotHistoryOf(int rows) {
+    SlotMachineMessage answer;
+    answer.set_command(SLM_HISTORY);
+    for (int i = 0; i < rows; ++i) answer.add_history()->set_session(std::to_string(i));
+    return ServerMessages::envelope(SLOT_MACHINE_CMD, answer);
+}
+
+std::string miniPokerHistoryOf(int rows) {
+    MiniPokerMessage answer;
+    answer.set_command(MP_HISTORY);
+    for (int i = 0; i < rows; ++i) answer.add_history()->set_session(std::to_string(i));
+    return ServerMessages::envelope(MINI_POKER_CMD, answer);
+}
+
 std::string gameIdsOf(int count) {
     PlayerMessage answer;
     answer.set_command(GET_LIST_GAME);
@@ -469,6 +487,10 @@ const std::vector<LobbyList>& lobbyLists() {
          [] { return NewEventController::getInstance()->getEventsObj()->getListEventInfoObj().size(); }},
         {"FreeCoinTabs", WireList::kFreeCoinTabs, freeCoinTabsOf,
          [] { return NewGameController::getInstance()->getListTabs().size(); }},
+        {"SlotHistory", WireList::kBetHistory, slotHistoryOf,
+         [] { return NewSlotMachineController::getInstance()->getListHistoryObj().size(); }},
+        {"MiniPokerHistory", WireList::kBetHistory, miniPokerHistoryOf,
+         [] { return NewMiniPokerController::getInstance()->getListHistoryObj().size(); }},
         {"GameIds", WireList::kGameIds, gameIdsOf,
          [] { return NewPlayerController::getInstance()->getListGameID().size(); }},
     };
@@ -480,7 +502,12 @@ void PrintTo(const LobbyList& list, std::ostream* out) { *out << list.name; }
 // A logged-in client with a room controller and the Tài Xỉu window, fed the lobby's lists.
 class LobbyListsTest : public TaiXiuTestBed, public ::testing::WithParamInterface<LobbyList> {
 protected:
-    LobbyListsTest() { TestGameController::create(); }
+    LobbyListsTest() {
+        TestGameController::create();
+        // The mini-games' controllers listen once made.
+        NewSlotMachineController::getInstance();
+        NewMiniPokerController::getInstance();
+    }
     ~LobbyListsTest() override { NewGameCoreController::setInstance(nullptr); }
 
     void deliver(const std::string& envelope) {
