@@ -36,6 +36,8 @@ public:
     static constexpr int kGameIds = 60;
     // One set of results per game, as many as the game list may hold.
     static constexpr int kGameResults = kGameIds;
+    // The daily reward's row of days: a week, a month at most.
+    static constexpr int kRewardDays = 31;
     // The free avatars a picker can show.
     static constexpr int kAvatars = 100;
 

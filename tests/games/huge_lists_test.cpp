@@ -16,6 +16,7 @@
 #include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
 #include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
+#include "Controller/NewLoginController/DailyRewardInfoObj.h"
 #include "Controller/NewMiniPokerController/NewMiniPokerController.h"
 #include "Controller/NewPaymentController/GetPackageInfoResponseObj.h"
 #include "Controller/NewPaymentController/NewPaymentController.h"
@@ -34,6 +35,7 @@
 #include "event.pb.h"
 #include "freemoney.pb.h"
 #include "games/TableTestBed.h"
+#include "login.pb.h"
 #include "mb.pb.h"
 #include "minigame.pb.h"
 #include "minigames/TaiXiuTestBed.h"
@@ -560,6 +562,14 @@ TEST_F(LobbyListEdgesTest, AHugeChatHistoryKeepsItsNewestLinesAndANewLinePastThe
     ASSERT_EQ(box->getItems().size(), static_cast<size_t>(WireList::kChatLines));
     EXPECT_EQ(chatText(box->getItems().front()), "u: line " + std::to_string(kHuge - WireList::kChatLines + 1));
     EXPECT_EQ(chatText(box->getItems().back()), "u: line " + std::to_string(kHuge));
+}
+
+TEST_F(LobbyListEdgesTest, TheDailyRewardReadsNoMoreDaysThanItsRowHolds) {
+    DailyRewardInfo reward;
+    for (int day = 0; day < kHuge; ++day) reward.add_freemoneyreward(100 * day);
+    DailyRewardInfoObj* days = DailyRewardInfoObj::create(&reward);
+    EXPECT_EQ(days->getListMoneyReward().size(), static_cast<size_t>(WireList::kRewardDays));
+    days->release();
 }
 
 TEST_F(LobbyListEdgesTest, CaoReadsNoMoreHandsOrResultsThanARoomHolds) {
