@@ -30,6 +30,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Settings.h"
 #include "engine/TextureCache.h"
@@ -72,6 +73,12 @@ SceneBase* SceneBase::hostMessageHolder = nullptr;
 // ---- construction, initialisation, entry, exit, destruction ----
 
 NotificationListener* NotificationListener::of(SceneBase* screen) { return screen; }
+
+bool SceneBase::isLeaving() const {
+    const engine::Node* root = this;
+    while (root->getParent() != nullptr) root = root->getParent();
+    return engine::Director::getInstance()->isBeingReplaced(dynamic_cast<const engine::Scene*>(root));
+}
 
 SceneBase::SceneBase() : visibleSize(engine::Director::getInstance()->getVisibleSize()) {
     social::FacebookPlugin::shared().setListener(this);

@@ -161,6 +161,8 @@ public:
     virtual void onUpdateGold();
     virtual void eventShop();
     bool getAllowRemoveNotification() const override { return allowRemoveNotification; }
+    // True once the scene this screen is on is being replaced.
+    bool isLeaving() const override;
     virtual void setAllowRemoveNotification(bool allow) { allowRemoveNotification = allow; }
     // The device's back key and the other keys; nothing in the base.
     virtual void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
