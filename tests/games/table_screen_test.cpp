@@ -69,7 +69,8 @@ TEST_F(TableScreenTest, TheRoomsMoneyTypePicksTheTableAndTheIconAndTheShopButton
     }
 }
 
-TEST_F(TableScreenTest, SeatsAreLaidOutForTwoThreeFourAndSixPlayers) {
+// No game plays at five seats; a table built with five still builds every panel whole.
+TEST_F(TableScreenTest, SeatsAreLaidOutForEveryCountFromTwoToSix) {
     struct Case {
         int seats;
         std::vector<engine::Vec2> places;
@@ -77,6 +78,7 @@ TEST_F(TableScreenTest, SeatsAreLaidOutForTwoThreeFourAndSixPlayers) {
     // Panels are 100 x 100 on a 960 x 640 screen (height ratio 1); e is the panel's extra height.
     for (const Case& c :
          {Case{2, {{480, 565}}}, Case{3, {{480, 565}, {890, 370}}}, Case{4, {{480, 565}, {890, 370}, {70, 370}}},
+          Case{5, {{480, 580}, {890, 270}, {70, 270}, {890, 370}}},
           Case{6, {{480, 580}, {890, 270}, {70, 270}, {890, 370}, {70, 370}}}}) {
         SCOPED_TRACE(c.seats);
         openRoom(c.seats);
@@ -91,7 +93,7 @@ TEST_F(TableScreenTest, SeatsAreLaidOutForTwoThreeFourAndSixPlayers) {
             ASSERT_NE(panel, nullptr) << seat;
             EXPECT_EQ(panel->getTag(), seat * 1000);
             EXPECT_EQ(panel->getLocalZOrder(), 101);
-            const float extra = c.seats == 6 && seat >= 4 ? panel->getExtraBotSize() : 0.0f;
+            const float extra = c.seats >= 5 && seat >= 4 ? panel->getExtraBotSize() : 0.0f;
             EXPECT_FLOAT_EQ(panel->getPositionX(), c.places[i].x) << seat;
             EXPECT_FLOAT_EQ(panel->getPositionY(), c.places[i].y + extra) << seat;
         }
