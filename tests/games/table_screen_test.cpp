@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,12 @@
 #include "engine/ui/ControlButton.h"
 #include "games/DisplayUserInfoDialog.h"
 #include "games/MyChatRemakeLayer.h"
+#include "games/NewBoardListScene.h"
 #include "games/TableTestBed.h"
 #include "games/UIPanelUser.h"
 #include "player.pb.h"
 #include "shop/ShopScene.h"
+#include "support/LogCapture.h"
 #include "support/SpriteSheetFile.h"
 #include "ui/UIEffectGold.h"
 
@@ -294,6 +297,35 @@ TEST_F(TableScreenTest, LeavingIsAskedOnceUntilARefusalOrTheTimeOutAndNeverAgain
     press(NewGameBoardScene::kTagLeaveButton);
     engine::TouchInjector::backKey();
     EXPECT_EQ(leaves(), 3u) << "the table is on its way out";
+}
+
+TEST_F(TableScreenTest, TheOwnLeavesWaitIsBoundedSoThePlayerIsNeverHeldAtTheTable) {
+    struct Case {
+        int askedSeconds;
+        float waitedSeconds;
+        bool logged;
+    };
+    for (const Case& c : {Case{INT_MAX, NewGameBoardScene::kLongestLeaveWaitSeconds, true}, Case{-5, 0.0f, false},
+                          Case{3, 3.0f, false}}) {
+        SCOPED_TRACE(c.askedSeconds);
+        openRoom();
+        join({me(), {77, "Minh", 1}});
+        press(NewGameBoardScene::kTagLeaveButton);
+        LogCapture log;
+        CommonMessage left;
+        left.set_command(LEAVE_ROOM);
+        left.mutable_playerleaveroomresponse()->set_userid(kMyUserId);
+        left.mutable_playerleaveroomresponse()->set_newowner(77);
+        left.mutable_playerleaveroomresponse()->set_time(c.askedSeconds);
+        roomSends(left);
+        if (c.waitedSeconds > 0.0f) {
+            advance(c.waitedSeconds - 0.1f);
+            EXPECT_FALSE(runningSceneShows<NewBoardListScene>()) << "still waiting";
+        }
+        advance(0.2f);
+        EXPECT_TRUE(runningSceneShows<NewBoardListScene>());
+        EXPECT_EQ(log.anyContains("a leave wait of"), c.logged);
+    }
 }
 
 }  // namespace
