@@ -510,6 +510,24 @@ bool NewGameBoardScene::beginAction() {
     return false;
 }
 
+void NewGameBoardScene::endActionIfOwn(int userId, int code) {
+    const PlayerInfoObj* me = roomController->getMyPlayerInfoObj();
+    if (me != nullptr && userId == me->getUserID()) {
+        actionLock.release();
+    } else if (roomController->getPlayerWithID(userId) == nullptr) {
+        engine::Log::format("NewGameBoardScene: answer %d names no player at the table (%d); no lock freed", code,
+                            userId);
+    }
+}
+
+void NewGameBoardScene::endActionIfOwnSeat(int seat, int code) {
+    if (seat == 0) {
+        actionLock.release();
+    } else if (roomController->getPlayerAtSeat(seat) == nullptr) {
+        engine::Log::format("NewGameBoardScene: answer %d names no seated player (seat %d); no lock freed", code, seat);
+    }
+}
+
 void NewGameBoardScene::eventNapCoinButton() {
     ShopScene* shop = ShopScene::create();
     if (shop == nullptr) return;

@@ -209,6 +209,11 @@ public:
     // just before its request goes out; false, and nothing is to be sent, while one is unanswered.
     bool beginAction();
     bool isActionPending() const { return actionLock.isHeld(); }
+    // An answer or a turn frees the own action's lock only when it names the logged-in player (by
+    // user id, or display seat 0): another player's frees nothing, and one naming no player at the
+    // table frees nothing and is logged.
+    void endActionIfOwn(int userId, int code);
+    void endActionIfOwnSeat(int seat, int code);
 
 protected:
     NewGameBoardScene();

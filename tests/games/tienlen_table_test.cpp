@@ -287,4 +287,44 @@ TEST_F(TienLenTableTest, PlayAndSkipAreSentOnceUntilTheAnswerARefusalOrTheTimeOu
     EXPECT_EQ(sentOf(TL_MOVE), 3u) << "the answer frees them";
 }
 
+TEST_F(TienLenTableTest, OnlyTheOwnAnswerOrTurnFreesPlayAndARepeatedOwnMoveKeepsTheBoard) {
+    deal(kMyUserId);
+    advance(2.0f);
+    client.host().clear();
+    const auto sentMoves = [this] {
+        size_t count = 0;
+        for (const DravoMessage& envelope : client.sent().envelopes()) {
+            if (envelope.has_tlmsg() && envelope.tlmsg().command() == TL_MOVE) ++count;
+        }
+        return count;
+    };
+    const auto play = [this] {
+        tl->onTouchUpButtonTLMN(tl->getPlayButton(), engine::ui::Control::EventType::TouchUpInside);
+    };
+
+    play();
+    move(5, {3}, 6);
+    tlSends(TL_SKIP, [](TLMessage& m) {
+        m.mutable_skipmsg()->set_uidskip(6);
+        m.mutable_skipmsg()->set_nextturn(7);
+    });
+    play();
+    EXPECT_EQ(sentMoves(), 1u) << "another player's move, skip and turn free nothing";
+
+    move(kMyUserId, {51}, 5);
+    ASSERT_EQ(tl->getBoard()->getChildrenCount(), 1u);
+    move(kMyUserId, {51}, 5);
+    ASSERT_EQ(tl->getBoard()->getChildrenCount(), 1u) << "the repeated answer leaves the last play shown";
+    EXPECT_EQ(dynamic_cast<Card*>(tl->getBoard()->getChildren().at(0))->getID(), 51);
+
+    play();
+    EXPECT_EQ(sentMoves(), 2u) << "the own answer freed it";
+    tlSends(TL_SKIP, [](TLMessage& m) {
+        m.mutable_skipmsg()->set_uidskip(7);
+        m.mutable_skipmsg()->set_nextturn(kMyUserId);
+    });
+    play();
+    EXPECT_EQ(sentMoves(), 3u) << "so does the next own turn";
+}
+
 }  // namespace

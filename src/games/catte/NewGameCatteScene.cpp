@@ -92,9 +92,10 @@ NewGameCatteScene* NewGameCatteScene::create() {
 
 NewGameCatteScene::NewGameCatteScene() {
     maxPlayers = kSeats;
-    actionLock.setAnswerCodes({kNewNotify_Catte_MoveCard, kNewNotify_Catte_DisCard, kNewNotify_Catte_NextTurn,
-                               kNewNotify_Catte_Turn, kNewNotify_Catte_ShowCard, kNewNotify_Catte_StartGame,
-                               kNewNotify_Catte_StopGame, kNewNotify_Catte_ForceFinish, kNewNotify_Catte_Reconnect});
+    // A move, a fold, a show and a turn free it only when they are the player's own (notification); a
+    // trick's taker gets the turn by its own turn code first.
+    actionLock.setAnswerCodes({kNewNotify_Catte_StartGame, kNewNotify_Catte_Result, kNewNotify_Catte_StopGame,
+                               kNewNotify_Catte_ForceFinish, kNewNotify_Catte_Reconnect});
     addNotification();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_TLMNScene());
     LanguageHelper::getInstance()->loadTextImage_GameCatte();
@@ -412,6 +413,7 @@ void NewGameCatteScene::onTouchUpButton(engine::Ref* sender, engine::ui::Control
 
 void NewGameCatteScene::notification(int code, engine::Ref* payload) {
     NewGameBoardScene::notification(code, payload);
+    endActionOnOwnAnswer(code, payload);
     switch (code) {
         case kNewNotify_GameBoard_UpdateUser:
             onSeatsUpdated();
@@ -473,6 +475,16 @@ void NewGameCatteScene::notification(int code, engine::Ref* payload) {
             break;
         default:
             break;
+    }
+}
+
+void NewGameCatteScene::endActionOnOwnAnswer(int code, engine::Ref* payload) {
+    if (code == kNewNotify_Catte_Turn) {
+        endActionIfOwnSeat(boxedValue(payload, -1), code);
+    } else if (code == kNewNotify_Catte_MoveCard || code == kNewNotify_Catte_DisCard ||
+               code == kNewNotify_Catte_ShowCard) {
+        const auto* move = dynamic_cast<CatteMoveObj*>(payload);
+        if (move != nullptr && move->getCardInfo() != nullptr) endActionIfOwn(move->getCardInfo()->getUserID(), code);
     }
 }
 

@@ -147,11 +147,10 @@ NewThreePairController* NewThreePairScene::controller() {
 
 NewThreePairScene::NewThreePairScene() {
     maxPlayers = kSeats;
-    actionLock.setAnswerCodes(
-        {kNewNotify_ThreePair_MoveCard, kNewNotify_ThreePair_GetCard, kNewNotify_ThreePair_GetAndMakePairCard,
-         kNewNotify_ThreePair_Skip, kNewNotify_ThreePair_NextTurn, kNewNotify_ThreePair_Turn,
-         kNewNotify_ThreePair_FirstTurn, kNewNotify_ThreePair_ClearTurn, kNewNotify_ThreePair_StartGame,
-         kNewNotify_ThreePair_StopGame, kNewNotify_ThreePair_ForceFinish, kNewNotify_ThreePair_Reconnect});
+    // Plays, draws, pairs, skips and turns free it only when they are the player's own (notification).
+    actionLock.setAnswerCodes({kNewNotify_ThreePair_StartGame, kNewNotify_ThreePair_Result,
+                               kNewNotify_ThreePair_StopGame, kNewNotify_ThreePair_ForceFinish,
+                               kNewNotify_ThreePair_Reconnect});
     addNotification();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_TLMNScene());
     LanguageHelper::getInstance()->loadTextImage_GameCatte();
@@ -511,6 +510,7 @@ void NewThreePairScene::callbackCardRemove(engine::Node* card) {
 
 void NewThreePairScene::notification(int code, engine::Ref* payload) {
     NewGameBoardScene::notification(code, payload);
+    endActionOnOwnAnswer(code, payload);
     auto* boxed = dynamic_cast<engine::BoxedInt*>(payload);
     switch (code) {
         case kNewNotify_GameBoard_UpdateUser:
@@ -565,6 +565,34 @@ void NewThreePairScene::notification(int code, engine::Ref* payload) {
             break;
         case kNewNotify_ThreePair_Reconnect:
             receiveDrawCardReconnect(payload);
+            break;
+        default:
+            break;
+    }
+}
+
+void NewThreePairScene::endActionOnOwnAnswer(int code, engine::Ref* payload) {
+    switch (code) {
+        case kNewNotify_ThreePair_Turn:
+        case kNewNotify_ThreePair_FirstTurn:
+            if (auto* seat = dynamic_cast<engine::BoxedInt*>(payload)) endActionIfOwnSeat(seat->getValue(), code);
+            break;
+        case kNewNotify_ThreePair_MoveCard:
+        case kNewNotify_ThreePair_GetCard: {
+            auto* move = dynamic_cast<ThreePairMoveObj*>(payload);
+            if (move != nullptr && move->getCardInfoObj() != nullptr) {
+                endActionIfOwn(move->getCardInfoObj()->getUserID(), code);
+            }
+            break;
+        }
+        case kNewNotify_ThreePair_GetAndMakePairCard:
+            if (auto* pair = dynamic_cast<ThreePairMakePairObj*>(payload)) endActionIfOwn(pair->getUserID(), code);
+            break;
+        case kNewNotify_ThreePair_Skip:
+            if (auto* skip = dynamic_cast<ThreePairSkipObj*>(payload)) endActionIfOwn(skip->getUserID(), code);
+            break;
+        case kNewNotify_ThreePair_NextTurn:
+            if (auto* next = dynamic_cast<ThreePairNextTurnObj*>(payload)) endActionIfOwn(next->getUserID(), code);
             break;
         default:
             break;

@@ -135,6 +135,8 @@ private:
     void runLater(float seconds, std::function<void()> step);
     void emptyHolders();
     void hideTurnBar();
+    // The answers and turns that free the player's own play or draw.
+    void endActionOnOwnAnswer(int code, engine::Ref* payload);
     void onPlayed(engine::Ref* payload);
     void onDrawn(engine::Ref* payload);
     void onNextTurn(engine::Ref* payload);

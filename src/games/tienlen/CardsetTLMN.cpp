@@ -460,6 +460,14 @@ void CardsetTLMN::playCard(const std::vector<int>& ids, engine::RefVector<Card>&
     takePlayedCards(ids, moved, true, true);
 }
 
+bool CardsetTLMN::holdsAnyOf(const std::vector<int>& ids) const {
+    for (int slot = 0; slot < countCard; ++slot) {
+        const Card* card = getCardAt(slot);
+        if (card != nullptr && std::find(ids.begin(), ids.end(), card->getID()) != ids.end()) return true;
+    }
+    return false;
+}
+
 void CardsetTLMN::takePlayedCards(const std::vector<int>& ids, engine::RefVector<Card>& moved, bool toBoard,
                                   bool clearBoard) {
     if (cardHolder == nullptr || countCard == 0) return;

@@ -89,8 +89,8 @@ engine::Scene* NewGameTienLenScene::scene() {
 NewGameTienLenScene::NewGameTienLenScene() {
     const int seats = roomController->getMaxPlayer();
     maxPlayers = seats > 0 ? seats : roomController->getNumberPlayer();
-    actionLock.setAnswerCodes({kNewNotify_TienLen_MoveCard, kNewNotify_TienLen_Skip, kNewNotify_TienLen_Turn,
-                               kNewNotify_TienLen_StartGame, kNewNotify_TienLen_StopGame, kNewNotify_TienLen_Finish,
+    // A move, a skip and a turn free it only when they are the player's own (notification).
+    actionLock.setAnswerCodes({kNewNotify_TienLen_StartGame, kNewNotify_TienLen_StopGame, kNewNotify_TienLen_Finish,
                                kNewNotify_TienLen_Reconnect});
     addNotification();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_TLMNScene());
@@ -182,6 +182,7 @@ void NewGameTienLenScene::eventNextTLMN() {
 
 void NewGameTienLenScene::notification(int code, engine::Ref* payload) {
     NewGameBoardScene::notification(code, payload);
+    endActionOnOwnAnswer(code, payload);
     switch (code) {
         case kNewNotify_TienLen_StartGame:
             gameStart();
@@ -190,6 +191,10 @@ void NewGameTienLenScene::notification(int code, engine::Ref* payload) {
             receiveTurn(payload);
             break;
         case kNewNotify_TienLen_MoveCard:
+            if (isRepeatedOwnMove(payload)) {
+                engine::Log::write("NewGameTienLenScene: the own move's answer again; the board keeps it");
+                break;
+            }
             board->removeAllChildren();
             cardset->boardReplaced();
             receivePlayCard(payload);
@@ -215,6 +220,26 @@ void NewGameTienLenScene::notification(int code, engine::Ref* payload) {
         default:
             break;
     }
+}
+
+void NewGameTienLenScene::endActionOnOwnAnswer(int code, engine::Ref* payload) {
+    if (code == kNewNotify_TienLen_Turn) {
+        if (auto* seat = dynamic_cast<engine::BoxedInt*>(payload)) endActionIfOwnSeat(seat->getValue(), code);
+    } else if (code == kNewNotify_TienLen_MoveCard) {
+        auto* move = dynamic_cast<TLMoveObj*>(payload);
+        if (move != nullptr && move->getCardInfoObj() != nullptr)
+            endActionIfOwn(move->getCardInfoObj()->getUserID(), code);
+    } else if (code == kNewNotify_TienLen_Skip) {
+        if (auto* skip = dynamic_cast<TLSkipObj*>(payload)) endActionIfOwn(skip->getUserIDSkip(), code);
+    }
+}
+
+bool NewGameTienLenScene::isRepeatedOwnMove(engine::Ref* payload) const {
+    auto* move = dynamic_cast<TLMoveObj*>(payload);
+    if (move == nullptr || move->getCardInfoObj() == nullptr) return false;
+    const std::vector<int> ids = idsOf(move->getCardInfoObj());
+    return roomController->getSeatWithID(move->getCardInfoObj()->getUserID()) == 0 && !ids.empty() &&
+           !cardset->holdsAnyOf(ids);
 }
 
 void NewGameTienLenScene::delay_showPunish(float /*dt*/) {
