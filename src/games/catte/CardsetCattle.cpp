@@ -123,12 +123,12 @@ Card* CardsetCattle::holderCard() const {
     return nullptr;
 }
 
-void CardsetCattle::addCard(Card* card, bool animate) {
+bool CardsetCattle::addCard(Card* card, bool animate) {
     engine::Log::format("%s::addCard", getTypeName().c_str());
-    if (card == nullptr) return;
+    if (card == nullptr) return false;
     if (countCard > maxCard) {
         engine::Log::format("%s::addCard: the hand is full; card %d not taken", getTypeName().c_str(), card->getID());
-        return;
+        return false;
     }
     ++countCard;
     if (animate) {
@@ -141,6 +141,19 @@ void CardsetCattle::addCard(Card* card, bool animate) {
     card->setPosition(place);
     card->setOrgirinPos(place);
     addChild(card, countCard + kDealZOrder, slot);
+    return true;
+}
+
+bool CardsetCattle::addFaceUpCard(int id) {
+    if (!Card::isCardId(id)) {
+        engine::Log::format("%s: card id %d is no card; skipped", getTypeName().c_str(), id);
+        return false;
+    }
+    Card* card = Card::create();
+    if (card == nullptr || !addCard(card, false)) return false;
+    card->setID(id, typeCard);
+    card->setBack(false);
+    return true;
 }
 
 int CardsetCattle::getCardIdSelect() const {

@@ -48,8 +48,12 @@ public:
     // The table's node for the player's fold row and status badge.
     void setFoldCardHolder(engine::Node* holder) { foldCardHolder.reset(holder); }
 
-    // A dealt card at the right end; `animate` opens it with a spring.
-    virtual void addCard(Card* card, bool animate);
+    // A dealt card at the right end; `animate` opens it with a spring. False (logged) when the hand
+    // is full: the card is not taken.
+    virtual bool addCard(Card* card, bool animate);
+    // A face-up card of that id at the right end, as a hand is rebuilt; false (logged) for an id no
+    // card has or a full hand.
+    bool addFaceUpCard(int id);
     // The cards the player has already put down, into the fold row at rest.
     virtual void addListCard(const engine::RefVector<engine::BoxedInt>& ids);
     // The raised card's id; -1 when none is raised.

@@ -328,6 +328,7 @@ void NewGameCatteScene::callbackCardMove(engine::Node* node) {
     card->removeFromParentAndCleanup(false);
     const CardInfoObj* mine = roomController->getMyListCards();
     const engine::RefVector<engine::BoxedInt> ids = mine ? mine->getListCards() : engine::RefVector<engine::BoxedInt>();
+    skipRefusedIds(ids);
     if (dealtCount < kHandCards && static_cast<size_t>(dealtCount) < ids.size()) {
         const int id = ids.at(static_cast<size_t>(dealtCount))->getValue();
         if (id != Card::kNoCard) {
@@ -340,6 +341,16 @@ void NewGameCatteScene::callbackCardMove(engine::Node* node) {
         engine::Log::format("NewGameCatteScene: a dealt card beyond the %zu of the hand; dropped", ids.size());
     }
     card->release();
+}
+
+// An id no card has would become a blank card that can never be played: the deal passes over it.
+void NewGameCatteScene::skipRefusedIds(const engine::RefVector<engine::BoxedInt>& ids) {
+    while (dealtCount < kHandCards && static_cast<size_t>(dealtCount) < ids.size()) {
+        const int id = ids.at(static_cast<size_t>(dealtCount))->getValue();
+        if (id == Card::kNoCard || Card::isCardId(id)) return;
+        engine::Log::format("NewGameCatteScene: dealt card id %d is no card; skipped", id);
+        ++dealtCount;
+    }
 }
 
 // --- Turns and buttons ---
@@ -786,11 +797,7 @@ void NewGameCatteScene::receiveDrawCardReconnect(engine::Ref* payload) {
     if (mine == nullptr) return;
     int added = 0;
     for (const engine::BoxedInt* id : mine->getListCardsInHand()) {
-        if (id->getValue() == Card::kNoCard) continue;
-        Card* card = Card::create();
-        hand->addCard(card, false);
-        card->setID(id->getValue(), kTypeCardPlay_AceHigh);
-        card->setBack(false);
+        if (id->getValue() == Card::kNoCard || !hand->addFaceUpCard(id->getValue())) continue;
         engine::Log::format("NewGameCatteScene::receiveDrawCardReconnect , card_id[%d] : %d ", added, id->getValue());
         ++added;
     }

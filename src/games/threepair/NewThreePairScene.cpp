@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Controller/LanguageObj.h"
 #include "Controller/NewGameCoreController/CardInfoObj.h"
@@ -124,6 +125,17 @@ int firstCard(const CardInfoObj* cards) {
 engine::RefVector<engine::BoxedInt> oneCard(int id) {
     engine::RefVector<engine::BoxedInt> ids;
     ids.pushBack(engine::BoxedInt::create(id));
+    return ids;
+}
+
+// The own hand's ids in the server's order without those no card has, which would become blank
+// cards that can never be played (-1, the empty entry, stays).
+std::vector<int> dealableIds(const CardInfoObj* mine) {
+    std::vector<int> ids;
+    if (mine == nullptr) return ids;
+    for (const engine::BoxedInt* id : mine->getListCards()) {
+        if (id->getValue() == Card::kNoCard || Card::isCardId(id->getValue())) ids.push_back(id->getValue());
+    }
     return ids;
 }
 
@@ -449,6 +461,9 @@ NewGameBoardScene::DealPlan NewThreePairScene::dealPlan() {
     NewThreePairController* room = controller();
     const CardInfoObj* mine = room != nullptr ? room->getMyListCards() : nullptr;
     const int handSize = mine != nullptr ? static_cast<int>(mine->getListCards().size()) : 0;
+    if (static_cast<int>(dealableIds(mine).size()) < handSize) {
+        engine::Log::write("NewThreePairScene: the own hand lists ids that are no card; the deal skips them");
+    }
     DealPlan plan;
     plan.cards = kSeats * handSize;
     plan.seats = kSeats;
@@ -488,12 +503,11 @@ void NewThreePairScene::callbackCardMove(engine::Node* node) {
     dealCards.eraseObject(card);
     NewThreePairController* room = controller();
     const CardInfoObj* mine = room != nullptr ? room->getMyListCards() : nullptr;
-    const engine::RefVector<engine::BoxedInt> ids =
-        mine != nullptr ? mine->getListCards() : engine::RefVector<engine::BoxedInt>();
+    const std::vector<int> ids = dealableIds(mine);
     const size_t next = static_cast<size_t>(countSubCard);
-    if (next < ids.size() && ids.at(next)->getValue() != Card::kNoCard) {
-        cardset->addCard(card, true);
-        card->setID(ids.at(next)->getValue(), kTypeCardPlay_AceHigh);
+    // A card the full hand refuses is not dealt: counted, it would be lost.
+    if (next < ids.size() && ids[next] != Card::kNoCard && cardset->addCard(card, true)) {
+        card->setID(ids[next], kTypeCardPlay_AceHigh);
         card->setBack(false);
         ++countSubCard;
         if (static_cast<size_t>(countSubCard) == ids.size()) isSubCardDone = true;
@@ -910,12 +924,7 @@ void NewThreePairScene::rebuildOwnHand(engine::Ref* payload) {
     if (mine == nullptr) return;
     int count = 0;
     for (const engine::BoxedInt* id : mine->getListCards()) {
-        if (id->getValue() == Card::kNoCard) continue;
-        Card* card = Card::create();
-        cardset->addCard(card, false);
-        card->setID(id->getValue(), kTypeCardPlay_AceHigh);
-        card->setBack(false);
-        ++count;
+        if (id->getValue() != Card::kNoCard && cardset->addFaceUpCard(id->getValue())) ++count;
     }
     centreOwnHand(count);
 }
