@@ -101,7 +101,11 @@ void CardsetTLMN::moveToSlot(Card* card, int slot) {
 }
 
 void CardsetTLMN::addCard(Card* card) {
-    if (card == nullptr || countCard >= maxCard) return;
+    if (card == nullptr) return;
+    if (countCard >= maxCard) {
+        engine::Log::format("CardsetTLMN::addCard: the hand is full; card %d not taken", card->getID());
+        return;
+    }
     ++countCard;
     const int slot = countCard - 1;
     addChild(card, slot, slot);

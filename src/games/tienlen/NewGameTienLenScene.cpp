@@ -294,14 +294,27 @@ void NewGameTienLenScene::callbackCardMove(engine::Node* node) {
     card->retain();
     card->removeFromParentAndCleanup(true);
     const std::vector<int> ids = idsOf(roomController->getMyListCards());
+    skipRefusedIds(ids);
     if (dealtCount < kCards && static_cast<size_t>(dealtCount) < ids.size()) {
         cardset->addCard(card);
         card->setID(ids[static_cast<size_t>(dealtCount)], kTypeCardPlay_TwoHigh);
         card->setBack(false);
         ++dealtCount;
+        // A refused last id ends the deal with this card.
+        skipRefusedIds(ids);
         if (dealtCount == kCards) readyToAct();
     }
     card->release();
+}
+
+// An id no card has would become a blank card that can never be played: the deal passes over it.
+void NewGameTienLenScene::skipRefusedIds(const std::vector<int>& ids) {
+    while (dealtCount < kCards && static_cast<size_t>(dealtCount) < ids.size() &&
+           !Card::isCardId(ids[static_cast<size_t>(dealtCount)])) {
+        engine::Log::format("NewGameTienLenScene: dealt card id %d is no card; skipped",
+                            ids[static_cast<size_t>(dealtCount)]);
+        ++dealtCount;
+    }
 }
 
 void NewGameTienLenScene::receiveTurn(engine::Ref* payload) {
@@ -524,14 +537,18 @@ void NewGameTienLenScene::receiveDrawCardReconnect(engine::Ref* payload) {
     if (reload->getUserIdInTurn() == me->getUserID()) setActionButtonsVisible(true);
     if (roomController->getStatusGame() == NewGameCoreController::kStatusPlaying) myPanel->visible(false);
     cardset->reset();
-    const std::vector<int> ids = idsOf(reload->getCards());
-    for (int id : ids) {
+    for (int id : idsOf(reload->getCards())) {
+        if (!Card::isCardId(id)) {
+            engine::Log::format("NewGameTienLenScene: reloaded card id %d is no card; skipped", id);
+            continue;
+        }
         Card* card = Card::create(id, kTypeCardPlay_TwoHigh);
         card->setBack(false);
         cardset->addCard(card);
     }
     const float window = engine::Director::getInstance()->getWinSize().width;
-    const float width = static_cast<float>(ids.size() + 1) * std::floor(window / 14);
+    // As wide as the cards the hand took: a card beyond its thirteen is refused.
+    const float width = static_cast<float>(cardset->getCountCard() + 1) * std::floor(window / 14);
     cardset->setContentSize(engine::Size(width + 100, cardset->getContentSize().height));
     cardset->setPosition(engine::Vec2((window - width) / 2, 70));
     std::vector<int> onBoard;

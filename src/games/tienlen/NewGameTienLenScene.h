@@ -65,6 +65,8 @@ private:
     void createCardsetTLMN();
     void createButtonTLMN();
     DealPlan dealPlan() const;
+    // Moves the deal past the own ids at its position that no card has (logged).
+    void skipRefusedIds(const std::vector<int>& ids);
     engine::ui::ControlButton* makeTLButton(const char* normal, const char* pressed, const char* captionKey, int tag);
     // The second of the two events (the deal done, the own turn) shows Play and Skip.
     void readyToAct();
