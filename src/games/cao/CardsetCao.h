@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Utils/ActionLock.h"
-
 #include "engine/Layer.h"
 #include "games/Card.h"
 
