@@ -123,12 +123,12 @@ Card* CardsetCattle::holderCard() const {
     return nullptr;
 }
 
-bool CardsetCattle::addCard(Card* card, bool animate) {
+void CardsetCattle::addCard(Card* card, bool animate) {
     engine::Log::format("%s::addCard", getTypeName().c_str());
-    if (card == nullptr) return false;
+    if (card == nullptr) return;
     if (countCard > maxCard) {
         engine::Log::format("%s::addCard: the hand is full; card %d not taken", getTypeName().c_str(), card->getID());
-        return false;
+        return;
     }
     ++countCard;
     if (animate) {
@@ -141,7 +141,12 @@ bool CardsetCattle::addCard(Card* card, bool animate) {
     card->setPosition(place);
     card->setOrgirinPos(place);
     addChild(card, countCard + kDealZOrder, slot);
-    return true;
+}
+
+bool CardsetCattle::takeCard(Card* card, bool animate) {
+    const int before = countCard;
+    addCard(card, animate);
+    return countCard > before;
 }
 
 bool CardsetCattle::addFaceUpCard(int id) {
@@ -150,7 +155,7 @@ bool CardsetCattle::addFaceUpCard(int id) {
         return false;
     }
     Card* card = Card::create();
-    if (card == nullptr || !addCard(card, false)) return false;
+    if (card == nullptr || !takeCard(card, false)) return false;
     card->setID(id, typeCard);
     card->setBack(false);
     return true;

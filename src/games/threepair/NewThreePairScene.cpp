@@ -506,7 +506,7 @@ void NewThreePairScene::callbackCardMove(engine::Node* node) {
     const std::vector<int> ids = dealableIds(mine);
     const size_t next = static_cast<size_t>(countSubCard);
     // A card the full hand refuses is not dealt: counted, it would be lost.
-    if (next < ids.size() && ids[next] != Card::kNoCard && cardset->addCard(card, true)) {
+    if (next < ids.size() && ids[next] != Card::kNoCard && cardset->takeCard(card, true)) {
         card->setID(ids[next], kTypeCardPlay_AceHigh);
         card->setBack(false);
         ++countSubCard;
