@@ -265,8 +265,14 @@ void SceneBase::showBoardList(bool slideFromRight) {
 
 void SceneBase::returnToBoardListAfterLeave() {
     const PlayerLeaveRoomObj* leave = NewGameCoreController::getInstance()->getPlayerLeaveRoomObj();
-    const int seconds = leave != nullptr ? leave->getTime() : 0;
-    runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(seconds)),
+    const float asked = leave != nullptr ? static_cast<float>(leave->getTime()) : 0.0f;
+    // The leave button and the back key are shut by now: an endless wait would hold the player here.
+    if (asked > kLongestLeaveWaitSeconds) {
+        engine::Log::format("SceneBase: a leave wait of %.0f s; %.0f s waited", static_cast<double>(asked),
+                            static_cast<double>(kLongestLeaveWaitSeconds));
+    }
+    const float seconds = std::clamp(asked, 0.0f, kLongestLeaveWaitSeconds);
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
                                        engine::CallFunc::create([this]() { showBoardList(false); })));
 }
 
