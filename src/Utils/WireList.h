@@ -40,6 +40,14 @@ public:
     static constexpr int kRewardDays = 31;
     // The free avatars a picker can show.
     static constexpr int kAvatars = 100;
+    // A mini-game offers a handful of stakes for each money type.
+    static constexpr int kStakeLevels = 50;
+    // A pay table lists the ten or so winning hands.
+    static constexpr int kPayTableRows = 32;
+    // The help pages a mini-game shows, one picture each.
+    static constexpr int kHelpPages = 20;
+    // A reel's strip of symbols; a strip of more than this is no strip the reels turn.
+    static constexpr int kStripSymbols = 64;
 
     // How many of `size` entries to read: all of them up to `bound`; the rest are logged under
     // `what` and left unread.

@@ -17,6 +17,8 @@
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
 #include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
 #include "Controller/NewLoginController/DailyRewardInfoObj.h"
+#include "Controller/NewMiniPokerController/MiniPokerGetDataObj.h"
+#include "Controller/NewMiniPokerController/MiniPokerRewardObj.h"
 #include "Controller/NewMiniPokerController/NewMiniPokerController.h"
 #include "Controller/NewPaymentController/GetPackageInfoResponseObj.h"
 #include "Controller/NewPaymentController/NewPaymentController.h"
@@ -25,6 +27,7 @@
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewPlayerController/TopPlayerObj.h"
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
+#include "Controller/NewSlotMachineController/SlotMachineGetDataObj.h"
 #include "Utils/WireList.h"
 #include "cao.pb.h"
 #include "catte.pb.h"
@@ -448,6 +451,65 @@ std::string miniPokerHistoryOf(int rows) {
     return ServerMessages::envelope(MINI_POKER_CMD, answer);
 }
 
+std::string slotDataOf(const std::function<void(SlotMachineGetDataMessage*)>& fill) {
+    SlotMachineMessage answer;
+    answer.set_command(SLM_GET_DATA);
+    fill(answer.mutable_getdatamsg());
+    return ServerMessages::envelope(SLOT_MACHINE_CMD, answer);
+}
+
+std::string slotStakeLevelsOf(int levels) {
+    return slotDataOf([levels](SlotMachineGetDataMessage* data) {
+        for (int i = 0; i < levels; ++i) {
+            data->add_moneytype(FREE_MONEY);
+            data->add_betmoney(100 * (i + 1));
+            data->add_currentjackpot(10000);
+        }
+    });
+}
+
+std::string slotSymbolsOf(int symbols) {
+    return slotDataOf([symbols](SlotMachineGetDataMessage* data) {
+        for (int i = 0; i < symbols; ++i) data->add_items(APPLE);
+    });
+}
+
+std::string miniPokerDataOf(const std::function<void(MiniPokerGetDataMessage*)>& fill) {
+    MiniPokerMessage answer;
+    answer.set_command(MP_GET_DATA);
+    fill(answer.mutable_getdatamsg());
+    return ServerMessages::envelope(MINI_POKER_CMD, answer);
+}
+
+std::string miniPokerPayTablesOf(int tables) {
+    return miniPokerDataOf([tables](MiniPokerGetDataMessage* data) {
+        for (int i = 0; i < tables; ++i) {
+            MiniPokerReward* table = data->add_rewards();
+            table->set_moneytype(FREE_MONEY);
+            table->set_betmoney(100 * (i + 1));
+        }
+    });
+}
+
+std::string miniPokerPayTableRowsOf(int rows) {
+    return miniPokerDataOf([rows](MiniPokerGetDataMessage* data) {
+        MiniPokerReward* table = data->add_rewards();
+        table->set_moneytype(FREE_MONEY);
+        table->set_betmoney(100);
+        for (int i = 0; i < rows; ++i) {
+            table->add_types(MP_2DOI);
+            table->add_winmoney(200);
+            table->add_textmptype()->add_lang("Hai đôi");
+        }
+    });
+}
+
+std::string miniPokerHelpPagesOf(int pages) {
+    return miniPokerDataOf([pages](MiniPokerGetDataMessage* data) {
+        for (int i = 0; i < pages; ++i) data->add_imghelp("https://example.com/help" + std::to_string(i) + ".png");
+    });
+}
+
 std::string gameIdsOf(int count) {
     PlayerMessage answer;
     answer.set_command(GET_LIST_GAME);
@@ -493,6 +555,22 @@ const std::vector<LobbyList>& lobbyLists() {
          [] { return NewSlotMachineController::getInstance()->getListHistoryObj().size(); }},
         {"MiniPokerHistory", WireList::kBetHistory, miniPokerHistoryOf,
          [] { return NewMiniPokerController::getInstance()->getListHistoryObj().size(); }},
+        {"SlotStakeLevels", WireList::kStakeLevels, slotStakeLevelsOf,
+         [] { return NewSlotMachineController::getInstance()->getDataObj()->getListMoneyObj().size(); }},
+        {"SlotSymbols", WireList::kStripSymbols, slotSymbolsOf,
+         [] { return NewSlotMachineController::getInstance()->getDataObj()->getListSlotMachineItem().size(); }},
+        {"MiniPokerPayTables", WireList::kStakeLevels, miniPokerPayTablesOf,
+         [] { return NewMiniPokerController::getInstance()->getDataObj()->getListMiniPokerRewardObj().size(); }},
+        {"MiniPokerPayTableRows", WireList::kPayTableRows, miniPokerPayTableRowsOf,
+         [] {
+             return NewMiniPokerController::getInstance()
+                 ->getDataObj()
+                 ->getListMiniPokerRewardObj()[0]
+                 ->getListMPTypes()
+                 .size();
+         }},
+        {"MiniPokerHelpPages", WireList::kHelpPages, miniPokerHelpPagesOf,
+         [] { return NewMiniPokerController::getInstance()->getDataObj()->getListImgHelp().size(); }},
         {"GameIds", WireList::kGameIds, gameIdsOf,
          [] { return NewPlayerController::getInstance()->getListGameID().size(); }},
     };
