@@ -101,6 +101,12 @@ void Director::replaceScene(Scene* scene, const SceneTransition& transition) {
     nextTransition_ = transition;
 }
 
+bool Director::isBeingReplaced(const Scene* scene) const {
+    if (scene == nullptr) return false;
+    if (scene == outgoingScene_) return true;
+    return scene == runningScene_ && nextScene_ != nullptr && nextScene_ != runningScene_;
+}
+
 void Director::startSceneChange() {
     // A replacement asked for during a transition completes that transition first.
     if (outgoingScene_) finishTransition();

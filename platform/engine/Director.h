@@ -49,6 +49,9 @@ public:
     // The scene that is running or entering (the new one during a transition).
     Scene* getRunningScene() const { return runningScene_; }
     bool isInTransition() const { return outgoingScene_ != nullptr; }
+    // True for a scene whose replacement has been asked for: the running one while a replacement
+    // waits for the end of the frame, and the outgoing one of a transition.
+    bool isBeingReplaced(const Scene* scene) const;
     const std::vector<SceneChangeRecord>& getSceneChanges() const { return sceneChanges_; }
 
     // A stopped loop runs no frames at all.

@@ -50,9 +50,15 @@ void Controller::removeAllNotification() { screens_.clear(); }
 void Controller::notification(int code, engine::Ref* payload) {
     // The locks hear it first, so a screen's handler may send (and lock) again.
     ActionLock::hear(code);
-    // A screen constructed by a handler hears this too.
-    screens_.forEach(
-        [code, payload](SceneBase* screen) { NotificationListener::of(screen)->notification(code, payload); });
+    // A screen constructed by a handler hears this too; a leaving one builds and starts nothing more.
+    screens_.forEach([code, payload](SceneBase* screen) {
+        NotificationListener* listener = NotificationListener::of(screen);
+        if (listener->isLeaving()) {
+            engine::Log::format("Controller::notification %d: not handed to a leaving screen", code);
+            return;
+        }
+        listener->notification(code, payload);
+    });
     screens_.removeIf([](SceneBase* screen) { return NotificationListener::of(screen)->getAllowRemoveNotification(); });
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+int MyObj::quietDepth_ = 0;
+
 MyObj::MyObj() = default;
 
 MyObj::~MyObj() = default;
@@ -12,7 +14,7 @@ void MyObj::printClassName() {
 
 void MyObj::convert(google::protobuf::Message* message) {
     parse(message);
-    if (logAfterParse_) {
+    if (logAfterParse_ && quietDepth_ == 0) {
         printClassName();
         print();
     }

@@ -27,8 +27,19 @@ public:
     // Logs the fields.
     virtual void print() = 0;
 
-    // Fills the fields, then logs the model when the log-after-parse flag is set.
+    // Fills the fields, then logs the model when the log-after-parse flag is set and no
+    // QuietEntries is alive.
     void convert(google::protobuf::Message* message);
+
+    // While one is alive, the models made log nothing after their parse: a list read from one
+    // answer logs one line for all its entries instead of one per entry. Engine's thread only.
+    class QuietEntries {
+    public:
+        QuietEntries() { ++quietDepth_; }
+        ~QuietEntries() { --quietDepth_; }
+        QuietEntries(const QuietEntries&) = delete;
+        QuietEntries& operator=(const QuietEntries&) = delete;
+    };
     void printData();
 
     const std::string& getClassName() const { return className_; }
@@ -42,4 +53,5 @@ protected:
 private:
     std::string className_;
     bool logAfterParse_ = true;
+    static int quietDepth_;
 };

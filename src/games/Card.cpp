@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kHighestCard = 51;
 constexpr float kRaise = 30.0f;
 constexpr float kRaiseSeconds = 0.1f;
 constexpr float kRevealSeconds = 0.15f;

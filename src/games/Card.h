@@ -23,6 +23,10 @@ enum TypeCardPlay {
 class Card : public engine::Sprite {
 public:
     static constexpr int kNoCard = -1;
+    static constexpr int kHighestCard = 51;
+
+    // Whether a card of the deck has that id (-1, no card, is none).
+    static bool isCardId(int id) { return id >= 0 && id <= kHighestCard; }
 
     // Autoreleased; shows its back. An id outside -1..51 is drawn as -1 (logged).
     static Card* create(int id, TypeCardPlay kind);

@@ -401,19 +401,15 @@ void NewGameBoardScene::createMyPanel() {
 }
 
 void NewGameBoardScene::createPanelUser() {
-    // No card game plays at five seats, so that table has no layout.
-    const bool laidOut = maxPlayers != 5;
     for (int seat = 1; seat < maxPlayers; ++seat) {
         UIPanelUser* panel = createPanelUser(true);
         panel->init();
-        if (laidOut) {
-            panel->initProperty("", 0, "Avatar.png", false, false, true, true, sideOfSeat(seat), 0, "", 0);
-        }
+        panel->initProperty("", 0, "Avatar.png", false, false, true, true, sideOfSeat(seat), 0, "", 0);
         panel->addTargetWithActionForControlEvents(this, &NewGameBoardScene::touchUpPanel, ControlEvent::TouchUpInside);
         panel->reset("", 0, "", false, false, false, true, UIPanelUser::kPosAbove, 0, "", 0);
         addChild(panel, 101, seat * kSeatTagStep);
     }
-    if (laidOut) placePanels();
+    placePanels();
 }
 
 void NewGameBoardScene::placePanels() {
@@ -428,7 +424,8 @@ void NewGameBoardScene::placePanels() {
     const engine::Vec2 right(W - w / 2 - 20, H / 2 + 50 * r);
     const engine::Vec2 left(w / 2 + 20, H / 2 + 50 * r);
     std::vector<engine::Vec2> places;
-    if (maxPlayers == 6) {
+    // No game plays at five seats; a five-seat table takes the first places of the six-seat one.
+    if (maxPlayers >= 5) {
         places = {{W / 2, H - (h / 2 + 10)},
                   {W - w / 2 - 20, H / 2 - h / 2},
                   {w / 2 + 20, H / 2 - h / 2},
@@ -512,6 +509,24 @@ bool NewGameBoardScene::beginAction() {
     if (actionLock.acquire()) return true;
     engine::Log::write("NewGameBoardScene: an action is still unanswered; nothing sent");
     return false;
+}
+
+void NewGameBoardScene::endActionIfOwn(int userId, int code) {
+    const PlayerInfoObj* me = roomController->getMyPlayerInfoObj();
+    if (me != nullptr && userId == me->getUserID()) {
+        actionLock.release();
+    } else if (roomController->getPlayerWithID(userId) == nullptr) {
+        engine::Log::format("NewGameBoardScene: answer %d names no player at the table (%d); no lock freed", code,
+                            userId);
+    }
+}
+
+void NewGameBoardScene::endActionIfOwnSeat(int seat, int code) {
+    if (seat == 0) {
+        actionLock.release();
+    } else if (roomController->getPlayerAtSeat(seat) == nullptr) {
+        engine::Log::format("NewGameBoardScene: answer %d names no seated player (seat %d); no lock freed", code, seat);
+    }
 }
 
 void NewGameBoardScene::eventNapCoinButton() {

@@ -229,6 +229,11 @@ protected:
     // Every step ends without its cut, and the cards of a deal still flying go: the hand is over or
     // is rebuilt.
     void dropSteps();
+    // An answer or a turn frees the own action's lock only when it names the logged-in player (by
+    // user id, or display seat 0): another player's frees nothing, and one naming no player at the
+    // table frees nothing and is logged.
+    void endActionIfOwn(int userId, int code);
+    void endActionIfOwnSeat(int seat, int code);
 
     // How a game deals. Card i goes to seat i % seats in round i / seats; it waits
     // (i / groupSize) x delayStep, shows (callbackCardDelay), flies from the screen's centre plus

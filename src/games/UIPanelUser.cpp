@@ -308,6 +308,9 @@ void UIPanelUser::reset(std::string name, long long gold, std::string /*avatarUr
     sitFlag = false;
 
     if (name.empty()) {
+        // The departed player's bubble and emoticon would otherwise stay on the emptied seat.
+        showIf(chatDialog, false);
+        removeAllTagged(this, kTagEmoticon);
         showIf(avatar, false);
         nameLabel->setVisible(false);
         goldLabel->setVisible(false);

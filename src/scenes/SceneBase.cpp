@@ -30,6 +30,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Settings.h"
 #include "engine/TextureCache.h"
@@ -72,6 +73,12 @@ SceneBase* SceneBase::hostMessageHolder = nullptr;
 // ---- construction, initialisation, entry, exit, destruction ----
 
 NotificationListener* NotificationListener::of(SceneBase* screen) { return screen; }
+
+bool SceneBase::isLeaving() const {
+    const engine::Node* root = this;
+    while (root->getParent() != nullptr) root = root->getParent();
+    return engine::Director::getInstance()->isBeingReplaced(dynamic_cast<const engine::Scene*>(root));
+}
 
 SceneBase::SceneBase() : visibleSize(engine::Director::getInstance()->getVisibleSize()) {
     social::FacebookPlugin::shared().setListener(this);
@@ -258,8 +265,14 @@ void SceneBase::showBoardList(bool slideFromRight) {
 
 void SceneBase::returnToBoardListAfterLeave() {
     const PlayerLeaveRoomObj* leave = NewGameCoreController::getInstance()->getPlayerLeaveRoomObj();
-    const int seconds = leave != nullptr ? leave->getTime() : 0;
-    runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(seconds)),
+    const float asked = leave != nullptr ? static_cast<float>(leave->getTime()) : 0.0f;
+    // The leave button and the back key are shut by now: an endless wait would hold the player here.
+    if (asked > kLongestLeaveWaitSeconds) {
+        engine::Log::format("SceneBase: a leave wait of %.0f s; %.0f s waited", static_cast<double>(asked),
+                            static_cast<double>(kLongestLeaveWaitSeconds));
+    }
+    const float seconds = std::clamp(asked, 0.0f, kLongestLeaveWaitSeconds);
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
                                        engine::CallFunc::create([this]() { showBoardList(false); })));
 }
 

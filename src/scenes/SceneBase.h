@@ -68,6 +68,12 @@ public:
     static constexpr TypeScene kSceneSlotMachine = 10;
     static constexpr TypeScene kSceneMiniPoker = 11;
 
+    // The longest the own leave answer's time keeps the player at the table: the server asks for a
+    // wait so that the hand's result is seen, and the longest result any table shows is Mậu Binh's:
+    // three row comparisons of 1.65 s, the aces step of 1.0 s, the summary's 2.25 s and the money
+    // step's 1.75 s (9.95 s), after which the money changes fade for 3.0 s. Rounded up with room.
+    static constexpr float kLongestLeaveWaitSeconds = 15.0f;
+
     // Dialog tags and z-orders.
     static constexpr int kTagNotice = 888;
     static constexpr int kTagNoticeToLogin = 889;
@@ -161,6 +167,8 @@ public:
     virtual void onUpdateGold();
     virtual void eventShop();
     bool getAllowRemoveNotification() const override { return allowRemoveNotification; }
+    // True once the scene this screen is on is being replaced.
+    bool isLeaving() const override;
     virtual void setAllowRemoveNotification(bool allow) { allowRemoveNotification = allow; }
     // The device's back key and the other keys; nothing in the base.
     virtual void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);

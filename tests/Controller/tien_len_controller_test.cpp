@@ -83,9 +83,10 @@ TEST_F(TienLenControllerTest, SeatsFollowThePositionsAfterTheLocalPlayer) {
     EXPECT_EQ(controller->getSeatWithID(6), 1);
 
     receive(TL_COMMON, [](TLMessage& m) {
-        *m.mutable_commonmsg() = joinAnswer({playerRecord(kMe, 1), playerRecord(5, 1)}, false, 2);
+        *m.mutable_commonmsg() = joinAnswer({playerRecord(kMe, 1), playerRecord(5, 0), playerRecord(6, 2)}, false, 2);
     });
     EXPECT_EQ(controller->getSeatWithID(5), 1);
+    EXPECT_EQ(controller->getSeatWithID(6), -1) << "a table of two has no third seat";
 
     receive(TL_COMMON, [](TLMessage& m) {
         *m.mutable_commonmsg() = joinAnswer({playerRecord(kMe, 0), playerRecord(5, 9)}, false, 4);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,44 @@ TEST_F(CaoTableTest, AfterFlipAllACardTouchAsksNothingUntilTheAnswer) {
     reveal(4242, {-1, -1, -1});
     TouchInjector::tap(over(1));
     EXPECT_EQ(sentFlips(), (std::vector<int>{-1, 1}));
+}
+
+TEST_F(CaoTableTest, AnOpponentsRevealFreesNeitherFlipAllNorACardAskedForAlone) {
+    startAndDeal();
+    TouchInjector::tap(cao->getFlipAllButton());
+    reveal(kAn, {-1, 22, -1});
+    TouchInjector::tap(over(1));
+    EXPECT_EQ(sentFlips(), std::vector<int>{-1}) << "only the player's own reveal frees flip-all";
+    reveal(4242, {-1, -1, -1});
+
+    TouchInjector::tap(over(1));
+    reveal(kBinh, {5, -1, -1});
+    TouchInjector::tap(over(1));
+    EXPECT_EQ(sentFlips(), (std::vector<int>{-1, 1}));
+}
+
+// A single card's request that is refused, lost or never answered leaves the card untouchable no
+// longer than any other request.
+TEST_F(CaoTableTest, ACardAskedForAloneIsFreedByARefusalALostConnectionOrTheTimeOut) {
+    struct Case {
+        const char* way;
+        std::function<void()> freeIt;
+    };
+    for (const Case& c : {Case{"refusal", [this] { serverRefuses(); }},
+                          Case{"time-out", [this] { advance(NewGameBoardScene::kActionLockSeconds); }},
+                          Case{"lost connection", [this] { client.host().deliverDisconnected(); }}}) {
+        SCOPED_TRACE(c.way);
+        client.host().clear();
+        joinCao({me(0, owner), {kAn, "An", 1}});
+        startAndDeal();
+        TouchInjector::tap(over(2));
+        advance(0.1f);
+        TouchInjector::tap(over(2));
+        EXPECT_EQ(sentFlips(), std::vector<int>{2});
+        c.freeIt();
+        step();
+        EXPECT_FALSE(cao->getCardset()->isFlipPending(2));
+    }
 }
 
 }  // namespace

@@ -639,4 +639,55 @@ TEST_F(CatteTableTest, ALostConnectionFreesAnUnansweredPlay) {
     EXPECT_FALSE(catteTable->isActionPending());
 }
 
+TEST_F(CatteTableTest, AnotherPlayersMoveOrTrickFreesNoOwnPlayAndTheNextOwnTurnDoes) {
+    joinFullTable();
+    start(kMyUserId);
+    advance(2.0f);
+    CardsetCattle* hand = catteTable->getHand();
+    engine::TouchInjector::tap(hand->getPosition() + hand->slotPosition(2));
+    advance(0.2f);
+    engine::TouchInjector::tap(catteTable->getPlayButton());
+    ASSERT_TRUE(catteTable->isActionPending());
+
+    move(kAn, 20, kBinh, 1);
+    receive(CATTE_MOVE, [](CatteMessage& m) {
+        m.mutable_movemsg()->mutable_cardinfo()->set_userid(kBinh);
+        m.mutable_movemsg()->mutable_cardinfo()->add_cards(21);
+        m.mutable_movemsg()->set_isthiepbai(true);
+        m.mutable_movemsg()->set_nextturn(kChi);
+        m.mutable_movemsg()->set_stage(1);
+    });
+    move(kChi, 23, kDung, 1, true);
+    EXPECT_TRUE(catteTable->isActionPending()) << "others' plays, folds, tricks and turns free nothing";
+    move(kDung, 24, kMyUserId, 2);
+    EXPECT_FALSE(catteTable->isActionPending()) << "the next own turn does";
+}
+
+TEST_F(CatteTableTest, IdsThatAreNoCardAreSkippedByTheDealAndTheReconnectAndCountNowhere) {
+    joinFullTable();
+    start(kAn, {4, 60, 5, 7, 8, 9});
+    advance(2.0f);
+    EXPECT_EQ(handIds(), (std::vector<int>{4, 5, 7, 8, 9}));
+
+    receive(CATTE_RELOAD, [](CatteMessage& m) {
+        CommonMessage* common = m.mutable_commonmsg();
+        common->set_command(JOIN_ROOM);
+        common->mutable_joinroommsg()->set_isplaying(true);
+        common->mutable_joinroommsg()->mutable_setting()->set_maxplayer(6);
+        PlayerInfo* player = common->mutable_joinroommsg()->add_listplayer();
+        player->set_userid(kMyUserId);
+        player->set_username("Lan");
+        CatteReloadMessage* reload = m.mutable_reloadmsg();
+        reload->set_stage(2);
+        CatteInfo* mine = reload->add_lstinfo();
+        mine->set_userid(kMyUserId);
+        for (int id : {1, 2, 60, 3, 4, 5, 6, 7, 9}) mine->add_cardsinhand(id);
+    });
+    step(2);
+    catteTable = engine::NodeQuery::findByType<NewGameCatteScene>(director()->getRunningScene());
+    ASSERT_NE(catteTable, nullptr);
+    EXPECT_EQ(handIds(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << "the full hand refuses the last";
+    EXPECT_EQ(catteTable->getHand()->getContentSize().width, 68.0f * 8) << "seven cards wide";
+}
+
 }  // namespace

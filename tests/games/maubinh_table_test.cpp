@@ -18,6 +18,7 @@
 #include "games/maubinh/NewGameMauBinhScene.h"
 #include "mb.pb.h"
 #include "support/CardCentre.h"
+#include "support/LogCapture.h"
 #include "ui/NewDialogYesNo.h"
 #include "ui/kTagNewDialog_Button.h"
 
@@ -374,6 +375,28 @@ TEST_F(MauBinhTableTest, TouchesPickDragAndDropOnTheCardUnderTheFinger) {
     advance(0.5f);
     EXPECT_EQ(hand->getCardAt(7)->getID(), frontId);
     EXPECT_EQ(hand->getCardAt(12)->getID(), middleId);
+}
+
+TEST_F(MauBinhTableTest, OnlyTheAnswerNamingThePlayerFreesDoneOrRearrange) {
+    dealAndArrange();
+    const auto press = [this](engine::ui::ControlButton* button) {
+        mb->touchUpMauBinh(button, engine::ui::Control::EventType::TouchUpInside);
+    };
+    press(mb->getDoneButton());
+    mbSends(MB_MOVE, [](MBMessage& m) { m.mutable_movemsg()->set_usermove(5); });
+    LogCapture log;
+    mbSends(MB_MOVE, [](MBMessage& m) { m.mutable_movemsg(); });
+    EXPECT_TRUE(log.anyContains("names no player"));
+    press(mb->getDoneButton());
+    EXPECT_EQ(sentMB(), std::vector<MBCommand>{MB_MOVE}) << "others' submissions free nothing";
+
+    mbSends(MB_MOVE, [](MBMessage& m) { m.mutable_movemsg()->set_usermove(kMyUserId); });
+    press(mb->getRearrangeButton());
+    mbSends(MB_UNDO, [](MBMessage& m) { m.mutable_undomsg()->set_userid(6); });
+    press(mb->getRearrangeButton());
+    EXPECT_EQ(sentMB(), (std::vector<MBCommand>{MB_MOVE, MB_UNDO}));
+    mbSends(MB_UNDO, [](MBMessage& m) { m.mutable_undomsg()->set_userid(kMyUserId); });
+    EXPECT_FALSE(mb->isActionPending());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "cao.pb.h"
@@ -29,7 +30,18 @@ std::string caseName(const ::testing::TestParamInfo<SeatCase>& info) {
 // Whatever seat count a join answer names, each game's table is laid out for a count it has.
 class SeatCountTest : public TableTestBed, public ::testing::WithParamInterface<SeatCase> {
 protected:
+    struct Listed {
+        int userId;
+        int position;
+    };
     NewGameBoardScene* joinWithSeats(int gameId, int wireSeats) {
+        std::vector<Listed> everyone;
+        for (int position = 0; position < 6; ++position) {
+            everyone.push_back({position == 0 ? kMyUserId : 100 + position, position});
+        }
+        return joinWith(gameId, wireSeats, everyone);
+    }
+    NewGameBoardScene* joinWith(int gameId, int wireSeats, const std::vector<Listed>& listed) {
         for (const char* frame : {"cardback_green.png", "BG_card.png", "BG_card_dim.png"}) {
             engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(60, 80));
         }
@@ -39,11 +51,11 @@ protected:
         JoinRoomMessage* join = common->mutable_joinroommsg();
         join->set_playtime(20);
         join->mutable_setting()->set_maxplayer(wireSeats);
-        for (int position = 0; position < 6; ++position) {
+        for (const Listed& entry : listed) {
             PlayerInfo* player = join->add_listplayer();
-            player->set_userid(position == 0 ? kMyUserId : 100 + position);
-            player->set_username("p" + std::to_string(position));
-            player->set_position(position);
+            player->set_userid(entry.userId);
+            player->set_username("p" + std::to_string(entry.userId) + "_" + std::to_string(entry.position));
+            player->set_position(entry.position);
         }
         std::unique_ptr<google::protobuf::Message> message(GameTable::find(gameId)->wrapCommon(12, common.release()));
         serverSends(gameId, *message);
@@ -72,6 +84,30 @@ TEST_P(SeatCountTest, TheRoomKeepsOnlyASeatableCountAndTheTablePlacesEverySeat) 
         }
     }
 }
+
+// Each game's join answer: a player listed twice, a stranger at the player's own position and two
+// players at one position leave one record per user and per seat, the player alone on seat 0.
+class OneSeatPerPlayerTest : public SeatCountTest {};
+
+TEST_P(OneSeatPerPlayerTest, AJoinAnswerSeatsEachUserOnceAndOnlyThePlayerOnTheOwnSeat) {
+    const SeatCase& seats = GetParam();
+    NewGameBoardScene* board = joinWith(seats.gameId, seats.wireSeats,
+                                        {{101, 1}, {kMyUserId, 1}, {102, 2}, {kMyUserId, 3}, {102, 3}, {103, 2}});
+    ASSERT_NE(board, nullptr);
+    NewGameCoreController* room = NewGameCoreController::getInstance();
+    std::vector<int> ids;
+    for (PlayerInfoObj* player : room->getListPlayers()) ids.push_back(player->getUserID());
+    EXPECT_EQ(ids, (std::vector<int>{kMyUserId, 102}));
+    ASSERT_NE(room->getPlayerAtSeat(0), nullptr);
+    EXPECT_EQ(room->getPlayerAtSeat(0)->getUserID(), kMyUserId);
+    EXPECT_EQ(room->getPlayerAtSeat(0)->getPosition(), 1) << "the first of the player's records";
+    EXPECT_NE(room->getSeatWithID(102), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, OneSeatPerPlayerTest,
+                         ::testing::Values(SeatCase{TL_CMD, 4, 4}, SeatCase{MB_CMD, 4, 4}, SeatCase{CATTE_CMD, 6, 6},
+                                           SeatCase{CAORUA_CMD, 6, 6}, SeatCase{THREE_PAIR_CMD, 6, 6}),
+                         caseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, SeatCountTest,
                          ::testing::Values(SeatCase{TL_CMD, 1, 4}, SeatCase{TL_CMD, 3, 3}, SeatCase{TL_CMD, 5, 4},

@@ -17,6 +17,7 @@
 #include "games/UIAutoStart.h"
 #include "games/UIChatDialog.h"
 #include "games/UIPanelUser.h"
+#include "ui/Emoticon.h"
 #include "ui/LayerPushMess.h"
 #include "ui/UIEffectGold.h"
 
@@ -248,6 +249,54 @@ TEST_F(TableNotificationsTest, TheFriendAnswerOpensThePopUpOfThatSeatsPlayerOnly
     EXPECT_EQ(dialog->getLocalZOrder(), 1003);
     EXPECT_FLOAT_EQ(dialog->getPositionX(), kWidth / 2);
     ASSERT_TRUE(dialog->callbackChangeHost);
+}
+
+TEST_F(TableNotificationsTest, EachPlayerTakesOneSeatAndTheOwnSeatOnlyEverShowsThePlayer) {
+    constexpr int kStranger = 55;
+    join({me(),
+          {kMinh, "Minh", 1},
+          {kStranger, "Kẻ lạ", 0},
+          {kMinh, "Minh lần hai", 2},
+          {kMyUserId, "Lan hai", 3},
+          {56, "Chen", 1}});
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(room->getListPlayers().size(), 2u) << "one record per user id and per position";
+    EXPECT_EQ(room->getPlayerAtSeat(0), room->getMyPlayerInfoObj());
+    EXPECT_EQ(room->getPlayerWithID(kMinh)->getUserName(), "Minh");
+    EXPECT_EQ(table->getMyPanel()->getUserName(), "Lan");
+    for (int seat : {2, 3}) EXPECT_TRUE(table->getPanelAtSeat(seat)->isEmpty()) << seat;
+
+    arrive({kStranger, "Kẻ lạ", 0});
+    arrive({57, "Dũng", 1});
+    EXPECT_EQ(room->getListPlayers().size(), 2u) << "an arrival at a taken position is skipped";
+    arrive({kMinh, "Minh mới", 1});
+    EXPECT_EQ(room->getPlayerWithID(kMinh)->getUserName(), "Minh mới") << "a repeated arrival replaces the record";
+    arrive({58, "Hà", 2});
+    EXPECT_EQ(room->getSeatWithID(58), 2);
+
+    const long long before = NewLoginController::getInstance()->getMyPlayerInfoObj()->getFreeMoney();
+    money(kStranger, 900, 900);
+    chat(CHAT_ROOM, kStranger, "Chào");
+    EXPECT_EQ(NewLoginController::getInstance()->getMyPlayerInfoObj()->getFreeMoney(), before);
+    EXPECT_FALSE(table->getMyPanel()->getChatDialog()->isVisible());
+}
+
+TEST_F(TableNotificationsTest, ALeaveEmptiesTheSeatOfItsPlayerWithTheBubbleAndTheEmoticon) {
+    engine::SpriteFrameCache::getInstance()->registerFrame(Emoticon::getPath(3), engine::Size(50, 50));
+    chat(CHAT_ROOM, kMinh, "Chào");
+    chat(CHAT_ROOM, kMinh, "#Emoticon_3");
+    UIPanelUser* seat = table->getPanelAtSeat(1);
+    ASSERT_NE(seat->getChildByTag(UIPanelUser::kTagEmoticon), nullptr);
+
+    CommonMessage left;
+    left.set_command(LEAVE_ROOM);
+    left.mutable_playerleaveroomresponse()->set_userid(kMinh);
+    left.mutable_playerleaveroomresponse()->set_newowner(kMyUserId);
+    roomSends(left);
+    EXPECT_EQ(room->getPlayerWithID(kMinh), nullptr);
+    EXPECT_TRUE(seat->isEmpty());
+    EXPECT_FALSE(seat->getChatDialog()->isVisible());
+    EXPECT_EQ(seat->getChildByTag(UIPanelUser::kTagEmoticon), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,12 @@
 #include "engine/ui/ControlButton.h"
 #include "games/DisplayUserInfoDialog.h"
 #include "games/MyChatRemakeLayer.h"
+#include "games/NewBoardListScene.h"
 #include "games/TableTestBed.h"
 #include "games/UIPanelUser.h"
 #include "player.pb.h"
 #include "shop/ShopScene.h"
+#include "support/LogCapture.h"
 #include "support/SpriteSheetFile.h"
 #include "ui/UIEffectGold.h"
 
@@ -69,7 +72,8 @@ TEST_F(TableScreenTest, TheRoomsMoneyTypePicksTheTableAndTheIconAndTheShopButton
     }
 }
 
-TEST_F(TableScreenTest, SeatsAreLaidOutForTwoThreeFourAndSixPlayers) {
+// No game plays at five seats; a table built with five still builds every panel whole.
+TEST_F(TableScreenTest, SeatsAreLaidOutForEveryCountFromTwoToSix) {
     struct Case {
         int seats;
         std::vector<engine::Vec2> places;
@@ -77,6 +81,7 @@ TEST_F(TableScreenTest, SeatsAreLaidOutForTwoThreeFourAndSixPlayers) {
     // Panels are 100 x 100 on a 960 x 640 screen (height ratio 1); e is the panel's extra height.
     for (const Case& c :
          {Case{2, {{480, 565}}}, Case{3, {{480, 565}, {890, 370}}}, Case{4, {{480, 565}, {890, 370}, {70, 370}}},
+          Case{5, {{480, 580}, {890, 270}, {70, 270}, {890, 370}}},
           Case{6, {{480, 580}, {890, 270}, {70, 270}, {890, 370}, {70, 370}}}}) {
         SCOPED_TRACE(c.seats);
         openRoom(c.seats);
@@ -91,7 +96,7 @@ TEST_F(TableScreenTest, SeatsAreLaidOutForTwoThreeFourAndSixPlayers) {
             ASSERT_NE(panel, nullptr) << seat;
             EXPECT_EQ(panel->getTag(), seat * 1000);
             EXPECT_EQ(panel->getLocalZOrder(), 101);
-            const float extra = c.seats == 6 && seat >= 4 ? panel->getExtraBotSize() : 0.0f;
+            const float extra = c.seats >= 5 && seat >= 4 ? panel->getExtraBotSize() : 0.0f;
             EXPECT_FLOAT_EQ(panel->getPositionX(), c.places[i].x) << seat;
             EXPECT_FLOAT_EQ(panel->getPositionY(), c.places[i].y + extra) << seat;
         }
@@ -292,6 +297,35 @@ TEST_F(TableScreenTest, LeavingIsAskedOnceUntilARefusalOrTheTimeOutAndNeverAgain
     press(NewGameBoardScene::kTagLeaveButton);
     engine::TouchInjector::backKey();
     EXPECT_EQ(leaves(), 3u) << "the table is on its way out";
+}
+
+TEST_F(TableScreenTest, TheOwnLeavesWaitIsBoundedSoThePlayerIsNeverHeldAtTheTable) {
+    struct Case {
+        int askedSeconds;
+        float waitedSeconds;
+        bool logged;
+    };
+    for (const Case& c : {Case{INT_MAX, NewGameBoardScene::kLongestLeaveWaitSeconds, true}, Case{-5, 0.0f, false},
+                          Case{3, 3.0f, false}}) {
+        SCOPED_TRACE(c.askedSeconds);
+        openRoom();
+        join({me(), {77, "Minh", 1}});
+        press(NewGameBoardScene::kTagLeaveButton);
+        LogCapture log;
+        CommonMessage left;
+        left.set_command(LEAVE_ROOM);
+        left.mutable_playerleaveroomresponse()->set_userid(kMyUserId);
+        left.mutable_playerleaveroomresponse()->set_newowner(77);
+        left.mutable_playerleaveroomresponse()->set_time(c.askedSeconds);
+        roomSends(left);
+        if (c.waitedSeconds > 0.0f) {
+            advance(c.waitedSeconds - 0.1f);
+            EXPECT_FALSE(runningSceneShows<NewBoardListScene>()) << "still waiting";
+        }
+        advance(0.2f);
+        EXPECT_TRUE(runningSceneShows<NewBoardListScene>());
+        EXPECT_EQ(log.anyContains("a leave wait of"), c.logged);
+    }
 }
 
 }  // namespace

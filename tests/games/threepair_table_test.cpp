@@ -419,6 +419,49 @@ TEST_F(ThreePairTableTest, ADoubleTapOnDrawOrPlaySendsOnce) {
     EXPECT_EQ(sent()[0].command(), TP_GET);
 }
 
+TEST_F(ThreePairTableTest, OnlyTheOwnAnswerOrTurnFreesADrawOrAPlay) {
+    start(kMyUserId);
+    frames.advance(2.0f);
+    const auto draw = [this] {
+        ba->onTouchUpButton(ba->getChildByTag(214), engine::ui::Control::EventType::TouchUpInside);
+    };
+    draw();
+    receive(TP_GET, [](ThreePairMessage& m) { m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh); });
+    receive(TP_NEXT_TURN, [](ThreePairMessage& m) { m.mutable_nextturn()->set_userid(kTuan); });
+    draw();
+    EXPECT_EQ(sent().size(), 1u) << "another player's draw and turn free nothing";
+    EXPECT_TRUE(ba->isActionPending());
+    receive(TP_GET, [](ThreePairMessage& m) { m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMyUserId); });
+    EXPECT_FALSE(ba->isActionPending());
+}
+
+// Seven cards fill the hand; an eighth is refused and an id that is no card is skipped.
+TEST_F(ThreePairTableTest, TheDealSkipsIdsThatAreNoCardAndNeverCountsACardTheFullHandRefused) {
+    receive(TP_START, [](ThreePairMessage& m) {
+        m.mutable_startmsg()->set_useridmovefirst(kMinh);
+        CardInfo* mine = m.mutable_startmsg()->add_initcards();
+        mine->set_userid(kMyUserId);
+        for (int id : {2, 60, 10, 49, 11, 12, 14, 16, 18}) mine->add_cards(id);
+    });
+    frames.advance(3.0f);
+    EXPECT_EQ(handIds(), (std::vector<int>{2, 10, 49, 11, 12, 14, 16}));
+    EXPECT_EQ(ba->getDealCount(), 7);
+    EXPECT_FALSE(ba->isDealDone()) << "the refused card is not dealt";
+}
+
+TEST_F(ThreePairTableTest, AReconnectedHandIsAsWideAsTheCardsItTook) {
+    receive(TP_RELOAD, [](ThreePairMessage& m) {
+        *m.mutable_commonmsg() = CommonMessage();
+        m.mutable_commonmsg()->set_command(BUZZ);
+        CardInfo* mine = m.mutable_reloadmsg()->add_cards();
+        mine->set_userid(kMyUserId);
+        for (int id : {3, 60, 8, 20, 21, 22, 23, 24, 25}) mine->add_cards(id);
+    });
+    EXPECT_EQ(handIds(), (std::vector<int>{3, 8, 20, 21, 22, 23, 24}));
+    const int step = 960 / 14;
+    EXPECT_EQ(ba->getCardset()->getPosition(), engine::Vec2((960 - step * 8) / 2.0f, 70));
+}
+
 }  // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -309,6 +310,76 @@ TEST_F(TienLenTableTest, PlayAndSkipAreSentOnceUntilTheAnswerARefusalOrTheTimeOu
     move(kMyUserId, {51}, kMyUserId);
     press(tl->getPlayButton());
     EXPECT_EQ(sentOf(TL_MOVE), 3u) << "the answer frees them";
+}
+
+TEST_F(TienLenTableTest, OnlyTheOwnAnswerOrTurnFreesPlayAndARepeatedOwnMoveKeepsTheBoard) {
+    deal(kMyUserId);
+    advance(2.0f);
+    client.host().clear();
+    const auto sentMoves = [this] {
+        size_t count = 0;
+        for (const DravoMessage& envelope : client.sent().envelopes()) {
+            if (envelope.has_tlmsg() && envelope.tlmsg().command() == TL_MOVE) ++count;
+        }
+        return count;
+    };
+    const auto play = [this] {
+        tl->onTouchUpButtonTLMN(tl->getPlayButton(), engine::ui::Control::EventType::TouchUpInside);
+    };
+
+    play();
+    move(5, {3}, 6);
+    tlSends(TL_SKIP, [](TLMessage& m) {
+        m.mutable_skipmsg()->set_uidskip(6);
+        m.mutable_skipmsg()->set_nextturn(7);
+    });
+    play();
+    EXPECT_EQ(sentMoves(), 1u) << "another player's move, skip and turn free nothing";
+
+    move(kMyUserId, {51}, 5);
+    ASSERT_EQ(tl->getBoard()->getChildrenCount(), 1u);
+    move(kMyUserId, {51}, 5);
+    ASSERT_EQ(tl->getBoard()->getChildrenCount(), 1u) << "the repeated answer leaves the last play shown";
+    EXPECT_EQ(dynamic_cast<Card*>(tl->getBoard()->getChildren().at(0))->getID(), 51);
+
+    play();
+    EXPECT_EQ(sentMoves(), 2u) << "the own answer freed it";
+    tlSends(TL_SKIP, [](TLMessage& m) {
+        m.mutable_skipmsg()->set_uidskip(7);
+        m.mutable_skipmsg()->set_nextturn(kMyUserId);
+    });
+    play();
+    EXPECT_EQ(sentMoves(), 3u) << "so does the next own turn";
+}
+
+TEST_F(TienLenTableTest, IdsThatAreNoCardNeverReachTheHandAndTheDealStillEnds) {
+    tlSends(TL_START, [](TLMessage& m) {
+        m.mutable_startmsg()->set_useridmovefirst(kMyUserId);
+        CardInfo* mine = m.mutable_startmsg()->mutable_mycard();
+        mine->set_userid(kMyUserId);
+        for (int id : {60, 50, 49, 48, 47, 46, 45, 44, 43, 42, 41, 40, -1}) mine->add_cards(id);
+    });
+    advance(2.0f);
+    EXPECT_EQ(hand(), (std::vector<int>{50, 49, 48, 47, 46, 45, 44, 43, 42, 41, 40}));
+    EXPECT_TRUE(buttonsShown()) << "the deal ended without its refused cards";
+
+    tlSends(TL_RELOAD, [](TLMessage& m) {
+        CommonMessage* common = m.mutable_commonmsg();
+        common->set_command(JOIN_ROOM);
+        common->mutable_joinroommsg()->set_isplaying(true);
+        common->mutable_joinroommsg()->mutable_setting()->set_maxplayer(4);
+        PlayerInfo* player = common->mutable_joinroommsg()->add_listplayer();
+        player->set_userid(kMyUserId);
+        player->set_username("Lan");
+        m.mutable_reloadmsg()->mutable_cards()->set_userid(kMyUserId);
+        for (int id = 0; id < 15; ++id) m.mutable_reloadmsg()->mutable_cards()->add_cards(id == 3 ? 77 : id);
+    });
+    step(2);
+    tl = engine::NodeQuery::findByType<NewGameTienLenScene>(director()->getRunningScene());
+    ASSERT_NE(tl, nullptr);
+    EXPECT_EQ(hand(), (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    const float step = std::floor(960.0f / 14);
+    EXPECT_FLOAT_EQ(tl->getCardset()->getPositionX(), (960 - 14 * step) / 2) << "thirteen cards wide";
 }
 
 }  // namespace

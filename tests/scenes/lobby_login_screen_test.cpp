@@ -22,6 +22,7 @@
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/lobby/DisplayNameDialog.h"
 #include "scenes/lobby/NewRegisterLayout.h"
+#include "support/ServerMessages.h"
 #include "support/TempFolder.h"
 
 using engine::TouchInjector;
@@ -174,6 +175,32 @@ TEST_F(LoginScreenTest, AcceptedLogInAsksForTheGameListOnceAndFadesToTheMainScre
     EXPECT_NE(engine::NodeQuery::findByType<NewMainScene>(engine::Director::getInstance()->getRunningScene()), nullptr);
     EXPECT_EQ(gameListRequests(client), 1u);
 }
+
+// Once the screen has acted on one accepted answer it is leaving: a second one, in the same frame or
+// during the fade, builds no second main screen and asks for no second game list.
+class SecondLogInTest : public LoginScreenTest {
+protected:
+    void acceptTwice(bool sameFrame) {
+        runLoginScene();
+        TouchInjector::tap(control(NewLoginScene::kTagButtonGuest));
+        hostConnects();
+        const size_t changesBefore = engine::Director::getInstance()->getSceneChanges().size();
+        const std::string accepted = ServerMessages::envelope(LOGIN_CMD, login_fixtures::loginAnswer(1));
+        client.host().deliverEnvelope(accepted);
+        if (!sameFrame) seconds(0.2f);
+        client.host().deliverEnvelope(accepted);
+        seconds(1.0f);
+
+        EXPECT_EQ(gameListRequests(client), 1u);
+        EXPECT_EQ(engine::Director::getInstance()->getSceneChanges().size(), changesBefore + 1);
+        EXPECT_NE(engine::NodeQuery::findByType<NewMainScene>(engine::Director::getInstance()->getRunningScene()),
+                  nullptr);
+    }
+};
+
+TEST_F(SecondLogInTest, InTheSameFrameBuildsNoSecondMainScreen) { acceptTwice(true); }
+
+TEST_F(SecondLogInTest, DuringTheFadeBuildsNoSecondMainScreen) { acceptTwice(false); }
 
 TEST_F(LoginScreenTest, RequestsForADisplayNameKeepOneDialogAndOneClosedWithCancelIsOpenedAfresh) {
     runLoginScene();

@@ -274,6 +274,24 @@ TEST_F(ScreenBaseTest, ARoomListAnswerSlidesTheRoomListInFromTheRightAtOnce) {
     NewGameCoreController::getInstance()->removeNotification(screen);
 }
 
+// The table slides out while the room list slides in; both hear the room controller until the slide
+// ends, and only the room list, which stays, acts on the answer.
+TEST_F(ScreenBaseTest, ARoomListAnswerDuringTheSlideToTheRoomListBuildsNoSecondList) {
+    NewGameCoreController::getInstance()->addNotification(screen);
+    postBoardList(true);
+    step();
+    ASSERT_EQ(sceneChanges().size(), 2u);
+    ASSERT_TRUE(director()->isInTransition());
+
+    postBoardList(true);
+    step();
+    NewGameCoreController::getInstance()->removeNotification(screen);
+    advance(0.5f);
+
+    EXPECT_EQ(sceneChanges().size(), 2u) << "the leaving screen built a second room list";
+    EXPECT_TRUE(runningSceneShows<NewBoardListScene>());
+}
+
 TEST_F(ScreenBaseTest, LeavingATableWithoutDelayReturnsToTheRoomListOnTheNextFrameFromTheLeft) {
     NewGameCoreController::getInstance()->addNotification(screen);
     leaveRecord(0);

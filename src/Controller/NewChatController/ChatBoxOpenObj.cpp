@@ -1,5 +1,6 @@
 #include "Controller/NewChatController/ChatBoxOpenObj.h"
 
+#include "Utils/WireList.h"
 #include "chat.pb.h"
 #include "engine/Log.h"
 
@@ -23,8 +24,10 @@ void ChatBoxOpenObj::parse(google::protobuf::Message* message) {
     }
     moduleID_ = opened->moduleid();
     listHistory_.clear();
-    for (ChatBoxInfo& entry : *opened->mutable_history()) {
-        ChatBoxInfoObj* line = ChatBoxInfoObj::create(&entry);
+    const QuietEntries quiet;
+    const int first = WireList::tailStart(opened->history_size(), WireList::kChatLines, "ChatBoxOpenObj: history");
+    for (int i = first; i < opened->history_size(); ++i) {
+        ChatBoxInfoObj* line = ChatBoxInfoObj::create(opened->mutable_history(i));
         listHistory_.pushBack(line);
         line->release();
     }

@@ -1,5 +1,6 @@
 #include "Controller/NewEventController/GetEventObj.h"
 
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "event.pb.h"
 
@@ -21,8 +22,10 @@ void GetEventObj::parse(google::protobuf::Message* message) {
         engine::Log::write("GetEventObj::parse: not a GetEventMessage, list left empty");
         return;
     }
-    for (EventInfo& record : *list->mutable_events()) {
-        EventInfoObj* event = EventInfoObj::create(&record);
+    const QuietEntries quiet;
+    const int kept = WireList::kept(list->events_size(), WireList::kEvents, "GetEventObj: events");
+    for (int i = 0; i < kept; ++i) {
+        EventInfoObj* event = EventInfoObj::create(list->mutable_events(i));
         events_.pushBack(event);
         event->release();
     }

@@ -14,6 +14,7 @@
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NotificationCodes.h"
 #include "Controller/RequestFields.h"
+#include "Utils/WireList.h"
 #include "dravo.pb.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
@@ -199,7 +200,8 @@ void NewGameController::onFreeCoinMessage(FreeCoinMessage* message) {
 void NewGameController::onListFreeMoney(FreeCoinMessage* message) {
     listTabs_.clear();
     const GetListFreeMoneyInfoRespone& answer = message->getlistfreemoneyresponse();
-    for (int position = 0; position < answer.status_size(); ++position) {
+    const int tabs = WireList::kept(answer.status_size(), WireList::kFreeCoinTabs, "GET_LIST_FREE_MONEY_INFO: tabs");
+    for (int position = 0; position < tabs; ++position) {
         const FreeCoinTab tab = tabAt(position);
         TabFreeCoinModel* model = TabFreeCoinModel::create(position, tab.title, true, false, tab.type);
         listTabs_.pushBack(model);

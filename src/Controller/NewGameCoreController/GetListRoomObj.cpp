@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Utils/WireList.h"
 #include "common.pb.h"
 #include "engine/Log.h"
 
@@ -17,7 +18,7 @@ void GetListRoomObj::printClassName() {
 }
 
 // The three lists are parallel; a bet without both of its counts has no row (it is logged), so a
-// short count list never reads past its end.
+// short count list never reads past its end. Rows past the list's bound are not read.
 void GetListRoomObj::parse(google::protobuf::Message* message) {
     auto* list = dynamic_cast<GetListRoomMessage*>(message);
     if (!list) {
@@ -29,7 +30,8 @@ void GetListRoomObj::parse(google::protobuf::Message* message) {
         engine::Log::format("GetListRoomObj::parse: %d bets but %d room and %d player counts; %d rows kept",
                             list->listbetvalue_size(), list->listtotalroom_size(), list->listuserinroom_size(), rows);
     }
-    for (int i = 0; i < rows; ++i) {
+    const int kept = WireList::kept(rows, WireList::kRoomListBets, "GetListRoomObj: rows");
+    for (int i = 0; i < kept; ++i) {
         const int bet = list->listbetvalue(i);
         listBetValue_.pushBack(engine::BoxedInt::create(bet));
         RoomObj* room = RoomObj::create(i, static_cast<long long>(bet), list->listtotalroom(i), list->listuserinroom(i),
@@ -41,9 +43,5 @@ void GetListRoomObj::parse(google::protobuf::Message* message) {
 }
 
 void GetListRoomObj::print() {
-    engine::Log::format("money_type : %d", static_cast<int>(moneyType_));
-    for (const RoomObj* room : listRoomObj_) {
-        engine::Log::format("room_id : %d , money : %lld , total_room : %d , total_user : %d", room->getRoomId(),
-                            static_cast<long long>(room->getMoney()), room->getTotalRoom(), room->getTotalUser());
-    }
+    engine::Log::format("money_type : %d , rooms : %zu", static_cast<int>(moneyType_), listRoomObj_.size());
 }

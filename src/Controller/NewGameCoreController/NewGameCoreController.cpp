@@ -1,5 +1,6 @@
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Controller/InfoMessageObj.h"
@@ -137,7 +138,8 @@ void NewGameCoreController::placeSeats(const std::vector<int>& seatTable) {
         if (me == nullptr || seats <= 0 || player->getUserID() == -1) continue;
         const int distance = ((player->getPosition() - me->getPosition()) % seats + seats) % seats;
         const bool onTable = player->getPosition() >= 0 && player->getPosition() < seats;
-        if (onTable && static_cast<size_t>(distance) < seatTable.size()) {
+        const bool strangerAtMine = distance == 0 && player->getUserID() != me->getUserID();
+        if (onTable && !strangerAtMine && static_cast<size_t>(distance) < seatTable.size()) {
             player->setSeatDisplay(seatTable[static_cast<size_t>(distance)]);
         } else {
             engine::Log::format("NewGameCoreController: player %d at position %d has no seat", player->getUserID(),
@@ -314,7 +316,7 @@ void NewGameCoreController::onJoinRoom(CommonMessage* message) {
     setNumberPlayer(seats);
     setMaxPlayer(seats);
     setRoomMoney(static_cast<int64_t>(join->getBetValue()));
-    setListPlayers(join->getListPlayer());
+    setListPlayers(oneSeatEach(join->getListPlayer(), me));
     setStatusGame(join->getIsPlaying() ? kStatusPlaying : kStatusIdle);
     join->release();
     updateSeatDisplay();
@@ -344,7 +346,44 @@ void NewGameCoreController::onPlayerJoinRoom(CommonMessage* message) {
     postSeats();
 }
 
+engine::RefVector<PlayerInfoObj> NewGameCoreController::oneSeatEach(const engine::RefVector<PlayerInfoObj>& listed,
+                                                                    const PlayerInfoObj* me) const {
+    engine::RefVector<PlayerInfoObj> kept;
+    for (PlayerInfoObj* player : listed) {
+        const bool repeated = std::any_of(kept.begin(), kept.end(), [player](const PlayerInfoObj* seated) {
+            return seated->getUserID() == player->getUserID();
+        });
+        if (repeated) {
+            engine::Log::format("NewGameCoreController: JOIN_ROOM lists player %d again; skipped", player->getUserID());
+            continue;
+        }
+        const bool atMine = player != me && me != nullptr && player->getPosition() == me->getPosition();
+        if (atMine || holderOfPosition(kept, player) != nullptr) {
+            engine::Log::format("NewGameCoreController: JOIN_ROOM puts player %d at the taken position %d; skipped",
+                                player->getUserID(), player->getPosition());
+            continue;
+        }
+        kept.pushBack(player);
+    }
+    return kept;
+}
+
+PlayerInfoObj* NewGameCoreController::holderOfPosition(const engine::RefVector<PlayerInfoObj>& players,
+                                                       const PlayerInfoObj* player) const {
+    for (PlayerInfoObj* seated : players) {
+        if (seated->getUserID() != player->getUserID() && seated->getPosition() == player->getPosition()) {
+            return seated;
+        }
+    }
+    return nullptr;
+}
+
 void NewGameCoreController::seatPlayer(PlayerInfoObj* player) {
+    if (PlayerInfoObj* holder = holderOfPosition(listPlayers_, player)) {
+        engine::Log::format("NewGameCoreController: player %d arrived at position %d of player %d; skipped",
+                            player->getUserID(), player->getPosition(), holder->getUserID());
+        return;
+    }
     PlayerInfoObj* earlier = getPlayerWithID(player->getUserID());
     if (earlier == nullptr) {
         listPlayers_.pushBack(player);
@@ -394,7 +433,7 @@ void NewGameCoreController::onOwnLeave(CommonMessage* message, PlayerLeaveRoomOb
 }
 
 void NewGameCoreController::onOtherLeave(PlayerLeaveRoomObj* leave) {
-    if (PlayerInfoObj* gone = getPlayerWithID(leave->getUserID())) listPlayers_.eraseObject(gone);
+    while (PlayerInfoObj* gone = getPlayerWithID(leave->getUserID())) listPlayers_.eraseObject(gone);
     for (PlayerInfoObj* player : listPlayers_) {
         if (!player->getIsOwner() && player->getUserID() == leave->getNewOwnerID()) {
             player->setIsOwner(true);

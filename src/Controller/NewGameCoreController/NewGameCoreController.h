@@ -208,8 +208,15 @@ private:
     void onOwnLeave(CommonMessage* message, PlayerLeaveRoomObj* leave);
     void onOtherLeave(PlayerLeaveRoomObj* leave);
     void onGetListRoom(CommonMessage* message);
-    // Adds the player, or replaces the record of the same user id where it stands.
+    // Adds the player, or replaces the record of the same user id where it stands; an arrival at a
+    // position another player holds is skipped (logged).
     void seatPlayer(PlayerInfoObj* player);
+    // A join's list with one record per user id (the first) and one player per position, the local
+    // player's position being the local player's; every record left out is logged.
+    engine::RefVector<PlayerInfoObj> oneSeatEach(const engine::RefVector<PlayerInfoObj>& listed,
+                                                 const PlayerInfoObj* me) const;
+    // Another user than `player`'s at the same position; null when the position is free.
+    PlayerInfoObj* holderOfPosition(const engine::RefVector<PlayerInfoObj>& players, const PlayerInfoObj* player) const;
     int localUserId() const;
     void postSeats();
 

@@ -1,5 +1,6 @@
 #include "Controller/NewLoginController/DailyRewardInfoObj.h"
 
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "login.pb.h"
 
@@ -21,7 +22,9 @@ void DailyRewardInfoObj::parse(google::protobuf::Message* message) {
         engine::Log::write("DailyRewardInfoObj::parse: not a DailyRewardInfo, reward left empty");
         return;
     }
-    for (int gold : reward->freemoneyreward()) listMoneyReward_.pushBack(engine::BoxedInt::create(gold));
+    const int days = WireList::kept(reward->freemoneyreward_size(), WireList::kRewardDays, "DailyRewardInfoObj: days");
+    for (int day = 0; day < days; ++day)
+        listMoneyReward_.pushBack(engine::BoxedInt::create(reward->freemoneyreward(day)));
     setMoneyReceive(reward->freemoneyreceive());
     setIndex(reward->freemoneyreceiveidx());
 }

@@ -1,6 +1,7 @@
 #include "Controller/NewMiniPokerController/MiniPokerGetDataObj.h"
 
 #include "Utils/LanguageHelper.h"
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 
 MiniPokerGetDataObj* MiniPokerGetDataObj::create(google::protobuf::Message* message) {
@@ -23,12 +24,14 @@ void MiniPokerGetDataObj::parse(google::protobuf::Message* message) {
     minTimeAnimation_ = data->mintimeanimation();
     maxTimeAnimation_ = data->maxtimeanimation();
     listRewardObj_.clear();
-    for (MiniPokerReward& reward : *data->mutable_rewards()) {
-        MiniPokerRewardObj* table = MiniPokerRewardObj::create(&reward);
+    const int tables = WireList::kept(data->rewards_size(), WireList::kStakeLevels, "Mini Poker data: pay tables");
+    for (int i = 0; i < tables; ++i) {
+        MiniPokerRewardObj* table = MiniPokerRewardObj::create(data->mutable_rewards(i));
         listRewardObj_.pushBack(table);
         table->release();
     }
-    listImgHelp_.assign(data->imghelp().begin(), data->imghelp().end());
+    const int pages = WireList::kept(data->imghelp_size(), WireList::kHelpPages, "Mini Poker data: help pictures");
+    listImgHelp_.assign(data->imghelp().begin(), data->imghelp().begin() + pages);
     jackpotResult_ = data->jackpotresult();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 
 MiniPokerRewardObj* MiniPokerRewardObj::create(google::protobuf::Message* message) {
@@ -26,11 +27,12 @@ void MiniPokerRewardObj::parse(google::protobuf::Message* message) {
     currentJackpot_ = table->currentjackpot();
 
     // The three lists are the table's rows by index; a row that lacks an entry is left out.
-    const int rows = std::min({table->types_size(), table->winmoney_size(), table->textmptype_size()});
-    if (rows != table->types_size() || rows != table->winmoney_size() || rows != table->textmptype_size()) {
+    const int whole = std::min({table->types_size(), table->winmoney_size(), table->textmptype_size()});
+    if (whole != table->types_size() || whole != table->winmoney_size() || whole != table->textmptype_size()) {
         engine::Log::format("MiniPokerRewardObj::parse: %d hands, %d wins, %d names; %d rows read", table->types_size(),
-                            table->winmoney_size(), table->textmptype_size(), rows);
+                            table->winmoney_size(), table->textmptype_size(), whole);
     }
+    const int rows = WireList::kept(whole, WireList::kPayTableRows, "Mini Poker pay table: rows");
     listMPTypes_.clear();
     listWinMoney_.clear();
     listTextMpType_.clear();

@@ -6,6 +6,7 @@
 #include "Controller/NewMiniPokerController/MiniPokerResultObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineUpdateJackpotObj.h"
 #include "Controller/NotificationCodes.h"
+#include "Utils/WireList.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
 #include "slotmachine.pb.h"
@@ -151,8 +152,10 @@ void NewMiniPokerController::onResult(MiniPokerMessage* message) {
 
 void NewMiniPokerController::onHistory(MiniPokerMessage* message) {
     listHistoryObj_.clear();
-    for (SlotHistory& record : *message->mutable_history()) {
-        SlotMachineHistoryObj* row = SlotMachineHistoryObj::create(&record);
+    const MyObj::QuietEntries quiet;
+    const int kept = WireList::kept(message->history_size(), WireList::kBetHistory, "Mini Poker history: rows");
+    for (int i = 0; i < kept; ++i) {
+        SlotMachineHistoryObj* row = SlotMachineHistoryObj::create(message->mutable_history(i));
         listHistoryObj_.pushBack(row);
         row->release();
     }

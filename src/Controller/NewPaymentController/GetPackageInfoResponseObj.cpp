@@ -8,6 +8,7 @@
 #include "Controller/NewPaymentController/PaymentMoMoInfo.h"
 #include "Controller/NewPaymentController/PaymentSmsInfo.h"
 #include "Controller/NewPaymentController/PaymentWapInfo.h"
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 
 namespace {
@@ -72,8 +73,11 @@ void GetPackageInfoResponseObj::parse(google::protobuf::Message* message) {
     if (response == nullptr) engine::Log::write("GetPackageInfoResponseObj::parse: not a GetPackageInfoResponse");
     const GetPackageInfoResponse& source = response != nullptr ? *response : empty;
 
-    for (const PackageInfo& record : source.packageinfo()) {
-        PackageInfo copy = record;
+    const QuietEntries quiet;
+    const int kept =
+        WireList::kept(source.packageinfo_size(), WireList::kPackages, "GetPackageInfoResponseObj: packages");
+    for (int i = 0; i < kept; ++i) {
+        PackageInfo copy = source.packageinfo(i);
         PackageInfoObj* package = PackageInfoObj::create(&copy);
         PaymentInfo* option = optionKeeping(package->getPurchaseType());
         if (option != nullptr) option->addData(package);

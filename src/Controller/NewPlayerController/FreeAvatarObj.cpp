@@ -1,5 +1,6 @@
 #include "Controller/NewPlayerController/FreeAvatarObj.h"
 
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "player.pb.h"
 
@@ -21,7 +22,8 @@ void FreeAvatarObj::parse(google::protobuf::Message* message) {
         engine::Log::write("FreeAvatarObj::parse: not a FreeAvatar, no avatars");
         return;
     }
-    links_.assign(avatars->linkavatar().begin(), avatars->linkavatar().end());
+    const int kept = WireList::kept(avatars->linkavatar_size(), WireList::kAvatars, "FreeAvatarObj: avatars");
+    links_.assign(avatars->linkavatar().begin(), avatars->linkavatar().begin() + kept);
 }
 
 void FreeAvatarObj::print() {

@@ -1,5 +1,6 @@
 #include "Controller/NewPlayerController/FriendListObj.h"
 
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "player.pb.h"
 
@@ -22,8 +23,10 @@ void FriendListObj::parse(google::protobuf::Message* message) {
     }
     setIsOnline(list->isonline());
     friends_.clear();
-    for (FriendInfo& record : *list->mutable_friends()) {
-        FriendInfoObj* player = FriendInfoObj::create(&record);
+    const QuietEntries quiet;
+    const int kept = WireList::kept(list->friends_size(), WireList::kFriends, "FriendListObj: friends");
+    for (int i = 0; i < kept; ++i) {
+        FriendInfoObj* player = FriendInfoObj::create(list->mutable_friends(i));
         friends_.pushBack(player);
         player->release();
     }

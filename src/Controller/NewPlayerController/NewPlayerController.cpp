@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
@@ -20,6 +21,7 @@
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "Controller/NotificationCodes.h"
 #include "Controller/RequestFields.h"
+#include "Utils/WireList.h"
 #include "dravo.pb.h"
 #include "engine/BoxedInt.h"
 #include "engine/BoxedString.h"
@@ -432,9 +434,12 @@ void NewPlayerController::receiveInvitation(PlayerMessage* message) {
 }
 
 void NewPlayerController::receiveWaitingList(PlayerMessage* message) {
-    for (const FriendInfo& player : message->waitinglistresponse().friends()) {
-        engine::Log::format("FriendInfo: user_id : %d", player.userid());
-    }
+    // One line for the whole list, whatever its length.
+    const auto& players = message->waitinglistresponse().friends();
+    const int kept = WireList::kept(players.size(), WireList::kFriends, "GET_WAITING_LIST: players");
+    std::string ids;
+    for (int i = 0; i < kept; ++i) ids += (i == 0 ? "" : ", ") + std::to_string(players.Get(i).userid());
+    engine::Log::format("FriendInfo: user_id : %s", ids.c_str());
 }
 
 void NewPlayerController::receiveFreeAvatar(PlayerMessage* message) {
@@ -445,11 +450,11 @@ void NewPlayerController::receiveFreeAvatar(PlayerMessage* message) {
 void NewPlayerController::receiveListGame(PlayerMessage* message) {
     engine::Log::write("GET_LIST_GAME");
     const GetListGame& list = message->listgame();
-    listGameID_.clear();
-    for (int gameId : list.gameids()) {
-        engine::Log::format("game_id : %d", gameId);
-        listGameID_.push_back(gameId);
-    }
+    const int kept = WireList::kept(list.gameids_size(), WireList::kGameIds, "GET_LIST_GAME: ids");
+    listGameID_.assign(list.gameids().begin(), list.gameids().begin() + kept);
+    std::string ids;
+    for (int gameId : listGameID_) ids += (ids.empty() ? "" : ", ") + std::to_string(gameId);
+    engine::Log::format("game_id : %s", ids.c_str());
     engine::Log::format("game-taixiu : %d", list.taixiu() ? 1 : 0);
     if (list.taixiu()) {
         NewTaiXiuController::getInstance()->request_GetDetail();

@@ -1,5 +1,6 @@
 #include "Controller/NewPlayerController/PlayerAchivementObj.h"
 
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "player.pb.h"
 
@@ -23,8 +24,11 @@ void PlayerAchivementObj::parse(google::protobuf::Message* message) {
     setUserID(statistics->userid());
     namesUser_ = statistics->has_userid();
     statistics_.clear();
-    for (GameAchievement& entry : *statistics->mutable_achivements()) {
-        GameAchivementObj* game = GameAchivementObj::create(&entry);
+    const QuietEntries quiet;
+    const int kept =
+        WireList::kept(statistics->achivements_size(), WireList::kGameResults, "PlayerAchivementObj: games");
+    for (int i = 0; i < kept; ++i) {
+        GameAchivementObj* game = GameAchivementObj::create(statistics->mutable_achivements(i));
         statistics_.pushBack(game);
         game->release();
     }

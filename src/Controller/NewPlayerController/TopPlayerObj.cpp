@@ -1,5 +1,8 @@
 #include "Controller/NewPlayerController/TopPlayerObj.h"
 
+#include <numeric>
+
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "player.pb.h"
 
@@ -21,18 +24,28 @@ void TopPlayerObj::parse(google::protobuf::Message* message) {
         return;
     }
     setTypeTop(ranking->typetop());
+    const QuietEntries quiet;
     players_.clear();
-    for (FriendInfo& record : *ranking->mutable_lstplayer()) {
-        FriendInfoObj* player = FriendInfoObj::create(&record);
+    for (int index : rowsRead(ranking->lstplayer_size(), "TopPlayerObj: players")) {
+        FriendInfoObj* player = FriendInfoObj::create(ranking->mutable_lstplayer(index));
         players_.pushBack(player);
         player->release();
     }
     statistics_.clear();
-    for (GameAchievement& record : *ranking->mutable_lstachievement()) {
-        GameAchivementObj* statistics = GameAchivementObj::create(&record);
+    for (int index : rowsRead(ranking->lstachievement_size(), "TopPlayerObj: statistics")) {
+        GameAchivementObj* statistics = GameAchivementObj::create(ranking->mutable_lstachievement(index));
         statistics_.pushBack(statistics);
         statistics->release();
     }
+}
+
+// The ranked rows up to the bound, then the player's own entry, which the server sends last.
+std::vector<int> TopPlayerObj::rowsRead(int size, const char* what) {
+    if (size == 0) return {};
+    std::vector<int> rows(static_cast<size_t>(WireList::kept(size - 1, WireList::kRankingRows, what)));
+    std::iota(rows.begin(), rows.end(), 0);
+    rows.push_back(size - 1);
+    return rows;
 }
 
 void TopPlayerObj::print() { engine::Log::format("type-top : %d", typeTop_); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Controller/MyObj.h"
 #include "Controller/NewPlayerController/FriendInfoObj.h"
 #include "Controller/NewPlayerController/GameAchivementObj.h"
@@ -32,6 +34,9 @@ protected:
     TopPlayerObj() = default;
 
 private:
+    // The indices of a list's entries to read.
+    static std::vector<int> rowsRead(int size, const char* what);
+
     int typeTop_ = 0;
     engine::RefVector<FriendInfoObj> players_;
     engine::RefVector<GameAchivementObj> statistics_;

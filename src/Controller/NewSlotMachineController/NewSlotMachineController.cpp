@@ -7,6 +7,7 @@
 #include "Controller/NewSlotMachineController/SlotMachineResultObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineUpdateJackpotObj.h"
 #include "Controller/NotificationCodes.h"
+#include "Utils/WireList.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
 #include "slotmachine.pb.h"
@@ -196,8 +197,10 @@ void NewSlotMachineController::onPick(int code, SlotMachineMessage* message) {
 
 void NewSlotMachineController::onHistory(SlotMachineMessage* message) {
     listHistoryObj_.clear();
-    for (SlotHistory& record : *message->mutable_history()) {
-        SlotMachineHistoryObj* row = SlotMachineHistoryObj::create(&record);
+    const MyObj::QuietEntries quiet;
+    const int kept = WireList::kept(message->history_size(), WireList::kBetHistory, "slot machine history: rows");
+    for (int i = 0; i < kept; ++i) {
+        SlotMachineHistoryObj* row = SlotMachineHistoryObj::create(message->mutable_history(i));
         listHistoryObj_.pushBack(row);
         row->release();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Controller/NewSlotMachineController/SlotMachineResultItem.h"
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 
 SlotMachineGetDataObj* SlotMachineGetDataObj::create(google::protobuf::Message* message) {
@@ -23,18 +24,21 @@ void SlotMachineGetDataObj::parse(google::protobuf::Message* message) {
         return;
     }
     listSlotMachineItem_.clear();
-    for (int item : data->items()) {
-        listSlotMachineItem_.push_back(SlotMachineResultItem::itemOr(item, APPLE, "SlotMachineGetDataObj: symbol"));
+    const int symbols = WireList::kept(data->items_size(), WireList::kStripSymbols, "slot machine data: symbols");
+    for (int i = 0; i < symbols; ++i) {
+        listSlotMachineItem_.push_back(
+            SlotMachineResultItem::itemOr(data->items(i), APPLE, "SlotMachineGetDataObj: symbol"));
     }
     minTimeAnimation_ = data->mintimeanimation();
     maxTimeAnimation_ = data->maxtimeanimation();
 
     // The three lists describe one level per index; a level that lacks its bet or jackpot is left out.
-    const int levels = std::min({data->moneytype_size(), data->betmoney_size(), data->currentjackpot_size()});
-    if (levels != data->moneytype_size() || levels != data->betmoney_size() || levels != data->currentjackpot_size()) {
+    const int whole = std::min({data->moneytype_size(), data->betmoney_size(), data->currentjackpot_size()});
+    if (whole != data->moneytype_size() || whole != data->betmoney_size() || whole != data->currentjackpot_size()) {
         engine::Log::format("SlotMachineGetDataObj::parse: %d money types, %d bets, %d jackpots; %d levels read",
-                            data->moneytype_size(), data->betmoney_size(), data->currentjackpot_size(), levels);
+                            data->moneytype_size(), data->betmoney_size(), data->currentjackpot_size(), whole);
     }
+    const int levels = WireList::kept(whole, WireList::kStakeLevels, "slot machine data: stake levels");
     listMoneyObj_.clear();
     for (int i = 0; i < levels; ++i) {
         SlotMachineMoneyObj* level =

@@ -7,6 +7,7 @@
 #include "Controller/NewTaiXiuController/TaiXiuGetDetailObj.h"
 #include "Controller/NewTaiXiuController/TaiXiuGetResultObj.h"
 #include "Controller/NotificationCodes.h"
+#include "Utils/WireList.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
 #include "minigame.pb.h"
@@ -171,8 +172,10 @@ void NewTaiXiuController::onTaiXiuMessage(MiniGameMessage* message) {
 
 void NewTaiXiuController::keepHistory(MiniGameMessage* message) {
     listHistory_.clear();
-    for (MiniGameHistory& entry : *message->mutable_history()) {
-        TaiXiuGetHistoryObj* row = TaiXiuGetHistoryObj::create(&entry);
+    const MyObj::QuietEntries quiet;
+    const int kept = WireList::kept(message->history_size(), WireList::kBetHistory, "TAIXIU_HISTORY: rows");
+    for (int i = 0; i < kept; ++i) {
+        TaiXiuGetHistoryObj* row = TaiXiuGetHistoryObj::create(message->mutable_history(i));
         listHistory_.pushBack(row);
         row->release();
     }
@@ -180,8 +183,10 @@ void NewTaiXiuController::keepHistory(MiniGameMessage* message) {
 
 void NewTaiXiuController::keepChart(MiniGameMessage* message) {
     listChart_.clear();
-    for (MiniChart& entry : *message->mutable_chart()) {
-        TaiXiuChartObj* round = TaiXiuChartObj::create(&entry);
+    const MyObj::QuietEntries quiet;
+    const int kept = WireList::kept(message->chart_size(), WireList::kChartRounds, "TAIXIU_CHART: rounds");
+    for (int i = 0; i < kept; ++i) {
+        TaiXiuChartObj* round = TaiXiuChartObj::create(message->mutable_chart(i));
         listChart_.pushBack(round);
         round->release();
     }

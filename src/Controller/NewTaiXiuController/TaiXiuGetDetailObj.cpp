@@ -3,6 +3,7 @@
 #include "Controller/NewTaiXiuController/TaiXiuBetObj.h"
 #include "Controller/NewTaiXiuController/TaiXiuList.h"
 #include "Utils/WireEnum.h"
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "minigame.pb.h"
 
@@ -30,7 +31,8 @@ void TaiXiuGetDetailObj::parse(google::protobuf::Message* message) {
         engine::Log::write("TaiXiuGetDetailObj::parse: not a MiniGameData, model left empty");
         return;
     }
-    listPointHistory_ = TaiXiuList::copy(data->history());
+    const int results = WireList::kept(data->history_size(), WireList::kRecentResults, "TaiXiuGetDetailObj: results");
+    listPointHistory_.assign(data->history().begin(), data->history().begin() + results);
     remainBetTime_ = data->remainbettime();
     remainNextTime_ = data->remainnextround();
     totalBetTime_ = data->totalbettime();

@@ -9,6 +9,7 @@
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Log.h"
 #include "engine/Touch.h"
+#include "games/NewGameBoardScene.h"
 #include "games/cao/CardsetCaoDelegate.h"
 
 namespace {
@@ -30,7 +31,9 @@ bool CardsetCao::init(int maxCards, int widthCards) {
     if (!engine::Layer::init()) return false;
     maxCard = maxCards;
     widthCard = widthCards;
-    pending_.assign(static_cast<size_t>(maxCards > 0 ? maxCards : 0), false);
+    for (int index = 0; index < maxCards; ++index) {
+        pending_.push_back(std::make_unique<ActionLock>(std::vector<int>{}, NewGameBoardScene::kActionLockSeconds));
+    }
     resize();
     listener_ = engine::EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(true);
@@ -65,10 +68,12 @@ void CardsetCao::reset() {
     endPendingFlips();
 }
 
-void CardsetCao::endPendingFlips() { pending_.assign(pending_.size(), false); }
+void CardsetCao::endPendingFlips() {
+    for (const std::unique_ptr<ActionLock>& lock : pending_) lock->release();
+}
 
 bool CardsetCao::isFlipPending(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < pending_.size() && pending_[static_cast<size_t>(index)];
+    return index >= 0 && static_cast<size_t>(index) < pending_.size() && pending_[static_cast<size_t>(index)]->isHeld();
 }
 
 // A card already turning (it can no longer be touched) is left to finish: turning it again would
@@ -117,7 +122,7 @@ void CardsetCao::askForCardUnder(engine::Touch* touch, int count) {
         const engine::Vec2 point = card->convertToNodeSpace(touch->getLocation());
         const engine::Size size = card->getContentSize();
         if (!inside(point, -size.width / 2, -size.height / 2, size.width, size.height)) continue;
-        if (static_cast<size_t>(index) < pending_.size()) pending_[static_cast<size_t>(index)] = true;
+        if (static_cast<size_t>(index) < pending_.size()) pending_[static_cast<size_t>(index)]->acquire();
         callbackFlipCard(card, index);
         return;
     }

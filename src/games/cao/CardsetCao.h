@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Utils/ActionLock.h"
 #include "engine/Layer.h"
 #include "games/Card.h"
 
@@ -64,6 +66,7 @@ private:
     CardsetCaoDelegate* delegate_ = nullptr;
     engine::EventListenerTouchOneByOne* listener_ = nullptr;
     // One request per card until the server answers: every move event over a card would otherwise
-    // send it again.
-    std::vector<bool> pending_;
+    // send it again. A refusal, a lost connection or the time-out frees the card too, so a lost
+    // request never leaves it untouchable for the rest of the hand.
+    std::vector<std::unique_ptr<ActionLock>> pending_;
 };

@@ -81,8 +81,9 @@ engine::Scene* NewGameCaoScene::scene() {
 
 NewGameCaoScene::NewGameCaoScene() {
     maxPlayers = kSeats;
-    actionLock.setAnswerCodes({kNewNotify_Cao_GetCard, kNewNotify_Cao_Result, kNewNotify_Cao_StartGame,
-                               kNewNotify_Cao_StopGame, kNewNotify_Cao_Reconnect});
+    // CAO_GET_CARD frees it only when it reveals the player's own cards (notification).
+    actionLock.setAnswerCodes(
+        {kNewNotify_Cao_Result, kNewNotify_Cao_StartGame, kNewNotify_Cao_StopGame, kNewNotify_Cao_Reconnect});
     if (NewGameCaoController* controller = NewGameCaoController::getInstance()) {
         controller->addNotification(this);
     } else {
@@ -144,7 +145,10 @@ void NewGameCaoScene::notification(int code, engine::Ref* payload) {
             gameStart();
             break;
         case kNewNotify_Cao_GetCard:
-            if (auto* seat = dynamic_cast<engine::BoxedInt*>(payload)) receiveFlipAll(seat->getValue());
+            if (auto* seat = dynamic_cast<engine::BoxedInt*>(payload)) {
+                endActionIfOwnSeat(seat->getValue(), code);
+                receiveFlipAll(seat->getValue());
+            }
             break;
         case kNewNotify_Cao_Reconnect:
             receiveDrawCardReconnect(payload);

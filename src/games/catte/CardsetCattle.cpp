@@ -143,6 +143,24 @@ void CardsetCattle::addCard(Card* card, bool animate) {
     addChild(card, countCard + kDealZOrder, slot);
 }
 
+bool CardsetCattle::takeCard(Card* card, bool animate) {
+    const int before = countCard;
+    addCard(card, animate);
+    return countCard > before;
+}
+
+bool CardsetCattle::addFaceUpCard(int id) {
+    if (!Card::isCardId(id)) {
+        engine::Log::format("%s: card id %d is no card; skipped", getTypeName().c_str(), id);
+        return false;
+    }
+    Card* card = Card::create();
+    if (card == nullptr || !takeCard(card, false)) return false;
+    card->setID(id, typeCard);
+    card->setBack(false);
+    return true;
+}
+
 int CardsetCattle::getCardIdSelect() const {
     int selected = Card::kNoCard;
     for (int slot = 0; slot < countCard; ++slot) {

@@ -48,8 +48,14 @@ public:
     // The table's node for the player's fold row and status badge.
     void setFoldCardHolder(engine::Node* holder) { foldCardHolder.reset(holder); }
 
-    // A dealt card at the right end; `animate` opens it with a spring.
+    // A dealt card at the right end; `animate` opens it with a spring. A full hand does not take it
+    // (logged).
     virtual void addCard(Card* card, bool animate);
+    // addCard, telling whether the hand took the card.
+    bool takeCard(Card* card, bool animate);
+    // A face-up card of that id at the right end, as a hand is rebuilt; false (logged) for an id no
+    // card has or a full hand.
+    bool addFaceUpCard(int id);
     // The cards the player has already put down, into the fold row at rest.
     virtual void addListCard(const engine::RefVector<engine::BoxedInt>& ids);
     // The raised card's id; -1 when none is raised.

@@ -92,9 +92,10 @@ NewGameCatteScene* NewGameCatteScene::create() {
 
 NewGameCatteScene::NewGameCatteScene() {
     maxPlayers = kSeats;
-    actionLock.setAnswerCodes({kNewNotify_Catte_MoveCard, kNewNotify_Catte_DisCard, kNewNotify_Catte_NextTurn,
-                               kNewNotify_Catte_Turn, kNewNotify_Catte_ShowCard, kNewNotify_Catte_StartGame,
-                               kNewNotify_Catte_StopGame, kNewNotify_Catte_ForceFinish, kNewNotify_Catte_Reconnect});
+    // A move, a fold, a show and a turn free it only when they are the player's own (notification); a
+    // trick's taker gets the turn by its own turn code first.
+    actionLock.setAnswerCodes({kNewNotify_Catte_StartGame, kNewNotify_Catte_Result, kNewNotify_Catte_StopGame,
+                               kNewNotify_Catte_ForceFinish, kNewNotify_Catte_Reconnect});
     addNotification();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_TLMNScene());
     LanguageHelper::getInstance()->loadTextImage_GameCatte();
@@ -327,6 +328,7 @@ void NewGameCatteScene::callbackCardMove(engine::Node* node) {
     card->removeFromParentAndCleanup(false);
     const CardInfoObj* mine = roomController->getMyListCards();
     const engine::RefVector<engine::BoxedInt> ids = mine ? mine->getListCards() : engine::RefVector<engine::BoxedInt>();
+    skipRefusedIds(ids);
     if (dealtCount < kHandCards && static_cast<size_t>(dealtCount) < ids.size()) {
         const int id = ids.at(static_cast<size_t>(dealtCount))->getValue();
         if (id != Card::kNoCard) {
@@ -339,6 +341,16 @@ void NewGameCatteScene::callbackCardMove(engine::Node* node) {
         engine::Log::format("NewGameCatteScene: a dealt card beyond the %zu of the hand; dropped", ids.size());
     }
     card->release();
+}
+
+// An id no card has would become a blank card that can never be played: the deal passes over it.
+void NewGameCatteScene::skipRefusedIds(const engine::RefVector<engine::BoxedInt>& ids) {
+    while (dealtCount < kHandCards && static_cast<size_t>(dealtCount) < ids.size()) {
+        const int id = ids.at(static_cast<size_t>(dealtCount))->getValue();
+        if (id == Card::kNoCard || Card::isCardId(id)) return;
+        engine::Log::format("NewGameCatteScene: dealt card id %d is no card; skipped", id);
+        ++dealtCount;
+    }
 }
 
 // --- Turns and buttons ---
@@ -412,6 +424,7 @@ void NewGameCatteScene::onTouchUpButton(engine::Ref* sender, engine::ui::Control
 
 void NewGameCatteScene::notification(int code, engine::Ref* payload) {
     NewGameBoardScene::notification(code, payload);
+    endActionOnOwnAnswer(code, payload);
     switch (code) {
         case kNewNotify_GameBoard_UpdateUser:
             onSeatsUpdated();
@@ -477,6 +490,16 @@ void NewGameCatteScene::notification(int code, engine::Ref* payload) {
             break;
         default:
             break;
+    }
+}
+
+void NewGameCatteScene::endActionOnOwnAnswer(int code, engine::Ref* payload) {
+    if (code == kNewNotify_Catte_Turn) {
+        endActionIfOwnSeat(boxedValue(payload, -1), code);
+    } else if (code == kNewNotify_Catte_MoveCard || code == kNewNotify_Catte_DisCard ||
+               code == kNewNotify_Catte_ShowCard) {
+        const auto* move = dynamic_cast<CatteMoveObj*>(payload);
+        if (move != nullptr && move->getCardInfo() != nullptr) endActionIfOwn(move->getCardInfo()->getUserID(), code);
     }
 }
 
@@ -810,11 +833,7 @@ void NewGameCatteScene::receiveDrawCardReconnect(engine::Ref* payload) {
     if (mine == nullptr) return;
     int added = 0;
     for (const engine::BoxedInt* id : mine->getListCardsInHand()) {
-        if (id->getValue() == Card::kNoCard) continue;
-        Card* card = Card::create();
-        hand->addCard(card, false);
-        card->setID(id->getValue(), kTypeCardPlay_AceHigh);
-        card->setBack(false);
+        if (id->getValue() == Card::kNoCard || !hand->addFaceUpCard(id->getValue())) continue;
         engine::Log::format("NewGameCatteScene::receiveDrawCardReconnect , card_id[%d] : %d ", added, id->getValue());
         ++added;
     }

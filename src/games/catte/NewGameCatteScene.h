@@ -129,10 +129,14 @@ private:
                                                const char* disabled, int tag);
     void createPiles();
     DealPlan dealPlan() const;
+    // Moves the deal past the own ids at its position that no card has (logged).
+    void skipRefusedIds(const engine::RefVector<engine::BoxedInt>& ids);
     int seatOf(int userId) const;
     // The player's record; null outside a room.
     const PlayerInfoObj* me() const;
     void runMyTimeBar(float seconds);
+    // The answers and turns that free the player's own play or fold.
+    void endActionOnOwnAnswer(int code, engine::Ref* payload);
     void onMoveCard(engine::Ref* payload);
     void onFoldCard(engine::Ref* payload);
     void onStatus(engine::Ref* payload);

@@ -83,8 +83,8 @@ engine::Scene* NewGameMauBinhScene::scene() {
 
 NewGameMauBinhScene::NewGameMauBinhScene() {
     maxPlayers = kSeats;
-    actionLock.setAnswerCodes({kNewNotify_MauBinh_Move, kNewNotify_MauBinh_Undo, kNewNotify_MauBinh_StartGame,
-                               kNewNotify_MauBinh_Stop, kNewNotify_MauBinh_Reconnect});
+    // MB_MOVE and MB_UNDO free it only when they name the player (notification).
+    actionLock.setAnswerCodes({kNewNotify_MauBinh_StartGame, kNewNotify_MauBinh_Stop, kNewNotify_MauBinh_Reconnect});
     if (NewMauBinhController* controller = mauBinh()) controller->addNotification(this);
     LanguageHelper::getInstance()->loadTextImage_GameMauBinh();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_MauBinhScene());
@@ -262,6 +262,7 @@ void NewGameMauBinhScene::notification(int code, engine::Ref* payload) {
         case kNewNotify_MauBinh_Move:
         case kNewNotify_MauBinh_Undo:
             if (auto* user = dynamic_cast<engine::BoxedInt*>(payload)) {
+                endActionIfOwn(user->getValue(), code);
                 const int seat = roomController->getSeatWithID(user->getValue());
                 if (code == kNewNotify_MauBinh_Move) {
                     receiveBinhFinish(seat);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Controller/LanguageObj.h"
 #include "Controller/NewGameCoreController/CardInfoObj.h"
@@ -127,6 +128,17 @@ engine::RefVector<engine::BoxedInt> oneCard(int id) {
     return ids;
 }
 
+// The own hand's ids in the server's order without those no card has, which would become blank
+// cards that can never be played (-1, the empty entry, stays).
+std::vector<int> dealableIds(const CardInfoObj* mine) {
+    std::vector<int> ids;
+    if (mine == nullptr) return ids;
+    for (const engine::BoxedInt* id : mine->getListCards()) {
+        if (id->getValue() == Card::kNoCard || Card::isCardId(id->getValue())) ids.push_back(id->getValue());
+    }
+    return ids;
+}
+
 }  // namespace
 
 NewThreePairScene* NewThreePairScene::create() {
@@ -147,11 +159,10 @@ NewThreePairController* NewThreePairScene::controller() {
 
 NewThreePairScene::NewThreePairScene() {
     maxPlayers = kSeats;
-    actionLock.setAnswerCodes(
-        {kNewNotify_ThreePair_MoveCard, kNewNotify_ThreePair_GetCard, kNewNotify_ThreePair_GetAndMakePairCard,
-         kNewNotify_ThreePair_Skip, kNewNotify_ThreePair_NextTurn, kNewNotify_ThreePair_Turn,
-         kNewNotify_ThreePair_FirstTurn, kNewNotify_ThreePair_ClearTurn, kNewNotify_ThreePair_StartGame,
-         kNewNotify_ThreePair_StopGame, kNewNotify_ThreePair_ForceFinish, kNewNotify_ThreePair_Reconnect});
+    // Plays, draws, pairs, skips and turns free it only when they are the player's own (notification).
+    actionLock.setAnswerCodes({kNewNotify_ThreePair_StartGame, kNewNotify_ThreePair_Result,
+                               kNewNotify_ThreePair_StopGame, kNewNotify_ThreePair_ForceFinish,
+                               kNewNotify_ThreePair_Reconnect});
     addNotification();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_TLMNScene());
     LanguageHelper::getInstance()->loadTextImage_GameCatte();
@@ -441,6 +452,9 @@ NewGameBoardScene::DealPlan NewThreePairScene::dealPlan() {
     NewThreePairController* room = controller();
     const CardInfoObj* mine = room != nullptr ? room->getMyListCards() : nullptr;
     const int handSize = mine != nullptr ? static_cast<int>(mine->getListCards().size()) : 0;
+    if (static_cast<int>(dealableIds(mine).size()) < handSize) {
+        engine::Log::write("NewThreePairScene: the own hand lists ids that are no card; the deal skips them");
+    }
     DealPlan plan;
     plan.cards = kSeats * handSize;
     plan.seats = kSeats;
@@ -476,12 +490,11 @@ void NewThreePairScene::callbackCardMove(engine::Node* node) {
     card->removeFromParentAndCleanup(false);
     NewThreePairController* room = controller();
     const CardInfoObj* mine = room != nullptr ? room->getMyListCards() : nullptr;
-    const engine::RefVector<engine::BoxedInt> ids =
-        mine != nullptr ? mine->getListCards() : engine::RefVector<engine::BoxedInt>();
+    const std::vector<int> ids = dealableIds(mine);
     const size_t next = static_cast<size_t>(countSubCard);
-    if (next < ids.size() && ids.at(next)->getValue() != Card::kNoCard) {
-        cardset->addCard(card, true);
-        card->setID(ids.at(next)->getValue(), kTypeCardPlay_AceHigh);
+    // A card the full hand refuses is not dealt: counted, it would be lost.
+    if (next < ids.size() && ids[next] != Card::kNoCard && cardset->takeCard(card, true)) {
+        card->setID(ids[next], kTypeCardPlay_AceHigh);
         card->setBack(false);
         ++countSubCard;
         if (static_cast<size_t>(countSubCard) == ids.size()) isSubCardDone = true;
@@ -495,6 +508,7 @@ void NewThreePairScene::callbackCardRemove(engine::Node* card) { card->removeFro
 
 void NewThreePairScene::notification(int code, engine::Ref* payload) {
     NewGameBoardScene::notification(code, payload);
+    endActionOnOwnAnswer(code, payload);
     auto* boxed = dynamic_cast<engine::BoxedInt*>(payload);
     switch (code) {
         case kNewNotify_GameBoard_UpdateUser:
@@ -550,6 +564,34 @@ void NewThreePairScene::notification(int code, engine::Ref* payload) {
             break;
         case kNewNotify_ThreePair_Reconnect:
             receiveDrawCardReconnect(payload);
+            break;
+        default:
+            break;
+    }
+}
+
+void NewThreePairScene::endActionOnOwnAnswer(int code, engine::Ref* payload) {
+    switch (code) {
+        case kNewNotify_ThreePair_Turn:
+        case kNewNotify_ThreePair_FirstTurn:
+            if (auto* seat = dynamic_cast<engine::BoxedInt*>(payload)) endActionIfOwnSeat(seat->getValue(), code);
+            break;
+        case kNewNotify_ThreePair_MoveCard:
+        case kNewNotify_ThreePair_GetCard: {
+            auto* move = dynamic_cast<ThreePairMoveObj*>(payload);
+            if (move != nullptr && move->getCardInfoObj() != nullptr) {
+                endActionIfOwn(move->getCardInfoObj()->getUserID(), code);
+            }
+            break;
+        }
+        case kNewNotify_ThreePair_GetAndMakePairCard:
+            if (auto* pair = dynamic_cast<ThreePairMakePairObj*>(payload)) endActionIfOwn(pair->getUserID(), code);
+            break;
+        case kNewNotify_ThreePair_Skip:
+            if (auto* skip = dynamic_cast<ThreePairSkipObj*>(payload)) endActionIfOwn(skip->getUserID(), code);
+            break;
+        case kNewNotify_ThreePair_NextTurn:
+            if (auto* next = dynamic_cast<ThreePairNextTurnObj*>(payload)) endActionIfOwn(next->getUserID(), code);
             break;
         default:
             break;
@@ -868,12 +910,7 @@ void NewThreePairScene::rebuildOwnHand(engine::Ref* payload) {
     if (mine == nullptr) return;
     int count = 0;
     for (const engine::BoxedInt* id : mine->getListCards()) {
-        if (id->getValue() == Card::kNoCard) continue;
-        Card* card = Card::create();
-        cardset->addCard(card, false);
-        card->setID(id->getValue(), kTypeCardPlay_AceHigh);
-        card->setBack(false);
-        ++count;
+        if (id->getValue() != Card::kNoCard && cardset->addFaceUpCard(id->getValue())) ++count;
     }
     centreOwnHand(count);
 }

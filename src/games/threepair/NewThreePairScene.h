@@ -132,6 +132,8 @@ private:
     void showCaption(int seat, int seconds, const char* frame, const char* doneLog);
     void emptyHolders();
     void hideTurnBar();
+    // The answers and turns that free the player's own play or draw.
+    void endActionOnOwnAnswer(int code, engine::Ref* payload);
     void onPlayed(engine::Ref* payload);
     void onDrawn(engine::Ref* payload);
     void onNextTurn(engine::Ref* payload);

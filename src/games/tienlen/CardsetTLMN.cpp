@@ -101,7 +101,11 @@ void CardsetTLMN::moveToSlot(Card* card, int slot) {
 }
 
 void CardsetTLMN::addCard(Card* card) {
-    if (card == nullptr || countCard >= maxCard) return;
+    if (card == nullptr) return;
+    if (countCard >= maxCard) {
+        engine::Log::format("CardsetTLMN::addCard: the hand is full; card %d not taken", card->getID());
+        return;
+    }
     ++countCard;
     const int slot = countCard - 1;
     addChild(card, slot, slot);
@@ -458,6 +462,14 @@ void CardsetTLMN::playCard(const std::vector<int>& ids, engine::RefVector<Card>&
         return;
     }
     takePlayedCards(ids, moved, true, true);
+}
+
+bool CardsetTLMN::holdsAnyOf(const std::vector<int>& ids) const {
+    for (int slot = 0; slot < countCard; ++slot) {
+        const Card* card = getCardAt(slot);
+        if (card != nullptr && std::find(ids.begin(), ids.end(), card->getID()) != ids.end()) return true;
+    }
+    return false;
 }
 
 void CardsetTLMN::takePlayedCards(const std::vector<int>& ids, engine::RefVector<Card>& moved, bool toBoard,

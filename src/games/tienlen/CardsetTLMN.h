@@ -43,6 +43,8 @@ public:
     void playCard(const std::vector<int>& ids, engine::RefVector<Card>& moved);
     // Another move has reached the board: a play still waiting for its gesture no longer goes there.
     void boardReplaced() { pendingPlayOnBoard = false; }
+    // Whether any of those cards is still in the hand.
+    bool holdsAnyOf(const std::vector<int>& ids) const;
 
     int countLeft(int index) const;
     int countRight(int index) const;

@@ -88,8 +88,8 @@ engine::Scene* NewGameTienLenScene::scene() {
 NewGameTienLenScene::NewGameTienLenScene() {
     const int seats = roomController->getMaxPlayer();
     maxPlayers = seats > 0 ? seats : roomController->getNumberPlayer();
-    actionLock.setAnswerCodes({kNewNotify_TienLen_MoveCard, kNewNotify_TienLen_Skip, kNewNotify_TienLen_Turn,
-                               kNewNotify_TienLen_StartGame, kNewNotify_TienLen_StopGame, kNewNotify_TienLen_Finish,
+    // A move, a skip and a turn free it only when they are the player's own (notification).
+    actionLock.setAnswerCodes({kNewNotify_TienLen_StartGame, kNewNotify_TienLen_StopGame, kNewNotify_TienLen_Finish,
                                kNewNotify_TienLen_Reconnect});
     addNotification();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_TLMNScene());
@@ -181,6 +181,7 @@ void NewGameTienLenScene::eventNextTLMN() {
 
 void NewGameTienLenScene::notification(int code, engine::Ref* payload) {
     NewGameBoardScene::notification(code, payload);
+    endActionOnOwnAnswer(code, payload);
     switch (code) {
         case kNewNotify_TienLen_StartGame:
             gameStart();
@@ -191,6 +192,10 @@ void NewGameTienLenScene::notification(int code, engine::Ref* payload) {
             receiveTurn(payload);
             break;
         case kNewNotify_TienLen_MoveCard:
+            if (isRepeatedOwnMove(payload)) {
+                engine::Log::write("NewGameTienLenScene: the own move's answer again; the board keeps it");
+                break;
+            }
             board->removeAllChildren();
             cardset->boardReplaced();
             receivePlayCard(payload);
@@ -216,6 +221,26 @@ void NewGameTienLenScene::notification(int code, engine::Ref* payload) {
         default:
             break;
     }
+}
+
+void NewGameTienLenScene::endActionOnOwnAnswer(int code, engine::Ref* payload) {
+    if (code == kNewNotify_TienLen_Turn) {
+        if (auto* seat = dynamic_cast<engine::BoxedInt*>(payload)) endActionIfOwnSeat(seat->getValue(), code);
+    } else if (code == kNewNotify_TienLen_MoveCard) {
+        auto* move = dynamic_cast<TLMoveObj*>(payload);
+        if (move != nullptr && move->getCardInfoObj() != nullptr)
+            endActionIfOwn(move->getCardInfoObj()->getUserID(), code);
+    } else if (code == kNewNotify_TienLen_Skip) {
+        if (auto* skip = dynamic_cast<TLSkipObj*>(payload)) endActionIfOwn(skip->getUserIDSkip(), code);
+    }
+}
+
+bool NewGameTienLenScene::isRepeatedOwnMove(engine::Ref* payload) const {
+    auto* move = dynamic_cast<TLMoveObj*>(payload);
+    if (move == nullptr || move->getCardInfoObj() == nullptr) return false;
+    const std::vector<int> ids = idsOf(move->getCardInfoObj());
+    return roomController->getSeatWithID(move->getCardInfoObj()->getUserID()) == 0 && !ids.empty() &&
+           !cardset->holdsAnyOf(ids);
 }
 
 void NewGameTienLenScene::delay_showPunish(float /*dt*/) {
@@ -269,14 +294,27 @@ void NewGameTienLenScene::callbackCardMove(engine::Node* node) {
     card->retain();
     card->removeFromParentAndCleanup(true);
     const std::vector<int> ids = idsOf(roomController->getMyListCards());
+    skipRefusedIds(ids);
     if (dealtCount < kCards && static_cast<size_t>(dealtCount) < ids.size()) {
         cardset->addCard(card);
         card->setID(ids[static_cast<size_t>(dealtCount)], kTypeCardPlay_TwoHigh);
         card->setBack(false);
         ++dealtCount;
+        // A refused last id ends the deal with this card.
+        skipRefusedIds(ids);
         if (dealtCount == kCards) readyToAct();
     }
     card->release();
+}
+
+// An id no card has would become a blank card that can never be played: the deal passes over it.
+void NewGameTienLenScene::skipRefusedIds(const std::vector<int>& ids) {
+    while (dealtCount < kCards && static_cast<size_t>(dealtCount) < ids.size() &&
+           !Card::isCardId(ids[static_cast<size_t>(dealtCount)])) {
+        engine::Log::format("NewGameTienLenScene: dealt card id %d is no card; skipped",
+                            ids[static_cast<size_t>(dealtCount)]);
+        ++dealtCount;
+    }
 }
 
 void NewGameTienLenScene::receiveTurn(engine::Ref* payload) {
@@ -499,14 +537,18 @@ void NewGameTienLenScene::receiveDrawCardReconnect(engine::Ref* payload) {
     if (reload->getUserIdInTurn() == me->getUserID()) setActionButtonsVisible(true);
     if (roomController->getStatusGame() == NewGameCoreController::kStatusPlaying) myPanel->visible(false);
     cardset->reset();
-    const std::vector<int> ids = idsOf(reload->getCards());
-    for (int id : ids) {
+    for (int id : idsOf(reload->getCards())) {
+        if (!Card::isCardId(id)) {
+            engine::Log::format("NewGameTienLenScene: reloaded card id %d is no card; skipped", id);
+            continue;
+        }
         Card* card = Card::create(id, kTypeCardPlay_TwoHigh);
         card->setBack(false);
         cardset->addCard(card);
     }
     const float window = engine::Director::getInstance()->getWinSize().width;
-    const float width = static_cast<float>(ids.size() + 1) * std::floor(window / 14);
+    // As wide as the cards the hand took: a card beyond its thirteen is refused.
+    const float width = static_cast<float>(cardset->getCountCard() + 1) * std::floor(window / 14);
     cardset->setContentSize(engine::Size(width + 100, cardset->getContentSize().height));
     cardset->setPosition(engine::Vec2((window - width) / 2, 70));
     std::vector<int> onBoard;

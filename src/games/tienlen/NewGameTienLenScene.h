@@ -65,9 +65,15 @@ private:
     void createCardsetTLMN();
     void createButtonTLMN();
     DealPlan dealPlan() const;
+    // Moves the deal past the own ids at its position that no card has (logged).
+    void skipRefusedIds(const std::vector<int>& ids);
     engine::ui::ControlButton* makeTLButton(const char* normal, const char* pressed, const char* captionKey, int tag);
     // The second of the two events (the deal done, the own turn) shows Play and Skip.
     void readyToAct();
+    // The answers and turns that free the player's own play or skip.
+    void endActionOnOwnAnswer(int code, engine::Ref* payload);
+    // A repeat of the own move's answer: its cards have left the hand already.
+    bool isRepeatedOwnMove(engine::Ref* payload) const;
     void setActionButtonsVisible(bool visible);
     void check2(const std::vector<int>& ids);
     void showCardAtCenter(const std::vector<int>& ids);

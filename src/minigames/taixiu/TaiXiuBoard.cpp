@@ -9,6 +9,7 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
+#include "Utils/WireList.h"
 #include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
@@ -537,6 +538,8 @@ void TaiXiuBoard::addChatContent(const std::string& user, const std::string& mes
     line->formatText();
     line->setContentSize(engine::Size(line->getContentSize().width, line->getTextSize().height));
     chatListView->pushBackCustomItem(line);
+    // The box keeps a tail of lines, so a long-lived room does not grow it without end.
+    if (chatListView->getItems().size() > static_cast<size_t>(WireList::kChatLines)) chatListView->removeItem(0);
     chatListView->jumpToBottom();
 }
 

@@ -1,5 +1,6 @@
 #include "Controller/NewGameCoreController/NewGameCaoController/CaoReloadObj.h"
 
+#include "Utils/WireList.h"
 #include "cao.pb.h"
 #include "engine/Log.h"
 
@@ -28,8 +29,9 @@ void CaoReloadObj::parse(google::protobuf::Message* message) {
         return;
     }
     setTimeOutRemaining(reload->timeoutremaining());
-    for (CardInfo& info : *reload->mutable_lstinfo()) {
-        CardInfoObj* record = CardInfoObj::create(&info);
+    const int kept = WireList::kept(reload->lstinfo_size(), WireList::kRoomPeople, "CaoReloadObj: hands");
+    for (int i = 0; i < kept; ++i) {
+        CardInfoObj* record = CardInfoObj::create(reload->mutable_lstinfo(i));
         listCardInfo_.pushBack(record);
         record->release();
     }

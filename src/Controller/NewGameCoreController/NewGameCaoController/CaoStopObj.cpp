@@ -1,5 +1,6 @@
 #include "Controller/NewGameCoreController/NewGameCaoController/CaoStopObj.h"
 
+#include "Utils/WireList.h"
 #include "cao.pb.h"
 #include "engine/Log.h"
 
@@ -34,13 +35,15 @@ void CaoStopObj::parse(google::protobuf::Message* message) {
         engine::Log::write("CaoStopObj::parse: not a CaoStopMessage, left empty");
         return;
     }
-    for (CardInfo& info : *stop->mutable_cards()) {
-        CardInfoObj* record = CardInfoObj::create(&info);
+    const int hands = WireList::kept(stop->cards_size(), WireList::kRoomPeople, "CaoStopObj: hands");
+    for (int i = 0; i < hands; ++i) {
+        CardInfoObj* record = CardInfoObj::create(stop->mutable_cards(i));
         listCardInfo_.pushBack(record);
         record->release();
     }
-    for (CaoResultInfo& info : *stop->mutable_info()) {
-        CaoResultObj* result = CaoResultObj::create(&info);
+    const int results = WireList::kept(stop->info_size(), WireList::kRoomPeople, "CaoStopObj: results");
+    for (int i = 0; i < results; ++i) {
+        CaoResultObj* result = CaoResultObj::create(stop->mutable_info(i));
         listCaoResultObj_.pushBack(result);
         result->release();
     }

@@ -208,7 +208,15 @@ void NewTienLenController::updateSeatDisplay() {
     engine::Log::write("NewTienLenController::updateSeatDisplay");
     if (getNumberPlayer() == 2) {
         PlayerInfoObj* me = getMyPlayerInfoObj();
-        for (PlayerInfoObj* player : getListPlayers()) player->setSeatDisplay(player == me ? 0 : 1);
+        for (PlayerInfoObj* player : getListPlayers()) {
+            // Positions are one per player, so only one other player sits on a table of two.
+            const bool onTable = player->getPosition() == 0 || player->getPosition() == 1;
+            player->setSeatDisplay(player == me ? 0 : (onTable ? 1 : PlayerInfoObj::kNoSeat));
+            if (player != me && !onTable) {
+                engine::Log::format("NewTienLenController: player %d at position %d has no seat", player->getUserID(),
+                                    player->getPosition());
+            }
+        }
         return;
     }
     placeSeats(kSeatTable);
