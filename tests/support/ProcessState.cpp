@@ -92,6 +92,7 @@ void ProcessState::dropSingletons() {
 }
 
 void ProcessState::emptyEngine() {
+    // Again: what the singletons' destructors scheduled or autoreleased goes too.
     engine::Director::getInstance()->end();
     engine::EventDispatcher::getInstance()->removeAllEventListeners();
     AnimatedCoin::clearAll();
