@@ -11,6 +11,11 @@ Messaging& Messaging::shared() {
     return messaging;
 }
 
+void Messaging::reset() {
+    listener_.store(nullptr);
+    initializations_.store(0);
+}
+
 void Messaging::initialize(const App&, MessagingListener* listener) {
     listener_.store(listener);
     ++initializations_;

@@ -25,6 +25,8 @@ public:
     // Calls the listener on a new thread and waits until it has returned; false without a listener.
     bool deliverToken(const std::string& token);
     bool deliverMessage(const PushMessage& message);
+    // For tests: forgets the listener and the initializations, as in a new process.
+    void reset();
 
 private:
     std::atomic<MessagingListener*> listener_{nullptr};

@@ -54,9 +54,17 @@ std::string MessageLog::cutToCharacters(const std::string& text, size_t count) {
     return text;
 }
 
+MessageLog* MessageLog::s_instance = nullptr;
+
 MessageLog* MessageLog::getInstance() {
-    static MessageLog* instance = new MessageLog();
-    return instance;
+    if (s_instance == nullptr) s_instance = new MessageLog();
+    return s_instance;
+}
+
+void MessageLog::destroyInstance() {
+    MessageLog* instance = s_instance;
+    s_instance = nullptr;
+    delete instance;
 }
 
 MessageLog::MessageLog() {

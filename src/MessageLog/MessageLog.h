@@ -33,6 +33,9 @@ public:
     static constexpr const char* kEventBackground = "Event_App_Go_To_Background";
 
     static MessageLog* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
     // The first `count` characters (code points) of a UTF-8 text.
     static std::string cutToCharacters(const std::string& text, size_t count);
 
@@ -53,4 +56,5 @@ private:
 
     std::vector<std::string> lines_;
     bool sent_ = false;
+    static MessageLog* s_instance;
 };

@@ -7,9 +7,17 @@ namespace {
 constexpr int kFullPercent = 100;
 }
 
+Configure* Configure::s_instance = nullptr;
+
 Configure* Configure::shareInstance() {
-    static Configure* instance = new Configure();
-    return instance;
+    if (s_instance == nullptr) s_instance = new Configure();
+    return s_instance;
+}
+
+void Configure::destroyInstance() {
+    Configure* instance = s_instance;
+    s_instance = nullptr;
+    delete instance;
 }
 
 Configure::Configure() {

@@ -12,6 +12,9 @@ public:
     static constexpr const char* kEffectPercentKey = "Percent_Sound_Music";
 
     static Configure* shareInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next shareInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     virtual bool getSound() const { return sound_; }
     // On: effects volume := effect percent / 100, then music volume := music percent / 100.
@@ -30,4 +33,5 @@ private:
     bool sound_ = true;
     float volume_ = 1.0f;
     bool vibrate_ = true;
+    static Configure* s_instance;
 };

@@ -35,13 +35,19 @@ void removeSheet(const char* file) { engine::SpriteFrameCache::getInstance()->re
 
 }  // namespace
 
+LanguageHelper* LanguageHelper::s_instance = nullptr;
+
 LanguageHelper* LanguageHelper::getInstance() {
-    static LanguageHelper* instance = [] {
-        auto* helper = new LanguageHelper();
-        helper->initLanguageHelper();
-        return helper;
-    }();
-    return instance;
+    if (s_instance == nullptr) {
+        s_instance = new LanguageHelper();
+        s_instance->initLanguageHelper();
+    }
+    return s_instance;
+}
+
+void LanguageHelper::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
 }
 
 bool LanguageHelper::initLanguageHelper() {

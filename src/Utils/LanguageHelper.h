@@ -26,6 +26,9 @@ public:
 
     // The first call loads the table of the stored index.
     static LanguageHelper* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     bool initLanguageHelper();
     // Replaces the held table by the file of the current index ("languages/localizedStrings_xx.plist").
@@ -76,6 +79,7 @@ public:
 
 private:
     LanguageHelper() = default;
+    static LanguageHelper* s_instance;
     // The language dictionary of the current language's code, or null.
     const engine::ValueMap* currentDictionary() const;
     // One of three texts by the current index.

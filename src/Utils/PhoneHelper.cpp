@@ -88,6 +88,14 @@ PhoneHelper* PhoneHelper::sharedInstace() {
     return instance;
 }
 
+void PhoneHelper::destroyInstance() {
+    PhoneHelper* helper = instance;
+    instance = nullptr;
+    if (helper == nullptr) return;
+    host::MessageChannel::shared().removeTarget(helper);
+    helper->release();
+}
+
 PhoneHelper::PhoneHelper() = default;
 
 void PhoneHelper::registerSelectors() {

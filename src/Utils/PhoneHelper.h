@@ -26,6 +26,9 @@ public:
 
     // Made on first use and never freed.
     static PhoneHelper* sharedInstace();
+    // Drops the instance, which the program keeps for its whole run, so the next sharedInstace makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     void setLoginNativeDelegate(loginNativeDelegate* delegate) { loginDelegate_ = delegate; }
     loginNativeDelegate* getLoginNativeDelegate() const { return loginDelegate_; }

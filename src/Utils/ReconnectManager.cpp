@@ -2,9 +2,17 @@
 
 #include "engine/WallClock.h"
 
+ReconnectManager* ReconnectManager::s_instance = nullptr;
+
 ReconnectManager* ReconnectManager::gI() {
-    static ReconnectManager* instance = new ReconnectManager();
-    return instance;
+    if (s_instance == nullptr) s_instance = new ReconnectManager();
+    return s_instance;
+}
+
+void ReconnectManager::destroyInstance() {
+    ReconnectManager* instance = s_instance;
+    s_instance = nullptr;
+    delete instance;
 }
 
 void ReconnectManager::cacheTimeAppInActive() { timeAppInActive_ = engine::WallClock::localTime(); }

@@ -13,6 +13,9 @@ public:
     static constexpr int kGameBoardScene = 8;
 
     static ReconnectManager* gI();
+    // Drops the instance, which the program keeps for its whole run, so the next gI makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     void setReconnected(bool reconnected) { reconnected_ = reconnected; }
     bool isReconnected() const { return reconnected_; }
@@ -42,4 +45,5 @@ private:
     std::tm timeAppActive_{};
     bool reconnected_ = false;
     bool appInActive_ = false;
+    static ReconnectManager* s_instance;
 };

@@ -111,9 +111,16 @@ engine::Sprite* captionSprite(const char* frame, bool sparkles) {
 
 float Utility::heightRatio_ = 0.0f;
 
+Utility* Utility::s_instance = nullptr;
+
 Utility* Utility::sharedUtility() {
-    static Utility* instance = new Utility();
-    return instance;
+    if (s_instance == nullptr) s_instance = new Utility();
+    return s_instance;
+}
+
+void Utility::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
 }
 
 void Utility::setIP(const std::string& host) { ip_ = host; }

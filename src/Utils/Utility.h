@@ -22,6 +22,9 @@ class ControlButton;
 class Utility {
 public:
     static Utility* sharedUtility();
+    // Drops the instance, which the program keeps for its whole run, so the next sharedUtility makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     // The server address the log-in screen shows; nothing reads it back.
     virtual void setIP(const std::string& host);
@@ -132,6 +135,7 @@ private:
 
     Utility() = default;
     virtual ~Utility() = default;
+    static Utility* s_instance;
 
     [[maybe_unused]] std::string ip_;  // stored for the log-in screen, read by nothing
     bool effectUserWin_ = false;

@@ -13,14 +13,21 @@ std::string frameName(int n, int k) { return "emoticon" + std::to_string(n) + "_
 
 }  // namespace
 
+Emoticon* Emoticon::s_instance = nullptr;
+
 Emoticon* Emoticon::shareInstance() {
-    static Emoticon* shared = [] {
-        auto* instance = new Emoticon();
-        instance->init();
-        for (int i = 0; i < kCount; ++i) instance->fillEntry(i);
-        return instance;
-    }();
-    return shared;
+    if (s_instance == nullptr) {
+        s_instance = new Emoticon();
+        s_instance->init();
+        for (int i = 0; i < kCount; ++i) s_instance->fillEntry(i);
+    }
+    return s_instance;
+}
+
+void Emoticon::destroyInstance() {
+    Emoticon* instance = s_instance;
+    s_instance = nullptr;
+    if (instance != nullptr) instance->release();
 }
 
 void Emoticon::fillEntry(int index) {

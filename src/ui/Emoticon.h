@@ -25,6 +25,9 @@ public:
     static constexpr float kFrameSeconds = 0.15f;
 
     static Emoticon* shareInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next shareInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
     // The first frame of emoticon n; null when n is out of range or its frame is not loaded.
     static Emoticon* create(EmoType n);
     // One pass (1.2 s) of the frames of table entry `index` (0 to 71: emoticon index + 1); null when
@@ -40,4 +43,5 @@ private:
     void fillEntry(int index);
 
     std::array<engine::RefVector<engine::SpriteFrame>, kCount> frames_;
+    static Emoticon* s_instance;
 };

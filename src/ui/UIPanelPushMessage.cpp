@@ -27,9 +27,19 @@ constexpr int kCloseZOrder = 100;
 
 UIPanelPushMessage::~UIPanelPushMessage() { engine::TextureCache::getInstance()->removeTextureForKey(kCloseImage); }
 
+UIPanelPushMessage* UIPanelPushMessage::s_instance = nullptr;
+
 UIPanelPushMessage* UIPanelPushMessage::shareInstance() {
-    static UIPanelPushMessage* shared = new UIPanelPushMessage();
-    return shared;
+    if (s_instance == nullptr) s_instance = new UIPanelPushMessage();
+    return s_instance;
+}
+
+void UIPanelPushMessage::destroyInstance() {
+    UIPanelPushMessage* instance = s_instance;
+    s_instance = nullptr;
+    if (instance == nullptr) return;
+    instance->removeFromParent();
+    instance->release();
 }
 
 Vec2 UIPanelPushMessage::hiddenPosition() const {

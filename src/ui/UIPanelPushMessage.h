@@ -29,6 +29,9 @@ public:
     ~UIPanelPushMessage() override;
     // Constructed on first use and never initialised by this class.
     static UIPanelPushMessage* shareInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next shareInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     bool init() override;
     void setContent(const std::string& text);
@@ -47,4 +50,5 @@ private:
     engine::Sprite* background_ = nullptr;
     UILabelRun* marquee_ = nullptr;
     engine::ui::ControlButton* closeButton_ = nullptr;
+    static UIPanelPushMessage* s_instance;
 };

@@ -59,15 +59,17 @@ protected:
         addTouchCatcher();
         screen = ProbeScreen::create();
         scene->addChild(screen);
+        shown = screen;
         director()->runWithScene(scene);
         social::FacebookPlugin::shared().clearCalls();
     }
 
-    // Puts the screen of the test in place of the default one (same scene).
+    // Puts the screen of the test in place of the one shown (the default one first; same scene).
     template <class Screen>
     Screen* replaceScreen(Screen* replacement) {
-        screen->removeFromParent();
+        shown->removeFromParent();
         scene->addChild(replacement);
+        shown = replacement;
         return replacement;
     }
 
@@ -153,6 +155,9 @@ protected:
     int touchesBeneath = 0;
 
 private:
+    // The screen in the scene now: the probe until replaceScreen puts another in its place.
+    engine::Node* shown = nullptr;
+
     static void frame(const std::string& name, float width, float height) {
         engine::SpriteFrameCache::getInstance()->registerFrame(name, engine::Size(width, height));
     }

@@ -353,3 +353,11 @@ TEST_F(ScreenBaseTest, AToastTakesTheScreensOwnServerMessageRoad) {
 }
 
 }  // namespace
+
+TEST_F(ScreenBaseTest, ASecondReplacementTakesThePlaceOfTheFirst) {
+    ProbeScreen* first = replaceScreen(ProbeScreen::create());
+    ProbeScreen* second = replaceScreen(ProbeScreen::create());
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(second->getParent(), scene);
+    EXPECT_EQ(engine::NodeQuery::findAllByType<ProbeScreen>(scene), std::vector<ProbeScreen*>{second});
+}

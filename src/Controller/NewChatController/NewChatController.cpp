@@ -19,9 +19,17 @@ void post(NewChatController* controller, int code, google::protobuf::Message* pa
 
 }  // namespace
 
+NewChatController* NewChatController::s_instance = nullptr;
+
 NewChatController* NewChatController::getInstance() {
-    static NewChatController* instance = new NewChatController();
-    return instance;
+    if (s_instance == nullptr) s_instance = new NewChatController();
+    return s_instance;
+}
+
+void NewChatController::destroyInstance() {
+    NewChatController* instance = s_instance;
+    s_instance = nullptr;
+    if (instance != nullptr) instance->release();
 }
 
 NewChatController::NewChatController() {

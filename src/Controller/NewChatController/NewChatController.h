@@ -14,6 +14,9 @@ public:
     static constexpr int kTaiXiuModuleId = 19;
 
     static NewChatController* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     void onConnectionFail() override;
     void onDisconnected() override;
@@ -31,4 +34,5 @@ public:
 private:
     NewChatController();
     ~NewChatController() override;
+    static NewChatController* s_instance;
 };

@@ -8,9 +8,17 @@
 #include "engine/Log.h"
 #include "event.pb.h"
 
+NewEventController* NewEventController::s_instance = nullptr;
+
 NewEventController* NewEventController::getInstance() {
-    static NewEventController* instance = new NewEventController();
-    return instance;
+    if (s_instance == nullptr) s_instance = new NewEventController();
+    return s_instance;
+}
+
+void NewEventController::destroyInstance() {
+    NewEventController* instance = s_instance;
+    s_instance = nullptr;
+    if (instance != nullptr) instance->release();
 }
 
 NewEventController::NewEventController() { RegisterListener(); }

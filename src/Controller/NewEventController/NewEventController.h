@@ -11,6 +11,9 @@ class GetEventObj;
 class NewEventController : public MessageHandler, public Controller {
 public:
     static NewEventController* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     void onConnectOK() override;
     void onConnectionFail() override;
@@ -35,4 +38,5 @@ private:
     ~NewEventController() override;
 
     GetEventObj* events_ = nullptr;
+    static NewEventController* s_instance;
 };

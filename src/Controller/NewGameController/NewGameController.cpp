@@ -39,9 +39,17 @@ FreeCoinTab tabAt(int position) {
 
 }  // namespace
 
+NewGameController* NewGameController::s_instance = nullptr;
+
 NewGameController* NewGameController::getInstance() {
-    static NewGameController* instance = new NewGameController();
-    return instance;
+    if (s_instance == nullptr) s_instance = new NewGameController();
+    return s_instance;
+}
+
+void NewGameController::destroyInstance() {
+    NewGameController* instance = s_instance;
+    s_instance = nullptr;
+    if (instance != nullptr) instance->release();
 }
 
 NewGameController::NewGameController() { RegisterListener(); }

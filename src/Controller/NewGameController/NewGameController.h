@@ -23,6 +23,9 @@ public:
 
     // Made on first use; registers itself for message delivery.
     static NewGameController* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     void onConnectOK() override;
     void onConnectionFail() override;
@@ -63,4 +66,5 @@ private:
     engine::RefVector<TabFreeCoinModel> listTabs_;
     // Freed by the GIFT_CODE answer, which posts nothing.
     ActionLock giftCodeLock_{{}, kGiftCodeAnswerSeconds};
+    static NewGameController* s_instance;
 };

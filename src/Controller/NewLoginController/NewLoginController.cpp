@@ -45,9 +45,17 @@ std::optional<AccountType> storedAccountType(const engine::Settings& settings) {
 
 }  // namespace
 
+NewLoginController* NewLoginController::s_instance = nullptr;
+
 NewLoginController* NewLoginController::getInstance() {
-    static NewLoginController* instance = new NewLoginController();
-    return instance;
+    if (s_instance == nullptr) s_instance = new NewLoginController();
+    return s_instance;
+}
+
+void NewLoginController::destroyInstance() {
+    NewLoginController* instance = s_instance;
+    s_instance = nullptr;
+    if (instance != nullptr) instance->release();
 }
 
 NewLoginController::NewLoginController() {

@@ -36,6 +36,9 @@ public:
     // Made on first use (on the engine's thread); never destroyed. It does not register itself for
     // message delivery: GlobalService::ConnectServer does.
     static NewLoginController* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     void onConnectOK() override;
     void onConnectionFail() override;
@@ -140,4 +143,5 @@ private:
     bool isRegisterAccount_ = false;
     bool hasHostClientInfo_ = false;
     WaitingRequest waitingRequest_;
+    static NewLoginController* s_instance;
 };

@@ -18,6 +18,11 @@ NewMiniPokerController* NewMiniPokerController::getInstance() {
     return s_instance;
 }
 
+// The destructor clears s_instance.
+void NewMiniPokerController::destroyInstance() {
+    if (s_instance != nullptr) s_instance->release();
+}
+
 bool NewMiniPokerController::hasInstance() { return s_instance != nullptr; }
 
 NewMiniPokerController::NewMiniPokerController() {

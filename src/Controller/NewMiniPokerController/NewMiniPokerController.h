@@ -19,6 +19,9 @@ class MiniPokerResultObj;
 class NewMiniPokerController : public MessageHandler, public Controller {
 public:
     static NewMiniPokerController* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
     // True once getInstance has created the controller (it is appended to message delivery then).
     static bool hasInstance();
 

@@ -24,9 +24,17 @@ std::string clientVersion() { return NewLoginController::getInstance()->getClien
 
 }  // namespace
 
+NewPaymentController* NewPaymentController::s_instance = nullptr;
+
 NewPaymentController* NewPaymentController::getInstance() {
-    static NewPaymentController* instance = new NewPaymentController();
-    return instance;
+    if (s_instance == nullptr) s_instance = new NewPaymentController();
+    return s_instance;
+}
+
+void NewPaymentController::destroyInstance() {
+    NewPaymentController* instance = s_instance;
+    s_instance = nullptr;
+    if (instance != nullptr) instance->release();
 }
 
 NewPaymentController::NewPaymentController() {

@@ -28,6 +28,9 @@ class VerifyPurchaseResponseObj;
 class NewPaymentController : public MessageHandler, public Controller {
 public:
     static NewPaymentController* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     void onConnectOK() override;
     void onDisconnected() override;
@@ -91,4 +94,5 @@ private:
     std::optional<PendingReceipts::Buyer> lastPlayer_;
     // Oldest first: the answers carry no id, so they are matched by order.
     std::deque<AwaitedVerification> awaitedVerifications_;
+    static NewPaymentController* s_instance;
 };

@@ -96,9 +96,17 @@ bool carriesItsAnswer(const PlayerMessage& message) {
 
 }  // namespace
 
+NewPlayerController* NewPlayerController::s_instance = nullptr;
+
 NewPlayerController* NewPlayerController::getInstance() {
-    static NewPlayerController* instance = new NewPlayerController();
-    return instance;
+    if (s_instance == nullptr) s_instance = new NewPlayerController();
+    return s_instance;
+}
+
+void NewPlayerController::destroyInstance() {
+    NewPlayerController* instance = s_instance;
+    s_instance = nullptr;
+    if (instance != nullptr) instance->release();
 }
 
 NewPlayerController::NewPlayerController() {

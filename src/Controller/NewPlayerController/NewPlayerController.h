@@ -26,6 +26,9 @@ class TopPlayerObj;
 class NewPlayerController : public MessageHandler, public Controller {
 public:
     static NewPlayerController* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     void onConnectionFail() override;
     void onDisconnected() override;
@@ -124,4 +127,5 @@ private:
     engine::RefPtr<InviteGameObj> inviteGameObj_;
     engine::RefPtr<ActiveAccountObj> activeAccountObj_;
     engine::RefPtr<GameSettingObj> gameSettingObj_;
+    static NewPlayerController* s_instance;
 };

@@ -19,6 +19,11 @@ NewSlotMachineController* NewSlotMachineController::getInstance() {
     return s_instance;
 }
 
+// The destructor clears s_instance.
+void NewSlotMachineController::destroyInstance() {
+    if (s_instance != nullptr) s_instance->release();
+}
+
 NewSlotMachineController::NewSlotMachineController() {
     engine::Log::write("NewSlotMachineController::NewSlotMachineController");
     RegisterListener();

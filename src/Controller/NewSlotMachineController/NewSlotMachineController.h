@@ -19,6 +19,9 @@ class SlotMachineResultObj;
 class NewSlotMachineController : public MessageHandler, public Controller {
 public:
     static NewSlotMachineController* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     void onConnectionFail() override;
     void onDisconnected() override;

@@ -24,9 +24,17 @@ MiniGameData* roundData(MiniGameMessage* message) {
 
 }  // namespace
 
+NewTaiXiuController* NewTaiXiuController::s_instance = nullptr;
+
 NewTaiXiuController* NewTaiXiuController::getInstance() {
-    static NewTaiXiuController* instance = new NewTaiXiuController();
-    return instance;
+    if (s_instance == nullptr) s_instance = new NewTaiXiuController();
+    return s_instance;
+}
+
+void NewTaiXiuController::destroyInstance() {
+    NewTaiXiuController* instance = s_instance;
+    s_instance = nullptr;
+    if (instance != nullptr) instance->release();
 }
 
 NewTaiXiuController::NewTaiXiuController() {

@@ -15,6 +15,9 @@
 class NewTaiXiuController : public MessageHandler, public Controller {
 public:
     static NewTaiXiuController* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     void onConnectionFail() override;
     void onDisconnected() override;
@@ -56,4 +59,5 @@ private:
     engine::RefVector<TaiXiuChartObj> listChart_;
     // A detail request went out because an answer came without its data.
     bool askedAfterDrop_ = false;
+    static NewTaiXiuController* s_instance;
 };

@@ -10,10 +10,18 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 
+GlobalMessageHanlder* GlobalMessageHanlder::s_instance = nullptr;
+
 GlobalMessageHanlder* GlobalMessageHanlder::shareInstance() {
-    // Never destroyed; created on the engine's thread by the first controller that registers.
-    static GlobalMessageHanlder* instance = new GlobalMessageHanlder();
-    return instance;
+    // Created on the engine's thread by the first controller that registers.
+    if (s_instance == nullptr) s_instance = new GlobalMessageHanlder();
+    return s_instance;
+}
+
+void GlobalMessageHanlder::destroyInstance() {
+    GlobalMessageHanlder* instance = s_instance;
+    s_instance = nullptr;
+    if (instance != nullptr) instance->release();
 }
 
 GlobalMessageHanlder::GlobalMessageHanlder() {

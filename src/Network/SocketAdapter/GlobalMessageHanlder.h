@@ -24,6 +24,9 @@ public:
     enum ConnectionEvent { kConnectOK = 0, kConnectionFail = 1, kDisconnected = 2 };
 
     static GlobalMessageHanlder* shareInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next shareInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     void AddMessageListener(MessageDelegate* listener);
     // Removes every entry equal to the listener.
@@ -62,4 +65,5 @@ private:
     // Engine's thread only: what one pass has taken out of the queues (kept to reuse capacity).
     std::vector<std::unique_ptr<DravoMessage>> delivering_;
     std::vector<int> deliveringEvents_;
+    static GlobalMessageHanlder* s_instance;
 };

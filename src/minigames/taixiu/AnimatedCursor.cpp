@@ -36,6 +36,14 @@ AnimatedCursor* AnimatedCursor::getInstance() {
     return instance_;
 }
 
+void AnimatedCursor::destroyInstance() {
+    AnimatedCursor* instance = instance_;
+    instance_ = nullptr;
+    if (instance == nullptr) return;
+    instance->removeFromParent();
+    instance->release();
+}
+
 bool AnimatedCursor::init() {
     if (!engine::Node::init()) return false;
     screenSize = engine::Director::getInstance()->getWinSize();

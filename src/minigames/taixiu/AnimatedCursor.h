@@ -27,6 +27,9 @@ public:
 
     // Made on first use, with the Tài Xỉu window as its child; kept for the process.
     static AnimatedCursor* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     bool init() override;
     void onEnter() override;

@@ -8,13 +8,22 @@
 #include "minigames/taixiu/AnimatedCursor.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
 
+Clock* Clock::s_instance = nullptr;
+
 Clock* Clock::getInstance() {
-    static Clock* instance = [] {
-        Clock* clock = new Clock();
-        clock->init();
-        return clock;
-    }();
-    return instance;
+    if (s_instance == nullptr) {
+        s_instance = new Clock();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void Clock::destroyInstance() {
+    Clock* instance = s_instance;
+    s_instance = nullptr;
+    if (instance == nullptr) return;
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(instance);
+    instance->release();
 }
 
 bool Clock::init() {

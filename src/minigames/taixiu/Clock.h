@@ -14,6 +14,9 @@ public:
 
     // Made (and scheduled) on the first call; kept for the process.
     static Clock* getInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
 
     virtual bool init();
     void update(float dt);
@@ -28,4 +31,5 @@ private:
 
     float accumulated = 0.0f;
     AnimatedCursor* cursor = nullptr;
+    static Clock* s_instance;
 };

@@ -78,6 +78,8 @@ public:
 
     // Once per process: adds the sheets the board draws from.
     static void loadResource();
+    // The next loadResource loads the sheets again, e.g. in a test after the frame cache was emptied.
+    static void forgetLoadedResource() { isLoaded = false; }
     // Autoreleased; null when it cannot be made.
     static TaiXiuBoard* create();
 

@@ -106,6 +106,13 @@ TaiXiuDialog* TaiXiuDialog::createInstance() {
     return dialog;
 }
 
+// The destructor clears instance_.
+void TaiXiuDialog::destroyInstance() {
+    if (instance_ == nullptr) return;
+    instance_->removeFromParent();
+    instance_->release();
+}
+
 TaiXiuDialog::~TaiXiuDialog() {
     if (historyPanel != nullptr) historyPanel->release();
     if (focusParticle != nullptr) focusParticle->release();

@@ -73,6 +73,9 @@ public:
     static TaiXiuDialog* getInstance();
     // Made once by the floating button, which then holds it.
     static TaiXiuDialog* createInstance();
+    // Drops the instance, which the program keeps for its whole run, so the next createInstance makes a
+    // fresh one: each test starts as a new process would.
+    static void destroyInstance();
     static bool exists() { return instance_ != nullptr; }
 
     ~TaiXiuDialog() override;

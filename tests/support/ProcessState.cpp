@@ -1,0 +1,125 @@
+#include "support/ProcessState.h"
+
+#include "Controller/NewChatController/NewChatController.h"
+#include "Controller/NewEventController/NewEventController.h"
+#include "Controller/NewGameController/NewGameController.h"
+#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Controller/NewMiniPokerController/NewMiniPokerController.h"
+#include "Controller/NewPaymentController/NewPaymentController.h"
+#include "Controller/NewPlayerController/NewPlayerController.h"
+#include "Controller/NewSlotMachineController/NewSlotMachineController.h"
+#include "Controller/NewTaiXiuController/NewTaiXiuController.h"
+#include "MessageLog/MessageLog.h"
+#include "Network/SocketAdapter/GlobalMessageHanlder.h"
+#include "Network/SocketAdapter/NativeEntryPoints.h"
+#include "Network/SocketAdapter/NetworkController.h"
+#include "Utils/Configure.h"
+#include "Utils/LanguageHelper.h"
+#include "Utils/PhoneHelper.h"
+#include "Utils/ReconnectManager.h"
+#include "Utils/Utility.h"
+#include "ads/AdsHelper.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "firebase/Analytics.h"
+#include "firebase/Messaging.h"
+#include "host/HostLink.h"
+#include "host/MessageChannel.h"
+#include "host/ProtectedStore.h"
+#include "minigames/taixiu/AnimatedCoin.h"
+#include "minigames/taixiu/AnimatedCursor.h"
+#include "minigames/taixiu/Clock.h"
+#include "minigames/taixiu/TaiXiuBoard.h"
+#include "minigames/taixiu/TaiXiuDialog.h"
+#include "social/FacebookPlugin.h"
+#include "ui/Emoticon.h"
+#include "ui/UIPanelPushMessage.h"
+
+void ProcessState::reset() {
+    leaveScreens();
+    unplugHost();
+    logOut();
+    dropSingletons();
+    emptyEngine();
+}
+
+void ProcessState::leaveScreens() {
+    engine::Director* director = engine::Director::getInstance();
+    director->end();
+    director->startAnimation();
+    director->resume();
+}
+
+// The product's own log-out: the socket closes and every message listener is detached.
+void ProcessState::logOut() {
+    NewLoginController::getInstance()->reset();
+    NetworkController* network = NetworkController::sharedNetworkController();
+    network->setIsConnecting(false);
+    network->setNetworkDevice(true);
+}
+
+// The controllers go before the delivery they are registered with.
+void ProcessState::dropSingletons() {
+    NewGameCoreController::setInstance(nullptr);
+    NewMiniPokerController::destroyInstance();
+    NewSlotMachineController::destroyInstance();
+    NewChatController::destroyInstance();
+    NewEventController::destroyInstance();
+    NewGameController::destroyInstance();
+    NewLoginController::destroyInstance();
+    NewPaymentController::destroyInstance();
+    NewPlayerController::destroyInstance();
+    NewTaiXiuController::destroyInstance();
+    GlobalMessageHanlder::destroyInstance();
+    MessageLog::destroyInstance();
+    ReconnectManager::destroyInstance();
+    Configure::destroyInstance();
+    Clock::destroyInstance();
+    AnimatedCursor::destroyInstance();
+    TaiXiuDialog::destroyInstance();
+    Emoticon::destroyInstance();
+    Utility::destroyInstance();
+    UIPanelPushMessage::destroyInstance();
+    PhoneHelper::destroyInstance();
+    LanguageHelper::destroyInstance();
+}
+
+void ProcessState::emptyEngine() {
+    // Again: what the singletons' destructors scheduled or autoreleased goes too.
+    engine::Director::getInstance()->end();
+    engine::EventDispatcher::getInstance()->removeAllEventListeners();
+    AnimatedCoin::clearAll();
+    TaiXiuBoard::forgetLoadedResource();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->stopBackgroundMusic(true);
+    audio->stopAllEffects();
+    audio->setBackgroundMusicVolume(1.0f);
+    audio->setEffectsVolume(1.0f);
+    audio->clearRecord();
+    engine::Settings::getInstance()->setFilePath("");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot("");
+    files->setSearchPaths({});
+    files->setWritablePath("./");
+    engine::Log::resetOnce();
+}
+
+void ProcessState::unplugHost() {
+    NativeEntryPoints::uninstall();
+    host::HostLink::setBridge(nullptr);
+    host::MessageChannel::shared() = host::MessageChannel();
+    host::ProtectedStore::shared().setPath("");
+    social::FacebookPlugin::shared() = social::FacebookPlugin();
+    firebase::Analytics::shared() = firebase::Analytics();
+    firebase::Messaging::shared().reset();
+    ads::AdsHelper::shared() = ads::AdsHelper();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// Everything the client and the engine keep for the whole process, put back between two tests so
+// that each starts as a fresh process would. The screens leave first (their exit hooks still reach
+// the controllers); the host, the stores and the platform stand-ins are unplugged, so the log-out
+// that follows writes nowhere; then the controllers and helpers go, to be made again on their next
+// use, and the engine's caches are emptied.
+class ProcessState {
+public:
+    static void reset();
+
+private:
+    static void leaveScreens();
+    static void unplugHost();
+    static void logOut();
+    static void dropSingletons();
+    static void emptyEngine();
+};
