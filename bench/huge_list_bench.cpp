@@ -135,21 +135,7 @@ void measure(benchmark::State& state, const ListCase& listCase) {
     state.counters["leave_ms"] = benchmark::Counter(leaving, benchmark::Counter::kAvgIterations);
 }
 
-std::string roomList() {
-    TLMessage message;
-    message.set_command(TL_COMMON);
-    message.set_roomid(-1);
-    CommonMessage* common = message.mutable_commonmsg();
-    common->set_command(GET_LIST_ROOM);
-    GetListRoomMessage* rooms = common->mutable_getlistroom();
-    rooms->set_roomtype(FREE_MONEY);
-    for (int i = 0; i < kEntries; ++i) {
-        rooms->add_listbetvalue(100 * (i + 1));
-        rooms->add_listtotalroom(i % 50);
-        rooms->add_listuserinroom(i % 200);
-    }
-    return ServerMessages::envelope(TL_CMD, message);
-}
+std::string roomList() { return ServerMessages::envelope(TL_CMD, ServerMessages::roomList(FREE_MONEY, kEntries, 100)); }
 
 std::string ranking() {
     PlayerMessage answer;

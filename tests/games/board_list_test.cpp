@@ -17,6 +17,7 @@
 #include "games/UILayoutRoomRow.h"
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/SceneTestBed.h"
+#include "support/ServerMessages.h"
 #include "support/TestGameController.h"
 #include "system.pb.h"
 #include "tl.pb.h"
@@ -46,19 +47,7 @@ protected:
     ~BoardListTest() override { NewGameCoreController::setInstance(nullptr); }
 
     void receiveRoomList(MoneyType type, int bets) {
-        TLMessage message;
-        message.set_command(TL_COMMON);
-        message.set_roomid(-1);
-        CommonMessage* common = message.mutable_commonmsg();
-        common->set_command(GET_LIST_ROOM);
-        GetListRoomMessage* rooms = common->mutable_getlistroom();
-        rooms->set_roomtype(type);
-        for (int i = 0; i < bets; ++i) {
-            rooms->add_listbetvalue(1000 * (i + 1));
-            rooms->add_listtotalroom(i);
-            rooms->add_listuserinroom(2 * i);
-        }
-        serverSends(TestGameController::kGameId, message);
+        serverSends(TestGameController::kGameId, ServerMessages::roomList(type, bets, 1000));
     }
 
     std::vector<UILayoutRoomRow*> rows() const {

@@ -330,19 +330,7 @@ struct LobbyList {
 };
 
 std::string roomListOf(int bets) {
-    TLMessage message;
-    message.set_command(TL_COMMON);
-    message.set_roomid(-1);
-    CommonMessage* common = message.mutable_commonmsg();
-    common->set_command(GET_LIST_ROOM);
-    GetListRoomMessage* rooms = common->mutable_getlistroom();
-    rooms->set_roomtype(FREE_MONEY);
-    for (int i = 0; i < bets; ++i) {
-        rooms->add_listbetvalue(100 * (i + 1));
-        rooms->add_listtotalroom(i);
-        rooms->add_listuserinroom(i);
-    }
-    return ServerMessages::envelope(TestGameController::kGameId, message);
+    return ServerMessages::envelope(TestGameController::kGameId, ServerMessages::roomList(FREE_MONEY, bets, 100));
 }
 
 // The ranked rows, then the player's own entry, as the server sends a ranking.

@@ -91,3 +91,19 @@ CaoMessage ServerMessages::cao(CaoCommand command, int roomId) {
     message.set_roomid(roomId);
     return message;
 }
+
+TLMessage ServerMessages::roomList(MoneyType type, int bets, int64_t betStep) {
+    TLMessage message;
+    message.set_command(TL_COMMON);
+    message.set_roomid(-1);
+    CommonMessage* common = message.mutable_commonmsg();
+    common->set_command(GET_LIST_ROOM);
+    GetListRoomMessage* rooms = common->mutable_getlistroom();
+    rooms->set_roomtype(type);
+    for (int i = 0; i < bets; ++i) {
+        rooms->add_listbetvalue(betStep * (i + 1));
+        rooms->add_listtotalroom(i);
+        rooms->add_listuserinroom(2 * i);
+    }
+    return message;
+}

@@ -19,4 +19,7 @@ public:
     // A message of `type` with every required field, at every level, set to its default.
     static std::unique_ptr<google::protobuf::Message> complete(const google::protobuf::Descriptor* type);
     static CaoMessage cao(CaoCommand command, int roomId);
+    // A room list of `bets` stakes of `type`: stake i is (i + 1) x betStep, with i rooms holding 2i
+    // players.
+    static TLMessage roomList(MoneyType type, int bets, int64_t betStep);
 };
