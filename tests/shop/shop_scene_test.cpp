@@ -538,11 +538,12 @@ TEST_F(ShopSceneTest, AGoldPurchaseOrACashOutSendsOnceUntilItsVerdictANoticeALos
         }
         step();
     };
-    auto answerWith = [this](bool accepted) {
+    long long balance = 500;  // each answer its own, so none repeats the one before it
+    auto answerWith = [this, &balance](bool accepted) {
         PaymentMessage verdict;
         verdict.set_command(VERIFY_PURCHASED);
         verdict.mutable_verifypurchaseresponse()->set_issuccess(accepted);
-        verdict.mutable_verifypurchaseresponse()->set_newmoney(500);
+        verdict.mutable_verifypurchaseresponse()->set_newmoney(++balance);
         serverSends(PAYMENT_CMD, verdict);
     };
     // The player closes the verdicts and notices shown over the shop's dialogs.
