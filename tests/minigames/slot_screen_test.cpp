@@ -662,3 +662,28 @@ TEST_F(SlotLateAnswerTest, ARefusedSpinIsNoLongerUnanswered) {
     EXPECT_EQ(gold(), kGold);
     EXPECT_FALSE(slot->getIsPlaying());
 }
+
+// Of 3,000 winning lines the machine's 25 are read, and those that name no pay line take no step:
+// the final step comes after the 20 others.
+TEST_F(SlotSpinTest, AnAnswerOfThousandsOfWinningLinesShowsOnlyThePayLinesAmongTheFirst25) {
+    tap(Tag::SLOT_BTN_ROTATE);
+    SlotMachineMessage answer = result({{}});
+    SlotMachineResultInfo* spin = answer.mutable_resultmsg()->mutable_result(0);
+    for (int line : {-1, 25, 99, 1000, -5}) {
+        spin->add_linewin(line);
+        spin->add_moneywin(1);
+    }
+    for (int i = 0; i < 3000; ++i) {
+        spin->add_linewin(i % 25);
+        spin->add_moneywin(1);
+    }
+    serverSends(SLOT_MACHINE_CMD, answer);
+    untilReelsStop();
+    advance(0.7f * 20 + 0.35f);
+    EXPECT_EQ(machine->getWinText()->getString(), "0") << "the 20th line is on show";
+    advance(0.7f);
+    EXPECT_EQ(machine->getWinText()->getString(), "25") << "the final step";
+    advance(2.1f);
+    EXPECT_EQ(gold(), kGold + 25);
+    EXPECT_FALSE(slot->getIsPlaying());
+}

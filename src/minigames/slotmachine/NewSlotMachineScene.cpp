@@ -772,16 +772,30 @@ void NewSlotMachineScene::onRotateColumnDone() {
     if (_number_column_rotate_done < kReels) return;
     SlotMachineResultObj* result = shownResult_;
     SlotMachineResultItem* spin = result ? result->getGameResult() : nullptr;
-    winningLines_ = spin ? spin->getListLineWin() : std::vector<int32_t>();
-    lineWins_ = spin ? spin->getListMoneyWin() : std::vector<int64_t>();
+    takePayLines(spin ? spin->getListLineWin() : std::vector<int32_t>(),
+                 spin ? spin->getListMoneyWin() : std::vector<int64_t>());
     resultStep_ = -1;
     schedule([this](float dt) { updateShowResult(dt); }, kLineStepSeconds, kShowResultKey);
 }
 
+// Only an entry that names a pay line takes a step of its own, with its win beside it.
+void NewSlotMachineScene::takePayLines(const std::vector<int32_t>& lines, const std::vector<int64_t>& wins) {
+    winningLines_.clear();
+    lineWins_.clear();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!isLine(lines[i])) continue;
+        winningLines_.push_back(lines[i]);
+        lineWins_.push_back(i < wins.size() ? wins[i] : 0);
+    }
+    if (winningLines_.size() < lines.size()) {
+        engine::Log::format("NewSlotMachineScene: %zu winning lines name no pay line; skipped",
+                            lines.size() - winningLines_.size());
+    }
+}
+
 void NewSlotMachineScene::updateShowResult(float /*dt*/) {
     if (resultStep_ != -1) {
-        const int32_t shown = winningLines_[static_cast<size_t>(resultStep_)];
-        if (isLine(shown)) payLines_.at(static_cast<size_t>(shown))->hide();
+        payLines_.at(static_cast<size_t>(winningLines_[static_cast<size_t>(resultStep_)]))->hide();
         removeChildByTag(kTagLineWin);
     }
     if (resultStep_ == static_cast<int>(winningLines_.size()) - 1) {
@@ -790,10 +804,6 @@ void NewSlotMachineScene::updateShowResult(float /*dt*/) {
     }
     ++resultStep_;
     const int32_t line = winningLines_[static_cast<size_t>(resultStep_)];
-    if (!isLine(line)) {
-        engine::Log::format("NewSlotMachineScene: winning line %d is no pay line; skipped", line);
-        return;
-    }
     SlotMachineLineObj* payLine = payLines_.at(static_cast<size_t>(line));
     payLine->showWithNoAction();
     const SlotMachineLineObj::Rows& rows = payLine->getIndexArray();
@@ -802,8 +812,7 @@ void NewSlotMachineScene::updateShowResult(float /*dt*/) {
         reels_[i]->runScaleAction(rows[i]);
     }
     play(kLineSound);
-    const size_t step = static_cast<size_t>(resultStep_);
-    const int64_t win = step < lineWins_.size() ? lineWins_[step] : 0;
+    const int64_t win = lineWins_[static_cast<size_t>(resultStep_)];
     engine::Label* label = engine::Label::createWithBMFont(kWinFont, "+" + Utility::convertGold(win, true));
     const engine::Size visible = screenSize();
     label->setPosition(3 * visible.width / 4, visible.height / 4);

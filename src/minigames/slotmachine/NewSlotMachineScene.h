@@ -172,6 +172,8 @@ private:
     void onFruitOpened(engine::Ref* payload);
     void onGiftOpened(engine::Ref* payload);
 
+    // The winning lines to step through: those of the spin that name a pay line, with their wins.
+    void takePayLines(const std::vector<int32_t>& lines, const std::vector<int64_t>& wins);
     void showFinalStep();
     void creditWin(int64_t win, MoneyType moneyType);
     void followUp();
