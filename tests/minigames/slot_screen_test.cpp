@@ -663,6 +663,61 @@ TEST_F(SlotLateAnswerTest, ARefusedSpinIsNoLongerUnanswered) {
     EXPECT_FALSE(slot->getIsPlaying());
 }
 
+// A server that repeats an answer, at once or after its display, with or without its money type:
+// the spin is shown and paid once.
+TEST_F(SlotLateAnswerTest, ARepeatedSpinAnswerIsShownAndCreditedOnce) {
+    const struct {
+        const char* name;
+        bool afterTheDisplay;
+        bool namesItsMoneyType;
+    } cases[] = {
+        {"in the next frame", false, false},
+        {"in the next frame, naming gold", false, true},
+        {"after the display", true, false},
+        {"after the display, naming gold", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t before = gold();
+        const size_t shown = spinsShown();
+        tap(Tag::SLOT_BTN_ROTATE);
+        const SlotMachineMessage answer = c.namesItsMoneyType ? named(result({{0}}), FREE_MONEY) : result({{0}});
+        serverSends(SLOT_MACHINE_CMD, answer);
+        if (c.afterTheDisplay) playToCredit();
+        serverSends(SLOT_MACHINE_CMD, answer);
+        playToCredit();
+        advance(10.0f);
+        EXPECT_EQ(spinsShown(), shown + 1);
+        EXPECT_EQ(gold(), before + 100);
+        EXPECT_EQ(machine->getMyMoneyPanel()->getShownMoney(), before + 100);
+        EXPECT_FALSE(slot->getIsPlaying());
+    }
+}
+
+// The late answer of the spin given up and the answer of the spin out look alike; the spin out
+// takes it, so each answer frees the controls of the spin it follows.
+TEST_F(SlotLockTest, AfterOneSpinGoesUnansweredEachLaterSpinIsFreedByTheAnswerThatFollowsIt) {
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "auto spin" : "tapped");
+        const int64_t before = gold();
+        const size_t sent = sentOf(SLM_START_V2).size();
+        tap(Tag::SLOT_BTN_ROTATE);
+        advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f);
+        ASSERT_FALSE(slot->getIsPlaying());
+        if (automatic) tap(Tag::SLOT_BTN_AUTO_ROTATE);
+        for (size_t spin = 1; spin <= 3; ++spin) {
+            if (!automatic) tap(Tag::SLOT_BTN_ROTATE);
+            ASSERT_EQ(sentOf(SLM_START_V2).size(), sent + 1 + spin) << "spin " << spin;
+            serverSends(SLOT_MACHINE_CMD, result({{0}}));
+            untilReelsStop();
+            advance(0.7f * 2 + 2.1f);  // the credit; under auto spin the next spin went 1 s after the final step
+            EXPECT_EQ(slot->getIsPlaying(), automatic) << "spin " << spin;
+        }
+        EXPECT_EQ(gold(), before + 300);
+        EXPECT_EQ(slot->getIsAutoRotate(), automatic);
+    }
+}
+
 // Of 3,000 winning lines the machine's 25 are read, and those that name no pay line take no step:
 // the final step comes after the 20 others.
 TEST_F(SlotSpinTest, AnAnswerOfThousandsOfWinningLinesShowsOnlyThePayLinesAmongTheFirst25) {

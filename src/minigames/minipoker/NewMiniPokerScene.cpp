@@ -592,31 +592,30 @@ void NewMiniPokerScene::notification(int code, engine::Ref* payload) {
 void NewMiniPokerScene::onResult() {
     MiniPokerResultObj* result = controller_->getResultObj();
     if (!result) return;
-    const SpinRequests::Spin stake = answeredStake(result);
+    const std::optional<SpinRequests::Spin> stake = answeredStake(result);
+    if (!stake) {
+        engine::Log::write("NewMiniPokerScene: a result no request awaits; nothing shown, nothing credited");
+        return;
+    }
     if (!displaying_) {
-        startDisplay(result, stake.moneyType, stake.bet);
+        startDisplay(result, stake->moneyType, stake->bet);
         return;
     }
     // A late answer never starts over the result on show; it follows it.
     engine::Log::write("NewMiniPokerScene: a result came while another is on show; it is kept for after");
     auto kept = std::make_unique<KeptAnswer>();
     kept->result.reset(result);
-    kept->moneyType = stake.moneyType;
-    kept->bet = stake.bet;
+    kept->moneyType = stake->moneyType;
+    kept->bet = stake->bet;
     keptAnswers_.push_back(std::move(kept));
 }
 
-SpinRequests::Spin NewMiniPokerScene::answeredStake(MiniPokerResultObj* result) {
+std::optional<SpinRequests::Spin> NewMiniPokerScene::answeredStake(MiniPokerResultObj* result) {
     std::optional<MoneyType> named;
     if (result->namesMoneyType()) named = result->getMoneyType();
-    std::optional<SpinRequests::Spin> request = spinRequests_.answer(named);
+    const std::optional<SpinRequests::Spin> request = spinRequests_.answer(named);
     refreshPlaying();
-    if (!request) {
-        engine::Log::write("NewMiniPokerScene: an answer that no request staked; its bet is the one on show");
-        request = SpinRequests::Spin{0, moneyType_, selectedBetMoney()};
-    }
-    if (named) request->moneyType = *named;
-    return *request;
+    return request;
 }
 
 void NewMiniPokerScene::startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet) {

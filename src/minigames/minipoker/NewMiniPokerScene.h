@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,8 +135,9 @@ private:
     // Sends the start request unless one is already out; the request locks the controls until
     // its answer, a refusal, a lost connection or the time-out.
     void requestSpin();
-    // What an answer pays: the money type it names, else the money type and bet its request staked.
-    SpinRequests::Spin answeredStake(MiniPokerResultObj* result);
+    // What an answer pays: the money type and bet of the request it answers; none when no request
+    // awaits it.
+    std::optional<SpinRequests::Spin> answeredStake(MiniPokerResultObj* result);
     void startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet);
     void showNextKeptAnswer();
     // The playing flag is on while a request is out or a result is on show.

@@ -685,11 +685,18 @@ void NewSlotMachineScene::onGiftOpened(engine::Ref* payload) {
 // ---- a spin's display ----
 
 void NewSlotMachineScene::onSpinAnswer() {
+    SlotMachineResultObj* result = controller_->getResultObj();
+    const std::optional<MoneyType> moneyType = answeredMoneyType(result);
+    if (!moneyType) {
+        engine::Log::write("NewSlotMachineScene: a spin answer no request awaits; nothing shown, nothing credited");
+        keepShownFlags();
+        return;
+    }
     auto answer = std::make_unique<KeptAnswer>();
-    answer->result.reset(controller_->getResultObj());
+    answer->result.reset(result);
     answer->bonusGame = controller_->getIsBonusGame();
     answer->jackpot = controller_->getIsJackpot();
-    answer->moneyType = answeredMoneyType(answer->result);
+    answer->moneyType = *moneyType;
     if (!displaying_) {
         startDisplay(*answer);
         return;
@@ -697,21 +704,24 @@ void NewSlotMachineScene::onSpinAnswer() {
     // A late answer never starts over the spin on show; it follows it. The display in progress
     // keeps its own flags.
     engine::Log::write("NewSlotMachineScene: a spin answer came while another is on show; it is kept for after");
-    controller_->setIsBonusGame(bonusGame_);
-    controller_->setIsJackpot(jackpot_);
+    keepShownFlags();
     keptAnswers_.push_back(std::move(answer));
 }
 
-MoneyType NewSlotMachineScene::answeredMoneyType(SlotMachineResultObj* result) {
+// The controller set its flags from the answer; the display on show, or none, keeps its own.
+void NewSlotMachineScene::keepShownFlags() {
+    controller_->setIsBonusGame(bonusGame_);
+    controller_->setIsJackpot(jackpot_);
+}
+
+std::optional<MoneyType> NewSlotMachineScene::answeredMoneyType(SlotMachineResultObj* result) {
     SlotMachineResultItem* spin = result ? result->getGameResult() : nullptr;
     std::optional<MoneyType> named;
     if (spin && spin->namesMoneyType()) named = spin->getMoneyType();
     const std::optional<SpinRequests::Spin> request = spinRequests_.answer(named);
     refreshPlaying();
-    if (named) return *named;
-    if (request) return request->moneyType;
-    engine::Log::write("NewSlotMachineScene: an answer of no money type and no request; it pays the type on show");
-    return moneyType_;
+    if (!request) return std::nullopt;
+    return request->moneyType;
 }
 
 void NewSlotMachineScene::startDisplay(const KeptAnswer& answer) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,8 +148,9 @@ private:
     // The playing flag is on while a request is out or a spin, with its follow-ups, is on show.
     void refreshPlaying();
     void onSpinAnswer();
-    // The money type an answer pays: the one it names, else the one its request staked.
-    MoneyType answeredMoneyType(SlotMachineResultObj* result);
+    // The money type an answer pays, that of the request it answers; none when no request awaits it.
+    std::optional<MoneyType> answeredMoneyType(SlotMachineResultObj* result);
+    void keepShownFlags();
     // The spin request went unanswered (refused, lost, timed out): auto spin ends.
     void onSpinGivenUp();
     void endAutoSpin();
