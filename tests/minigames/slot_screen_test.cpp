@@ -742,3 +742,106 @@ TEST_F(SlotSpinTest, AnAnswerOfThousandsOfWinningLinesShowsOnlyThePayLinesAmongT
     EXPECT_EQ(gold(), kGold + 25);
     EXPECT_FALSE(slot->getIsPlaying());
 }
+
+namespace {
+
+// How the bonus game loses its way: the stage it stands at, and what becomes of its picks.
+struct LostBonus {
+    const char* name;
+    bool giftStage;
+    enum Way { kUnanswered, kRefused, kGiftNotOnScreen, kRepeatedBonusSpin } way;
+    bool autoSpin;
+};
+
+void PrintTo(const LostBonus& lost, std::ostream* out) { *out << lost.name; }
+
+class SlotBonusGameEndsTest : public SlotLockTest, public ::testing::WithParamInterface<LostBonus> {
+protected:
+    // The stage's picks each end without their answer: the countdown picks for the player, the
+    // pick times out.
+    static constexpr float kBound =
+        NewSlotMachineScene::kUnansweredPicksToGiveUp *
+        (PanelSlotBonusMoney::kCountDownSeconds + NewSlotMachineScene::kAnswerTimeoutSeconds);
+
+    void tapItem(bool gift) {
+        engine::TouchInjector::tap(gift ? static_cast<engine::Node*>(machine->getGifts()[1])
+                                        : static_cast<engine::Node*>(machine->getFruits()[1]));
+    }
+    // Each pick that goes out is refused, until the bound.
+    void refuseEveryPick() {
+        size_t answered = 0;
+        for (int frame = 0; frame < static_cast<int>(kBound * 60); ++frame) {
+            const size_t out = picks(SLM_MINIGAME_SELECT_ITEM) + picks(SLM_MINIGAME_SELECT_GIFT);
+            if (out > answered) {
+                serverSends(SYSTEM_CMD, serverNotice(1, "Try again"));
+                answered = out;
+            }
+            step();
+        }
+    }
+};
+
+}  // namespace
+
+TEST_P(SlotBonusGameEndsTest, TheBonusGameEndsWithinItsBoundAndBackLeaves) {
+    const LostBonus& lost = GetParam();
+    tap(lost.autoSpin ? Tag::SLOT_BTN_AUTO_ROTATE : Tag::SLOT_BTN_ROTATE);
+    const SlotMachineMessage bonusSpin = result({{}}, 12);
+    serverSends(SLOT_MACHINE_CMD, bonusSpin);
+    untilReelsStop();
+    advance(0.7f + 2.1f);
+    if (lost.giftStage) {
+        engine::TouchInjector::tap(machine->getFruits()[0]);
+        answerPick(SLM_MINIGAME_SELECT_ITEM, 0, BOOM);
+        advance(1.4f);
+        ASSERT_TRUE(machine->getGifts()[1]->isVisible());
+    }
+    switch (lost.way) {
+        case LostBonus::kUnanswered:
+            tapItem(lost.giftStage);
+            advance(kBound);
+            break;
+        case LostBonus::kRefused:
+            tapItem(lost.giftStage);
+            refuseEveryPick();
+            for (int tag : {SceneBase::kTagNotice, SceneBase::kTagError}) machine->removeChildByTag(tag);
+            break;
+        case LostBonus::kGiftNotOnScreen:
+            tapItem(true);
+            answerPick(SLM_MINIGAME_SELECT_GIFT, 3, X2, 40);
+            advance(kBound);
+            break;
+        case LostBonus::kRepeatedBonusSpin:
+            tapItem(true);
+            answerPick(SLM_MINIGAME_SELECT_GIFT, 1, X2, 40);
+            advance(3.0f);
+            serverSends(SLOT_MACHINE_CMD, bonusSpin);
+            advance(kBound);
+            EXPECT_EQ(spinsShown(), 1u) << "the repeated answer replays nothing";
+            break;
+    }
+    EXPECT_FALSE(slot->getIsBonusGame());
+    EXPECT_FALSE(slot->getIsAutoRotate()) << "auto spin ends as after a lost request";
+    EXPECT_FALSE(machine->getBonusHeader()->isVisible());
+    for (UISlotBonusItem* fruit : machine->getFruits()) EXPECT_FALSE(fruit->isVisible());
+    for (UISlotGiftItem* gift : machine->getGifts()) EXPECT_FALSE(gift->isVisible());
+    EXPECT_TRUE(machine->getReels()[0]->isVisible());
+    const size_t picksSent = picks(SLM_MINIGAME_SELECT_ITEM) + picks(SLM_MINIGAME_SELECT_GIFT);
+    advance(30.0f);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM) + picks(SLM_MINIGAME_SELECT_GIFT), picksSent);
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 1u);
+    tap(Tag::SLOT_BTN_BACK);
+    step();
+    ASSERT_EQ(sceneChanges().size(), 2u);
+    EXPECT_EQ(sceneChanges().back().transition.kind, engine::SceneTransition::Kind::SlideInFromLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LostAnswers, SlotBonusGameEndsTest,
+    ::testing::Values(LostBonus{"TheBombsAnswerLostThenEveryPickUnanswered", false, LostBonus::kUnanswered, true},
+                      LostBonus{"TheBombsAnswerLostThenEveryPickRefused", false, LostBonus::kRefused, false},
+                      LostBonus{"TheGiftsAnswerLostThenEveryPickUnanswered", true, LostBonus::kUnanswered, false},
+                      LostBonus{"TheGiftsAnswerLostThenEveryPickRefused", true, LostBonus::kRefused, true},
+                      LostBonus{"AGiftAnswerNamingGiftThree", true, LostBonus::kGiftNotOnScreen, false},
+                      LostBonus{"ARepeatedBonusSpinAnswer", true, LostBonus::kRepeatedBonusSpin, false}),
+    [](const ::testing::TestParamInfo<LostBonus>& info) { return std::string(info.param.name); });

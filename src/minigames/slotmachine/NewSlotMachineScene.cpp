@@ -649,8 +649,8 @@ void NewSlotMachineScene::onFruitOpened(engine::Ref* payload) {
         return;
     }
     UISlotBonusItem* fruit = fruits_[static_cast<size_t>(index)];
-    if (giftGame_ || bombAnswered_) {
-        engine::Log::format("NewSlotMachineScene: an answer for fruit %d after the bomb; dropped", index);
+    if (!fruitGame_ || bombAnswered_) {
+        engine::Log::format("NewSlotMachineScene: an answer for fruit %d outside the fruit game; dropped", index);
         return;
     }
     if (fruit->isHidden()) {
@@ -660,6 +660,7 @@ void NewSlotMachineScene::onFruitOpened(engine::Ref* payload) {
     // Opened from now on, so a repeated answer finds it answered.
     fruit->setHidden(true);
     fruitRevealing_ = true;
+    unansweredPicks_ = 0;
     // An amount of 0 ends the fruit game as the bomb does.
     if (pick->isBoomb() || pick->getWinMoney() == 0) bombAnswered_ = true;
     fruit->animation_bonus(pick->isBoomb(), pick->getWinMoney());
@@ -679,6 +680,7 @@ void NewSlotMachineScene::onGiftOpened(engine::Ref* payload) {
         return;
     }
     giftAnswered_ = true;
+    unansweredPicks_ = 0;
     gifts_[static_cast<size_t>(index)]->animation_OpenGift(pick->getResultType(), pick->getWinMoney());
 }
 
@@ -997,9 +999,11 @@ void NewSlotMachineScene::showUI_OpenFruits() {
                             symbols.size(), fruits_.size());
     }
     for (size_t j = 0; j < fruits_.size(); ++j) fruits_[j]->reset(j < symbols.size() ? symbols[j] : APPLE);
+    fruitGame_ = true;
     giftGame_ = false;
     bombAnswered_ = false;
     fruitRevealing_ = false;
+    unansweredPicks_ = 0;
     bonusHeader_->setVisible(true);
     bonusHeader_->showTextOpenFruit();
     bonusHeader_->setMoney(0, displayMoneyType_);
@@ -1011,7 +1015,7 @@ void NewSlotMachineScene::disableUI_OpenFruits() {
 
 void NewSlotMachineScene::onActionCountDownBonus(int phase) {
     if (phase == PanelSlotBonusMoney::kPhaseFruit) {
-        if (bombAnswered_ || fruitRevealing_ || pickLock_.isHeld()) {
+        if (!fruitGame_ || bombAnswered_ || fruitRevealing_ || pickLock_.isHeld()) {
             engine::Log::write("NewSlotMachineScene: a fruit pick is under way; the countdown picks nothing");
             return;
         }
@@ -1021,7 +1025,9 @@ void NewSlotMachineScene::onActionCountDownBonus(int phase) {
             if (!fruit->isHidden() && !fruit->isPicking()) open.push_back(fruit);
         }
         if (open.empty()) {
-            engine::Log::write("NewSlotMachineScene: no fruit left to pick for the player; waiting for the answer");
+            // Every fruit opened and no bomb: the server has no fruit to answer for.
+            engine::Log::write("NewSlotMachineScene: no fruit left to pick and no bomb");
+            giveUpBonusGame();
             return;
         }
         open[static_cast<size_t>(engine::Random::intBetween(0, static_cast<int>(open.size()) - 1))]->pick();
@@ -1071,13 +1077,15 @@ void NewSlotMachineScene::showUI_OpenGift() {
     bonusHeader_->setVisible(true);
     bonusHeader_->showTextOpenGift();
     for (UISlotGiftItem* gift : gifts_) gift->reset();
+    fruitGame_ = false;
     giftGame_ = true;
     giftPicked_ = false;
     giftAnswered_ = false;
+    unansweredPicks_ = 0;
 }
 
 bool NewSlotMachineScene::mayPickFruit(int index) {
-    if (giftGame_ || bombAnswered_ || fruitRevealing_ || !pickLock_.acquire()) return false;
+    if (!fruitGame_ || bombAnswered_ || fruitRevealing_ || !pickLock_.acquire()) return false;
     lockedPickIsGift_ = false;
     lockedPick_ = index;
     return true;
@@ -1106,6 +1114,11 @@ void NewSlotMachineScene::givePicksBack() {
     const bool stageOver = giftGame_ ? giftAnswered_ : bombAnswered_ || !bonusGame_;
     if (stageOver) {
         engine::Log::write("NewSlotMachineScene: the bonus pick went unanswered after its stage ended");
+        return;
+    }
+    if (++unansweredPicks_ >= kUnansweredPicksToGiveUp) {
+        engine::Log::format("NewSlotMachineScene: %d bonus picks in a row went unanswered", unansweredPicks_);
+        giveUpBonusGame();
         return;
     }
     engine::Log::write("NewSlotMachineScene: the bonus pick went unanswered; the items take taps again");
@@ -1143,10 +1156,33 @@ void NewSlotMachineScene::endBonusGame(int64_t money) {
         LanguageObj::createWithParamString("Bạn nhận được %s bonus!", Utility::convertGold(money, true));
     showToast(text);
     text->release();
+    closeBonusGame();
+    afterBonusGame();
+}
+
+// The server has no stage for the picks any more, so nothing would end the game: it ends here, as
+// after a lost request, and the server's next total settles the balance.
+void NewSlotMachineScene::giveUpBonusGame() {
+    engine::Log::write("NewSlotMachineScene: the bonus game ends without its answer");
+    bonusHeader_->stopCountDown();
+    bonusHeader_->setVisible(false);
+    disableUI_OpenFruits();
+    for (UISlotGiftItem* gift : gifts_) gift->setVisible(false);
+    closeBonusGame();
+    if (controller_->getIsAutoRotate()) endAutoSpin();
+    afterBonusGame();
+}
+
+void NewSlotMachineScene::closeBonusGame() {
     for (UIFruitColumn* reel : reels_) reel->setVisible(true);
+    fruitGame_ = false;
     giftGame_ = false;
     bonusGame_ = false;
     controller_->setIsBonusGame(false);
+}
+
+// The rest of the answer follows the bonus game: the jackpot banner, the free spins, or auto spin.
+void NewSlotMachineScene::afterBonusGame() {
     if (jackpot_ || freeSpinsLeft()) {
         followUp();
         return;

@@ -68,6 +68,10 @@ public:
     static constexpr float kLineStepSeconds = 0.7f;
     // A spin request unanswered for this long is given up, so the controls are never locked for good.
     static constexpr float kAnswerTimeoutSeconds = 15.0f;
+    // A bonus stage whose picks end this many times in a row without their answer (refused, lost,
+    // timed out) has no stage on the server any more, which answers a pick at once: the bonus game
+    // then ends on the client. With the countdown and the time-out, a stage waits 75 s at most.
+    static constexpr int kUnansweredPicksToGiveUp = 3;
 
     static engine::Scene* scene();
     static NewSlotMachineScene* create();
@@ -181,6 +185,9 @@ private:
     void followUp();
     void showBanner(const std::string& frame, const char* sound, const std::function<void()>& then);
     void endBonusGame(int64_t money);
+    void giveUpBonusGame();
+    void closeBonusGame();
+    void afterBonusGame();
     // A bitmap-font win label at `at` that rises 100 while it fades out over 1.5 s, lingers 0.5 s and
     // goes; `then` runs as it goes.
     void riseAndFade(const std::string& text, const engine::Vec2& at, const std::function<void()>& then);
@@ -236,11 +243,14 @@ private:
     // The pick that holds the lock: a gift or a fruit, and its index.
     bool lockedPickIsGift_ = false;
     int lockedPick_ = -1;
+    bool fruitGame_ = false;
     bool giftGame_ = false;
     bool giftPicked_ = false;
     bool giftAnswered_ = false;
     bool bombAnswered_ = false;
     bool fruitRevealing_ = false;
+    // Picks of the stage on show that ended without their answer since its last answered pick.
+    int unansweredPicks_ = 0;
     // Answers that came while another was on show, in their order.
     std::deque<std::unique_ptr<KeptAnswer>> keptAnswers_;
 };
