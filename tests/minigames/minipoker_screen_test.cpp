@@ -523,3 +523,17 @@ TEST_F(MiniPokerSpinTest, AfterOneSpinGoesUnansweredEachLaterSpinIsFreedByTheAns
         EXPECT_EQ(poker->getIsAutoRotate(), automatic);
     }
 }
+
+// The controls free a second before the win label goes and credits the win: leaving then lands it.
+TEST_F(MiniPokerSpinTest, LeavingOnTheFirstFrameTheControlsFreeCreditsTheWinOnce) {
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    resultArrives(MP_2DOI, 200);
+    for (int frame = 0; frame < 600 && poker->getIsPlaying(); ++frame) step();
+    ASSERT_FALSE(poker->getIsPlaying());
+    ASSERT_EQ(gold(), kGold) << "the label still rises";
+    tap(Tag::MINI_POKER_BTN_BACK);
+    EXPECT_EQ(gold(), kGold + 200);
+    advance(3.0f);
+    ASSERT_EQ(sceneChanges().size(), 2u);
+    EXPECT_EQ(gold(), kGold + 200);
+}

@@ -496,6 +496,8 @@ void NewMiniPokerScene::onBack() {
         toast(kLeaveRefused);
         return;
     }
+    // The win label still rising goes with the screen; its credit must not.
+    landCredits(creditsToLand_.size());
     controller_->setIsBonusGame(false);
     controller_->setIsPlaying(false);
     controller_->setIsAutoRotate(false);
@@ -759,10 +761,19 @@ void NewMiniPokerScene::showResult_ShowMoney() {
             addChild(coins, 10);
         }
     }
-    const MoneyType moneyType = resultMoneyType_;
+    creditsToLand_.push_back({resultMoneyType_, win});
     floatAmount("+" + Utility::convertGold(win, true), kWinFont, 3 * visible.width / 4 - 50,
-                [moneyType, win] { NewLoginController::getInstance()->setUserBonusMoney(moneyType, win); });
+                [this] { landCredits(1); });
     after(kStepSeconds, [this] { showResult(kStopGame); });
+}
+
+// Credits land in the order they were shown; leaving lands them all at once.
+void NewMiniPokerScene::landCredits(size_t count) {
+    for (; count > 0 && !creditsToLand_.empty(); --count) {
+        const Credit credit = creditsToLand_.front();
+        creditsToLand_.pop_front();
+        NewLoginController::getInstance()->setUserBonusMoney(credit.moneyType, credit.win);
+    }
 }
 
 void NewMiniPokerScene::showResult_StopGame() {

@@ -115,6 +115,8 @@ private:
     void showMiniPokerWinDialog();
     void showResult_ShowMoney();
     void showResult_StopGame();
+    // Adds the first `count` wins still to land to the stored balance.
+    void landCredits(size_t count);
     void after(float seconds, const std::function<void()>& step);
 
     void onBack();
@@ -177,4 +179,10 @@ private:
     std::deque<std::unique_ptr<KeptAnswer>> keptAnswers_;
     MoneyType resultMoneyType_ = FREE_MONEY;
     int64_t resultBet_ = 0;
+    // Wins shown whose label has not yet gone, when they reach the stored balance.
+    struct Credit {
+        MoneyType moneyType = FREE_MONEY;
+        int64_t win = 0;
+    };
+    std::deque<Credit> creditsToLand_;
 };
