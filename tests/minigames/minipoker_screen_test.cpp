@@ -537,3 +537,23 @@ TEST_F(MiniPokerSpinTest, LeavingOnTheFirstFrameTheControlsFreeCreditsTheWinOnce
     ASSERT_EQ(sceneChanges().size(), 2u);
     EXPECT_EQ(gold(), kGold + 200);
 }
+
+TEST_F(MiniPokerSpinTest, ASecondDataAnswerChangesNoPlayState) {
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    serverSends(MINI_POKER_CMD, dataAnswer());
+    EXPECT_TRUE(poker->getIsPlaying()) << "during a spin";
+    tap(Tag::MINI_POKER_BTN_BACK);
+    step();
+    ASSERT_EQ(sceneChanges().size(), 1u);
+    resultArrives(MP_2DOI, 200);
+    advance(3.0f);
+    EXPECT_EQ(gold(), kGold + 200);
+
+    tap(Tag::MINI_POKER_BTN_AUTO_ROTATE);
+    resultArrives(MP_NONE, 0);
+    serverSends(MINI_POKER_CMD, dataAnswer());
+    EXPECT_TRUE(poker->getIsAutoRotate()) << "during auto spin";
+    EXPECT_TRUE(poker->getIsPlaying());
+    advance(4.0f);
+    EXPECT_EQ(starts().size(), 3u) << "auto spin goes on";
+}

@@ -718,6 +718,42 @@ TEST_F(SlotLockTest, AfterOneSpinGoesUnansweredEachLaterSpinIsFreedByTheAnswerTh
     }
 }
 
+TEST_F(SlotLockTest, ASecondDataAnswerChangesNoPlayState) {
+    tap(Tag::SLOT_BTN_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, result({{0}}));
+    advance(1.0f);
+    serverSends(SLOT_MACHINE_CMD, dataAnswer());
+    EXPECT_TRUE(slot->getIsPlaying()) << "during a spin";
+    tap(Tag::SLOT_BTN_BACK);
+    step();
+    ASSERT_EQ(sceneChanges().size(), 1u);
+    untilReelsStop();
+    advance(0.7f * 2 + 2.1f);
+    EXPECT_EQ(gold(), kGold + 100);
+
+    tap(Tag::SLOT_BTN_AUTO_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, dataAnswer());
+    EXPECT_TRUE(slot->getIsAutoRotate()) << "during auto spin";
+    serverSends(SLOT_MACHINE_CMD, result({{}}));
+    untilReelsStop();
+    advance(0.7f + 1.05f);
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 3u) << "auto spin goes on";
+    tap(Tag::SLOT_BTN_STOP_AUTO_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, result({{}}));
+    advance(1.0f);  // the display before it ends
+    untilReelsStop();
+    advance(0.7f + 2.1f);
+    ASSERT_FALSE(slot->getIsPlaying());
+
+    enterFruitGame();
+    serverSends(SLOT_MACHINE_CMD, dataAnswer());
+    EXPECT_TRUE(slot->getIsBonusGame()) << "during a bonus game";
+    tap(Tag::SLOT_BTN_BACK);
+    step();
+    ASSERT_EQ(sceneChanges().size(), 1u);
+    EXPECT_TRUE(machine->getFruits()[0]->isVisible());
+}
+
 // Of 3,000 winning lines the machine's 25 are read, and those that name no pay line take no step:
 // the final step comes after the 20 others.
 TEST_F(SlotSpinTest, AnAnswerOfThousandsOfWinningLinesShowsOnlyThePayLinesAmongTheFirst25) {

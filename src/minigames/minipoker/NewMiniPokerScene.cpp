@@ -130,6 +130,7 @@ NewMiniPokerScene::NewMiniPokerScene() : spinRequests_(kAnswerTimeoutSeconds) {
     controller_ = NewMiniPokerController::getInstance();
     sceneType = kSceneMiniPoker;
     controller_->addNotification(this);
+    controller_->screenOpened();
     spinRequests_.setOnGivenUp([this] { onSpinGivenUp(); });
 }
 
@@ -139,6 +140,7 @@ NewMiniPokerScene::~NewMiniPokerScene() {
     LanguageHelper::getInstance()->unloadTextImage_GameMauBinh();
     removeTexture();
     controller_->removeNotification(this);
+    controller_->screenClosed();
     unscheduleUpdate();
     unschedule(kJackpotPollKey);
 }

@@ -122,6 +122,7 @@ NewSlotMachineScene::NewSlotMachineScene()
     bet_ = bets.empty() ? 0 : bets.front();
     sceneType = kSceneSlotMachine;
     controller_->addNotification(this);
+    controller_->screenOpened();
     spinRequests_.setOnGivenUp([this] { onSpinGivenUp(); });
     // The pick answers release it themselves; the hook hears only a refusal, a lost connection or the time-out.
     pickLock_.setOnRelease([this] { givePicksBack(); });
@@ -131,6 +132,7 @@ NewSlotMachineScene::~NewSlotMachineScene() {
     Slotmachine_res::removeSpriteFramesFromCache();
     removeTexture();
     controller_->removeNotification(this);
+    controller_->screenClosed();
     unscheduleUpdate();
     unschedule(kJackpotPollKey);
 }
