@@ -754,6 +754,30 @@ TEST_F(SlotLockTest, ASecondDataAnswerChangesNoPlayState) {
     EXPECT_TRUE(machine->getFruits()[0]->isVisible());
 }
 
+TEST_F(SlotLockTest, TheJackpotPanelShowsOnlyTheJackpotOfTheMoneyTypeAndBetOnShow) {
+    const struct {
+        const char* name;
+        MoneyType moneyType;
+        int64_t bet;
+        int64_t shown;
+    } cases[] = {
+        {"another money type", PAID_MONEY, 100, 100000},
+        {"another bet", FREE_MONEY, 100000000, 100000},
+        {"the type and bet on show", FREE_MONEY, 100, 4242},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlotMachineMessage jackpot;
+        jackpot.set_command(SLM_UPDATE_JACKPOT);
+        jackpot.mutable_updatejackpotmsg()->set_moneytype(c.moneyType);
+        jackpot.mutable_updatejackpotmsg()->set_betmoney(c.bet);
+        jackpot.mutable_updatejackpotmsg()->set_currentjackpot(4242);
+        serverSends(SLOT_MACHINE_CMD, jackpot);
+        advance(3.0f);
+        EXPECT_EQ(machine->getJackpotPanel()->getShownMoney(), c.shown);
+    }
+}
+
 // Of 3,000 winning lines the machine's 25 are read, and those that name no pay line take no step:
 // the final step comes after the 20 others.
 TEST_F(SlotSpinTest, AnAnswerOfThousandsOfWinningLinesShowsOnlyThePayLinesAmongTheFirst25) {

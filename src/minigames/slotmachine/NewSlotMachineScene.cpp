@@ -638,6 +638,12 @@ void NewSlotMachineScene::onJackpotUpdate(engine::Ref* payload) {
     auto* update = dynamic_cast<SlotMachineUpdateJackpotObj*>(payload);
     if (!update) return;
     playersPanel_->updateMoneyWithNoEffect(update->getCCU());
+    // A poll sent before a switch of money type or bet answers for what is no longer on show.
+    if (update->getMoneyType() != moneyType_ || update->getBetMoney() != bet_) {
+        engine::Log::format("NewSlotMachineScene: a jackpot of money type %d and bet %lld is not on show; ignored",
+                            static_cast<int>(update->getMoneyType()), static_cast<long long>(update->getBetMoney()));
+        return;
+    }
     jackpotPanel_->updateMoneyWithEffect(update->getCurrentJackpot());
 }
 
