@@ -809,7 +809,7 @@ namespace {
 struct LostBonus {
     const char* name;
     bool giftStage;
-    enum Way { kUnanswered, kRefused, kGiftNotOnScreen, kRepeatedBonusSpin } way;
+    enum Way { kUnanswered, kRefused, kAnsweredBetween, kGiftNotOnScreen, kRepeatedBonusSpin } way;
     bool autoSpin;
 };
 
@@ -866,6 +866,16 @@ TEST_P(SlotBonusGameEndsTest, TheBonusGameEndsWithinItsBoundAndBackLeaves) {
             refuseEveryPick();
             for (int tag : {SceneBase::kTagNotice, SceneBase::kTagError}) machine->removeChildByTag(tag);
             break;
+        case LostBonus::kAnsweredBetween:
+            for (int lostFruit = 1; lostFruit <= NewSlotMachineScene::kUnansweredPicksToGiveUp; ++lostFruit) {
+                engine::TouchInjector::tap(machine->getFruits()[static_cast<size_t>(lostFruit)]);
+                advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f);
+                if (lostFruit == NewSlotMachineScene::kUnansweredPicksToGiveUp) break;
+                engine::TouchInjector::tap(machine->getFruits()[static_cast<size_t>(lostFruit + 5)]);
+                answerPick(SLM_MINIGAME_SELECT_ITEM, lostFruit + 5, X2, 10);
+                advance(1.5f);
+            }
+            break;
         case LostBonus::kGiftNotOnScreen:
             tapItem(true);
             answerPick(SLM_MINIGAME_SELECT_GIFT, 3, X2, 40);
@@ -900,6 +910,7 @@ INSTANTIATE_TEST_SUITE_P(
     LostAnswers, SlotBonusGameEndsTest,
     ::testing::Values(LostBonus{"TheBombsAnswerLostThenEveryPickUnanswered", false, LostBonus::kUnanswered, true},
                       LostBonus{"TheBombsAnswerLostThenEveryPickRefused", false, LostBonus::kRefused, false},
+                      LostBonus{"AnsweredFruitsBetweenLostOnes", false, LostBonus::kAnsweredBetween, false},
                       LostBonus{"TheGiftsAnswerLostThenEveryPickUnanswered", true, LostBonus::kUnanswered, false},
                       LostBonus{"TheGiftsAnswerLostThenEveryPickRefused", true, LostBonus::kRefused, true},
                       LostBonus{"AGiftAnswerNamingGiftThree", true, LostBonus::kGiftNotOnScreen, false},

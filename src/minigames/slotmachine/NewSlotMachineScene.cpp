@@ -668,7 +668,6 @@ void NewSlotMachineScene::onFruitOpened(engine::Ref* payload) {
     // Opened from now on, so a repeated answer finds it answered.
     fruit->setHidden(true);
     fruitRevealing_ = true;
-    unansweredPicks_ = 0;
     // An amount of 0 ends the fruit game as the bomb does.
     if (pick->isBoomb() || pick->getWinMoney() == 0) bombAnswered_ = true;
     fruit->animation_bonus(pick->isBoomb(), pick->getWinMoney());
@@ -688,7 +687,6 @@ void NewSlotMachineScene::onGiftOpened(engine::Ref* payload) {
         return;
     }
     giftAnswered_ = true;
-    unansweredPicks_ = 0;
     gifts_[static_cast<size_t>(index)]->animation_OpenGift(pick->getResultType(), pick->getWinMoney());
 }
 
@@ -1125,7 +1123,7 @@ void NewSlotMachineScene::givePicksBack() {
         return;
     }
     if (++unansweredPicks_ >= kUnansweredPicksToGiveUp) {
-        engine::Log::format("NewSlotMachineScene: %d bonus picks in a row went unanswered", unansweredPicks_);
+        engine::Log::format("NewSlotMachineScene: %d picks of this bonus stage went unanswered", unansweredPicks_);
         giveUpBonusGame();
         return;
     }

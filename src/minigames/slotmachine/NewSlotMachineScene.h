@@ -68,9 +68,9 @@ public:
     static constexpr float kLineStepSeconds = 0.7f;
     // A spin request unanswered for this long is given up, so the controls are never locked for good.
     static constexpr float kAnswerTimeoutSeconds = 15.0f;
-    // A bonus stage whose picks end this many times in a row without their answer (refused, lost,
-    // timed out) has no stage on the server any more, which answers a pick at once: the bonus game
-    // then ends on the client. With the countdown and the time-out, a stage waits 75 s at most.
+    // A bonus stage of which this many picks end without their answer (refused, lost, timed out)
+    // has no stage on the server any more, which answers a pick at once: the bonus game then ends
+    // on the client. With the 10 s countdown and the time-out, a pick waits 25 s at most.
     static constexpr int kUnansweredPicksToGiveUp = 3;
 
     static engine::Scene* scene();
@@ -249,7 +249,7 @@ private:
     bool giftAnswered_ = false;
     bool bombAnswered_ = false;
     bool fruitRevealing_ = false;
-    // Picks of the stage on show that ended without their answer since its last answered pick.
+    // Picks of the stage on show that ended without their answer.
     int unansweredPicks_ = 0;
     // Answers that came while another was on show, in their order.
     std::deque<std::unique_ptr<KeptAnswer>> keptAnswers_;
