@@ -35,6 +35,8 @@ void UpdateGoldInGameObj::parse(google::protobuf::Message* message) {
     setUserID(update->userid());
     setMoney(update->moneyupdate());
     setTotalMoney(update->totalmoney());
+    hasTotalMoney_ = update->has_totalmoney();
+    if (!hasTotalMoney_) engine::Log::format("UpdateGoldInGameObj: player %d's change without its total", userID_);
     Language reason = update->msg();
     LanguageObj* text = LanguageObj::create(&reason);
     setMsg(text);
