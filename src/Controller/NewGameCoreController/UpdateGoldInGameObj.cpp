@@ -36,7 +36,6 @@ void UpdateGoldInGameObj::parse(google::protobuf::Message* message) {
     setMoney(update->moneyupdate());
     setTotalMoney(update->totalmoney());
     hasTotalMoney_ = update->has_totalmoney();
-    if (!hasTotalMoney_) engine::Log::format("UpdateGoldInGameObj: player %d's change without its total", userID_);
     Language reason = update->msg();
     LanguageObj* text = LanguageObj::create(&reason);
     setMsg(text);
