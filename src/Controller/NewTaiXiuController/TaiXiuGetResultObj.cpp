@@ -42,3 +42,8 @@ void TaiXiuGetResultObj::print() {
 int32_t TaiXiuGetResultObj::getDiceResult_1() const { return TaiXiuList::at(diceValue_, 0); }
 int32_t TaiXiuGetResultObj::getDiceResult_2() const { return TaiXiuList::at(diceValue_, 1); }
 int32_t TaiXiuGetResultObj::getDiceResult_3() const { return TaiXiuList::at(diceValue_, 2); }
+
+bool TaiXiuGetResultObj::isSameAs(const TaiXiuGetResultObj& other) const {
+    return diceValue_ == other.diceValue_ && deltaGold_ == other.deltaGold_ && endGold_ == other.endGold_ &&
+           betData_ == other.betData_ && time_ == other.time_ && timeAnimation_ == other.timeAnimation_;
+}
