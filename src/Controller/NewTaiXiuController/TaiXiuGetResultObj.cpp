@@ -22,10 +22,10 @@ void TaiXiuGetResultObj::parse(google::protobuf::Message* message) {
         engine::Log::write("TaiXiuGetResultObj::parse: not a MiniGameResultMessage, model left empty");
         return;
     }
-    diceValue_ = TaiXiuList::copy(result->dicevalue());
+    diceValue_ = TaiXiuList::copyUpTo(result->dicevalue(), WireList::kDice, "TAIXIU_RESULT: dice");
     deltaGold_ = result->deltagold();
     endGold_ = result->endgold();
-    betData_ = TaiXiuList::copy(result->betdata());
+    betData_ = TaiXiuList::copyUpTo(result->betdata(), WireList::kTaiXiuSides, "TAIXIU_RESULT: bets");
     time_ = result->time();
     timeAnimation_ = result->timeanimation();
 }
