@@ -198,6 +198,22 @@ TEST_F(TaiXiuStakeAnswersTest, AnAnswerListingNoOwnBetFreesBetAtOnceAndOffersThe
     }
 }
 
+TEST_F(TaiXiuStakeAnswersTest, AnAmountPutBackThatALaterAnswerTakesAfterAllLeavesTheBox) {
+    serverSendsRound(kTaiXiuState_Betting, 25, "7");
+    choose(TaiXiuBoard::kTagTaiSelect);
+    stake();
+    serverAnswersBetWith({0, 0});
+    ASSERT_EQ(amountShown(), "1.000");
+    EXPECT_EQ(coinWaves(), 0u) << "an amount put back is not shown as staked";
+
+    serverAnswersBetWith({1000, 0});
+    EXPECT_EQ(dialog->getMyBetTai(), 1000);
+    EXPECT_EQ(coinWaves(), 1u);
+    EXPECT_EQ(amountShown(), "0");
+    tapBet();
+    EXPECT_EQ(sentBets(), std::vector<Bet>{Bet(1000, 0)});
+}
+
 TEST_F(TaiXiuStakeAnswersTest, ARefusedCardWhileAStakeTravelsLeavesTheStakeToItsOwnAnswer) {
     serverSendsRound(kTaiXiuState_Betting, 25, "7");
     NewPaymentController::getInstance()->requestVerifyPurchase_Card("1234 5678", "SR01", VTT);
