@@ -216,6 +216,30 @@ std::string chart() {
     return ServerMessages::envelope(MINI_GAME_CMD, answer);
 }
 
+// Tài Xỉu's balancing and result answers: the refunds are searched whole for the player, who is
+// listed last; the result lists far more dice and bets than a round has.
+std::string taiXiuRefunds() {
+    MiniGameMessage answer;
+    answer.set_command(TAIXIU_CANCUA);
+    MiniGameCanCua* balancing = answer.mutable_cancua();
+    for (int i = 0; i < kEntries; ++i) {
+        balancing->add_lstuseridrefund(i == kEntries - 1 ? kMe : 1000 + i);
+        balancing->add_lstmoneyrefund(500);
+    }
+    return ServerMessages::envelope(MINI_GAME_CMD, answer);
+}
+
+std::string taiXiuResult() {
+    MiniGameMessage answer;
+    answer.set_command(TAIXIU_RESULT);
+    MiniGameResultMessage* result = answer.mutable_resultmsg();
+    for (int i = 0; i < kEntries; ++i) {
+        result->add_dicevalue(1 + i % 6);
+        result->add_betdata(1000);
+    }
+    return ServerMessages::envelope(MINI_GAME_CMD, answer);
+}
+
 std::string chatHistory() {
     ChatMessage answer;
     answer.set_command(CHAT_BOX_OPEN);
@@ -289,6 +313,8 @@ void BM_ShopListOfTenThousandPackages(benchmark::State& state) {
 void BM_TaiXiuBetHistoryListOfTenThousandBets(benchmark::State& state) { measure(state, {openTaiXiu, betHistory}); }
 void BM_TaiXiuChatHistoryListOfTenThousandLines(benchmark::State& state) { measure(state, {openTaiXiu, chatHistory}); }
 void BM_TaiXiuChartListOfTenThousandRounds(benchmark::State& state) { measure(state, {openTaiXiu, chart}); }
+void BM_TaiXiuRefundListOfTenThousandPlayers(benchmark::State& state) { measure(state, {openTaiXiu, taiXiuRefunds}); }
+void BM_TaiXiuResultListingTenThousandBets(benchmark::State& state) { measure(state, {openTaiXiu, taiXiuResult}); }
 void BM_EventListOfTenThousandEvents(benchmark::State& state) {
     measure(state, {openMain, events, [] { Lobby::open(NewGameEventScene::scene()); }});
 }
@@ -427,6 +453,14 @@ BENCHMARK(BM_TaiXiuChatHistoryListOfTenThousandLines)
     ->Iterations(kRepetitions)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TaiXiuChartListOfTenThousandRounds)
+    ->UseManualTime()
+    ->Iterations(kRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TaiXiuRefundListOfTenThousandPlayers)
+    ->UseManualTime()
+    ->Iterations(kRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TaiXiuResultListingTenThousandBets)
     ->UseManualTime()
     ->Iterations(kRepetitions)
     ->Unit(benchmark::kMillisecond);

@@ -31,6 +31,10 @@ public:
     static constexpr int kChartRounds = 200;
     // The strip of recent results shows a few dozen markers.
     static constexpr int kRecentResults = 100;
+    // A Tài Xỉu round rolls three dice.
+    static constexpr int kDice = 3;
+    // One own bet per Tài Xỉu side: Tài, then Xỉu.
+    static constexpr int kTaiXiuSides = 2;
     // The events menu shows a handful of events; fifty is more than a season ever runs.
     static constexpr int kEvents = 50;
     // Three kinds of free-coin tab exist; the menu has room for a few more.
