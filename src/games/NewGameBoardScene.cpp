@@ -113,7 +113,7 @@ NewGameBoardScene::NewGameBoardScene() {
     TexturePacker::Main_scene_res::addSpriteFramesToCache();
     TexturePacker::New_icon_money_res::addSpriteFramesToCache();
     Utility::sharedUtility()->setEffectUserWin(true);
-    roomController = NewGameCoreController::getInstance();
+    roomController.reset(NewGameCoreController::getInstance());
     NewGameController::getInstance()->setIsInGame(true);
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     audio->stopBackgroundMusic();

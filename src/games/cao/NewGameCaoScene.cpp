@@ -84,7 +84,7 @@ NewGameCaoScene::NewGameCaoScene() {
     // CAO_GET_CARD frees it only when it reveals the player's own cards (notification).
     actionLock.setAnswerCodes(
         {kNewNotify_Cao_Result, kNewNotify_Cao_StartGame, kNewNotify_Cao_StopGame, kNewNotify_Cao_Reconnect});
-    if (NewGameCaoController* controller = NewGameCaoController::getInstance()) {
+    if (NewGameCaoController* controller = roomAs<NewGameCaoController>()) {
         controller->addNotification(this);
     } else {
         engine::Log::write("NewGameCaoScene: no Cào room controller to listen to");
@@ -93,13 +93,11 @@ NewGameCaoScene::NewGameCaoScene() {
 }
 
 NewGameCaoScene::~NewGameCaoScene() {
-    if (NewGameCoreController::hasInstance()) NewGameCoreController::getInstance()->removeNotification(this);
+    roomController->removeNotification(this);
     removeTexture();
 }
 
-NewGameCaoController* NewGameCaoScene::caoController() const {
-    return dynamic_cast<NewGameCaoController*>(roomController);
-}
+NewGameCaoController* NewGameCaoScene::caoController() const { return roomAs<NewGameCaoController>(); }
 
 bool NewGameCaoScene::isCaoRua() const { return roomController->getGameID() == CAORUA_CMD; }
 

@@ -93,13 +93,11 @@ NewGameMauBinhScene::NewGameMauBinhScene() {
 // The table never makes a controller on its way out.
 NewGameMauBinhScene::~NewGameMauBinhScene() {
     LanguageHelper::getInstance()->unloadTextImage_GameMauBinh();
-    if (NewGameCoreController::hasInstance()) NewGameCoreController::getInstance()->removeNotification(this);
+    roomController->removeNotification(this);
     removeTexture();
 }
 
-NewMauBinhController* NewGameMauBinhScene::mauBinh() const {
-    return dynamic_cast<NewMauBinhController*>(roomController);
-}
+NewMauBinhController* NewGameMauBinhScene::mauBinh() const { return roomAs<NewMauBinhController>(); }
 
 bool NewGameMauBinhScene::init() {
     if (!NewGameBoardScene::init()) return false;

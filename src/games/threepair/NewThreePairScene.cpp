@@ -152,11 +152,6 @@ engine::Scene* NewThreePairScene::scene() {
     return scene;
 }
 
-NewThreePairController* NewThreePairScene::controller() {
-    if (!NewGameCoreController::hasInstance()) return nullptr;
-    return dynamic_cast<NewThreePairController*>(NewGameCoreController::getInstance());
-}
-
 NewThreePairScene::NewThreePairScene() {
     maxPlayers = kSeats;
     // Plays, draws, pairs, skips and turns free it only when they are the player's own (notification).
@@ -176,7 +171,7 @@ NewThreePairScene::~NewThreePairScene() {
 }
 
 void NewThreePairScene::addNotification() {
-    if (NewThreePairController* room = NewThreePairController::getInstance()) room->addNotification(this);
+    if (NewThreePairController* room = controller()) room->addNotification(this);
 }
 
 bool NewThreePairScene::init() {
@@ -405,7 +400,7 @@ void NewThreePairScene::showCaption(int seat, int seconds, const char* frame, co
     caption->setPosition(captionPosition(seat));
     addChild(caption, kZOrderCaption);
     caption->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(seconds)),
-                                                engine::CallFunc::create([caption, doneLog] {
+                                                engine::CallFunc::create([this, caption, doneLog] {
                                                     engine::Log::write(doneLog);
                                                     if (NewThreePairController* room = controller()) {
                                                         room->request_AnimationDone();
@@ -643,7 +638,7 @@ void NewThreePairScene::onMakePair(engine::Ref* payload) {
     scheduleStep(StepSpan::Hand, kHandCardAfterPair,
                  [this, seat, handCard] { cardset->playCardToPairPos(seat, oneCard(handCard)); });
     showPairText(seat, static_cast<int>(pair->getTimeAnimation()));
-    scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [] {
+    scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [this] {
         if (NewThreePairController* current = controller()) current->request_AnimationDone();
     });
 }

@@ -113,8 +113,8 @@ public:
 private:
     NewThreePairScene();
 
-    // The Ba Đôi controller when it is the current one; never makes one.
-    static NewThreePairController* controller();
+    // The table's own Ba Đôi controller.
+    NewThreePairController* controller() const { return roomAs<NewThreePairController>(); }
     void createCardset();
     void createCardsetOfUser();
     DealPlan dealPlan();
