@@ -12,7 +12,9 @@
 #include "games/catte/NewGameCatteScene.h"
 #include "games/threepair/NewThreePairScene.h"
 #include "games/tienlen/NewGameTienLenScene.h"
+#include "login.pb.h"
 #include "player.pb.h"
+#include "support/AcceptedLogIn.h"
 #include "threepair.pb.h"
 #include "ui/PanelInvite.h"
 
@@ -34,11 +36,10 @@ struct Case {
 
 std::string PrintToString(const Case& c) { return c.what; }
 
-// The player sits at a Catte or Ba Đôi table of room 12 while its hand runs, and accepts a friend's
-// invitation to another game or to another room of the same game.
-class TableInvitationTest : public TableTestBed, public ::testing::WithParamInterface<Case> {
+// The player sits at a Catte or Ba Đôi table of room 12 while its hand runs.
+class RunningTableTest : public TableTestBed {
 protected:
-    TableInvitationTest() {
+    RunningTableTest() {
         for (const char* frame : {"cardback_green.png", "BG_card.png", "BG_card_dim.png", "phom_overlay.png"}) {
             engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(60, 80));
         }
@@ -169,9 +170,44 @@ protected:
         return leaves;
     }
 
+    // The back key, then the leave button: one LEAVE_ROOM for the table's room, whose answer leads
+    // to the room list.
+    void leaveTheTable(int tableGame) {
+        client.host().clear();
+        engine::TouchInjector::backKey();
+        tableScreen->touchUpButton(tableScreen->getChildByTag(NewGameBoardScene::kTagLeaveButton),
+                                   engine::ui::Control::EventType::TouchUpInside);
+        step();
+        ASSERT_EQ(sentLeaves(), 1u) << "one leave, for the room the player sits in";
+        EXPECT_EQ(sentRoomCommands().back().msgType, tableGame);
+        EXPECT_EQ(sentRoomCommands().back().roomId, kTableRoom);
+
+        CommonMessage left;
+        left.set_command(LEAVE_ROOM);
+        left.mutable_playerleaveroomresponse()->set_userid(kMyUserId);
+        left.mutable_playerleaveroomresponse()->set_newowner(kAn);
+        roomSends(tableGame, kTableRoom, left);
+        advance(2.0f);
+        EXPECT_TRUE(runningSceneShows<NewBoardListScene>());
+    }
+
     NewGameCoreController* tableController = nullptr;
     NewGameBoardScene* tableScreen = nullptr;
 };
+
+// A friend's invitation to another game or to another room of the same game, accepted at the table.
+class TableInvitationTest : public RunningTableTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_F(RunningTableTest, AReconnectNamingAnotherGameLeavesTheTableUsableForItsOwnRoom) {
+    sitAtRunningHand(CATTE_CMD);
+    LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).message();
+    reconnect.mutable_reconnectinfo()->set_gameid(TL_CMD);
+    serverSends(LOGIN_CMD, reconnect);
+    EXPECT_NE(NewGameCoreController::getInstance(), tableController);
+    advance(3.0f);
+    ASSERT_TRUE(runningSceneShows<NewGameCatteScene>());
+    leaveTheTable(CATTE_CMD);
+}
 
 TEST_P(TableInvitationTest, TheTableKeepsItsRoomWhileTheJoinWaitsAndAfterwardsUnlessItIsAccepted) {
     const Case& c = GetParam();
@@ -221,22 +257,7 @@ TEST_P(TableInvitationTest, TheTableKeepsItsRoomWhileTheJoinWaitsAndAfterwardsUn
     EXPECT_EQ(tableController->getGameID(), c.tableGame);
     advance(3.0f);
 
-    client.host().clear();
-    engine::TouchInjector::backKey();
-    tableScreen->touchUpButton(tableScreen->getChildByTag(NewGameBoardScene::kTagLeaveButton),
-                               engine::ui::Control::EventType::TouchUpInside);
-    step();
-    ASSERT_EQ(sentLeaves(), 1u) << "one leave, for the room the player sits in";
-    EXPECT_EQ(sentRoomCommands().back().msgType, c.tableGame);
-    EXPECT_EQ(sentRoomCommands().back().roomId, kTableRoom);
-
-    CommonMessage left;
-    left.set_command(LEAVE_ROOM);
-    left.mutable_playerleaveroomresponse()->set_userid(kMyUserId);
-    left.mutable_playerleaveroomresponse()->set_newowner(kAn);
-    roomSends(c.tableGame, kTableRoom, left);
-    advance(2.0f);
-    EXPECT_TRUE(runningSceneShows<NewBoardListScene>());
+    leaveTheTable(c.tableGame);
     EXPECT_EQ(NewGameCoreController::getInstance(), tableController);
 }
 
