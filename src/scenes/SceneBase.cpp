@@ -87,6 +87,7 @@ SceneBase::SceneBase() : visibleSize(engine::Director::getInstance()->getVisible
     NewGameController::getInstance()->addNotification(this);
     NewPaymentController::getInstance()->addNotification(this);
     NewPlayerController::getInstance()->addNotification(this);
+    invitedJoinWait.setOnRelease([this] { disableWaitingDialog(); });
 }
 
 bool SceneBase::init() {

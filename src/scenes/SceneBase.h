@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Controller/NotificationListener.h"
+#include "Utils/ActionLock.h"
 #include "data.pb.h"
 #include "engine/EventKeyboard.h"
 #include "engine/Geometry.h"
@@ -253,6 +254,8 @@ public:
     static SceneBase* getHostMessageHolder() { return hostMessageHolder; }
 
 protected:
+    static constexpr float kInvitedJoinSeconds = 15.0f;
+
     SceneBase();
 
     LayerPushMess* layerMessage = nullptr;
@@ -289,6 +292,9 @@ private:
     void sendShopEvent();
 
     bool hearsLoginForReconnect = false;
+    // The join of an accepted invitation: its spinner goes with a refusal, a lost connection or the
+    // time-out, since then no answer will replace the screen.
+    ActionLock invitedJoinWait{{}, kInvitedJoinSeconds};
 
     static SceneBase* hostMessageHolder;
 };

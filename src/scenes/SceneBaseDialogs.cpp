@@ -366,7 +366,9 @@ void SceneBase::afterTouchConfirmInviteOk() {
     // answered; only a card game's join goes out, and for any other game no answer would end the wait.
     const bool sent = NewGameCoreController::getInstance()->request_JoinInvitedRoom(
         room->getGameID(), room->getRoomID(), room->getMoneyType(), static_cast<int>(bet));
-    if (sent) enableWaitingDialog(15);
+    if (!sent) return;
+    invitedJoinWait.acquire();
+    enableWaitingDialog(static_cast<int>(kInvitedJoinSeconds));
 }
 
 void SceneBase::afterGiftCodeYes(std::string code) { GlobalService::sentGiftCode(code); }
