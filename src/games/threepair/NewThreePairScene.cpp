@@ -1,5 +1,6 @@
 #include "games/threepair/NewThreePairScene.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -46,6 +47,16 @@
 #include "ui/ParticleManager.h"
 
 namespace {
+
+// A caption stays no longer than a turn could last.
+constexpr float kLongestCaptionSeconds = 60.0f;
+
+// The server's seconds as a caption's whole seconds: NaN and negatives give none, and nothing
+// beyond an int is converted.
+int captionSeconds(float seconds) {
+    if (!(seconds > 0.0f)) return 0;
+    return static_cast<int>(std::min(seconds, kLongestCaptionSeconds));
+}
 
 constexpr int kMaxCards = 6;
 constexpr int kCardsetZOrder = 100;
@@ -530,7 +541,7 @@ void NewThreePairScene::notification(int code, engine::Ref* payload) {
             if (auto* skip = payloadAs<ThreePairSkipObj>(payload, code)) {
                 NewThreePairController* room = controller();
                 const int seat = room != nullptr ? room->getSeatWithID(skip->getUserID()) : -1;
-                showSkipText(seat, static_cast<int>(skip->getTimeAction()));
+                showSkipText(seat, captionSeconds(skip->getTimeAction()));
             }
             break;
         case kNewNotify_ThreePair_GetCard:
@@ -637,7 +648,7 @@ void NewThreePairScene::onMakePair(engine::Ref* payload) {
     const int handCard = pair->getMyCardID();
     scheduleStep(StepSpan::Hand, kHandCardAfterPair,
                  [this, seat, handCard] { cardset->playCardToPairPos(seat, oneCard(handCard)); });
-    showPairText(seat, static_cast<int>(pair->getTimeAnimation()));
+    showPairText(seat, captionSeconds(pair->getTimeAnimation()));
     scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [this] {
         if (NewThreePairController* current = controller()) current->request_AnimationDone();
     });
@@ -659,7 +670,7 @@ void NewThreePairScene::onEat(engine::Ref* payload) {
             scheduleStep(StepSpan::Hand, kHandCardAfterPair,
                          [this, seatEat, handCard] { cardset->playCardToPairPos(seatEat, oneCard(handCard)); });
         }
-        showPairText(seatEat, static_cast<int>(model->getTimeAnimation()));
+        showPairText(seatEat, captionSeconds(model->getTimeAnimation()));
     });
 }
 
