@@ -208,6 +208,7 @@ public:
     engine::Label* getStartLabel() const { return startLabel; }
     engine::ui::ControlButton* getReadyButton() const { return readyButton; }
     engine::Sprite* getTimeLine() const { return timeLine; }
+    engine::ProgressTimer* getTimeLineProgress() const { return timeLineProgress; }
 
     std::string getTypeName() const override { return "NewGameBoardScene"; }
 

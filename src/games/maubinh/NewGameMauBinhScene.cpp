@@ -1,5 +1,7 @@
 #include "games/maubinh/NewGameMauBinhScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "Controller/NewGameCoreController/CardInfoObj.h"
@@ -478,7 +480,8 @@ void NewGameMauBinhScene::receivePlayerJoinGame() {
     timeLine->setVisible(true);
     const float remaining = roomController->getTimeRemain();
     const float turn = roomController->getTimeRoom();
-    const float percent = turn > 0.0f ? static_cast<float>(static_cast<int>(remaining / turn * 100.0f)) : 0.0f;
+    // Whole percent of a clock that shows 0 to 100, whatever seconds the server gives.
+    const float percent = turn > 0.0f ? std::floor(std::clamp(remaining / turn * 100.0f, 0.0f, 100.0f)) : 0.0f;
     timeLineProgress->stopAllActions();
     timeLineProgress->setPercentage(percent);
     if (remaining > 0.0f) timeLineProgress->runAction(engine::ProgressFromTo::create(remaining, percent, 0.0f));
