@@ -104,6 +104,13 @@ Model* payloadOf(engine::Ref* payload, int code) {
 
 // --- Construction and destruction ---
 
+NewGameCoreController* NewGameBoardScene::roomControllerOf(const engine::Node* node) {
+    for (const engine::Node* at = node; at != nullptr; at = at->getParent()) {
+        if (const auto* table = dynamic_cast<const NewGameBoardScene*>(at)) return table->roomController;
+    }
+    return NewGameCoreController::hasInstance() ? NewGameCoreController::getInstance() : nullptr;
+}
+
 NewGameBoardScene::NewGameBoardScene() {
     sceneType = kSceneGameBoard;
     SharedUse::acquire(kSharedUse);

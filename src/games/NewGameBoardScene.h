@@ -45,6 +45,9 @@ using kTypeReady = int;
 // what every table loads is unloaded only by the last one to go.
 class NewGameBoardScene : public SceneBase, public GolEffectDelegate {
 public:
+    // The room controller of the table that holds `node`: another one may be current while that table
+    // is on show. The current one (never made) for a node on no table.
+    static NewGameCoreController* roomControllerOf(const engine::Node* node);
     // The table's own room controller as its game's; null when it is another game's.
     template <class Game>
     Game* roomAs() const {

@@ -7,6 +7,7 @@
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
 #include "catte.pb.h"
 #include "engine/TouchInjector.h"
+#include "games/MyChatRemakeLayer.h"
 #include "games/NewBoardListScene.h"
 #include "games/TableTestBed.h"
 #include "games/catte/NewGameCatteScene.h"
@@ -206,6 +207,14 @@ TEST_F(RunningTableTest, AReconnectNamingAnotherGameLeavesTheTableUsableForItsOw
     EXPECT_NE(NewGameCoreController::getInstance(), tableController);
     advance(3.0f);
     ASSERT_TRUE(runningSceneShows<NewGameCatteScene>());
+
+    client.host().clear();
+    auto* chat = dynamic_cast<MyChatRemakeLayer*>(tableScreen->getChildByTag(NewGameBoardScene::kTagChatPanel));
+    ASSERT_NE(chat, nullptr);
+    chat->onTouchUpQuickChatCell("Xin chào, chơi chung nhé.");
+    ASSERT_EQ(sentRoomCommands().size(), 1u);
+    EXPECT_EQ(sentRoomCommands()[0].msgType, CATTE_CMD) << "the chat goes to the table's room";
+    EXPECT_EQ(sentRoomCommands()[0].roomId, kTableRoom);
     leaveTheTable(CATTE_CMD);
 }
 
