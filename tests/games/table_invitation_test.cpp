@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
 #include "catte.pb.h"
+#include "engine/RefPtr.h"
 #include "engine/TouchInjector.h"
 #include "games/MyChatRemakeLayer.h"
 #include "games/NewBoardListScene.h"
@@ -201,6 +203,8 @@ class TableInvitationTest : public RunningTableTest, public ::testing::WithParam
 
 TEST_F(RunningTableTest, AReconnectNamingAnotherGameLeavesTheTableUsableForItsOwnRoom) {
     sitAtRunningHand(CATTE_CMD);
+    engine::RefPtr<NewGameCoreController> joined;  // kept past the table, to see whom it still lists
+    joined.reset(tableController);
     LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).message();
     reconnect.mutable_reconnectinfo()->set_gameid(TL_CMD);
     serverSends(LOGIN_CMD, reconnect);
@@ -215,7 +219,10 @@ TEST_F(RunningTableTest, AReconnectNamingAnotherGameLeavesTheTableUsableForItsOw
     ASSERT_EQ(sentRoomCommands().size(), 1u);
     EXPECT_EQ(sentRoomCommands()[0].msgType, CATTE_CMD) << "the chat goes to the table's room";
     EXPECT_EQ(sentRoomCommands()[0].roomId, kTableRoom);
+    const SceneBase* table = tableScreen;
     leaveTheTable(CATTE_CMD);
+    const std::vector<SceneBase*> listed = joined->getScreens();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), table), 0) << "the table left the controller it joined";
 }
 
 TEST_P(TableInvitationTest, TheTableKeepsItsRoomWhileTheJoinWaitsAndAfterwardsUnlessItIsAccepted) {
