@@ -112,8 +112,8 @@ NewGameCoreController* NewGameCoreController::getInstance() {
 }
 
 void NewGameCoreController::setInstance(NewGameCoreController* controller) {
-    if (controller == s_instance) return;
     InvitedRoomJoin::forget();
+    if (controller == s_instance) return;
     NewGameCoreController* previous = s_instance;
     s_instance = controller;
     if (previous != nullptr) previous->release();

@@ -43,8 +43,9 @@ public:
 
     // The current room controller; a bare one (no game) is made when there is none.
     static NewGameCoreController* getInstance();
-    // Deletes the current controller (unless it is `controller`) and makes `controller` current,
-    // calling its init(). Null at log-out.
+    // Deletes the current controller (unless it is `controller`; a table that holds it keeps it until
+    // the table goes) and makes `controller` current, calling its init(). Null at log-out. An
+    // invitation's join still awaited is forgotten.
     static void setInstance(NewGameCoreController* controller);
     // True while a room controller is current.
     static bool hasInstance();
