@@ -24,6 +24,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "games/MyNewGridViewEmoticon.h"
 #include "games/MyQuickChatLayer.h"
+#include "games/NewGameBoardScene.h"
 #include "ui/UIEditTableView.h"
 
 namespace {
@@ -282,7 +283,9 @@ void MyChatRemakeLayer::onTouchUpQuickChatCell(const std::string& text) {
     disAppearAction();
 }
 
-void MyChatRemakeLayer::sendChat(const std::string& text) { NewGameCoreController::getInstance()->request_Chat(text); }
+void MyChatRemakeLayer::sendChat(const std::string& text) {
+    if (NewGameCoreController* room = NewGameBoardScene::roomControllerOf(this)) room->request_Chat(text);
+}
 
 // --- Touches ---
 

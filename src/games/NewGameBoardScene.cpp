@@ -104,6 +104,13 @@ Model* payloadOf(engine::Ref* payload, int code) {
 
 // --- Construction and destruction ---
 
+NewGameCoreController* NewGameBoardScene::roomControllerOf(const engine::Node* node) {
+    for (const engine::Node* at = node; at != nullptr; at = at->getParent()) {
+        if (const auto* table = dynamic_cast<const NewGameBoardScene*>(at)) return table->roomController;
+    }
+    return NewGameCoreController::hasInstance() ? NewGameCoreController::getInstance() : nullptr;
+}
+
 NewGameBoardScene::NewGameBoardScene() {
     sceneType = kSceneGameBoard;
     SharedUse::acquire(kSharedUse);
@@ -113,7 +120,7 @@ NewGameBoardScene::NewGameBoardScene() {
     TexturePacker::Main_scene_res::addSpriteFramesToCache();
     TexturePacker::New_icon_money_res::addSpriteFramesToCache();
     Utility::sharedUtility()->setEffectUserWin(true);
-    roomController = NewGameCoreController::getInstance();
+    roomController.reset(NewGameCoreController::getInstance());
     NewGameController::getInstance()->setIsInGame(true);
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     audio->stopBackgroundMusic();

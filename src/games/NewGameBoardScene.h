@@ -6,6 +6,7 @@
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Utils/ActionLock.h"
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/ui/Control.h"
 #include "games/Card.h"
@@ -44,6 +45,14 @@ using kTypeReady = int;
 // what every table loads is unloaded only by the last one to go.
 class NewGameBoardScene : public SceneBase, public GolEffectDelegate {
 public:
+    // The room controller of the table that holds `node`: another one may be current while that table
+    // is on show. The current one (never made) for a node on no table.
+    static NewGameCoreController* roomControllerOf(const engine::Node* node);
+    // The table's own room controller as its game's; null when it is another game's.
+    template <class Game>
+    Game* roomAs() const {
+        return dynamic_cast<Game*>(roomController.get());
+    }
     static constexpr kTypeReady kReady = 500;
     static constexpr kTypeReady kCancelReady = 501;
     static constexpr kTypeReady kStart = 502;
@@ -202,6 +211,7 @@ public:
     engine::Label* getStartLabel() const { return startLabel; }
     engine::ui::ControlButton* getReadyButton() const { return readyButton; }
     engine::Sprite* getTimeLine() const { return timeLine; }
+    engine::ProgressTimer* getTimeLineProgress() const { return timeLineProgress; }
 
     std::string getTypeName() const override { return "NewGameBoardScene"; }
 
@@ -298,8 +308,9 @@ protected:
     engine::Label* betButtonLabel = nullptr;
     UIAutoStart* autoStart = nullptr;
     engine::Sprite* moneyIcon = nullptr;
-    // The room controller current at construction, for the card games.
-    NewGameCoreController* roomController = nullptr;
+    // The room controller current at construction, held for the table's life: an invitation's join
+    // or a reconnect to another game may make another one current while this table is on show.
+    engine::RefPtr<NewGameCoreController> roomController;
     std::string gameTitle;
 
 private:

@@ -19,6 +19,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "games/NewGameBoardScene.h"
 #include "games/UIChatDialog.h"
 #include "ui/UIAvatar.h"
 #include "ui/UISpriteUrl.h"
@@ -499,7 +500,8 @@ Vec2 UIPanelUser::getPositionGold() const { return goldLabel->getPosition(); }
 
 void UIPanelUser::setTimeLine(float seconds) {
     if (seconds <= 0.0f) return;
-    const float turn = NewGameCoreController::getInstance()->getTimeRoom();
+    const NewGameCoreController* room = NewGameBoardScene::roomControllerOf(this);
+    const float turn = room != nullptr ? room->getTimeRoom() : 0.0f;
     // A room without a turn length shows the whole ring rather than dividing by it.
     float percent = turn > 0.0f ? seconds / turn * 100.0f : 100.0f;
     if (percent > 100.0f) percent = 100.0f;

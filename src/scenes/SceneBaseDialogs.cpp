@@ -21,7 +21,6 @@
 #include "engine/Log.h"
 #include "engine/MoveTo.h"
 #include "engine/Settings.h"
-#include "games/GameTable.h"
 #include "minigames/taixiu/TaiXiuRelay.h"
 #include "scenes/lobby/NewSplashScene.h"
 #include "scenes/rewards/NewDialogDailyReward.h"
@@ -379,14 +378,11 @@ void SceneBase::afterTouchConfirmInviteOk() {
                             bet);
         return;
     }
-    const int game = room->getGameID();
-    const bool hasRoomController = GameTable::createRoomController(game) != nullptr;
-    NewGameCoreController* controller = NewGameCoreController::getInstance();
-    controller->setGameType(game);
-    controller->setRoomID(room->getRoomID());
-    // Only a card game's join goes out; for any other game no answer would end the wait.
-    if (hasRoomController) enableWaitingDialog(DialogWaiting::kDefaultSeconds);
-    controller->request_JoinRoom(room->getMoneyType(), static_cast<int>(bet));
+    // The current room controller stays the one of the table or list on show until the join is
+    // answered; only a card game's join goes out, and for any other game no answer would end the wait.
+    const bool sent = NewGameCoreController::getInstance()->request_JoinInvitedRoom(
+        room->getGameID(), room->getRoomID(), room->getMoneyType(), static_cast<int>(bet));
+    if (sent) enableWaitingDialog(DialogWaiting::kDefaultSeconds);
 }
 
 void SceneBase::afterGiftCodeYes(std::string code) { GlobalService::sentGiftCode(code); }

@@ -5,7 +5,9 @@
 #include "Controller/InfoMessageObj.h"
 #include "Controller/LanguageObj.h"
 #include "Controller/NewGameCoreController/GetListRoomObj.h"
+#include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
 #include "Controller/NotificationCodes.h"
+#include "catte.pb.h"
 #include "engine/Label.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scale9Sprite.h"
@@ -15,13 +17,17 @@
 #include "engine/ui/ListView.h"
 #include "games/NewBoardListScene.h"
 #include "games/UILayoutRoomRow.h"
+#include "games/catte/NewGameCatteScene.h"
+#include "player.pb.h"
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/SceneTestBed.h"
 #include "support/ServerMessages.h"
 #include "support/TestGameController.h"
 #include "system.pb.h"
 #include "tl.pb.h"
+#include "ui/DialogWaiting.h"
 #include "ui/LayerPushMess.h"
+#include "ui/PanelInvite.h"
 
 namespace {
 
@@ -132,6 +138,83 @@ TEST_F(BoardListTest, TabsAskForTheirListAndPlayNowTakesTheLastListsMoneyType) {
     EXPECT_EQ(sentRoomCommands()[1].command(), AUTO_JOIN_ROOM);
     EXPECT_EQ(sentRoomCommands()[1].autojoinroomrequest().type(), PAID_MONEY) << "no answer came for the gold tab";
 }
+
+// A friend's invitation to room 90 of Catte, accepted on the list of the test game's rooms.
+class BoardListInvitationTest : public BoardListTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void friendInvitesAndPlayerAccepts() {
+        PlayerMessage invitation;
+        invitation.set_command(INVITE_PLAY_GAME);
+        RoomInfo* invited = invitation.mutable_inviteplaygameresponse()->mutable_roominfo();
+        invitation.mutable_inviteplaygameresponse()->set_friendname("Minh");
+        invited->set_roomid(90);
+        invited->set_maxplayer(4);
+        invited->set_curplayer(2);
+        invited->set_isplaying(false);
+        invited->set_ispassword(false);
+        invited->set_money(1000);
+        invited->set_gameid(CATTE_CMD);
+        invited->set_type(FREE_MONEY);
+        serverSends(PLAYER_CMD, invitation);
+        auto* banner = dynamic_cast<PanelInvite*>(list->getChildByTag(SceneBase::kTagInvite));
+        ASSERT_NE(banner, nullptr);
+        advance(0.5f);
+        ASSERT_TRUE(engine::TouchInjector::tap(banner->getButtonYes()));
+        step();
+    }
+    void serverAnswersTheJoin() {
+        CatteMessage joined;
+        joined.set_command(CATTE_COMMON);
+        joined.set_roomid(90);
+        joined.mutable_commonmsg()->set_command(JOIN_ROOM);
+        joined.mutable_commonmsg()->mutable_joinroommsg()->mutable_setting()->set_maxplayer(4);
+        PlayerInfo* me = joined.mutable_commonmsg()->mutable_joinroommsg()->add_listplayer();
+        me->set_userid(kMyUserId);
+        me->set_username("Lan");
+        me->set_position(0);
+        serverSends(CATTE_CMD, joined);
+        step(2);
+    }
+};
+
+TEST_P(BoardListInvitationTest, OnlyAnAnsweredJoinLeavesTheList) {
+    const std::string outcome = GetParam();
+    friendInvitesAndPlayerAccepts();
+    const DravoMessage join = client.sent().last();
+    EXPECT_EQ(join.msgtype(), CATTE_CMD);
+    EXPECT_EQ(join.cattemsg().roomid(), 90);
+    EXPECT_EQ(join.cattemsg().commonmsg().command(), JOIN_ROOM);
+    if (outcome == "accepted") {
+        serverAnswersTheJoin();
+        EXPECT_NE(dynamic_cast<NewCatteController*>(NewGameCoreController::getInstance()), nullptr);
+        EXPECT_EQ(NewGameCoreController::getInstance()->getRoomID(), 90);
+        EXPECT_TRUE(runningSceneShows<NewGameCatteScene>());
+        return;
+    }
+    if (outcome == "refused") {
+        serverSends(SYSTEM_CMD, serverNotice(1, "Full"));  // a toast, which covers nothing
+        advance(1.0f);                                     // the banner's slide-out
+    } else {
+        advance(16.0f);
+    }
+    EXPECT_EQ(NewGameCoreController::getInstance(), room);
+    EXPECT_EQ(room->getMoneyType(), PAID_MONEY);
+    EXPECT_FALSE(list->getWaitingDialog()->isVisible());
+    client.host().clear();
+
+    engine::TouchInjector::tap(list->getBtnGold());
+    ASSERT_EQ(sentRoomCommands().size(), 1u);
+    EXPECT_EQ(sentRoomCommands()[0].getlistroom().roomtype(), FREE_MONEY);
+    receiveRoomList(FREE_MONEY, 2);
+    EXPECT_EQ(rows().size(), 1u) << "the list hears its controller's answer";
+    list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    ASSERT_EQ(sentRoomCommands().size(), 2u);
+    EXPECT_EQ(sentRoomCommands()[1].command(), AUTO_JOIN_ROOM);
+    EXPECT_EQ(sentRoomCommands()[1].autojoinroomrequest().type(), FREE_MONEY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Invitations, BoardListInvitationTest, ::testing::Values("refused", "unanswered", "accepted"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(BoardListTest, TheBackButtonSlidesTheLobbyInFromTheLeft) {
     list->touchUpButton(list->getBtnBack(), engine::ui::Control::EventType::TouchUpInside);

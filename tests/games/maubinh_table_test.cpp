@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "Utils/Utility.h"
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
+#include "engine/ProgressTimer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/Button.h"
@@ -289,6 +292,18 @@ TEST_F(MauBinhRevealTest, TheResultShowsWinLoseAndTieAndTheHandEmptiesAndEnds) {
     advance(2.0f);
     EXPECT_EQ(mb->getChildByTag(2303), nullptr);
     EXPECT_FLOAT_EQ(mb->getCardset()->getScaleX(), 0.7f);
+}
+
+TEST_F(MauBinhTableTest, AViewersClockShowsAtMostTheWholeTurnWhateverTimeTheServerGives) {
+    for (const auto& [seconds, percent] : std::vector<std::pair<int, float>>{
+             {30, 50.0f}, {std::numeric_limits<int32_t>::max(), 100.0f}, {std::numeric_limits<int32_t>::min(), 0.0f}}) {
+        SCOPED_TRACE(seconds);
+        mbSends(MB_VIEW, [seconds = seconds](MBMessage& m) {
+            m.mutable_reloadmsg()->set_timeoutremaining(seconds);
+            m.mutable_reloadmsg()->add_useridplaying(5);
+        });
+        EXPECT_NEAR(mb->getTimeLineProgress()->getPercentage(), percent, 0.1f) << "one frame of the clock has run";
+    }
 }
 
 TEST_F(MauBinhTableTest, AReconnectShowsWhoHasSubmittedTheOwnSeatIncluded) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,6 +89,14 @@ protected:
             if (envelope.has_threepairmsg()) messages.push_back(envelope.threepairmsg());
         }
         return messages;
+    }
+    size_t skipCaptions() const {
+        size_t count = 0;
+        for (engine::Node* child : ba->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            count += sprite != nullptr && sprite->getSpriteFrameName() == "boluot.png" ? 1 : 0;
+        }
+        return count;
     }
     size_t acknowledgements() const {
         size_t count = 0;
@@ -305,6 +316,21 @@ TEST_F(ThreePairTableTest, TheResultHidesTheOwnTurnClockAtOnce) {
     ASSERT_TRUE(ba->getTimeLine()->isVisible());
     receive(TP_STOP, [](ThreePairMessage& m) { m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kMinh); });
     EXPECT_FALSE(ba->getTimeLine()->isVisible());
+}
+
+TEST_F(ThreePairTableTest, SecondsFromTheWireThatAreNoWholeNumberOfSecondsShowNoOverlongCaption) {
+    start(kMinh);
+    frames.advance(2.5f);
+    for (float seconds :
+         {std::numeric_limits<float>::quiet_NaN(), 3.0e9f, -4.0f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(seconds);
+        receive(TP_SKIP, [seconds](ThreePairMessage& m) {
+            m.mutable_skip()->set_userid(kMinh);
+            m.mutable_skip()->set_timeaction(seconds);
+        });
+        frames.advance(61.0f);
+        EXPECT_EQ(skipCaptions(), 0u) << "the skip caption has gone within a turn";
+    }
 }
 
 TEST_F(ThreePairTableTest, AResultShowsCaptionsAfterThreeSecondsAndTheTableResetsAtSixAndAHalf) {

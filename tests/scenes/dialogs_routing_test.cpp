@@ -188,7 +188,9 @@ TEST_F(DialogsRoutingTest, AnErrorBoxMailsSupportOnItsRightButtonAndOnlyClosesOn
     EXPECT_EQ(eventsNamed(GAMsg::Category_SupportBtn()), 1u);
 }
 
-TEST_F(DialogsRoutingTest, AcceptingAnInvitationMakesTheGamesRoomControllerAndJoinsTheRoom) {
+TEST_F(DialogsRoutingTest, AcceptingAnInvitationJoinsTheRoomAndItsAnswerMakesTheGamesRoomController) {
+    NewGameCoreController* before = NewTienLenController::create();
+    before->setGameType(TL_CMD);
     serverInvites(THREE_PAIR_CMD, 31, PAID_MONEY, 5000);
     auto* banner = dynamic_cast<PanelInvite*>(screen->getChildByTag(SceneBase::kTagInvite));
     ASSERT_NE(banner, nullptr);
@@ -197,10 +199,8 @@ TEST_F(DialogsRoutingTest, AcceptingAnInvitationMakesTheGamesRoomControllerAndJo
     EXPECT_TRUE(engine::TouchInjector::tap(banner->getButtonYes()));
 
     EXPECT_TRUE(screen->getWaitingDialog()->isVisible());
-    NewGameCoreController* room = NewGameCoreController::getInstance();
-    EXPECT_NE(dynamic_cast<NewThreePairController*>(room), nullptr);
-    EXPECT_EQ(room->getGameID(), THREE_PAIR_CMD);
-    EXPECT_EQ(room->getRoomID(), 31);
+    EXPECT_EQ(NewGameCoreController::getInstance(), before) << "until the join is answered";
+    EXPECT_EQ(before->getGameID(), TL_CMD);
 
     const DravoMessage join = client.sent().last();
     EXPECT_EQ(join.msgtype(), THREE_PAIR_CMD);
@@ -210,6 +210,20 @@ TEST_F(DialogsRoutingTest, AcceptingAnInvitationMakesTheGamesRoomControllerAndJo
     EXPECT_EQ(join.threepairmsg().commonmsg().command(), JOIN_ROOM);
     EXPECT_EQ(join.threepairmsg().commonmsg().joinroommsg().type(), PAID_MONEY);
     EXPECT_EQ(join.threepairmsg().commonmsg().joinroommsg().betvalue(), 5000);
+
+    ThreePairMessage joined;
+    joined.set_command(TP_COMMON);
+    joined.set_roomid(31);
+    joined.mutable_commonmsg()->set_command(JOIN_ROOM);
+    PlayerInfo* me = joined.mutable_commonmsg()->mutable_joinroommsg()->add_listplayer();
+    me->set_userid(kMyUserId);
+    me->set_username("Lan");
+    me->set_position(0);
+    serverSends(THREE_PAIR_CMD, joined);
+    NewGameCoreController* room = NewGameCoreController::getInstance();
+    EXPECT_NE(dynamic_cast<NewThreePairController*>(room), nullptr);
+    EXPECT_EQ(room->getGameID(), THREE_PAIR_CMD);
+    EXPECT_EQ(room->getRoomID(), 31);
 }
 
 TEST_F(DialogsRoutingTest, AnAcceptedInvitationsSpinnerEndsWithAJoinThatIsRefusedOrNeverAnswered) {
@@ -243,28 +257,16 @@ TEST_F(DialogsRoutingTest, AnAcceptedInvitationsSpinnerEndsWithAJoinThatIsRefuse
     }
 }
 
-TEST_F(DialogsRoutingTest, EachCardGameOfAnInvitationGetsItsOwnRoomController) {
-    struct Case {
-        int game;
-        bool (*isControllerOfGame)(NewGameCoreController*);
-    };
-    const std::vector<Case> cases = {
-        {TL_DL_CMD, [](NewGameCoreController* c) { return dynamic_cast<NewTienLenController*>(c) != nullptr; }},
-        {TL_DL_AT_CMD, [](NewGameCoreController* c) { return dynamic_cast<NewTienLenController*>(c) != nullptr; }},
-        {MB_CMD, [](NewGameCoreController* c) { return dynamic_cast<NewMauBinhController*>(c) != nullptr; }},
-        {CATTE_CMD, [](NewGameCoreController* c) { return dynamic_cast<NewCatteController*>(c) != nullptr; }},
-        {CAORUA_CMD, [](NewGameCoreController* c) { return dynamic_cast<NewGameCaoController*>(c) != nullptr; }},
-        {CAOCAI_CMD, [](NewGameCoreController* c) { return dynamic_cast<NewGameCaoController*>(c) != nullptr; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.game);
-        serverInvites(c.game, 8, FREE_MONEY, 100);
+TEST_F(DialogsRoutingTest, EachCardGameOfAnInvitationIsJoinedUnderItsOwnMessageType) {
+    NewGameCoreController* before = NewGameCoreController::getInstance();
+    for (int game : {TL_DL_CMD, TL_DL_AT_CMD, MB_CMD, CATTE_CMD, CAORUA_CMD, CAOCAI_CMD}) {
+        SCOPED_TRACE(game);
+        serverInvites(game, 8, FREE_MONEY, 100);
         screen->afterTouchConfirmInviteOk();
-        EXPECT_TRUE(c.isControllerOfGame(NewGameCoreController::getInstance()));
-        EXPECT_EQ(client.sent().last().msgtype(), c.game);
+        EXPECT_EQ(NewGameCoreController::getInstance(), before);
+        EXPECT_EQ(client.sent().last().msgtype(), game);
     }
 
-    NewGameCoreController* before = NewGameCoreController::getInstance();
     const size_t sent = client.sent().size();
     serverInvites(SLOT_MACHINE_CMD, 8, FREE_MONEY, 100);
     screen->afterTouchConfirmInviteOk();

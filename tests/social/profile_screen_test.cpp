@@ -196,6 +196,19 @@ TEST_F(ProfileScreenTest, OnlyThePlayersOwnResultsBuildTheTable) {
     EXPECT_EQ(screen->getStatisticsList()->getTableView()->getNumberOfCells(), 2) << "unnamed: taken as the own";
 }
 
+TEST_F(ProfileScreenTest, TheOwnResultsStillBuildTheTableAfterTheLogInRecordIsReplaced) {
+    for (LoginCommand repeated : {LOGIN_RESPONSE, RECONNECT_GAME}) {
+        SCOPED_TRACE(repeated);
+        openScreen();
+        serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).command(repeated).message());
+        sendStatistics({{10, 1, 1, 1, 1, 1}}, 5151);
+        EXPECT_EQ(screen->getStatisticsList(), nullptr);
+        sendStatistics({{10, 5, 4, 3, 2, 9}, {7, 1, 1, 1, 1, 1}});
+        ASSERT_NE(screen->getStatisticsList(), nullptr);
+        EXPECT_EQ(screen->getStatisticsList()->getTableView()->getNumberOfCells(), 2);
+    }
+}
+
 TEST_F(ProfileScreenTest, TheActivationButtonShowsOnlyForAnInactivePlayerWhileTheSettingAllowsIt) {
     const struct {
         bool active;

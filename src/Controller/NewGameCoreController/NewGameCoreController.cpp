@@ -8,6 +8,7 @@
 #include "Controller/NewGameCoreController/CardInfoObj.h"
 #include "Controller/NewGameCoreController/ChatRoomObj.h"
 #include "Controller/NewGameCoreController/GetListRoomObj.h"
+#include "Controller/NewGameCoreController/InvitedRoomJoin.h"
 #include "Controller/NewGameCoreController/JoinRoomObj.h"
 #include "Controller/NewGameCoreController/KickPlayerObj.h"
 #include "Controller/NewGameCoreController/PlayerJoinRoomObj.h"
@@ -21,11 +22,16 @@
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
 #include "Utils/Utility.h"
+#include "cao.pb.h"
+#include "catte.pb.h"
 #include "common.pb.h"
 #include "engine/BoxedBool.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "games/GameTable.h"
+#include "mb.pb.h"
+#include "threepair.pb.h"
+#include "tl.pb.h"
 
 namespace {
 
@@ -77,6 +83,19 @@ CommonMessage* newCommon(CommonCommand command) {
     return common;
 }
 
+CommonMessage* newJoin(MoneyType type, int betValue) {
+    CommonMessage* common = newCommon(JOIN_ROOM);
+    JoinRoomMessage* join = common->mutable_joinroommsg();
+    join->set_type(type);
+    join->set_betvalue(betValue);
+    return common;
+}
+
+template <class GameMessage>
+bool isJoinAnswer(const GameMessage& message, int commonCommand) {
+    return message.command() == commonCommand && message.has_commonmsg() && message.commonmsg().command() == JOIN_ROOM;
+}
+
 // The msgType of the game's requests; the game id itself for an id without a row.
 int msgTypeOf(int gameId) {
     const GameRow* game = GameTable::find(gameId);
@@ -93,6 +112,7 @@ NewGameCoreController* NewGameCoreController::getInstance() {
 }
 
 void NewGameCoreController::setInstance(NewGameCoreController* controller) {
+    InvitedRoomJoin::forget();
     if (controller == s_instance) return;
     NewGameCoreController* previous = s_instance;
     s_instance = controller;
@@ -207,6 +227,26 @@ void NewGameCoreController::onDisconnected() {
 
 void NewGameCoreController::onConnectOK() { engine::Log::write("NewGameCoreController::onConnectOK"); }
 
+void NewGameCoreController::onTienLenMessage(TLMessage* message) {
+    if (isJoinAnswer(*message, TL_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+}
+
+void NewGameCoreController::onMauBinhMessage(MBMessage* message) {
+    if (isJoinAnswer(*message, MB_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+}
+
+void NewGameCoreController::onCatteMessage(CatteMessage* message) {
+    if (isJoinAnswer(*message, CATTE_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+}
+
+void NewGameCoreController::onCaoMessage(CaoMessage* message) {
+    if (isJoinAnswer(*message, CAO_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+}
+
+void NewGameCoreController::onThreePairMessage(ThreePairMessage* message) {
+    if (isJoinAnswer(*message, TP_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+}
+
 google::protobuf::Message* NewGameCoreController::createMessage(int /*subCommand*/,
                                                                 google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> owned(payload);
@@ -318,6 +358,7 @@ void NewGameCoreController::onJoinRoom(CommonMessage* message) {
         postAnswerDropped();
         return;
     }
+    InvitedRoomJoin::takeAnswer(*this, getRoomID());
     setReasonLeaveRoomObj(nullptr);
     ownLeaveAnswered_ = false;
     endWaits("a new JOIN_ROOM");
@@ -546,17 +587,27 @@ void NewGameCoreController::request_KickPlayer(int userId) {
 }
 
 void NewGameCoreController::request_JoinRoom(MoneyType type, int betValue) {
-    CommonMessage* common = newCommon(JOIN_ROOM);
-    JoinRoomMessage* join = common->mutable_joinroommsg();
-    join->set_type(type);
-    join->set_betvalue(betValue);
-    sendCommon(common);
+    InvitedRoomJoin::forget();
+    sendCommon(newJoin(type, betValue));
+}
+
+bool NewGameCoreController::request_JoinInvitedRoom(int gameId, int roomId, MoneyType type, int betValue) {
+    const GameRow* game = GameTable::find(gameId);
+    if (game == nullptr || !game->hasRooms()) {
+        engine::Log::format("NewGameCoreController: an invitation to game %d, which has no rooms; nothing sent",
+                            gameId);
+        return false;
+    }
+    engine::Log::format("NewGameCoreController: request JOIN_ROOM of room %d of game %d", roomId, gameId);
+    InvitedRoomJoin::await(gameId, roomId);
+    sendMessage(game->wrapCommon(roomId, newJoin(type, betValue)), game->msgType);
+    return true;
 }
 
 void NewGameCoreController::request_Ready(bool isReady) {
     CommonMessage* common = newCommon(READY);
     ReadyMessage* ready = common->mutable_readymessage();
-    if (PlayerInfoObj* me = getInstance()->getMyPlayerInfoObj()) ready->set_userid(me->getUserID());
+    if (PlayerInfoObj* me = getMyPlayerInfoObj()) ready->set_userid(me->getUserID());
     ready->set_isready(isReady);
     sendCommon(common);
 }
@@ -564,6 +615,7 @@ void NewGameCoreController::request_Ready(bool isReady) {
 void NewGameCoreController::request_LeaveRoom() { sendCommon(newCommon(LEAVE_ROOM)); }
 
 void NewGameCoreController::request_AutoJoinRoom(MoneyType type, long long freeMoney, long long paidMoney) {
+    InvitedRoomJoin::forget();
     CommonMessage* common = newCommon(AUTO_JOIN_ROOM);
     AutoJoinRoomRequest* join = common->mutable_autojoinroomrequest();
     join->set_type(type);

@@ -43,8 +43,9 @@ public:
 
     // The current room controller; a bare one (no game) is made when there is none.
     static NewGameCoreController* getInstance();
-    // Deletes the current controller (unless it is `controller`) and makes `controller` current,
-    // calling its init(). Null at log-out.
+    // Deletes the current controller (unless it is `controller`; a table that holds it keeps it until
+    // the table goes) and makes `controller` current, calling its init(). Null at log-out. An
+    // invitation's join still awaited is forgotten.
     static void setInstance(NewGameCoreController* controller);
     // True while a room controller is current.
     static bool hasInstance();
@@ -58,6 +59,13 @@ public:
     void onConnectionFail() override;
     void onDisconnected() override;
     void onConnectOK() override;
+    // Another game's area: only the join answer of an accepted invitation's room is taken
+    // (InvitedRoomJoin); each game's controller overrides its own area.
+    void onTienLenMessage(TLMessage* message) override;
+    void onMauBinhMessage(MBMessage* message) override;
+    void onCatteMessage(CatteMessage* message) override;
+    void onCaoMessage(CaoMessage* message) override;
+    void onThreePairMessage(ThreePairMessage* message) override;
 
     // A new engine scene holding the game's table screen (its row in the games table); none for a
     // bare controller or a game whose table does not exist.
@@ -123,6 +131,10 @@ public:
     void request_Chat(std::string text);
     void request_KickPlayer(int userId);
     void request_JoinRoom(MoneyType type, int betValue);
+    // The join of an accepted invitation: it goes out for that room of that game, and this controller
+    // keeps its own game and room until the answer (InvitedRoomJoin). False (nothing sent, logged)
+    // for a game without rooms.
+    bool request_JoinInvitedRoom(int gameId, int roomId, MoneyType type, int betValue);
     void request_Ready(bool isReady);
     void request_LeaveRoom();
     void request_AutoJoinRoom(MoneyType type, long long freeMoney, long long paidMoney);

@@ -90,8 +90,8 @@ bool CardsetCao::isFlipPending(int index) const {
 // A card already turning (it can no longer be touched) is left to finish: turning it again would
 // restart its flip and play the sound once more.
 void CardsetCao::flipAll() {
-    if (!NewGameCoreController::hasInstance()) return;
-    const PlayerInfoObj* me = NewGameCoreController::getInstance()->getPlayerAtSeat(0);
+    const NewGameCoreController* room = NewGameBoardScene::roomControllerOf(this);
+    const PlayerInfoObj* me = room != nullptr ? room->getPlayerAtSeat(0) : nullptr;
     const CardInfoObj* record = me != nullptr ? me->getCardInfoObj() : nullptr;
     if (record == nullptr) return;
     const engine::RefVector<engine::BoxedInt> ids = record->getListCards();

@@ -101,7 +101,7 @@ NewGameCaoScene::NewGameCaoScene() {
     // CAO_GET_CARD frees it only when it answers the player's flip-all (notification).
     actionLock.setAnswerCodes(flipAllEnds());
     actionLock.setOnRelease([this] { offerFlipAllAgain(); });
-    if (NewGameCaoController* controller = NewGameCaoController::getInstance()) {
+    if (NewGameCaoController* controller = roomAs<NewGameCaoController>()) {
         controller->addNotification(this);
     } else {
         engine::Log::write("NewGameCaoScene: no Cào room controller to listen to");
@@ -110,13 +110,11 @@ NewGameCaoScene::NewGameCaoScene() {
 }
 
 NewGameCaoScene::~NewGameCaoScene() {
-    if (NewGameCoreController::hasInstance()) NewGameCoreController::getInstance()->removeNotification(this);
+    roomController->removeNotification(this);
     removeTexture();
 }
 
-NewGameCaoController* NewGameCaoScene::caoController() const {
-    return dynamic_cast<NewGameCaoController*>(roomController);
-}
+NewGameCaoController* NewGameCaoScene::caoController() const { return roomAs<NewGameCaoController>(); }
 
 bool NewGameCaoScene::isCaoRua() const { return roomController->getGameID() == CAORUA_CMD; }
 

@@ -103,7 +103,7 @@ NewGameCatteScene::NewGameCatteScene() {
 
 NewGameCatteScene::~NewGameCatteScene() {
     engine::Log::write("NewGameCatteScene::~NewGameCatteScene");
-    if (NewGameCoreController::hasInstance()) NewGameCoreController::getInstance()->removeNotification(this);
+    roomController->removeNotification(this);
     LanguageHelper::getInstance()->unloadTextImage_GameCatte();
     removeTexture();
     removeAllChildren();
@@ -405,7 +405,7 @@ void NewGameCatteScene::hideAllButton() {
 void NewGameCatteScene::onTouchUpButton(engine::Ref* sender, engine::ui::Control::EventType /*event*/) {
     playEffect(kTapSound);
     const auto* button = dynamic_cast<engine::Node*>(sender);
-    NewCatteController* catte = NewCatteController::getInstance();
+    NewCatteController* catte = roomAs<NewCatteController>();
     if (button == nullptr || catte == nullptr) return;
     switch (button->getTag()) {
         case kTagPlayButton:

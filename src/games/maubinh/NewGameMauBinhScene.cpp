@@ -1,5 +1,7 @@
 #include "games/maubinh/NewGameMauBinhScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -103,13 +105,11 @@ NewGameMauBinhScene::NewGameMauBinhScene() {
 // The table never makes a controller on its way out.
 NewGameMauBinhScene::~NewGameMauBinhScene() {
     LanguageHelper::getInstance()->unloadTextImage_GameMauBinh();
-    if (NewGameCoreController::hasInstance()) NewGameCoreController::getInstance()->removeNotification(this);
+    roomController->removeNotification(this);
     removeTexture();
 }
 
-NewMauBinhController* NewGameMauBinhScene::mauBinh() const {
-    return dynamic_cast<NewMauBinhController*>(roomController);
-}
+NewMauBinhController* NewGameMauBinhScene::mauBinh() const { return roomAs<NewMauBinhController>(); }
 
 bool NewGameMauBinhScene::init() {
     if (!NewGameBoardScene::init()) return false;
@@ -503,7 +503,8 @@ void NewGameMauBinhScene::receivePlayerJoinGame() {
     timeLine->setVisible(true);
     const float remaining = roomController->getTimeRemain();
     const float turn = roomController->getTimeRoom();
-    const float percent = turn > 0.0f ? static_cast<float>(static_cast<int>(remaining / turn * 100.0f)) : 0.0f;
+    // Whole percent of a clock that shows 0 to 100, whatever seconds the server gives.
+    const float percent = turn > 0.0f ? std::floor(std::clamp(remaining / turn * 100.0f, 0.0f, 100.0f)) : 0.0f;
     timeLineProgress->stopAllActions();
     timeLineProgress->setPercentage(percent);
     if (remaining > 0.0f) timeLineProgress->runAction(engine::ProgressFromTo::create(remaining, percent, 0.0f));

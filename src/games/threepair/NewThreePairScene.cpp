@@ -1,5 +1,6 @@
 #include "games/threepair/NewThreePairScene.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -46,6 +47,16 @@
 #include "ui/ParticleManager.h"
 
 namespace {
+
+// A caption stays no longer than a turn could last.
+constexpr float kLongestCaptionSeconds = 60.0f;
+
+// The server's seconds as a caption's whole seconds: NaN and negatives give none, and nothing
+// beyond an int is converted.
+int captionSeconds(float seconds) {
+    if (!(seconds > 0.0f)) return 0;
+    return static_cast<int>(std::min(seconds, kLongestCaptionSeconds));
+}
 
 constexpr int kMaxCards = 6;
 constexpr int kCardsetZOrder = 100;
@@ -152,11 +163,6 @@ engine::Scene* NewThreePairScene::scene() {
     return scene;
 }
 
-NewThreePairController* NewThreePairScene::controller() {
-    if (!NewGameCoreController::hasInstance()) return nullptr;
-    return dynamic_cast<NewThreePairController*>(NewGameCoreController::getInstance());
-}
-
 NewThreePairScene::NewThreePairScene() {
     maxPlayers = kSeats;
     // Plays, draws, pairs, skips and turns free it only when they are the player's own (notification).
@@ -176,7 +182,7 @@ NewThreePairScene::~NewThreePairScene() {
 }
 
 void NewThreePairScene::addNotification() {
-    if (NewThreePairController* room = NewThreePairController::getInstance()) room->addNotification(this);
+    if (NewThreePairController* room = controller()) room->addNotification(this);
 }
 
 bool NewThreePairScene::init() {
@@ -406,7 +412,7 @@ void NewThreePairScene::showCaption(int seat, int seconds, const char* frame, co
     addChild(caption, kZOrderCaption);
     const int shownFor = currentActionNumber();
     caption->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(seconds)),
-                                                engine::CallFunc::create([caption, doneLog, shownFor] {
+                                                engine::CallFunc::create([this, caption, doneLog, shownFor] {
                                                     engine::Log::write(doneLog);
                                                     if (NewThreePairController* room = controller()) {
                                                         room->request_AnimationDone(shownFor);
@@ -415,7 +421,7 @@ void NewThreePairScene::showCaption(int seat, int seconds, const char* frame, co
                                                 })));
 }
 
-int NewThreePairScene::currentActionNumber() {
+int NewThreePairScene::currentActionNumber() const {
     const NewThreePairController* room = controller();
     return room != nullptr ? room->getActionNumber() : 0;
 }
@@ -541,7 +547,7 @@ void NewThreePairScene::notification(int code, engine::Ref* payload) {
             if (auto* skip = payloadAs<ThreePairSkipObj>(payload, code)) {
                 NewThreePairController* room = controller();
                 const int seat = room != nullptr ? room->getSeatWithID(skip->getUserID()) : -1;
-                showSkipText(seat, static_cast<int>(skip->getTimeAction()));
+                showSkipText(seat, captionSeconds(skip->getTimeAction()));
             }
             break;
         case kNewNotify_ThreePair_GetCard:
@@ -648,8 +654,8 @@ void NewThreePairScene::onMakePair(engine::Ref* payload) {
     const int handCard = pair->getMyCardID();
     scheduleStep(StepSpan::Hand, kHandCardAfterPair,
                  [this, seat, handCard] { cardset->playCardToPairPos(seat, oneCard(handCard)); });
-    showPairText(seat, static_cast<int>(pair->getTimeAnimation()));
-    scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [shownFor = currentActionNumber()] {
+    showPairText(seat, captionSeconds(pair->getTimeAnimation()));
+    scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [this, shownFor = currentActionNumber()] {
         if (NewThreePairController* current = controller()) current->request_AnimationDone(shownFor);
     });
 }
@@ -670,7 +676,7 @@ void NewThreePairScene::onEat(engine::Ref* payload) {
             scheduleStep(StepSpan::Hand, kHandCardAfterPair,
                          [this, seatEat, handCard] { cardset->playCardToPairPos(seatEat, oneCard(handCard)); });
         }
-        showPairText(seatEat, static_cast<int>(model->getTimeAnimation()));
+        showPairText(seatEat, captionSeconds(model->getTimeAnimation()));
     });
 }
 

@@ -113,8 +113,8 @@ public:
 private:
     NewThreePairScene();
 
-    // The Ba Đôi controller when it is the current one; never makes one.
-    static NewThreePairController* controller();
+    // The table's own Ba Đôi controller.
+    NewThreePairController* controller() const { return roomAs<NewThreePairController>(); }
     void createCardset();
     void createCardsetOfUser();
     DealPlan dealPlan();
@@ -132,7 +132,7 @@ private:
     // Its end ends the action current when it was shown, and no later one.
     void showCaption(int seat, int seconds, const char* frame, const char* doneLog);
     // The current action's number; 0 without the room.
-    static int currentActionNumber();
+    int currentActionNumber() const;
     void emptyHolders();
     void hideTurnBar();
     // The answers and turns that free the player's own play or draw.

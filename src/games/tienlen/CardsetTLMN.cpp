@@ -448,8 +448,9 @@ void CardsetTLMN::requestPlay() {
         const Card* card = getCardAt(slot);
         if (card != nullptr && card->getUpDown()) ids.pushBack(engine::BoxedInt::create(card->getID()));
     }
-    NewTienLenController* controller = NewTienLenController::getInstance();
     auto* table = dynamic_cast<NewGameBoardScene*>(getParent());
+    NewTienLenController* controller =
+        table != nullptr ? table->roomAs<NewTienLenController>() : NewTienLenController::getInstance();
     if (controller == nullptr || (table != nullptr && !table->beginAction())) return;
     controller->request_MoveCard(ids);
 }

@@ -98,7 +98,7 @@ NewGameTienLenScene::NewGameTienLenScene() {
 
 // The table never makes a controller on its way out.
 NewGameTienLenScene::~NewGameTienLenScene() {
-    if (NewGameCoreController::hasInstance()) NewGameCoreController::getInstance()->removeNotification(this);
+    roomController->removeNotification(this);
     LanguageHelper::getInstance()->unloadTextImage_GameTienLen();
     removeTexture();
 }
@@ -173,7 +173,7 @@ void NewGameTienLenScene::onTouchUpButtonTLMN(engine::Ref* button, engine::ui::C
 void NewGameTienLenScene::eventPlayTLMN() { cardset->requestPlay(); }
 
 void NewGameTienLenScene::eventNextTLMN() {
-    NewTienLenController* controller = NewTienLenController::getInstance();
+    NewTienLenController* controller = roomAs<NewTienLenController>();
     if (controller != nullptr && beginAction()) controller->request_Skip();
 }
 
@@ -246,8 +246,7 @@ bool NewGameTienLenScene::isRepeatedOwnMove(engine::Ref* payload) const {
 }
 
 void NewGameTienLenScene::delay_showPunish(float /*dt*/) {
-    if (NewTienLenController* controller = NewTienLenController::getInstance())
-        receivePunish(controller->getTLPunishObj());
+    if (NewTienLenController* controller = roomAs<NewTienLenController>()) receivePunish(controller->getTLPunishObj());
 }
 
 // --- A hand ---

@@ -60,7 +60,7 @@ NewInfoScene* NewInfoScene::create() {
 NewInfoScene::NewInfoScene() {
     sceneType = kSceneInfo;
     TexturePacker::SpriteSheet::addToCache(kSheet);
-    myPlayer_ = NewLoginController::getInstance()->getMyPlayerInfoObj();
+    myPlayer_.reset(NewLoginController::getInstance()->getMyPlayerInfoObj());
     LanguageHelper::getInstance()->load_IconGame();
 }
 

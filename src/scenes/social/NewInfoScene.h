@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/RefPtr.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Widget.h"
 #include "scenes/SceneBase.h"
@@ -89,7 +90,8 @@ private:
     void receiveResults(PlayerAchivementObj* results);
     void showNewAvatar(engine::Ref* payload);
 
-    PlayerInfoObj* myPlayer_ = nullptr;
+    // Held: a repeated log-in answer or a reconnect replaces the log-in controller's record.
+    engine::RefPtr<PlayerInfoObj> myPlayer_;
     engine::Scale9Sprite* avatarFrame_ = nullptr;
     float avatarScaleX_ = 1.0f;
     float avatarScaleY_ = 1.0f;

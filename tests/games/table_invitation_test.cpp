@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
+#include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
+#include "catte.pb.h"
+#include "engine/RefPtr.h"
+#include "engine/TouchInjector.h"
+#include "games/MyChatRemakeLayer.h"
+#include "games/NewBoardListScene.h"
+#include "games/TableTestBed.h"
+#include "games/catte/NewGameCatteScene.h"
+#include "games/threepair/NewThreePairScene.h"
+#include "games/tienlen/NewGameTienLenScene.h"
+#include "login.pb.h"
+#include "player.pb.h"
+#include "support/AcceptedLogIn.h"
+#include "threepair.pb.h"
+#include "ui/PanelInvite.h"
+
+namespace {
+
+constexpr int kTableRoom = 12;
+constexpr int kInvitedRoom = 77;
+constexpr int kAn = 51;
+constexpr int kBinh = 52;
+
+enum class Outcome { Refused, Unanswered, Accepted };
+
+struct Case {
+    const char* what;
+    int tableGame;
+    int invitedGame;
+    Outcome outcome;
+};
+
+std::string PrintToString(const Case& c) { return c.what; }
+
+// The player sits at a Catte or Ba Đôi table of room 12 while its hand runs.
+class RunningTableTest : public TableTestBed {
+protected:
+    RunningTableTest() {
+        for (const char* frame : {"cardback_green.png", "BG_card.png", "BG_card_dim.png", "phom_overlay.png"}) {
+            engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(60, 80));
+        }
+        for (const char* frame : {"guc_tung.png", "hot_bai.png", "thiep_bai.png", "text_pair.png"}) {
+            engine::SpriteFrameCache::getInstance()->registerFrame(frame, engine::Size(80, 30));
+        }
+    }
+
+    // Joins room 12 of the table's game and starts a hand in which An moves first.
+    void sitAtRunningHand(int game) {
+        if (game == CATTE_CMD) {
+            NewCatteController::create()->setGameType(CATTE_CMD);
+        } else {
+            NewThreePairController::create()->setGameType(THREE_PAIR_CMD);
+        }
+        tableController = NewGameCoreController::getInstance();
+        roomSends(game, kTableRoom, joinAnswer());
+        step(2);
+        tableScreen = engine::NodeQuery::findByType<NewGameBoardScene>(director()->getRunningScene());
+        ASSERT_NE(tableScreen, nullptr);
+        if (game == CATTE_CMD) {
+            CatteMessage start;
+            start.set_command(CATTE_START);
+            start.set_roomid(kTableRoom);
+            start.mutable_startmsg()->set_useridmovefirst(kAn);
+            start.mutable_startmsg()->mutable_mycard()->set_userid(kMyUserId);
+            for (int id : {3, 17, 22, 30, 41, 50}) start.mutable_startmsg()->mutable_mycard()->add_cards(id);
+            serverSends(CATTE_CMD, start);
+        } else {
+            ThreePairMessage start;
+            start.set_command(TP_START);
+            start.set_roomid(kTableRoom);
+            start.mutable_startmsg()->set_useridmovefirst(kAn);
+            CardInfo* mine = start.mutable_startmsg()->add_initcards();
+            mine->set_userid(kMyUserId);
+            for (int id : {2, 10, 49}) mine->add_cards(id);
+            serverSends(THREE_PAIR_CMD, start);
+        }
+        advance(1.0f);
+        client.host().clear();
+    }
+
+    void friendInvitesAndPlayerAccepts(int game, int roomId) {
+        PlayerMessage invitation;
+        invitation.set_command(INVITE_PLAY_GAME);
+        InvitePlayGameResponse* answer = invitation.mutable_inviteplaygameresponse();
+        answer->set_friendname("Minh");
+        RoomInfo* room = answer->mutable_roominfo();
+        room->set_roomid(roomId);
+        room->set_maxplayer(4);
+        room->set_curplayer(2);
+        room->set_isplaying(false);
+        room->set_ispassword(false);
+        room->set_money(2000);
+        room->set_gameid(game);
+        room->set_type(FREE_MONEY);
+        serverSends(PLAYER_CMD, invitation);
+        auto* banner = dynamic_cast<PanelInvite*>(tableScreen->getChildByTag(SceneBase::kTagInvite));
+        ASSERT_NE(banner, nullptr);
+        advance(0.5f);
+        ASSERT_TRUE(engine::TouchInjector::tap(banner->getButtonYes()));
+        step();
+    }
+
+    CommonMessage joinAnswer() const {
+        CommonMessage common;
+        common.set_command(JOIN_ROOM);
+        JoinRoomMessage* join = common.mutable_joinroommsg();
+        join->set_type(FREE_MONEY);
+        join->set_betvalue(2000);
+        join->set_playtime(15);
+        join->mutable_setting()->set_maxplayer(4);
+        const std::vector<std::pair<int, int>> seats = {{kMyUserId, 0}, {kAn, 1}, {kBinh, 2}};
+        for (const auto& [userId, position] : seats) {
+            PlayerInfo* player = join->add_listplayer();
+            player->set_userid(userId);
+            player->set_username("p" + std::to_string(userId));
+            player->set_position(position);
+        }
+        return common;
+    }
+
+    // A room answer for that room in the game's own message, under the game's msgType.
+    void roomSends(int game, int roomId, const CommonMessage& common) {
+        DravoMessage envelope;
+        envelope.set_msgtype(static_cast<DravoCommand>(game));
+        if (game == CATTE_CMD) {
+            fill(envelope.mutable_cattemsg(), CATTE_COMMON, roomId, common);
+        } else if (game == THREE_PAIR_CMD) {
+            fill(envelope.mutable_threepairmsg(), TP_COMMON, roomId, common);
+        } else {
+            fill(envelope.mutable_tlmsg(), TL_COMMON, roomId, common);
+        }
+        client.host().deliverEnvelope(ServerMessages::encode(envelope));
+        step();
+    }
+    template <class GameMessage, class Command>
+    static void fill(GameMessage* message, Command command, int roomId, const CommonMessage& common) {
+        message->set_command(command);
+        message->set_roomid(roomId);
+        *message->mutable_commonmsg() = common;
+    }
+
+    // The room commands sent, with the msgType and room each went out under.
+    struct SentRoomCommand {
+        int msgType;
+        int roomId;
+        int command;
+    };
+    std::vector<SentRoomCommand> sentRoomCommands() const {
+        std::vector<SentRoomCommand> sent;
+        for (const DravoMessage& envelope : client.sent().envelopes()) {
+            if (envelope.has_cattemsg()) {
+                sent.push_back(
+                    {envelope.msgtype(), envelope.cattemsg().roomid(), envelope.cattemsg().commonmsg().command()});
+            } else if (envelope.has_threepairmsg()) {
+                sent.push_back({envelope.msgtype(), envelope.threepairmsg().roomid(),
+                                envelope.threepairmsg().commonmsg().command()});
+            } else if (envelope.has_tlmsg()) {
+                sent.push_back({envelope.msgtype(), envelope.tlmsg().roomid(), envelope.tlmsg().commonmsg().command()});
+            }
+        }
+        return sent;
+    }
+    size_t sentLeaves() const {
+        size_t leaves = 0;
+        for (const SentRoomCommand& sent : sentRoomCommands()) leaves += sent.command == LEAVE_ROOM ? 1 : 0;
+        return leaves;
+    }
+
+    // The back key, then the leave button: one LEAVE_ROOM for the table's room, whose answer leads
+    // to the room list.
+    void leaveTheTable(int tableGame) {
+        client.host().clear();
+        engine::TouchInjector::backKey();
+        tableScreen->touchUpButton(tableScreen->getChildByTag(NewGameBoardScene::kTagLeaveButton),
+                                   engine::ui::Control::EventType::TouchUpInside);
+        step();
+        ASSERT_EQ(sentLeaves(), 1u) << "one leave, for the room the player sits in";
+        EXPECT_EQ(sentRoomCommands().back().msgType, tableGame);
+        EXPECT_EQ(sentRoomCommands().back().roomId, kTableRoom);
+
+        CommonMessage left;
+        left.set_command(LEAVE_ROOM);
+        left.mutable_playerleaveroomresponse()->set_userid(kMyUserId);
+        left.mutable_playerleaveroomresponse()->set_newowner(kAn);
+        roomSends(tableGame, kTableRoom, left);
+        advance(2.0f);
+        EXPECT_TRUE(runningSceneShows<NewBoardListScene>());
+    }
+
+    NewGameCoreController* tableController = nullptr;
+    NewGameBoardScene* tableScreen = nullptr;
+};
+
+// A friend's invitation to another game or to another room of the same game, accepted at the table.
+class TableInvitationTest : public RunningTableTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_F(RunningTableTest, AReconnectNamingAnotherGameLeavesTheTableUsableForItsOwnRoom) {
+    sitAtRunningHand(CATTE_CMD);
+    engine::RefPtr<NewGameCoreController> joined;  // kept past the table, to see whom it still lists
+    joined.reset(tableController);
+    LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).message();
+    reconnect.mutable_reconnectinfo()->set_gameid(TL_CMD);
+    serverSends(LOGIN_CMD, reconnect);
+    EXPECT_NE(NewGameCoreController::getInstance(), tableController);
+    advance(3.0f);
+    ASSERT_TRUE(runningSceneShows<NewGameCatteScene>());
+
+    client.host().clear();
+    auto* chat = dynamic_cast<MyChatRemakeLayer*>(tableScreen->getChildByTag(NewGameBoardScene::kTagChatPanel));
+    ASSERT_NE(chat, nullptr);
+    chat->onTouchUpQuickChatCell("Xin chào, chơi chung nhé.");
+    ASSERT_EQ(sentRoomCommands().size(), 1u);
+    EXPECT_EQ(sentRoomCommands()[0].msgType, CATTE_CMD) << "the chat goes to the table's room";
+    EXPECT_EQ(sentRoomCommands()[0].roomId, kTableRoom);
+    const SceneBase* table = tableScreen;
+    leaveTheTable(CATTE_CMD);
+    const std::vector<SceneBase*> listed = joined->getScreens();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), table), 0) << "the table left the controller it joined";
+}
+
+TEST_P(TableInvitationTest, TheTableKeepsItsRoomWhileTheJoinWaitsAndAfterwardsUnlessItIsAccepted) {
+    const Case& c = GetParam();
+    const int invitedRoom = c.invitedGame == c.tableGame ? kInvitedRoom : kTableRoom + 1;
+    sitAtRunningHand(c.tableGame);
+    friendInvitesAndPlayerAccepts(c.invitedGame, invitedRoom);
+
+    ASSERT_EQ(sentRoomCommands().size(), 1u);
+    EXPECT_EQ(sentRoomCommands()[0].msgType, c.invitedGame);
+    EXPECT_EQ(sentRoomCommands()[0].roomId, invitedRoom);
+    EXPECT_EQ(sentRoomCommands()[0].command, JOIN_ROOM);
+
+    // The hand's steps and clocks go on for the table's room while the join waits.
+    advance(3.0f);
+    EXPECT_EQ(NewGameCoreController::getInstance(), tableController);
+    EXPECT_EQ(tableController->getRoomID(), kTableRoom);
+    EXPECT_EQ(tableController->getStatusGame(), NewGameCoreController::kStatusPlaying);
+
+    switch (c.outcome) {
+        case Outcome::Refused:
+            serverRefuses();
+            break;
+        case Outcome::Unanswered:
+            advance(16.0f);
+            break;
+        case Outcome::Accepted: {
+            roomSends(c.invitedGame, invitedRoom, joinAnswer());
+            step(2);
+            NewGameCoreController* invited = NewGameCoreController::getInstance();
+            EXPECT_EQ(invited->getGameID(), c.invitedGame);
+            EXPECT_EQ(invited->getRoomID(), invitedRoom);
+            engine::Scene* running = director()->getRunningScene();
+            std::vector<NewGameBoardScene*> tables = engine::NodeQuery::findAllByType<NewGameBoardScene>(running);
+            ASSERT_EQ(tables.size(), 1u) << "one table of the invited room";
+            EXPECT_NE(tables[0], tableScreen);
+            const bool ofInvitedGame =
+                c.invitedGame == TL_CMD      ? dynamic_cast<NewGameTienLenScene*>(tables[0]) != nullptr
+                : c.invitedGame == CATTE_CMD ? dynamic_cast<NewGameCatteScene*>(tables[0]) != nullptr
+                                             : dynamic_cast<NewThreePairScene*>(tables[0]) != nullptr;
+            EXPECT_TRUE(ofInvitedGame);
+            advance(3.0f);
+            return;
+        }
+    }
+    EXPECT_EQ(NewGameCoreController::getInstance(), tableController);
+    EXPECT_EQ(tableController->getRoomID(), kTableRoom);
+    EXPECT_EQ(tableController->getGameID(), c.tableGame);
+    advance(3.0f);
+
+    leaveTheTable(c.tableGame);
+    EXPECT_EQ(NewGameCoreController::getInstance(), tableController);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invitations, TableInvitationTest,
+    ::testing::Values(Case{"CatteToTienLenRefused", CATTE_CMD, TL_CMD, Outcome::Refused},
+                      Case{"CatteToTienLenUnanswered", CATTE_CMD, TL_CMD, Outcome::Unanswered},
+                      Case{"CatteToTienLenAccepted", CATTE_CMD, TL_CMD, Outcome::Accepted},
+                      Case{"CatteToCatteRefused", CATTE_CMD, CATTE_CMD, Outcome::Refused},
+                      Case{"CatteToCatteUnanswered", CATTE_CMD, CATTE_CMD, Outcome::Unanswered},
+                      Case{"CatteToCatteAccepted", CATTE_CMD, CATTE_CMD, Outcome::Accepted},
+                      Case{"BaDoiToCatteRefused", THREE_PAIR_CMD, CATTE_CMD, Outcome::Refused},
+                      Case{"BaDoiToCatteUnanswered", THREE_PAIR_CMD, CATTE_CMD, Outcome::Unanswered},
+                      Case{"BaDoiToCatteAccepted", THREE_PAIR_CMD, CATTE_CMD, Outcome::Accepted},
+                      Case{"BaDoiToBaDoiRefused", THREE_PAIR_CMD, THREE_PAIR_CMD, Outcome::Refused},
+                      Case{"BaDoiToBaDoiUnanswered", THREE_PAIR_CMD, THREE_PAIR_CMD, Outcome::Unanswered},
+                      Case{"BaDoiToBaDoiAccepted", THREE_PAIR_CMD, THREE_PAIR_CMD, Outcome::Accepted}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
+
+}  // namespace
