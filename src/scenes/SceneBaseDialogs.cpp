@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Controller/Controller.h"
+#include "Controller/LanguageObj.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewPlayerController/InviteGameObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
@@ -133,7 +134,10 @@ void SceneBase::onWaitingEnded(int endedBy) {
     const bool unanswered = endedBy == ActionLock::kTimedOut || endedBy == kNewNotify_AnswerDropped;
     if (!unanswered || isLeaving()) return;
     engine::Log::format("SceneBase: the spinner's wait ended without its answer (%d)", endedBy);
-    createNoticeDialog(getTextWithLanguageKey(Controller::kConnectionFailedKey), kTagError);
+    // A toast covers nothing: the screen takes the next tap.
+    LanguageObj* text = LanguageObj::create(Controller::kConnectionFailedKey);
+    showToast(text);
+    text->release();
 }
 
 void SceneBase::disableWaitingDialog() {

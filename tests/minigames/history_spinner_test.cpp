@@ -17,6 +17,8 @@ namespace {
 template <class Screen>
 class HistorySpinnerTest : public Screen {
 protected:
+    // Long enough for a toast to rise and go.
+    static constexpr float kToastSeconds = 10.0f;
     struct Way {
         const char* name;
         std::function<void()> end;
@@ -55,10 +57,9 @@ protected:
             way.end();
 
             EXPECT_FALSE(screen->getWaitingDialog()->isVisible());
-            EXPECT_EQ(
-                this->shows(screen->getChildByTag(SceneBase::kTagError), this->text(Controller::kConnectionFailedKey)),
-                way.toldNoAnswer);
-            screen->removeChildByTag(SceneBase::kTagError);
+            EXPECT_EQ(this->toastSays(screen, this->text(Controller::kConnectionFailedKey)), way.toldNoAnswer);
+            screen->removeChildByTag(SceneBase::kTagError);  // the player closes a server's notice
+            this->advance(kToastSeconds);
             this->tap(historyTag);
             EXPECT_EQ(historyRequests(), before + 2) << "the button asks again";
             screen->disableWaitingDialog();

@@ -2,23 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/NodeQuery.h"
 #include "engine/Settings.h"
-#include "engine/ui/Text.h"
 #include "host/ProtectedStore.h"
+#include "scenes/SceneBase.h"
 #include "support/ClientHarness.h"
 #include "support/EngineScope.h"
 #include "support/FrameStepper.h"
 #include "support/LanguageTables.h"
 #include "support/ServerMessages.h"
 #include "support/TempFolder.h"
+#include "ui/LayerPushMess.h"
 
 // The client wired to a test host on a 960 x 640 screen (height ratio 1) with the shipped English
 // tables, and settings and protected store in a temporary folder. No scene runs yet.
@@ -47,19 +48,12 @@ protected:
         step();
     }
 
-    // The texts of a layout dialog (title and message).
-    static std::vector<std::string> textsOf(engine::Node* dialog) {
-        std::vector<std::string> texts;
-        for (engine::ui::Text* text : engine::NodeQuery::findAllByType<engine::ui::Text>(dialog)) {
-            texts.push_back(text->getString());
+    // Whether a toast on the screen reads `wanted`.
+    static bool toastSays(const SceneBase* screen, const std::string& wanted) {
+        for (engine::Label* label : engine::NodeQuery::findAllByType<engine::Label>(screen->getLayerMessage())) {
+            if (label->getString() == wanted) return true;
         }
-        return texts;
-    }
-    // False for no dialog.
-    static bool shows(engine::Node* dialog, const std::string& text) {
-        if (dialog == nullptr) return false;
-        const std::vector<std::string> texts = textsOf(dialog);
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
+        return false;
     }
 
     static std::string text(const char* key) { return LanguageHelper::getInstance()->getString(key); }

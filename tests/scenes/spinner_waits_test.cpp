@@ -25,6 +25,8 @@ namespace {
 // How each of the lobby's waits behind the spinner ends when the server gives no usable answer.
 class SpinnerWaitsTest : public MainTestBed {
 protected:
+    // Long enough for a toast to rise and go.
+    static constexpr float kToastSeconds = 10.0f;
     struct Caller {
         const char* name;
         std::function<void()> tap;
@@ -51,9 +53,7 @@ protected:
     }
 
     bool spinnerShown() const { return main->getWaitingDialog()->isVisible(); }
-    bool failedConnectionShown() const {
-        return shows(main->getChildByTag(SceneBase::kTagError), text(Controller::kConnectionFailedKey));
-    }
+    bool failedConnectionShown() const { return toastSays(main, text(Controller::kConnectionFailedKey)); }
     int requestsSent(const Caller& caller) {
         int count = 0;
         for (const DravoMessage& message : sent()) count += caller.isItsRequest(message) ? 1 : 0;
@@ -136,7 +136,8 @@ TEST_F(SpinnerWaitsTest, EveryWaitEndsWithItsSpinnerAndTheLobbyTakesTheSameTapAg
             EXPECT_FALSE(spinnerShown());
             EXPECT_EQ(failedConnectionShown(), way.toldNoAnswer) << "told once when the server gave nothing usable";
             if (way.name == std::string("a lost connection")) continue;  // the lost-connection notice takes over
-            main->removeChildByTag(SceneBase::kTagError);
+            main->removeChildByTag(SceneBase::kTagError);                // the player closes a server's notice
+            advance(kToastSeconds);
             clearSent();
             caller.tap();
             EXPECT_EQ(requestsSent(caller), 1) << "the same tap sends again";
@@ -156,7 +157,7 @@ TEST_F(SpinnerWaitsTest, ASpinnerWaitsNoLongerThanItsTimeOutButHoldsUntilThen) {
         EXPECT_TRUE(spinnerShown());
         advance(0.2f);
         EXPECT_FALSE(spinnerShown());
-        main->removeChildByTag(SceneBase::kTagError);
+        advance(kToastSeconds);
     }
 }
 

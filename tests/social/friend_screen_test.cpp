@@ -309,9 +309,8 @@ TEST_F(FriendScreenTest, AReloadWithoutAUsableAnswerEndsItsSpinnerAndTheButtonAs
         way.end();
 
         EXPECT_FALSE(spinnerShown());
-        EXPECT_TRUE(shows(screen->getChildByTag(SceneBase::kTagError), text(Controller::kConnectionFailedKey)))
-            << "the player is told once";
-        screen->removeChildByTag(SceneBase::kTagError);
+        EXPECT_TRUE(toastSays(screen, text(Controller::kConnectionFailedKey))) << "the player is told once";
+        advance(10.0f);  // the toast goes
         EXPECT_TRUE(TouchInjector::tap(screen->getChildByTag(MyFriendScene::kTagReload)));
         EXPECT_EQ(sentPlayerRequests(GET_FRIEND_LIST).size(), 2u);
         screen->disableWaitingDialog();
