@@ -49,10 +49,10 @@ bool isTienLenRequest(const DravoMessage& request) {
     return request.msgtype() == TL_CMD && request.has_tlmsg() && request.tlmsg().command() == kCommand;
 }
 
-template <CommonCommand kCommand>
-bool isTienLenRoomRequest(const DravoMessage& request) {
+bool isTienLenJoinRequest(const DravoMessage& request) {
     return isTienLenRequest<TL_COMMON>(request) && request.tlmsg().has_commonmsg() &&
-           request.tlmsg().commonmsg().command() == kCommand;
+           (request.tlmsg().commonmsg().command() == JOIN_ROOM ||
+            request.tlmsg().commonmsg().command() == AUTO_JOIN_ROOM);
 }
 
 template <PaymentCommand kCommand>
@@ -282,11 +282,12 @@ const ScriptedReply kScript[] = {
     {"Mini Poker data request", &isMiniPokerRequest<MP_GET_DATA>, &stateless<&miniPokerDataAnswer>},
     {"Mini Poker jackpot poll", &isMiniPokerRequest<MP_UPDATE_JACKPOT>, &stateless<&miniPokerJackpotAnswer>},
     {"Mini Poker spin", &isMiniPokerRequest<MP_START>, &stateless<&miniPokerSpinAnswer>},
-    {"Tiến Lên join request", &isTienLenRoomRequest<JOIN_ROOM>, &stateless<&joinAnswer>},
+    {"Tiến Lên join request", &isTienLenJoinRequest, &stateless<&joinAnswer>},
     {"Tiến Lên play", &isTienLenRequest<TL_MOVE>, &stateless<&playAnswer>},
     {"Tiến Lên pass", &isTienLenRequest<TL_SKIP>, &stateless<&skipAnswer>},
     {"room-list request", &isRoomRequest<GET_LIST_ROOM>, &stateless<&cardGameRoomListAnswer>},
     {"join request", &isRoomRequest<JOIN_ROOM>, &stateless<&cardGameJoinAnswer>},
+    {"play-now request", &isRoomRequest<AUTO_JOIN_ROOM>, &stateless<&cardGameJoinAnswer>},
     {"leave request", &isRoomRequest<LEAVE_ROOM>, &stateless<&cardGameLeaveAnswer>},
 };
 
@@ -319,6 +320,7 @@ void DemoServer::answer(const std::string& envelope) {
     std::lock_guard<std::mutex> lock(trafficLock_);
     requests_.push_back(request);
     traffic_.envelopes += sent;
+    trafficChanged_.notify_all();
 }
 
 Replies DemoServer::repliesTo(const DravoMessage& request) {
@@ -342,6 +344,11 @@ DemoServer::Traffic DemoServer::traffic() const {
     Traffic now = traffic_;
     now.requests = requests_.size();
     return now;
+}
+
+bool DemoServer::awaitRequests(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(trafficLock_);
+    return trafficChanged_.wait_for(lock, timeout, [&] { return requests_.size() >= count; });
 }
 
 std::vector<DravoMessage> DemoServer::requests() const {

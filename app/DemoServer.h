@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -39,6 +41,8 @@ public:
         size_t envelopes = 0;
     };
     Traffic traffic() const;
+    // True once `count` requests have been read and answered, within `timeout`.
+    bool awaitRequests(size_t count, std::chrono::milliseconds timeout) const;
     // Every request read so far, in order.
     std::vector<DravoMessage> requests() const;
     // Any thread: closes the client's connection, as a lost network would.
@@ -53,6 +57,7 @@ private:
     // Server thread only.
     DemoSession session_;
     mutable std::mutex trafficLock_;
+    mutable std::condition_variable trafficChanged_;
     Traffic traffic_;
     std::vector<DravoMessage> requests_;
     // Last: its thread, which calls back into the members above, stops first.

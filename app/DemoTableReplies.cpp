@@ -82,7 +82,9 @@ Replies cardGameRoomListAnswer(const DravoMessage& request) {
 }
 
 Replies cardGameJoinAnswer(const DravoMessage& request) {
-    const int bet = commonOf(request)->joinroommsg().betvalue();
+    // Play now names no stake: the player gets the lowest.
+    const CommonMessage* asked = commonOf(request);
+    const int bet = asked->command() == JOIN_ROOM ? asked->joinroommsg().betvalue() : kDemoBets[0];
     return roomAnswer(request, JOIN_ROOM, [bet](CommonMessage* common) {
         JoinRoomMessage* join = common->mutable_joinroommsg();
         join->set_type(FREE_MONEY);
