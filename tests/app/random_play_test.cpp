@@ -26,6 +26,7 @@
 #include "freemoney.pb.h"
 #include "host/HostLink.h"
 #include "minigame.pb.h"
+#include "minigames/taixiu/TaiXiuDialog.h"
 #include "minipoker.pb.h"
 #include "payment.pb.h"
 #include "scenes/Main/NewMainScene.h"
@@ -176,9 +177,10 @@ std::vector<engine::Vec2> buttonsUnder(engine::Node* root) {
     return buttons;
 }
 
+// A dialog, or the Tài Xỉu window that floats over every screen.
 bool isDialog(engine::Node* node) {
     return dynamic_cast<FramedDialog*>(node) != nullptr || dynamic_cast<BaseDialog*>(node) != nullptr ||
-           dynamic_cast<BaseWarningDialog*>(node) != nullptr;
+           dynamic_cast<BaseWarningDialog*>(node) != nullptr || dynamic_cast<TaiXiuDialog*>(node) != nullptr;
 }
 
 // The dialog drawn last of those shown with a control to press, or null.
@@ -457,14 +459,10 @@ private:
         if (handed < written) undelivered_ += written - handed;
     }
 
+    // The screen drawn last: a screen shown as a layer over another (the shop, free coins) counts.
     std::string screenName() const {
-        engine::Scene* scene = running();
-        if (scene != nullptr) {
-            for (engine::Node* child : scene->getChildren()) {
-                if (auto* screen = dynamic_cast<SceneBase*>(child)) return screen->getTypeName();
-            }
-        }
-        return "(none)";
+        const std::vector<SceneBase*> screens = engine::NodeQuery::findAllByType<SceneBase>(running());
+        return screens.empty() ? std::string("(none)") : screens.back()->getTypeName();
     }
 
     std::string screensReached() const {
