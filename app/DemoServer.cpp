@@ -216,6 +216,30 @@ Replies skipAnswer(const DravoMessage&) {
             tienLenMove(kDemoOpponents[0], {44, 45}, kDemoOpponents[1]), finish, stop};
 }
 
+bool isPing(const DravoMessage& request) { return request.msgtype() == PING_CMD; }
+
+// The ping's answer is the envelope's type alone.
+Replies pingAnswer(const DravoMessage&) {
+    DravoMessage answer;
+    answer.set_msgtype(PING_CMD);
+    return {answer};
+}
+
+// The command of the area the request carries, for the log; -1 when it carries none.
+int areaCommand(const DravoMessage& request) {
+    const google::protobuf::Reflection* reflection = request.GetReflection();
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    reflection->ListFields(request, &fields);
+    for (const google::protobuf::FieldDescriptor* field : fields) {
+        if (field->message_type() == nullptr) continue;
+        const google::protobuf::Message& area = reflection->GetMessage(request, field);
+        const google::protobuf::FieldDescriptor* command = field->message_type()->FindFieldByNumber(1);
+        if (command != nullptr && command->enum_type() != nullptr)
+            return area.GetReflection()->GetEnumValue(area, command);
+    }
+    return -1;
+}
+
 bool isLogOutRequest(const DravoMessage& request) {
     return request.msgtype() == LOGIN_CMD && request.has_loginmsg() && request.loginmsg().command() == LOGOUT;
 }
@@ -257,6 +281,7 @@ struct ScriptedReply {
 
 // The first row that matches a request answers it.
 const ScriptedReply kScript[] = {
+    {"ping", &isPing, &stateless<&pingAnswer>},
     {"log-in request", &isLoginRequest, &loginAnswer},
     {"log-out request", &isLogOutRequest, &stateless<&logOutAnswer>},
     {"game-list request", &isPlayerRequest<GET_LIST_GAME>, &stateless<&gameListAnswer>},
@@ -329,7 +354,8 @@ Replies DemoServer::repliesTo(const DravoMessage& request) {
         engine::Log::format("DemoServer: %s; answering", scripted.request);
         return scripted.replies(request, session_);
     }
-    engine::Log::format("DemoServer: no scripted answer for a request of type %d", static_cast<int>(request.msgtype()));
+    engine::Log::format("DemoServer: no scripted answer for a request of type %d, command %d",
+                        static_cast<int>(request.msgtype()), areaCommand(request));
     return {};
 }
 

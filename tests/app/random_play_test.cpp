@@ -47,7 +47,7 @@
 namespace {
 
 // The default seeds; together they reach every screen the demo server serves.
-constexpr uint32_t kDefaultSeeds[] = {1, 2, 3, 4, 5};
+constexpr uint32_t kDefaultSeeds[] = {1, 11, 15, 29, 37, 54};
 constexpr int kDefaultSteps = 300;
 // The frames a player takes to get back to the lobby at most; past them the player is stuck.
 constexpr int kRecoveryRounds = 40;
@@ -225,7 +225,8 @@ protected:
     }
 
     void TearDown() override {
-        std::cout << "random play " << caseName({GetParam(), 0}) << ": " << screensReached() << std::endl;
+        std::cout << "random play " << caseName({GetParam(), 0}) << ": " << screensReached() << "; " << waitsRunOut_
+                  << " waits for the wire ran out" << std::endl;
         if (HasFailure()) {
             std::cout << "replay with DRAVO_RANDOM_REPLAY='" << GetParam().seed << ':' << script_.toText() << "'"
                       << std::endl;
@@ -439,13 +440,20 @@ private:
                    forwarder->count(ForwardingEntryPoints::Kind::ConnectionFailed) + unreportedConnects_;
         };
         const size_t asked = bridge_.connectsAsked();
+        for (auto waited = std::chrono::milliseconds(0); outcomes() < asked && waited < kWireWait;
+             waited += kWirePoll) {
+            forwarder->waitFor(ForwardingEntryPoints::Kind::Connected,
+                               forwarder->count(ForwardingEntryPoints::Kind::Connected) + 1, kWirePoll);
+        }
         if (outcomes() < asked) {
-            const size_t reported = forwarder->count(ForwardingEntryPoints::Kind::Connected);
-            forwarder->waitFor(ForwardingEntryPoints::Kind::Connected, reported + 1, kWireWait);
-            if (outcomes() < asked) unreportedConnects_ = asked - (outcomes() - unreportedConnects_);
+            unreportedConnects_ = asked - (outcomes() - unreportedConnects_);
+            ++waitsRunOut_;
         }
         const size_t sent = bridge_.framesSent() - unreadFrames_;
-        if (!demo_.awaitRequests(sent, kWireWait)) unreadFrames_ = bridge_.framesSent() - demo_.traffic().requests;
+        if (!demo_.awaitRequests(sent, kWireWait)) {
+            unreadFrames_ = bridge_.framesSent() - demo_.traffic().requests;
+            ++waitsRunOut_;
+        }
         const size_t written = demo_.traffic().envelopes;
         for (auto waited = std::chrono::milliseconds(0); waited < kWireWait; waited += kWirePoll) {
             const size_t handed = forwarder->count(ForwardingEntryPoints::Kind::Envelope) + undelivered_;
@@ -456,7 +464,10 @@ private:
             }
         }
         const size_t handed = forwarder->count(ForwardingEntryPoints::Kind::Envelope) + undelivered_;
-        if (handed < written) undelivered_ += written - handed;
+        if (handed < written) {
+            undelivered_ += written - handed;
+            if (desktop->isConnected()) ++waitsRunOut_;
+        }
     }
 
     // The screen drawn last: a screen shown as a layer over another (the shop, free coins) counts.
@@ -478,6 +489,8 @@ private:
     RandomPlayScript script_;
     size_t unreportedConnects_ = 0;
     size_t unreadFrames_ = 0;
+    // Waits that ran their whole time: each costs real time, so a run should have none.
+    int waitsRunOut_ = 0;
     size_t undelivered_ = 0;
     size_t facebookLogInsAnswered_ = 0;
     std::map<std::string, long> framesOn_;

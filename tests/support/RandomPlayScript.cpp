@@ -11,8 +11,8 @@ struct Weight {
     int parts;
 };
 constexpr Weight kWeights[] = {
-    {RandomPlayScript::Kind::TapControl, 60}, {RandomPlayScript::Kind::TapPoint, 12}, {RandomPlayScript::Kind::Drag, 5},
-    {RandomPlayScript::Kind::Back, 7},        {RandomPlayScript::Kind::Wait, 14},     {RandomPlayScript::Kind::Drop, 1},
+    {RandomPlayScript::Kind::TapControl, 60}, {RandomPlayScript::Kind::TapPoint, 12}, {RandomPlayScript::Kind::Drag, 8},
+    {RandomPlayScript::Kind::Back, 7},        {RandomPlayScript::Kind::Wait, 11},     {RandomPlayScript::Kind::Drop, 1},
     {RandomPlayScript::Kind::Background, 1},
 };
 constexpr int kShortWaitFrames = 30;
@@ -72,6 +72,8 @@ RandomPlayScript RandomPlayScript::fromSeed(uint32_t seed, int steps, int width,
                 break;
             case Kind::Drag:
                 step = {kind, below(width), below(height), below(width), below(height)};
+                // Every other drag is a sideways swipe, the way a player turns a page of games.
+                if (below(2) == 0) step.d = step.b;
                 break;
             case Kind::Wait:
                 // One wait in five is long enough for time-outs and rounds to run out.
