@@ -21,6 +21,7 @@
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "engine/TouchInjector.h"
+#include "engine/WallClock.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Widget.h"
 #include "freemoney.pb.h"
@@ -47,7 +48,7 @@
 namespace {
 
 // The default seeds; together they reach every screen the demo server serves.
-constexpr uint32_t kDefaultSeeds[] = {1, 11, 15, 29, 37, 54};
+constexpr uint32_t kDefaultSeeds[] = {1, 10, 11, 27, 55};
 constexpr int kDefaultSteps = 300;
 // The frames a player takes to get back to the lobby at most; past them the player is stuck.
 constexpr int kRecoveryRounds = 40;
@@ -57,6 +58,8 @@ constexpr int kSplashFrames = 190;
 // The game whose icon the lobby check taps.
 constexpr int kCheckedGame = 7;
 constexpr std::chrono::milliseconds kWireWait{5000};
+// 2026-12-28 12:00 UTC, where every run's wall clock starts.
+constexpr int64_t kStartMillis = 1798459200000;
 constexpr std::chrono::milliseconds kWirePoll{20};
 
 struct RandomPlayCase {
@@ -219,6 +222,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(demo_.start());
         engine::Random::seed(GetParam().seed);
+        engine::WallClock::set(kStartMillis);
         ASSERT_TRUE(launch());
         GlobalService::setPort(demo_.port());
         runFrames(kSplashFrames);
@@ -422,7 +426,13 @@ private:
 
     void runFrames(int count) {
         for (int i = 0; i < count; ++i) {
+            // A touch or a key between two frames may have sent a request: its answer is in before
+            // the frame that delivers it, whatever the machine's speed.
+            settleTheWire();
             frames.step();
+            // The wall clock keeps engine time too, so how long the application was away is the
+            // script's, not the machine's.
+            engine::WallClock::set(kStartMillis + frames.framesRun() * 1000 / 60);
             closeFacebookSheets();
             settleTheWire();
             ++framesOn_[screenName()];
