@@ -42,6 +42,7 @@
 #include "scenes/ReconnectWatch.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "social/FacebookPlugin.h"
+#include "ui/DialogWaiting.h"
 #include "ui/LayerPushMess.h"
 #include "ui/PanelReconnect.h"
 
@@ -350,7 +351,7 @@ void SceneBase::executeDisconnect(const std::string& text) {
     }
     if (reconnect->isReconnected()) return;
     if (reconnect->isAppInActive() && sceneType != kSceneSlotMachine) {
-        enableWaitingDialog(15);
+        enableReconnectWaitingDialog(DialogWaiting::kDefaultSeconds);
         hearLoginUntilWaitEnds();
         GlobalService::ReconnectServer();
         reconnect->setReconnected(true);
