@@ -1,5 +1,6 @@
 #include "DemoServer.h"
 
+#include "DemoHistoryReplies.h"
 #include "DemoLobbyReplies.h"
 #include "DemoMiniGameReplies.h"
 #include "DemoReplies.h"
@@ -299,6 +300,10 @@ const ScriptedReply kScript[] = {
     {"Tài Xỉu round request", &isTaiXiuRequest<TAIXIU_GET_DATA>, &taiXiuRoundAnswer},
     {"Tài Xỉu update request", &isTaiXiuRequest<TAIXIU_UPDATE_DATA>, &stateless<&taiXiuResultAnswer>},
     {"Tài Xỉu stake", &isTaiXiuRequest<TAIXIU_BET>, &taiXiuStakeAnswer},
+    {"Tài Xỉu stakes history", &isTaiXiuRequest<TAIXIU_HISTORY>, &stateless<&taiXiuHistoryAnswer>},
+    {"Tài Xỉu chart", &isTaiXiuRequest<TAIXIU_CHART>, &stateless<&taiXiuChartAnswer>},
+    {"slot machine history", &isSlotMachineRequest<SLM_HISTORY>, &stateless<&slotMachineHistoryAnswer>},
+    {"Mini Poker history", &isMiniPokerRequest<MP_HISTORY>, &stateless<&miniPokerHistoryAnswer>},
     {"slot machine data request", &isSlotMachineRequest<SLM_GET_DATA>, &stateless<&slotMachineDataAnswer>},
     {"slot machine jackpot poll", &isSlotMachineRequest<SLM_UPDATE_JACKPOT>, &stateless<&slotMachineJackpotAnswer>},
     {"slot machine spin", &isSlotMachineRequest<SLM_START_V2>, &slotMachineSpinAnswer},

@@ -16,8 +16,9 @@
 // log-in of a demo player and the log-out with its answer, the lobby's game-list, server-figure,
 // balance and feature requests, the friend list, the rankings, the profile's results, the events,
 // the free-coin tabs, the gift code and the shop's data and verifications, plays one Tài Xỉu round
-// whenever one is asked for and takes its stakes, gives the slot machine and Mini Poker their data
-// and jackpots and answers their spins and the slot machine's bonus game, seats the player at a
+// whenever one is asked for and takes its stakes, gives the slot machine and Mini Poker their data,
+// jackpots and histories and answers their spins and the slot machine's bonus game, gives Tài Xỉu
+// its stakes history and chart, seats the player at a
 // table of every card game and lets it leave, plays one short hand of Tiến Lên Miền Nam against
 // three computer players, and logs the requests it has no answer for. Its socket work happens on
 // its own thread.

@@ -364,8 +364,17 @@ private:
         if (lobby->getPageView()->getPages().empty()) return false;
         engine::Node* icon = lobby->getPageView()->getPages().front()->getChildByTag(kCheckedGame);
         if (icon == nullptr || !isShown(icon)) return false;
+        const engine::Vec2 centre = engine::TouchInjector::worldCentre(icon);
+        if (!onScreen(centre)) {
+            trace("recovery: swiping back to the first page of games");
+            const engine::Rect area = visibleArea();
+            drag(engine::Vec2(area.getMinX() + area.size.width / 4, centre.y),
+                 engine::Vec2(area.getMaxX() - area.size.width / 4, centre.y));
+            runFrames(kRecoveryPauseFrames);
+            return false;
+        }
         const size_t before = demo_.traffic().requests;
-        tapAt(engine::TouchInjector::worldCentre(icon));
+        tapAt(centre);
         runFrames(kRecoveryPauseFrames);
         const std::vector<DravoMessage> requests = demo_.requests();
         for (size_t k = before; k < requests.size(); ++k) {
@@ -390,8 +399,10 @@ private:
             trace("recovery: the guest log-in");
             tapGuestButton();
         } else if (round % 3 != 2 && !buttons.empty()) {
+            // Its close button first, which dialogs keep at their top right, then each of its buttons.
             trace("recovery: a button of the dialog on top");
-            tapAt(buttons[static_cast<size_t>(round / 3) % buttons.size()]);
+            const size_t turn = static_cast<size_t>(round / 3);
+            tapAt(turn % 2 == 0 ? *topCornerButton(dialog, false) : buttons[turn / 2 % buttons.size()]);
         } else if ((round % 3 == 1 || onLogIn) && back) {
             trace("recovery: the screen's back or close button");
             tapAt(*back);
