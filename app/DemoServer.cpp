@@ -1,5 +1,6 @@
 #include "DemoServer.h"
 
+#include "DemoChatReplies.h"
 #include "DemoHistoryReplies.h"
 #include "DemoLobbyReplies.h"
 #include "DemoMiniGameReplies.h"
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "chat.pb.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
 #include "event.pb.h"
@@ -251,6 +253,11 @@ bool isMiniPokerRequest(const DravoMessage& request) {
            request.minipokermsg().command() == kCommand;
 }
 
+template <ChatCommand kCommand>
+bool isChatRequest(const DravoMessage& request) {
+    return request.msgtype() == CHAT_CMD && request.has_chatmsg() && request.chatmsg().command() == kCommand;
+}
+
 bool isEventsRequest(const DravoMessage& request) {
     return request.msgtype() == EVENT_CMD && request.has_eventmsg() && request.eventmsg().command() == GET_LIST_EVENT;
 }
@@ -295,6 +302,9 @@ const ScriptedReply kScript[] = {
     {"events request", &isEventsRequest, &stateless<&eventsAnswer>},
     {"free-coin tabs request", &isFreeCoinRequest<GET_LIST_FREE_MONEY_INFO>, &stateless<&freeCoinTabsAnswer>},
     {"gift code", &isFreeCoinRequest<GIFT_CODE>, &stateless<&giftCodeAnswer>},
+    {"chat box opened", &isChatRequest<CHAT_BOX_OPEN>, &stateless<&chatOpenAnswer>},
+    {"chat line", &isChatRequest<CHAT_BOX_CHAT>, &stateless<&chatLineAnswer>},
+    {"chat box closed", &isChatRequest<CHAT_BOX_CLOSE>, &stateless<&chatCloseAnswer>},
     {"shop-data request", &isPaymentRequest<GET_PACKAGE_INFO>, &stateless<&shopDataAnswer>},
     {"purchase verification", &isPaymentRequest<VERIFY_PURCHASED>, &verificationAnswer},
     {"Tài Xỉu round request", &isTaiXiuRequest<TAIXIU_GET_DATA>, &taiXiuRoundAnswer},

@@ -18,7 +18,7 @@
 // the free-coin tabs, the gift code and the shop's data and verifications, plays one Tài Xỉu round
 // whenever one is asked for and takes its stakes, gives the slot machine and Mini Poker their data,
 // jackpots and histories and answers their spins and the slot machine's bonus game, gives Tài Xỉu
-// its stakes history and chart, seats the player at a
+// its stakes history and chart, answers the chat boxes, seats the player at a
 // table of every card game and lets it leave, plays one short hand of Tiến Lên Miền Nam against
 // three computer players, and logs the requests it has no answer for. Its socket work happens on
 // its own thread.

@@ -51,7 +51,7 @@ namespace {
 constexpr uint32_t kDefaultSeeds[] = {1, 8, 9, 27, 48};
 constexpr int kDefaultSteps = 300;
 // The frames a player takes to get back to the lobby at most; past them the player is stuck.
-constexpr int kRecoveryRounds = 40;
+constexpr int kRecoveryRounds = 60;
 constexpr int kRecoveryPauseFrames = 60;
 constexpr int kLogInFrames = 180;
 constexpr int kSplashFrames = 190;
@@ -402,7 +402,7 @@ private:
             // Its close button first, which dialogs keep at their top right, then each of its buttons.
             trace("recovery: a button of the dialog on top");
             const size_t turn = static_cast<size_t>(round / 3);
-            tapAt(turn % 2 == 0 ? *topCornerButton(dialog, false) : buttons[turn / 2 % buttons.size()]);
+            tapAt(turn == 0 ? *topCornerButton(dialog, false) : buttons[(turn - 1) % buttons.size()]);
         } else if ((round % 3 == 1 || onLogIn) && back) {
             trace("recovery: the screen's back or close button");
             tapAt(*back);
