@@ -1,17 +1,26 @@
 #include "DemoServer.h"
 
+#include "DemoChatReplies.h"
+#include "DemoHistoryReplies.h"
+#include "DemoLobbyReplies.h"
+#include "DemoMiniGameReplies.h"
 #include "DemoReplies.h"
 #include "DemoShopReplies.h"
 #include "DemoSlotMachineReplies.h"
+#include "DemoTableReplies.h"
 
 #include <utility>
 #include <vector>
 
+#include "chat.pb.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
+#include "event.pb.h"
+#include "freemoney.pb.h"
 #include "google/protobuf/io/coded_stream.h"
 #include "google/protobuf/io/zero_copy_stream_impl_lite.h"
 #include "minigame.pb.h"
+#include "minipoker.pb.h"
 #include "payment.pb.h"
 #include "slotmachine.pb.h"
 #include "tl.pb.h"
@@ -23,11 +32,9 @@ constexpr int kDemoGames[] = {7, 6, 8, 9, 10, 11, 12, 13, 17, 14, 16};
 constexpr int kDemoRooms = 56;
 constexpr int kDemoBetSeconds = 3;
 constexpr int kDemoDice[] = {3, 4, 6};
-constexpr int kDemoRoom = 1;
-constexpr int kDemoBets[] = {1000, 5000, 10000};
-constexpr int kDemoTurnSeconds = 20;
-constexpr int kDemoOpponents[] = {2, 3, 4};
-const char* const kDemoOpponentNames[] = {"Minh", "Hoa", "Tuấn"};
+// The daily reward's ladder, and today's place on it.
+constexpr int kDemoDailyRewards[] = {1000, 2000, 3000, 5000, 8000, 13000, 21000};
+constexpr int kDemoRewardDay = 2;
 // The demo player's thirteen cards, lowest first: the three of spades leads.
 constexpr int kDemoHand[] = {0, 5, 9, 14, 18, 22, 26, 30, 34, 38, 42, 46, 50};
 
@@ -45,10 +52,10 @@ bool isTienLenRequest(const DravoMessage& request) {
     return request.msgtype() == TL_CMD && request.has_tlmsg() && request.tlmsg().command() == kCommand;
 }
 
-template <CommonCommand kCommand>
-bool isTienLenRoomRequest(const DravoMessage& request) {
+bool isTienLenJoinRequest(const DravoMessage& request) {
     return isTienLenRequest<TL_COMMON>(request) && request.tlmsg().has_commonmsg() &&
-           request.tlmsg().commonmsg().command() == kCommand;
+           (request.tlmsg().commonmsg().command() == JOIN_ROOM ||
+            request.tlmsg().commonmsg().command() == AUTO_JOIN_ROOM);
 }
 
 template <PaymentCommand kCommand>
@@ -56,7 +63,9 @@ bool isPaymentRequest(const DravoMessage& request) {
     return request.msgtype() == PAYMENT_CMD && request.has_paymentmsg() && request.paymentmsg().command() == kCommand;
 }
 
-Replies loginAnswer(const DravoMessage&) {
+// The first log-in of a run has no daily reward, so the guided tour meets no dialog; every later one
+// brings it.
+Replies loginAnswer(const DravoMessage&, DemoSession& session) {
     DravoMessage message;
     message.set_msgtype(LOGIN_CMD);
     LoginMessage* login = message.mutable_loginmsg();
@@ -64,6 +73,12 @@ Replies loginAnswer(const DravoMessage&) {
     LoginResponse* response = login->mutable_msgloginresponse();
     response->set_result(0);
     fillDemoPlayer(response->mutable_playerinfo());
+    if (session.logIns++ > 0) {
+        DailyRewardInfo* reward = response->mutable_dailyreward();
+        for (int amount : kDemoDailyRewards) reward->add_freemoneyreward(amount);
+        reward->set_freemoneyreceive(kDemoDailyRewards[kDemoRewardDay]);
+        reward->set_freemoneyreceiveidx(kDemoRewardDay);
+    }
     return {message};
 }
 
@@ -146,7 +161,9 @@ DravoMessage taiXiuAnswer(MiniGameCommand command) {
 
 // One Tài Xỉu round, over and over: every round asked for opens a short betting phase, and the
 // update asked for during it is answered with the round's result.
-Replies taiXiuRoundAnswer(const DravoMessage&) {
+Replies taiXiuRoundAnswer(const DravoMessage&, DemoSession& session) {
+    session.taiXiuStakes[0] = 0;
+    session.taiXiuStakes[1] = 0;
     DravoMessage round = taiXiuAnswer(TAIXIU_GET_DATA);
     MiniGameData* data = round.mutable_minigamemsg()->mutable_taixiudata();
     data->set_stage(0);
@@ -162,46 +179,16 @@ Replies taiXiuResultAnswer(const DravoMessage&) {
     return {result};
 }
 
-Replies roomListAnswer(const DravoMessage&) {
-    DravoMessage message;
-    CommonMessage* common = tienLen(message, TL_COMMON)->mutable_commonmsg();
-    common->set_command(GET_LIST_ROOM);
-    GetListRoomMessage* rooms = common->mutable_getlistroom();
-    rooms->set_roomtype(FREE_MONEY);
-    for (int bet : kDemoBets) {
-        rooms->add_listbetvalue(bet);
-        rooms->add_listuserinroom(3);
-        rooms->add_listtotalroom(kDemoRooms / 3);
-    }
-    return {message};
-}
-
 // The room, and the deal that the fourth seat taken starts.
 Replies joinAnswer(const DravoMessage& request) {
-    DravoMessage message;
-    CommonMessage* common = tienLen(message, TL_COMMON)->mutable_commonmsg();
-    common->set_command(JOIN_ROOM);
-    JoinRoomMessage* join = common->mutable_joinroommsg();
-    join->set_type(FREE_MONEY);
-    join->set_betvalue(request.tlmsg().commonmsg().joinroommsg().betvalue());
-    join->set_playtime(kDemoTurnSeconds);
-    join->mutable_setting()->set_maxplayer(4);
-    PlayerInfo* me = join->add_listplayer();
-    fillDemoPlayer(me);
-    me->set_position(0);
-    for (int position = 1; position < 4; ++position) {
-        PlayerInfo* other = join->add_listplayer();
-        other->set_userid(kDemoOpponents[position - 1]);
-        other->set_username(kDemoOpponentNames[position - 1]);
-        other->set_free_money(kDemoGold);
-        other->set_position(position);
-    }
+    Replies replies = cardGameJoinAnswer(request);
     DravoMessage start;
     TLStartMessage* deal = tienLen(start, TL_START)->mutable_startmsg();
     deal->set_useridmovefirst(kDemoUserId);
     deal->mutable_mycard()->set_userid(kDemoUserId);
     for (int card : kDemoHand) deal->mutable_mycard()->add_cards(card);
-    return {message, start};
+    replies.push_back(start);
+    return replies;
 }
 
 // The demo player's play comes back as the table's move; Minh beats it with a two, the others pass.
@@ -232,35 +219,122 @@ Replies skipAnswer(const DravoMessage&) {
             tienLenMove(kDemoOpponents[0], {44, 45}, kDemoOpponents[1]), finish, stop};
 }
 
+bool isPing(const DravoMessage& request) { return request.msgtype() == PING_CMD; }
+
+// The ping's answer is the envelope's type alone.
+Replies pingAnswer(const DravoMessage&) {
+    DravoMessage answer;
+    answer.set_msgtype(PING_CMD);
+    return {answer};
+}
+
+// The command of the area the request carries, for the log; -1 when it carries none.
+int areaCommand(const DravoMessage& request) {
+    const google::protobuf::Reflection* reflection = request.GetReflection();
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    reflection->ListFields(request, &fields);
+    for (const google::protobuf::FieldDescriptor* field : fields) {
+        if (field->message_type() == nullptr) continue;
+        const google::protobuf::Message& area = reflection->GetMessage(request, field);
+        const google::protobuf::FieldDescriptor* command = field->message_type()->FindFieldByNumber(1);
+        if (command != nullptr && command->enum_type() != nullptr)
+            return area.GetReflection()->GetEnumValue(area, command);
+    }
+    return -1;
+}
+
+bool isLogOutRequest(const DravoMessage& request) {
+    return request.msgtype() == LOGIN_CMD && request.has_loginmsg() && request.loginmsg().command() == LOGOUT;
+}
+
+template <MiniPokerCommand kCommand>
+bool isMiniPokerRequest(const DravoMessage& request) {
+    return request.msgtype() == MINI_POKER_CMD && request.has_minipokermsg() &&
+           request.minipokermsg().command() == kCommand;
+}
+
+template <ChatCommand kCommand>
+bool isChatRequest(const DravoMessage& request) {
+    return request.msgtype() == CHAT_CMD && request.has_chatmsg() && request.chatmsg().command() == kCommand;
+}
+
+bool isEventsRequest(const DravoMessage& request) {
+    return request.msgtype() == EVENT_CMD && request.has_eventmsg() && request.eventmsg().command() == GET_LIST_EVENT;
+}
+
+template <FreeMoneyCommand kCommand>
+bool isFreeCoinRequest(const DravoMessage& request) {
+    return request.msgtype() == FREE_COIN_CMD && request.has_freecoinmsg() &&
+           request.freecoinmsg().command() == kCommand;
+}
+
+template <CommonCommand kCommand>
+bool isRoomRequest(const DravoMessage& request) {
+    return isCardGameRoomRequest(request, kCommand);
+}
+
+using Answer = Replies (*)(const DravoMessage& request, DemoSession& session);
+
+// An answer that needs nothing remembered.
+template <Replies (*kAnswer)(const DravoMessage&)>
+Replies stateless(const DravoMessage& request, DemoSession&) {
+    return kAnswer(request);
+}
+
 struct ScriptedReply {
     const char* request;
     bool (*matches)(const DravoMessage& request);
-    Replies (*replies)(const DravoMessage& request);
+    Answer replies;
 };
 
 // The first row that matches a request answers it.
 const ScriptedReply kScript[] = {
+    {"ping", &isPing, &stateless<&pingAnswer>},
     {"log-in request", &isLoginRequest, &loginAnswer},
-    {"game-list request", &isPlayerRequest<GET_LIST_GAME>, &gameListAnswer},
-    {"server-figures request", &isPlayerRequest<GET_SERVER_INFO>, &serverFiguresAnswer},
-    {"balance request", &isPlayerRequest<GET_MONEY_PLAYER>, &balanceAnswer},
-    {"shop-data request", &isPaymentRequest<GET_PACKAGE_INFO>, &shopDataAnswer},
+    {"log-out request", &isLogOutRequest, &stateless<&logOutAnswer>},
+    {"game-list request", &isPlayerRequest<GET_LIST_GAME>, &stateless<&gameListAnswer>},
+    {"server-figures request", &isPlayerRequest<GET_SERVER_INFO>, &stateless<&serverFiguresAnswer>},
+    {"balance request", &isPlayerRequest<GET_MONEY_PLAYER>, &stateless<&balanceAnswer>},
+    {"feature switches request", &isPlayerRequest<GAME_SETTING>, &stateless<&gameSettingAnswer>},
+    {"friend-list request", &isPlayerRequest<GET_FRIEND_LIST>, &stateless<&friendListAnswer>},
+    {"ranking request", &isPlayerRequest<GET_TOP_PLAYER>, &stateless<&rankingAnswer>},
+    {"results request", &isPlayerRequest<GET_PLAYER_ACHIVEMENT>, &stateless<&resultsAnswer>},
+    {"events request", &isEventsRequest, &stateless<&eventsAnswer>},
+    {"free-coin tabs request", &isFreeCoinRequest<GET_LIST_FREE_MONEY_INFO>, &stateless<&freeCoinTabsAnswer>},
+    {"gift code", &isFreeCoinRequest<GIFT_CODE>, &stateless<&giftCodeAnswer>},
+    {"chat box opened", &isChatRequest<CHAT_BOX_OPEN>, &stateless<&chatOpenAnswer>},
+    {"chat line", &isChatRequest<CHAT_BOX_CHAT>, &stateless<&chatLineAnswer>},
+    {"chat box closed", &isChatRequest<CHAT_BOX_CLOSE>, &stateless<&chatCloseAnswer>},
+    {"shop-data request", &isPaymentRequest<GET_PACKAGE_INFO>, &stateless<&shopDataAnswer>},
+    {"purchase verification", &isPaymentRequest<VERIFY_PURCHASED>, &verificationAnswer},
     {"Tài Xỉu round request", &isTaiXiuRequest<TAIXIU_GET_DATA>, &taiXiuRoundAnswer},
-    {"Tài Xỉu update request", &isTaiXiuRequest<TAIXIU_UPDATE_DATA>, &taiXiuResultAnswer},
-    {"slot machine data request", &isSlotMachineRequest<SLM_GET_DATA>, &slotMachineDataAnswer},
-    {"slot machine jackpot poll", &isSlotMachineRequest<SLM_UPDATE_JACKPOT>, &slotMachineJackpotAnswer},
+    {"Tài Xỉu update request", &isTaiXiuRequest<TAIXIU_UPDATE_DATA>, &stateless<&taiXiuResultAnswer>},
+    {"Tài Xỉu stake", &isTaiXiuRequest<TAIXIU_BET>, &taiXiuStakeAnswer},
+    {"Tài Xỉu stakes history", &isTaiXiuRequest<TAIXIU_HISTORY>, &stateless<&taiXiuHistoryAnswer>},
+    {"Tài Xỉu chart", &isTaiXiuRequest<TAIXIU_CHART>, &stateless<&taiXiuChartAnswer>},
+    {"slot machine history", &isSlotMachineRequest<SLM_HISTORY>, &stateless<&slotMachineHistoryAnswer>},
+    {"Mini Poker history", &isMiniPokerRequest<MP_HISTORY>, &stateless<&miniPokerHistoryAnswer>},
+    {"slot machine data request", &isSlotMachineRequest<SLM_GET_DATA>, &stateless<&slotMachineDataAnswer>},
+    {"slot machine jackpot poll", &isSlotMachineRequest<SLM_UPDATE_JACKPOT>, &stateless<&slotMachineJackpotAnswer>},
     {"slot machine spin", &isSlotMachineRequest<SLM_START_V2>, &slotMachineSpinAnswer},
-    {"Tiến Lên room-list request", &isTienLenRoomRequest<GET_LIST_ROOM>, &roomListAnswer},
-    {"Tiến Lên join request", &isTienLenRoomRequest<JOIN_ROOM>, &joinAnswer},
-    {"Tiến Lên play", &isTienLenRequest<TL_MOVE>, &playAnswer},
-    {"Tiến Lên pass", &isTienLenRequest<TL_SKIP>, &skipAnswer},
+    {"slot machine bonus box", &isSlotMachineRequest<SLM_MINIGAME_SELECT_ITEM>, &slotMachineBoxAnswer},
+    {"slot machine bonus gift", &isSlotMachineRequest<SLM_MINIGAME_SELECT_GIFT>, &slotMachineGiftAnswer},
+    {"Mini Poker data request", &isMiniPokerRequest<MP_GET_DATA>, &stateless<&miniPokerDataAnswer>},
+    {"Mini Poker jackpot poll", &isMiniPokerRequest<MP_UPDATE_JACKPOT>, &stateless<&miniPokerJackpotAnswer>},
+    {"Mini Poker spin", &isMiniPokerRequest<MP_START>, &stateless<&miniPokerSpinAnswer>},
+    {"Tiến Lên join request", &isTienLenJoinRequest, &stateless<&joinAnswer>},
+    {"Tiến Lên play", &isTienLenRequest<TL_MOVE>, &stateless<&playAnswer>},
+    {"Tiến Lên pass", &isTienLenRequest<TL_SKIP>, &stateless<&skipAnswer>},
+    {"room-list request", &isRoomRequest<GET_LIST_ROOM>, &stateless<&cardGameRoomListAnswer>},
+    {"join request", &isRoomRequest<JOIN_ROOM>, &stateless<&cardGameJoinAnswer>},
+    {"play-now request", &isRoomRequest<AUTO_JOIN_ROOM>, &stateless<&cardGameJoinAnswer>},
+    {"leave request", &isRoomRequest<LEAVE_ROOM>, &stateless<&cardGameLeaveAnswer>},
 };
 
 }  // namespace
 
 DemoServer::DemoServer()
-    : frames_({[] { engine::Log::write("DemoServer: client connected"); },
-               [this](const std::string& envelope) { answer(envelope); },
+    : frames_({[this] { connected(); }, [this](const std::string& envelope) { answer(envelope); },
                [] { engine::Log::write("DemoServer: client gone"); },
                [] { engine::Log::write("DemoServer: the client sent a malformed frame; closing its connection"); },
                nullptr}) {}
@@ -277,16 +351,55 @@ void DemoServer::answer(const std::string& envelope) {
         engine::Log::format("DemoServer: dropped a request of %zu bytes that is not an envelope", envelope.size());
         return;
     }
+    const Replies replies = repliesTo(request);
+    size_t sent = 0;
+    for (const DravoMessage& reply : replies) {
+        if (!send(reply)) break;
+        ++sent;
+    }
+    std::lock_guard<std::mutex> lock(trafficLock_);
+    requests_.push_back(request);
+    traffic_.envelopes += sent;
+    trafficChanged_.notify_all();
+}
+
+Replies DemoServer::repliesTo(const DravoMessage& request) {
     for (const ScriptedReply& scripted : kScript) {
         if (!scripted.matches(request)) continue;
         engine::Log::format("DemoServer: %s; answering", scripted.request);
-        for (const DravoMessage& reply : scripted.replies(request)) send(reply);
-        return;
+        return scripted.replies(request, session_);
     }
-    engine::Log::format("DemoServer: no scripted answer for a request of type %d", static_cast<int>(request.msgtype()));
+    engine::Log::format("DemoServer: no scripted answer for a request of type %d, command %d",
+                        static_cast<int>(request.msgtype()), areaCommand(request));
+    return {};
 }
 
-void DemoServer::send(const DravoMessage& message) {
+void DemoServer::connected() {
+    engine::Log::write("DemoServer: client connected");
+    std::lock_guard<std::mutex> lock(trafficLock_);
+    ++traffic_.connections;
+}
+
+DemoServer::Traffic DemoServer::traffic() const {
+    std::lock_guard<std::mutex> lock(trafficLock_);
+    Traffic now = traffic_;
+    now.requests = requests_.size();
+    return now;
+}
+
+bool DemoServer::awaitRequests(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(trafficLock_);
+    return trafficChanged_.wait_for(lock, timeout, [&] { return requests_.size() >= count; });
+}
+
+std::vector<DravoMessage> DemoServer::requests() const {
+    std::lock_guard<std::mutex> lock(trafficLock_);
+    return requests_;
+}
+
+void DemoServer::dropClient() { frames_.dropClient(); }
+
+bool DemoServer::send(const DravoMessage& message) {
     std::string frame;
     {
         google::protobuf::io::StringOutputStream stream(&frame);
@@ -297,5 +410,7 @@ void DemoServer::send(const DravoMessage& message) {
     if (!frames_.reply(frame)) {
         engine::Log::write("DemoServer: could not answer; closing the client's connection");
         frames_.dropClient();
+        return false;
     }
+    return true;
 }

@@ -26,6 +26,8 @@ const DemoPackage kDemoPackages[] = {
 // The shop's flags by their place in the answer: in-app, gold for chips, wap, cash-out, card,
 // SMS, MoMo.
 constexpr bool kDemoShopOptions[] = {true, true, false, false, true, false, false};
+// What an accepted purchase adds.
+constexpr int kDemoCredit = 50000;
 
 }  // namespace
 
@@ -45,6 +47,24 @@ Replies shopDataAnswer(const DravoMessage&) {
         package->set_price(demo.price);
         package->set_exchangeprice(demo.exchangePrice);
         if (demo.promotion != 0) package->set_promotion(demo.promotion);
+    }
+    return {message};
+}
+
+Replies verificationAnswer(const DravoMessage& request, DemoSession& session) {
+    const VerifyPurchaseRequest& asked = request.paymentmsg().verifypurchaserequest();
+    const bool accepted = asked.type() != CARD || session.verifications++ % 2 == 0;
+    DravoMessage message;
+    message.set_msgtype(PAYMENT_CMD);
+    PaymentMessage* payment = message.mutable_paymentmsg();
+    payment->set_command(VERIFY_PURCHASED);
+    VerifyPurchaseResponse* verdict = payment->mutable_verifypurchaseresponse();
+    verdict->set_issuccess(accepted);
+    verdict->mutable_msg()->add_lang(accepted ? "Giao dịch thành công" : "Thẻ không hợp lệ");
+    if (accepted) {
+        verdict->set_type(asked.type() == CASH_OUT ? PAID_MONEY : FREE_MONEY);
+        verdict->set_newmoney(kDemoGold + kDemoCredit);
+        verdict->set_updatemoney(kDemoCredit);
     }
     return {message};
 }

@@ -34,6 +34,15 @@ struct LineWin {
 };
 constexpr LineWin kLineWins[] = {{0, 200}, {2, 15}};
 
+// The bonus game: the symbol on each of its twelve boxes, how many boxes open before the bomb and
+// what each holds, and the gift's multiple of what the boxes held.
+constexpr SlotMachineItem kBonusBoxes[] = {APPLE, GRAPE, ORANGE, STRAWBERRY, WATER_MELON, CHERRY,
+                                           SEVEN, APPLE, GRAPE,  ORANGE,     STRAWBERRY,  CHERRY};
+constexpr int kBonusSpinEvery = 3;
+constexpr int kBonusBoxesOpened = 2;
+constexpr int64_t kBonusBoxWin = 5000;
+constexpr int kBonusGiftMultiple = 2;
+
 int64_t jackpotOf(MoneyType moneyType, int64_t bet) {
     for (const BetLevel& level : kBetLevels) {
         if (level.moneyType == moneyType && level.bet == bet) return level.jackpot;
@@ -83,7 +92,7 @@ Replies slotMachineJackpotAnswer(const DravoMessage& request) {
     return {answer};
 }
 
-Replies slotMachineSpinAnswer(const DravoMessage& request) {
+Replies slotMachineSpinAnswer(const DravoMessage& request, DemoSession& session) {
     const SlotMachineStartMessage& asked = request.slotmachinemsg().startmsg();
     DravoMessage answer = slotMachineAnswer(SLM_RESULT);
     SlotMachineResultInfo* spin = answer.mutable_slotmachinemsg()->mutable_resultmsg()->add_result();
@@ -95,5 +104,29 @@ Replies slotMachineSpinAnswer(const DravoMessage& request) {
     spin->set_currentjackpot(jackpotOf(asked.moneytype(), asked.betmoney()));
     for (size_t reel = 0; reel < std::size(kWindows); ++reel) spin->add_resultindex(kStop);
     addStrips(spin);
+    if (session.slotSpins++ % kBonusSpinEvery == 1) {
+        session.bonusPicks = 0;
+        for (SlotMachineItem box : kBonusBoxes)
+            answer.mutable_slotmachinemsg()->mutable_resultmsg()->add_itemminigame(box);
+    }
+    return {answer};
+}
+
+Replies slotMachineBoxAnswer(const DravoMessage& request, DemoSession& session) {
+    DravoMessage answer = slotMachineAnswer(SLM_MINIGAME_SELECT_ITEM);
+    SlotMachineMiniGame* pick = answer.mutable_slotmachinemsg()->mutable_minigamemsg();
+    pick->set_selectedindex(request.slotmachinemsg().minigamemsg().selectedindex());
+    const bool opens = session.bonusPicks++ < kBonusBoxesOpened;
+    pick->set_result(opens ? X1 : BOOM);
+    if (opens) pick->set_winmoney(kBonusBoxWin);
+    return {answer};
+}
+
+Replies slotMachineGiftAnswer(const DravoMessage& request, DemoSession&) {
+    DravoMessage answer = slotMachineAnswer(SLM_MINIGAME_SELECT_GIFT);
+    SlotMachineMiniGame* gift = answer.mutable_slotmachinemsg()->mutable_minigamemsg();
+    gift->set_selectedindex(request.slotmachinemsg().minigamemsg().selectedindex());
+    gift->set_result(X2);
+    gift->set_winmoney(kBonusGiftMultiple * kBonusBoxesOpened * kBonusBoxWin);
     return {answer};
 }

@@ -21,6 +21,8 @@ bool SharedUse::release(const std::string& name) {
     return true;
 }
 
+void SharedUse::forgetAll() { counts().clear(); }
+
 int SharedUse::users(const std::string& name) {
     auto found = counts().find(name);
     return found == counts().end() ? 0 : found->second;

@@ -15,4 +15,6 @@ public:
     // a matching acquire changes nothing and returns false.
     static bool release(const std::string& name);
     static int users(const std::string& name);
+    // No users of anything, as at the start of a run.
+    static void forgetAll();
 };

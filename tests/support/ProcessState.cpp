@@ -1,5 +1,7 @@
 #include "support/ProcessState.h"
 
+#include <random>
+
 #include "Controller/NewChatController/NewChatController.h"
 #include "Controller/NewEventController/NewEventController.h"
 #include "Controller/NewGameController/NewGameController.h"
@@ -7,17 +9,20 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewMiniPokerController/NewMiniPokerController.h"
 #include "Controller/NewPaymentController/NewPaymentController.h"
+#include "Controller/NewPaymentController/PendingReceipts.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "MessageLog/MessageLog.h"
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
+#include "Network/SocketAdapter/GlobalService.h"
 #include "Network/SocketAdapter/NativeEntryPoints.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/Configure.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/PhoneHelper.h"
 #include "Utils/ReconnectManager.h"
+#include "Utils/SharedUse.h"
 #include "Utils/Utility.h"
 #include "ads/AdsHelper.h"
 #include "engine/AudioEngine.h"
@@ -25,9 +30,11 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/WallClock.h"
 #include "firebase/Analytics.h"
 #include "firebase/Messaging.h"
 #include "host/HostLink.h"
@@ -38,9 +45,11 @@
 #include "minigames/taixiu/Clock.h"
 #include "minigames/taixiu/TaiXiuBoard.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
+#include "minigames/taixiu/XiNgau.h"
 #include "social/FacebookPlugin.h"
 #include "ui/Emoticon.h"
 #include "ui/UIPanelPushMessage.h"
+#include "ui/UISpriteUrl.h"
 
 void ProcessState::reset() {
     leaveScreens();
@@ -61,8 +70,8 @@ void ProcessState::leaveScreens() {
 void ProcessState::logOut() {
     NewLoginController::getInstance()->reset();
     NetworkController* network = NetworkController::sharedNetworkController();
-    network->setIsConnecting(false);
-    network->setNetworkDevice(true);
+    network->resetToStart();
+    GlobalService::resetToStart();
 }
 
 // The controllers go before the delivery they are registered with.
@@ -89,6 +98,16 @@ void ProcessState::dropSingletons() {
     UIPanelPushMessage::destroyInstance();
     PhoneHelper::destroyInstance();
     LanguageHelper::destroyInstance();
+    forgetStatics();
+}
+
+// Values kept in statics rather than in a singleton: receipts held for the run, the screens'
+// shared-use counts, the dice stagger and the layout ratio.
+void ProcessState::forgetStatics() {
+    PendingReceipts::forgetUnsaved();
+    SharedUse::forgetAll();
+    XiNgau::resetStagger();
+    Utility::setHeightRatio(0.0f);
 }
 
 void ProcessState::emptyEngine() {
@@ -98,6 +117,7 @@ void ProcessState::emptyEngine() {
     AnimatedCoin::clearAll();
     TaiXiuBoard::forgetLoadedResource();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    UISpriteUrl::clearCache();
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     audio->stopBackgroundMusic(true);
@@ -111,6 +131,8 @@ void ProcessState::emptyEngine() {
     files->setSearchPaths({});
     files->setWritablePath("./");
     engine::Log::resetOnce();
+    engine::WallClock::useRealTime();
+    engine::Random::seed(std::random_device{}());
 }
 
 void ProcessState::unplugHost() {

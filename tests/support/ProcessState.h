@@ -3,8 +3,9 @@
 // Everything the client and the engine keep for the whole process, put back between two tests so
 // that each starts as a fresh process would. The screens leave first (their exit hooks still reach
 // the controllers); the host, the stores and the platform stand-ins are unplugged, so the log-out
-// that follows writes nowhere; then the controllers and helpers go, to be made again on their next
-// use, and the engine's caches are emptied.
+// that follows writes nowhere and the address and connection flags go back to their start values;
+// then the controllers and helpers go, to be made again on their next use, with the values kept in
+// statics; last the engine's caches are emptied and its clock and random source start afresh.
 class ProcessState {
 public:
     static void reset();
@@ -14,5 +15,6 @@ private:
     static void unplugHost();
     static void logOut();
     static void dropSingletons();
+    static void forgetStatics();
     static void emptyEngine();
 };

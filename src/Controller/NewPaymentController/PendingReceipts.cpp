@@ -186,6 +186,8 @@ bool PendingReceipts::save(const std::vector<Entry>& entries, const std::vector<
     return true;
 }
 
+void PendingReceipts::forgetUnsaved() { unsaved().clear(); }
+
 std::vector<Entry>& PendingReceipts::unsaved() {
     static std::vector<Entry> entries;
     return entries;

@@ -42,6 +42,8 @@ public:
     static void add(const std::string& receipt, const std::optional<Buyer>& buyer);
     // Removes the oldest receipt with that text and no other, wherever it is kept.
     static void removeOne(const std::string& receipt);
+    // Forgets the receipts kept in memory, as a new run starts without them.
+    static void forgetUnsaved();
 
 private:
     static std::vector<Entry> stored();

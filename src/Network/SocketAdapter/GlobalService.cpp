@@ -17,10 +17,18 @@
 #include "engine/Log.h"
 
 std::string GlobalService::m_ServerIP;
-int GlobalService::m_ServerPort = 9339;
+int GlobalService::m_ServerPort = GlobalService::kDefaultPort;
 bool GlobalService::_bUpdatePayment = false;
 bool GlobalService::_bHideGooglePlus = false;
 bool GlobalService::_bHideGameCenter = false;
+
+void GlobalService::resetToStart() {
+    m_ServerIP.clear();
+    m_ServerPort = kDefaultPort;
+    _bUpdatePayment = false;
+    _bHideGooglePlus = false;
+    _bHideGameCenter = false;
+}
 
 namespace {
 

@@ -9,6 +9,9 @@ class GlobalService {
 public:
     GlobalService() = delete;
 
+    // The port a fresh process starts with, before the splash screen applies the configured one.
+    static constexpr int kDefaultPort = 9339;
+
     // Connects for a log-in: makes the message queues the network delegate, registers the
     // log-in roster of controllers for message delivery and asks the host to connect.
     static void ConnectServer(const std::string& host, int port);
@@ -26,6 +29,9 @@ public:
     static void setHideGooglePlus(bool flag) { _bHideGooglePlus = flag; }
     static bool getHideGameCenter() { return _bHideGameCenter; }
     static void setHideGameCenter(bool flag) { _bHideGameCenter = flag; }
+
+    // The address and flags a fresh process starts with.
+    static void resetToStart();
 
     static void AddMessageListener(MessageDelegate* listener);
     static void RemoveMessageListener(MessageDelegate* listener);

@@ -29,6 +29,15 @@ bool NetworkController::connect(const std::string& host, int port) {
     return true;
 }
 
+void NetworkController::resetToStart() {
+    delegate_.store(nullptr);
+    connected_.store(false);
+    connecting_.store(false);
+    networkDevice_.store(true);
+    serverHost_.clear();
+    serverPort_ = 0;
+}
+
 void NetworkController::closeSocket() {
     engine::Log::write("NetworkController::closeSocket()");
     connected_.store(false);

@@ -54,6 +54,9 @@ public:
     void recycle(std::vector<std::unique_ptr<DravoMessage>>& delivered) { spares_.giveBack(delivered); }
     const EnvelopeSpares& spares() const { return spares_; }
 
+    // No delegate, no server and the flags of a fresh process; the connection is already gone.
+    void resetToStart();
+
 private:
     NetworkController() = default;
 

@@ -22,6 +22,8 @@ std::string frameName(const char* format, int number) {
 
 int XiNgau::staggerCounter = -1;
 
+void XiNgau::resetStagger() { staggerCounter = -1; }
+
 void XiNgau::loadResource() {
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     if (!cache->isSpriteFramesWithFileLoaded(kDiceSheet)) cache->addSpriteFramesWithFile(kDiceSheet);

@@ -21,6 +21,8 @@ public:
 
     // Adds the dice sheet unless it is already loaded.
     static void loadResource();
+    // The next die thrown starts the stagger again, as the first one of a run does.
+    static void resetStagger();
     // A die (autoreleased) rolling for about `duration` seconds to `value`; null when it cannot be made.
     static XiNgau* createXiNgauAtPos(float duration, const engine::Vec2& position, int value,
                                      const std::function<void()>& callback);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// What the demo server remembers between requests, for as long as it runs: the player's stakes in
+// the running Tài Xỉu round, the slot spins and bonus picks made, the log-ins and card
+// verifications answered.
+struct DemoSession {
+    int64_t taiXiuStakes[2] = {0, 0};
+    int slotSpins = 0;
+    int bonusPicks = 0;
+    int logIns = 0;
+    int verifications = 0;
+};

@@ -1,0 +1,28 @@
+#include "support/CountingBridge.h"
+
+#include "host/ChannelMessage.h"
+#include "host/HostLink.h"
+
+void CountingBridge::sendCommand(int command, const std::string& first, const std::string& second) {
+    desktop_.sendCommand(command, first, second);
+}
+
+// Only what goes into an open connection can reach the server; the client sends one frame a call.
+void CountingBridge::sendBytes(const unsigned char* bytes, size_t length) {
+    if (desktop_.isConnected()) ++framesSent_;
+    desktop_.sendBytes(bytes, length);
+}
+
+void CountingBridge::showLocalNotification(const std::string& message, int delaySeconds, int id) {
+    desktop_.showLocalNotification(message, delaySeconds, id);
+}
+
+void CountingBridge::cancelLocalNotification(int id) { desktop_.cancelLocalNotification(id); }
+
+void CountingBridge::sendChannelMessage(const std::string& json) {
+    host::ChannelMessage message;
+    if (host::ChannelMessage::fromJson(json, &message) && message.name() == host::HostLink::kConnectMessage) {
+        ++connectsAsked_;
+    }
+    desktop_.sendChannelMessage(json);
+}

@@ -1,0 +1,149 @@
+#include "support/RandomPlayScript.h"
+
+#include <random>
+#include <sstream>
+
+namespace {
+
+// How often each kind of step comes, in parts of the whole: mostly taps on what the screen offers.
+struct Weight {
+    RandomPlayScript::Kind kind;
+    int parts;
+};
+constexpr Weight kWeights[] = {
+    {RandomPlayScript::Kind::TapControl, 60}, {RandomPlayScript::Kind::TapPoint, 12}, {RandomPlayScript::Kind::Drag, 8},
+    {RandomPlayScript::Kind::Back, 7},        {RandomPlayScript::Kind::Wait, 11},     {RandomPlayScript::Kind::Drop, 1},
+    {RandomPlayScript::Kind::Background, 1},
+};
+constexpr int kShortWaitFrames = 30;
+constexpr int kLongWaitFrames = 600;
+constexpr int kBackgroundFrames = 120;
+
+int fieldsOf(RandomPlayScript::Kind kind) {
+    switch (kind) {
+        case RandomPlayScript::Kind::TapControl:
+        case RandomPlayScript::Kind::Wait:
+        case RandomPlayScript::Kind::Background:
+            return 1;
+        case RandomPlayScript::Kind::TapPoint:
+            return 2;
+        case RandomPlayScript::Kind::Drag:
+            return 4;
+        case RandomPlayScript::Kind::Back:
+        case RandomPlayScript::Kind::Drop:
+            return 0;
+    }
+    return 0;
+}
+
+bool isKind(char letter) {
+    for (const Weight& weight : kWeights) {
+        if (static_cast<char>(weight.kind) == letter) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+RandomPlayScript RandomPlayScript::fromSeed(uint32_t seed, int steps, int width, int height) {
+    std::mt19937 draw(seed);
+    int total = 0;
+    for (const Weight& weight : kWeights) total += weight.parts;
+    auto below = [&draw](int bound) { return static_cast<int>(draw() % static_cast<uint32_t>(bound)); };
+    RandomPlayScript script;
+    for (int i = 0; i < steps; ++i) {
+        int pick = below(total);
+        Kind kind = kWeights[0].kind;
+        for (const Weight& weight : kWeights) {
+            if (pick < weight.parts) {
+                kind = weight.kind;
+                break;
+            }
+            pick -= weight.parts;
+        }
+        Step step{kind};
+        switch (kind) {
+            case Kind::TapControl:
+                step.a = below(1 << 16);
+                break;
+            case Kind::TapPoint:
+                step.a = below(width);
+                step.b = below(height);
+                break;
+            case Kind::Drag:
+                step = {kind, below(width), below(height), below(width), below(height)};
+                // Every other drag is a sideways swipe, the way a player turns a page of games.
+                if (below(2) == 0) step.d = step.b;
+                break;
+            case Kind::Wait:
+                // One wait in five is long enough for time-outs and rounds to run out.
+                step.a = below(5) == 0 ? kLongWaitFrames + below(kLongWaitFrames) : 1 + below(kShortWaitFrames);
+                break;
+            case Kind::Background:
+                step.a = kBackgroundFrames;
+                break;
+            case Kind::Back:
+            case Kind::Drop:
+                break;
+        }
+        script.steps_.push_back(step);
+    }
+    return script;
+}
+
+std::string RandomPlayScript::toText() const {
+    std::ostringstream text;
+    for (const Step& step : steps_) {
+        if (text.tellp() > 0) text << ' ';
+        text << static_cast<char>(step.kind);
+        const int values[] = {step.a, step.b, step.c, step.d};
+        for (int i = 0; i < fieldsOf(step.kind); ++i) text << (i == 0 ? "" : ",") << values[i];
+    }
+    return text.str();
+}
+
+std::optional<RandomPlayScript> RandomPlayScript::parse(const std::string& text) {
+    RandomPlayScript script;
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        if (!isKind(word[0])) return std::nullopt;
+        Step step{static_cast<Kind>(word[0])};
+        int* values[] = {&step.a, &step.b, &step.c, &step.d};
+        std::istringstream fields(word.substr(1));
+        for (int i = 0; i < fieldsOf(step.kind); ++i) {
+            char comma = ',';
+            if ((i > 0 && !(fields >> comma)) || comma != ',' || !(fields >> *values[i])) return std::nullopt;
+        }
+        script.steps_.push_back(step);
+    }
+    return script;
+}
+
+std::string RandomPlayScript::describe(const Step& step) {
+    std::ostringstream text;
+    switch (step.kind) {
+        case Kind::TapControl:
+            text << "tap control #" << step.a;
+            break;
+        case Kind::TapPoint:
+            text << "tap at (" << step.a << ", " << step.b << ")";
+            break;
+        case Kind::Drag:
+            text << "drag from (" << step.a << ", " << step.b << ") to (" << step.c << ", " << step.d << ")";
+            break;
+        case Kind::Back:
+            text << "back key";
+            break;
+        case Kind::Wait:
+            text << "wait " << step.a << " frames";
+            break;
+        case Kind::Drop:
+            text << "connection lost";
+            break;
+        case Kind::Background:
+            text << "background for " << step.a << " frames";
+            break;
+    }
+    return text.str();
+}
