@@ -20,6 +20,7 @@
 #include "engine/Settings.h"
 #include "games/GameTable.h"
 #include "minigames/taixiu/TaiXiuRelay.h"
+#include "scenes/SessionOwner.h"
 #include "scenes/lobby/NewSplashScene.h"
 #include "scenes/rewards/NewDialogDailyReward.h"
 #include "shop/DialogQrCode.h"
@@ -247,7 +248,7 @@ void SceneBase::onOkBtnAction(int tag) {
     engine::Log::format("SceneBase::onOkBtnAction , tag : %d", tag);
     switch (tag) {
         case kTagNoticeToLogin:
-            goToLogin();
+            SessionOwner::getInstance()->answerNotice();
             break;
         case kTagAutoPostFB:
             PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_AutoPostFB(), GAMsg::Action_AutoPostFB(),
@@ -276,7 +277,7 @@ void SceneBase::afterTouchYesNoticeDialog(int tag) { routeYes(tag); }
 void SceneBase::routeYes(int tag) {
     switch (tag) {
         case kTagNoticeToLogin:
-            goToLogin();
+            SessionOwner::getInstance()->answerNotice();
             break;
         case kTagAutoPostFB:
             receiveAutoPostMSS();
@@ -301,7 +302,7 @@ void SceneBase::routeYes(int tag) {
 
 void SceneBase::afterTouchCLoseNoticeDialog(int tag) {
     if (tag == kTagNoticeToLogin) {
-        goToLogin();
+        SessionOwner::getInstance()->answerNotice();
     } else if (tag == kTagAutoPostFB) {
         PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_AutoPostFB(), GAMsg::Action_AutoPostFB(),
                                                     GAMsg::Text_AutoPostFB());

@@ -17,6 +17,7 @@
 #include "Controller/NotificationCodes.h"
 #include "payment.pb.h"
 #include "scenes/SceneTestBed.h"
+#include "scenes/SessionOwner.h"
 #include "support/AcceptedLogIn.h"
 #include "support/LogCapture.h"
 #include "support/NotificationSpy.h"
@@ -110,7 +111,7 @@ protected:
     // What the screen does with the host's receipt.
     void hostReportsReceipt(const std::string& receipt) {
         client.host().deliverChannelMessage("receivetransaction",
-                                            host::ChannelParams().add(SceneBase::kReceiptKey, receipt));
+                                            host::ChannelParams().add(SessionOwner::kReceiptKey, receipt));
         step();
     }
 

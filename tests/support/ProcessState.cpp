@@ -38,6 +38,7 @@
 #include "minigames/taixiu/Clock.h"
 #include "minigames/taixiu/TaiXiuBoard.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
+#include "scenes/SessionOwner.h"
 #include "social/FacebookPlugin.h"
 #include "ui/Emoticon.h"
 #include "ui/UIPanelPushMessage.h"
@@ -67,6 +68,7 @@ void ProcessState::logOut() {
 
 // The controllers go before the delivery they are registered with.
 void ProcessState::dropSingletons() {
+    SessionOwner::destroyInstance();
     NewGameCoreController::setInstance(nullptr);
     NewMiniPokerController::destroyInstance();
     NewSlotMachineController::destroyInstance();
