@@ -16,7 +16,6 @@
 
 namespace {
 const char* const kLostConnectionKey = "Không có tín hiệu mạng,bấm OK để đăng nhập lại.";
-const char* const kConnectFailedKey = "Kết nối với máy chủ thất bại";
 }  // namespace
 
 Controller::Controller() {
@@ -101,8 +100,11 @@ void Controller::postDisconnected() {
 
 void Controller::postConnectionFailed() {
     notification(kNewNotify_HideWaiting, nullptr);
-    notification(kNewNotify_ShowError, engine::BoxedString::create(getTextWithLanguageKey(kConnectFailedKey)));
+    notification(kNewNotify_ShowError, engine::BoxedString::create(getTextWithLanguageKey(kConnectionFailedKey)));
 }
+
+// Only the waits hear it: to the screens nothing has happened.
+void Controller::postAnswerDropped() { ActionLock::hear(kNewNotify_AnswerDropped); }
 
 void Controller::scheduleFrameUpdate() {
     engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [this](float dt) { update(dt); });

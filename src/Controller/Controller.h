@@ -48,6 +48,9 @@ public:
 
     std::string getTextWithLanguageKey(const char* key) const;
 
+    // The failed-connection text: also what a screen says when the server never answers.
+    static constexpr const char* kConnectionFailedKey = "Kết nối với máy chủ thất bại";
+
 protected:
     Controller();
 
@@ -55,6 +58,9 @@ protected:
     // failed-connection text.
     void postDisconnected();
     void postConnectionFailed();
+    // An awaited answer came without its payload and was dropped: the waits (the locks and the
+    // spinner) that it ends end now.
+    void postAnswerDropped();
 
     // Frame time accumulated by subclasses for their timers.
     float elapsedTime = 0.0f;

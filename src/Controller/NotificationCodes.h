@@ -117,3 +117,6 @@ constexpr int kNewNotify_TaiXiu_Chart = 11235;
 constexpr int kNewNotify_Chat_Open = 11236;
 constexpr int kNewNotify_Chat_Close = 11237;
 constexpr int kNewNotify_Chat_Info = 11238;
+// The client's own, heard only by the waits (ActionLock): an awaited answer came without the
+// payload its handler reads and was dropped, so a spinner ends its wait now, not at its time-out.
+constexpr int kNewNotify_AnswerDropped = 11299;

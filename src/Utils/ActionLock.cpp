@@ -50,7 +50,8 @@ bool ActionLock::freedBy(int code) const {
     auto names = [code](const std::vector<int>& codes) {
         return std::find(codes.begin(), codes.end(), code) != codes.end();
     };
-    return code == kNewNotify_Disconnected || names(refusalCodes_) || names(answerCodes_);
+    if (code == kNewNotify_Disconnected) return freedByLostConnection_;
+    return names(refusalCodes_) || names(answerCodes_);
 }
 
 void ActionLock::freeItself(int code) {

@@ -32,6 +32,10 @@ public:
     void release();
 
     void setAnswerCodes(std::vector<int> answerCodes) { answerCodes_ = std::move(answerCodes); }
+    // For the next acquire: one lock may guard waits of different lengths (the spinner's).
+    void setTimeoutSeconds(float timeoutSeconds) { timeoutSeconds_ = timeoutSeconds; }
+    // A reconnect's wait begins with a lost connection, which every controller reports in turn.
+    void setFreedByLostConnection(bool freed) { freedByLostConnection_ = freed; }
     // Called each time the lock frees itself (an answer, a refusal, a lost connection, the
     // time-out), after it is free, so the hook may take it again.
     void setOnRelease(std::function<void()> onRelease) { onRelease_ = std::move(onRelease); }
@@ -51,6 +55,7 @@ private:
     std::vector<int> refusalCodes_;
     float timeoutSeconds_;
     std::function<void()> onRelease_;
+    bool freedByLostConnection_ = true;
     bool held_ = false;
     int lastFreedBy_ = kTimedOut;
 };

@@ -165,6 +165,10 @@ public:
     bool isLeaving() const override;
     virtual void setAllowRemoveNotification(bool allow) { allowRemoveNotification = allow; }
     // The device's back key and the other keys; nothing in the base.
+    // The spinner hid itself: `endedBy` is the code that ended its wait or ActionLock::kTimedOut.
+    // The base tells the player once when the server gave no usable answer; a screen whose lock
+    // guards the same wait frees it here.
+    virtual void onWaitingEnded(int endedBy);
     virtual void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
 
     // Common notifications and texts.
@@ -195,7 +199,12 @@ public:
     void createDialogRetry(std::string text, int code);
     void showDialogSupport();
     void createWaitingDialog();
-    void enableWaitingDialog(int seconds);
+    // Shows the spinner for at most `seconds` (DialogWaiting::kDefaultSeconds when not positive);
+    // an `answerCodes` code ends it as the answer does. Ended any other way, it calls
+    // onWaitingEnded.
+    void enableWaitingDialog(int seconds, std::vector<int> answerCodes = {});
+    // The silent reconnect's spinner: a lost connection does not end it.
+    void enableReconnectWaitingDialog(int seconds);
     void disableWaitingDialog();
     void createLayerMessage();
     void createLayerPushMSS(std::string text);

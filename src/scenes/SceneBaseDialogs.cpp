@@ -4,12 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "Controller/Controller.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewPlayerController/InviteGameObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewPlayerController/RoomInfoObj.h"
+#include "Controller/NotificationCodes.h"
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "Network/SocketAdapter/GlobalService.h"
+#include "Utils/ActionLock.h"
 #include "Utils/GAMsg.h"
 #include "Utils/PhoneHelper.h"
 #include "Utils/TextFormat.h"
@@ -115,11 +118,27 @@ void SceneBase::createWaitingDialog() {
     spinner->setPosition(visibleSize.width / 2.0f, visibleSize.height / 2.0f);
     addChild(spinner, kZOrderDialog, kTagWaiting);
     spinner->release();
+    spinner->setOnWaitEnded([this](int endedBy) { onWaitingEnded(endedBy); });
     waitingDialog = spinner;
 }
 
-void SceneBase::enableWaitingDialog(int seconds) {
-    if (waitingDialog != nullptr) waitingDialog->enableWaitting(seconds);
+void SceneBase::enableWaitingDialog(int seconds, std::vector<int> answerCodes) {
+    if (waitingDialog != nullptr) waitingDialog->enableWaitting(seconds, std::move(answerCodes));
+}
+
+void SceneBase::enableReconnectWaitingDialog(int seconds) {
+    if (waitingDialog != nullptr) waitingDialog->enableWaittingForReconnect(seconds);
+}
+
+void SceneBase::onWaitingEnded(int endedBy) {
+    // A refusal shows its own notice and a lost connection its own; a leaving screen builds nothing.
+    const bool unanswered = endedBy == ActionLock::kTimedOut || endedBy == kNewNotify_AnswerDropped;
+    if (!unanswered) return;
+    // A reconnect's wait ends in the session's notice to the log-in screen, wherever it is shown.
+    if (SessionOwner::getInstance()->reconnectUnanswered()) return;
+    if (isLeaving()) return;
+    engine::Log::format("SceneBase: the spinner's wait ended without its answer (%d)", endedBy);
+    createNoticeDialog(getTextWithLanguageKey(Controller::kConnectionFailedKey), kTagError);
 }
 
 void SceneBase::disableWaitingDialog() {
@@ -370,7 +389,7 @@ void SceneBase::afterTouchConfirmInviteOk() {
     controller->setGameType(game);
     controller->setRoomID(room->getRoomID());
     // Only a card game's join goes out; for any other game no answer would end the wait.
-    if (hasRoomController) enableWaitingDialog(15);
+    if (hasRoomController) enableWaitingDialog(DialogWaiting::kDefaultSeconds);
     controller->request_JoinRoom(room->getMoneyType(), static_cast<int>(bet));
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/SessionOwner.h"
 
+#include "Controller/Controller.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
@@ -27,12 +28,11 @@
 
 namespace {
 
-constexpr const char* kConnectFailedKey = "Kết nối với máy chủ thất bại";
-constexpr const char* kSilentReconnectTimer = "SessionOwner::silentReconnect";
-
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
-std::string failedConnectionText() { return LanguageHelper::getInstance()->getString(kConnectFailedKey); }
+std::string failedConnectionText() {
+    return LanguageHelper::getInstance()->getString(Controller::kConnectionFailedKey);
+}
 
 std::string textOf(engine::Ref* payload) {
     auto* text = dynamic_cast<engine::BoxedString*>(payload);
@@ -164,11 +164,9 @@ void SessionOwner::startReconnect(SceneBase* screen, Reconnect kind) {
     if (kind == Reconnect::Panel) {
         if (screen != nullptr) screen->enablePanelReconnect();
         engine::Settings::getInstance()->setBool(PanelReconnect::kIsDisconnectKey, false);
-    } else {
-        if (screen != nullptr) screen->enableWaitingDialog(kSpinnerSeconds);
-        scheduler()->unschedule(kSilentReconnectTimer, this);
-        scheduler()->schedule([this](float) { silentReconnectTimedOut(); }, this, 0.0f, 0, kSilentReconnectSeconds,
-                              false, kSilentReconnectTimer);
+        scheduler()->scheduleUpdate(this, 0, false, [this](float) { watchPanelConnection(); });
+    } else if (screen != nullptr) {
+        screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
     }
     GlobalService::ReconnectServer();
     ReconnectManager::gI()->setReconnected(true);
@@ -190,23 +188,32 @@ bool SessionOwner::reconnectFailed(const std::string& text) {
     return true;
 }
 
-void SessionOwner::silentReconnectTimedOut() {
-    if (reconnect_ != Reconnect::Silent) return;
-    engine::Log::format("SessionOwner: no log-in within %.0f s of a silent reconnect",
-                        static_cast<double>(kSilentReconnectSeconds));
-    endReconnect();
-    ReconnectManager::gI()->setReconnected(false);
-    SceneBase* screen = screenUp();
-    if (screen != nullptr && isLogInScreen(screen)) {
-        screen->createNoticeDialog(failedConnectionText(), SceneBase::kTagError);
+void SessionOwner::watchPanelConnection() {
+    if (reconnect_ != Reconnect::Panel) {
+        scheduler()->unscheduleUpdate(this);
         return;
     }
+    if (!NetworkController::sharedNetworkController()->isConnected()) return;
+    scheduler()->unscheduleUpdate(this);
+    if (SceneBase* screen = screenUp()) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+}
+
+bool SessionOwner::reconnectUnanswered() {
+    if (!isReconnecting()) return false;
+    engine::Log::write("SessionOwner: the reconnect was not answered");
+    endReconnect();
+    // A later lost connection is handled again.
+    ReconnectManager::gI()->setReconnected(false);
+    SceneBase* screen = screenUp();
+    if (screen != nullptr && isLogInScreen(screen)) return false;
+    if (screen != nullptr) screen->disablePanelReconnect();
     showNotice(failedConnectionText());
+    return true;
 }
 
 void SessionOwner::endReconnect() {
     reconnect_ = Reconnect::None;
-    scheduler()->unschedule(kSilentReconnectTimer, this);
+    scheduler()->unscheduleUpdate(this);
     if (SceneBase* screen = screenUp()) screen->disableWaitingDialog();
 }
 
@@ -242,7 +249,7 @@ void SessionOwner::forgetSession() {
     noticeText_.reset();
     reconnect_ = Reconnect::None;
     waitJustEnded_ = false;
-    scheduler()->unschedule(kSilentReconnectTimer, this);
+    scheduler()->unscheduleUpdate(this);
 }
 
 void SessionOwner::screenEntered(SceneBase* screen) {
@@ -253,7 +260,7 @@ void SessionOwner::screenEntered(SceneBase* screen) {
         return;
     }
     if (noticeText_) screen->createNoticeDialog(*noticeText_, SceneBase::kTagNoticeToLogin);
-    if (reconnect_ == Reconnect::Silent) screen->enableWaitingDialog(kSpinnerSeconds);
+    if (reconnect_ == Reconnect::Silent) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
 }
 
 // ---- screens ----

@@ -23,12 +23,11 @@ class SceneBase;
 // Engine's thread only.
 class SessionOwner final : public SessionObserver {
 public:
-    // A silent reconnect waits this long for its connection and log-in answer: as long as a table's
-    // countdown panel gives a reconnect. A host that never reports the connection must not leave
-    // the spinner, which swallows every touch, up for good.
-    static constexpr float kSilentReconnectSeconds = 30.0f;
-    // The spinner's own time-out, asked for when a silent reconnect shows it.
-    static constexpr int kSpinnerSeconds = 15;
+    // A reconnect's spinner waits this long: behind it the host makes the connection (a silent
+    // reconnect) and the server answers the log-in, each in a few seconds on a slow mobile link. A
+    // host or server that never answers must not leave the spinner, which swallows every touch, up
+    // for good: its time-out ends the reconnect in the notice to the log-in screen.
+    static constexpr int kReconnectWaitSeconds = 20;
     // The host's session messages, registered once for the run, and the receipt's entry.
     static constexpr const char* kPurchaseGroup = "InAppPurchase";
     static constexpr const char* kConnectionGroup = "HelloSelector";
@@ -55,6 +54,10 @@ public:
     bool answerBackKey();
     // A reconnect waits for its connection or log-in answer.
     bool isReconnecting() const { return reconnect_ != Reconnect::None; }
+    // A spinner's wait ended by its time-out or a dropped answer. During a reconnect that ends it:
+    // the log-in screen shows the failed-connection text itself (false), any other screen gets the
+    // notice to the log-in screen (true).
+    bool reconnectUnanswered();
 
 private:
     enum class Reconnect { None, Silent, Panel };
@@ -73,7 +76,8 @@ private:
     // Shows the log-in controller's error text as the notice to the log-in screen when it ends a
     // reconnect; true when it did (the log-in screen shows the text itself).
     bool reconnectFailed(const std::string& text);
-    void silentReconnectTimedOut();
+    // Once a table's connection is back, the spinner waits for the log-in answer.
+    void watchPanelConnection();
     void endReconnect();
     void logOutAnswered();
     void showNotice(const std::string& text);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Controller/NotificationCodes.h"
+#include "Utils/ActionLock.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -10,7 +12,19 @@
 namespace {
 constexpr float kSpinnerDrop = 20.0f;
 constexpr int kSpinnerZOrder = 100;
+
+std::vector<int> waitRefusals() {
+    std::vector<int> refusals = ActionLock::serverRefusals();
+    refusals.push_back(kNewNotify_AnswerDropped);
+    return refusals;
+}
 }  // namespace
+
+DialogWaiting::DialogWaiting()
+    : wait_(std::make_unique<ActionLock>(std::vector<int>{}, static_cast<float>(kDefaultSeconds), waitRefusals())) {
+    wait_->setOnRelease([this] { endWait(); });
+}
+DialogWaiting::~DialogWaiting() = default;
 
 bool DialogWaiting::init(std::string title) {
     if (!UIEmptyDialog::init(std::move(title))) return false;
@@ -25,7 +39,18 @@ bool DialogWaiting::init(std::string title) {
     return true;
 }
 
-void DialogWaiting::enableWaitting(int /*seconds*/) {
+void DialogWaiting::enableWaitting(int seconds, std::vector<int> answerCodes) {
+    startWait(seconds, std::move(answerCodes), true);
+}
+
+void DialogWaiting::enableWaittingForReconnect(int seconds) { startWait(seconds, {}, false); }
+
+void DialogWaiting::startWait(int seconds, std::vector<int> answerCodes, bool endsOnLostConnection) {
+    wait_->release();
+    wait_->setAnswerCodes(std::move(answerCodes));
+    wait_->setFreedByLostConnection(endsOnLostConnection);
+    wait_->setTimeoutSeconds(static_cast<float>(seconds > 0 ? seconds : kDefaultSeconds));
+    wait_->acquire();
     enableDialog();
     angle_ = 0;
     spinner_->setRotation(0.0f);
@@ -33,8 +58,17 @@ void DialogWaiting::enableWaitting(int /*seconds*/) {
 }
 
 void DialogWaiting::disableWaitting() {
+    wait_->release();
     unscheduleUpdate();
     disableDialog();
+}
+
+bool DialogWaiting::isWaiting() const { return wait_->isHeld(); }
+
+void DialogWaiting::endWait() {
+    const int endedBy = wait_->lastFreedBy();
+    disableWaitting();
+    if (onWaitEnded_) onWaitEnded_(endedBy);
 }
 
 void DialogWaiting::update(float /*dt*/) {

@@ -231,10 +231,10 @@ TEST_F(LoginRoadTest, AnAnswerWithoutItsRewardGivesAnEmptyOne) {
     EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_Login_Success, kNewNotify_HideWaiting}));
 }
 
-TEST_F(LoginRoadTest, AnAcceptedAnswerWithoutItsPlayerLogsInNobodyAndItsWaitEndsByTheTimeOut) {
+TEST_F(LoginRoadTest, AnAcceptedAnswerWithoutItsPlayerLogsInNobody) {
+    client.connect();
     for (LoginCommand command : {LOGIN_RESPONSE, RECONNECT_GAME}) {
         SCOPED_TRACE(LoginCommand_Name(command));
-        client.connect();
         spy->clear();
         LoginMessage bare;
         bare.set_command(command);
@@ -243,13 +243,8 @@ TEST_F(LoginRoadTest, AnAcceptedAnswerWithoutItsPlayerLogsInNobodyAndItsWaitEnds
 
         EXPECT_EQ(login()->getMyPlayerInfoObj(), nullptr);
         EXPECT_FALSE(login()->getIsLoginged());
+        EXPECT_FALSE(engine::Settings::getInstance()->getBool(NewLoginController::kCacheIsLoginedKey));
         EXPECT_TRUE(spy->codes().empty());
-
-        FrameStepper().advance(NewLoginController::kAnswerWaitSeconds - 0.5f);
-        EXPECT_TRUE(spy->codes().empty()) << "the answer may still come";
-        FrameStepper().advance(1.0f);
-        EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_HideWaiting, kNewNotify_ShowError}));
-        EXPECT_EQ(spy->received().back().text, "Could not connect to the server");
     }
 }
 

@@ -129,19 +129,6 @@ protected:
         me->release();
     }
 
-    // The texts of a layout dialog (title and message).
-    static std::vector<std::string> textsOf(engine::Node* dialog) {
-        std::vector<std::string> texts;
-        for (engine::ui::Text* text : engine::NodeQuery::findAllByType<engine::ui::Text>(dialog)) {
-            texts.push_back(text->getString());
-        }
-        return texts;
-    }
-    static bool shows(engine::Node* dialog, const std::string& text) {
-        const std::vector<std::string> texts = textsOf(dialog);
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-
     static std::vector<std::string> analyticsEvents() {
         std::vector<std::string> names;
         for (const firebase::Analytics::Event& event : firebase::Analytics::shared().events()) {

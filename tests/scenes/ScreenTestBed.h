@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
 #include "engine/Director.h"
+#include "engine/NodeQuery.h"
 #include "engine/Settings.h"
+#include "engine/ui/Text.h"
 #include "host/ProtectedStore.h"
 #include "support/ClientHarness.h"
 #include "support/EngineScope.h"
@@ -42,6 +45,21 @@ protected:
     void serverSends(int msgType, const google::protobuf::Message& area) {
         client.host().deliverEnvelope(ServerMessages::envelope(msgType, area));
         step();
+    }
+
+    // The texts of a layout dialog (title and message).
+    static std::vector<std::string> textsOf(engine::Node* dialog) {
+        std::vector<std::string> texts;
+        for (engine::ui::Text* text : engine::NodeQuery::findAllByType<engine::ui::Text>(dialog)) {
+            texts.push_back(text->getString());
+        }
+        return texts;
+    }
+    // False for no dialog.
+    static bool shows(engine::Node* dialog, const std::string& text) {
+        if (dialog == nullptr) return false;
+        const std::vector<std::string> texts = textsOf(dialog);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
     static std::string text(const char* key) { return LanguageHelper::getInstance()->getString(key); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "scenes/rewards/NewDialogDailyReward.h"
 #include "shop/DialogQrCode.h"
 #include "shop/ShopScene.h"
+#include "system.pb.h"
 #include "threepair.pb.h"
 #include "tl.pb.h"
 #include "ui/DialogFeedBack.h"
@@ -208,6 +210,37 @@ TEST_F(DialogsRoutingTest, AcceptingAnInvitationMakesTheGamesRoomControllerAndJo
     EXPECT_EQ(join.threepairmsg().commonmsg().command(), JOIN_ROOM);
     EXPECT_EQ(join.threepairmsg().commonmsg().joinroommsg().type(), PAID_MONEY);
     EXPECT_EQ(join.threepairmsg().commonmsg().joinroommsg().betvalue(), 5000);
+}
+
+TEST_F(DialogsRoutingTest, AnAcceptedInvitationsSpinnerEndsWithAJoinThatIsRefusedOrNeverAnswered) {
+    const struct {
+        const char* way;
+        std::function<void()> end;
+    } ways[] = {
+        {"no answer", [this] { advance(static_cast<float>(DialogWaiting::kDefaultSeconds)); }},
+        {"a server notice",
+         [this] {
+             SystemMessage notice;
+             notice.set_command(SERVER_MESSAGE);
+             notice.mutable_infomsg()->mutable_info()->add_lang("Phòng đã đầy");
+             serverSends(SYSTEM_CMD, notice);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        serverInvites(THREE_PAIR_CMD, 31, PAID_MONEY, 5000);
+        auto* banner = dynamic_cast<PanelInvite*>(screen->getChildByTag(SceneBase::kTagInvite));
+        ASSERT_NE(banner, nullptr);
+        advance(0.5f);
+        EXPECT_TRUE(engine::TouchInjector::tap(banner->getButtonYes()));
+        ASSERT_TRUE(screen->getWaitingDialog()->isVisible());
+
+        way.end();
+
+        EXPECT_FALSE(screen->getWaitingDialog()->isVisible());
+        screen->removeChildByTag(SceneBase::kTagError);
+        advance(1.0f);
+    }
 }
 
 TEST_F(DialogsRoutingTest, EachCardGameOfAnInvitationGetsItsOwnRoomController) {

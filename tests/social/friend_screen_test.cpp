@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Controller/Controller.h"
 #include "Utils/Utility.h"
 #include "engine/BoxedInt.h"
 #include "engine/EventDispatcher.h"
@@ -250,7 +252,7 @@ TEST_F(FriendScreenTest, AnEmptyAnswerHidesTheListAndOnlyAfterAFindSaysNothingWa
     screen->eventFind();
     EXPECT_TRUE(screen->getSearchFlag());
     EXPECT_EQ(sentPlayerRequests(GET_FRIEND_LIST).size(), 1u) << "a find sends nothing";
-    EXPECT_TRUE(spinnerShown());
+    EXPECT_FALSE(spinnerShown()) << "so no spinner waits for an answer";
     EXPECT_EQ(firebase::Analytics::shared().events().back().parameterValue, "Key : Minh");
     sendFriends({});
     engine::Label* notFound = screen->getNotFoundLabel();
@@ -281,6 +283,39 @@ TEST_F(FriendScreenTest, TheReloadButtonClearsTheSearchAndAsksAgainWithTheSpinne
     EXPECT_EQ(sentPlayerRequests(GET_FRIEND_LIST).size(), 1u);
     EXPECT_EQ(analyticsEvents(), std::vector<std::string>{"Friend Scene Reload Button"});
     EXPECT_EQ(taps(), 1u);
+}
+
+TEST_F(FriendScreenTest, AReloadWithoutAUsableAnswerEndsItsSpinnerAndTheButtonAsksAgain) {
+    const struct {
+        const char* way;
+        std::function<void()> end;
+    } ways[] = {
+        {"no answer", [this] { advance(15.0f); }},
+        {"an answer without its list",
+         [this] {
+             PlayerMessage bare;
+             bare.set_command(GET_FRIEND_LIST);
+             serverSends(PLAYER_CMD, bare);
+         }},
+    };
+    openScreen();
+    sendFriends(named(1));
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        clearRecords();
+        EXPECT_TRUE(TouchInjector::tap(screen->getChildByTag(MyFriendScene::kTagReload)));
+        ASSERT_TRUE(spinnerShown());
+
+        way.end();
+
+        EXPECT_FALSE(spinnerShown());
+        EXPECT_TRUE(shows(screen->getChildByTag(SceneBase::kTagError), text(Controller::kConnectionFailedKey)))
+            << "the player is told once";
+        screen->removeChildByTag(SceneBase::kTagError);
+        EXPECT_TRUE(TouchInjector::tap(screen->getChildByTag(MyFriendScene::kTagReload)));
+        EXPECT_EQ(sentPlayerRequests(GET_FRIEND_LIST).size(), 2u);
+        screen->disableWaitingDialog();
+    }
 }
 
 TEST_F(FriendScreenTest, EachRowShowsWhereItsFriendIsAndTheBalancesWithoutSign) {

@@ -302,6 +302,7 @@ void NewGameCoreController::onJoinRoom(CommonMessage* message) {
     if (me == nullptr) {
         engine::Log::format("NewGameCoreController: JOIN_ROOM without the player %d; dropped", localUserId());
         join->release();
+        postAnswerDropped();
         return;
     }
     setReasonLeaveRoomObj(nullptr);

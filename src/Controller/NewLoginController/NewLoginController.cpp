@@ -33,7 +33,6 @@ namespace {
 // The screen-log level of the log-in road's lines.
 constexpr int kLoginLogLevel = 8;
 constexpr const char* kDefaultVersion = "1.0.0";
-constexpr const char* kAnswerWaitTimer = "NewLoginController::answerWait";
 
 // The cached account kind: Facebook when none is stored, none when the stored value is not one of
 // the protocol's kinds (text that is no number included).
@@ -133,7 +132,6 @@ bool NewLoginController::waitsForClientInfo(const char* operation, WaitingReques
 }
 
 void NewLoginController::request_LoginDravo() {
-    startAnswerWait();
     if (waitsForClientInfo("request_LoginDravo", [this]() { request_LoginDravo(); })) return;
     openID_ = getMyOpenID();
     auto* request = new LoginRequest();
@@ -154,7 +152,6 @@ void NewLoginController::request_LoginDravo() {
 }
 
 void NewLoginController::request_CreateProfilePlayer(const std::string& userName) {
-    startAnswerWait();
     if (waitsForClientInfo("request_CreateProfilePlayer",
                            [this, userName]() { request_CreateProfilePlayer(userName); })) {
         return;
@@ -252,7 +249,6 @@ void NewLoginController::reset() {
     myUserName_.clear();
     myPassword_.clear();
     waitingRequest_.drop();
-    endAnswerWait();
     cacheAllLoginData();
     NetworkController* network = NetworkController::sharedNetworkController();
     network->closeSocket();
@@ -273,22 +269,22 @@ void NewLoginController::onConnectOK() {
 void NewLoginController::onConnectionFail() {
     engine::Log::write("NewLoginController::onConnectionFail");
     waitingRequest_.drop();
-    endAnswerWait();
     postConnectionFailed();
 }
 
 void NewLoginController::onDisconnected() {
     engine::Log::write("NewLoginController::onDisconnected");
     waitingRequest_.drop();
-    endAnswerWait();
     postDisconnected();
 }
 
 void NewLoginController::onLoginMessage(LoginMessage* message) {
     switch (message->command()) {
         case LOGIN_RESPONSE:
-            if (lacksLoginResponse(message, "LOGIN_RESPONSE") || lacksAcceptedPlayer(message, "LOGIN_RESPONSE")) break;
-            endAnswerWait();
+            if (lacksLoginResponse(message, "LOGIN_RESPONSE") || lacksAcceptedPlayer(message, "LOGIN_RESPONSE")) {
+                postAnswerDropped();
+                break;
+            }
             onLoginResponse(message);
             break;
         case LOGOUT:
@@ -299,8 +295,10 @@ void NewLoginController::onLoginMessage(LoginMessage* message) {
             onCreateProfileResponse(message);
             break;
         case RECONNECT_GAME:
-            if (lacksLoginResponse(message, "RECONNECT_GAME") || lacksAcceptedPlayer(message, "RECONNECT_GAME")) break;
-            endAnswerWait();
+            if (lacksLoginResponse(message, "RECONNECT_GAME") || lacksAcceptedPlayer(message, "RECONNECT_GAME")) {
+                postAnswerDropped();
+                break;
+            }
             onReconnectGame(message);
             break;
         default:
@@ -320,27 +318,6 @@ bool NewLoginController::lacksAcceptedPlayer(const LoginMessage* message, const 
     if (answer.result() == LoginResponeObj::kResultRefused || answer.has_playerinfo()) return false;
     engine::Log::format("NewLoginController: accepted %s without its player; dropped", command);
     return true;
-}
-
-// The timer belongs to the controller part, whose destruction unschedules it.
-void NewLoginController::startAnswerWait() {
-    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    const Controller* target = this;
-    scheduler->unschedule(kAnswerWaitTimer, target);
-    scheduler->schedule([this](float) { answerWaitLapsed(); }, target, 0.0f, 0, kAnswerWaitSeconds, false,
-                        kAnswerWaitTimer);
-}
-
-void NewLoginController::endAnswerWait() {
-    const Controller* target = this;
-    engine::Director::getInstance()->getScheduler()->unschedule(kAnswerWaitTimer, target);
-}
-
-void NewLoginController::answerWaitLapsed() {
-    engine::Log::format("NewLoginController: no log-in answer within %.0f s; taken as a failed connection",
-                        static_cast<double>(kAnswerWaitSeconds));
-    waitingRequest_.drop();
-    postConnectionFailed();
 }
 
 void NewLoginController::onLoginResponse(LoginMessage* message) {
@@ -365,9 +342,9 @@ void NewLoginController::onCreateProfileResponse(LoginMessage* message) {
     // Read as an empty answer it would confirm a profile with id 0 and log in on it.
     if (!message->has_createprofileresponse()) {
         engine::Log::write("NewLoginController: CREATE_PLAYER_PROFILE without its answer; dropped");
+        postAnswerDropped();
         return;
     }
-    endAnswerWait();
     notification(kNewNotify_HideWaiting, nullptr);
     CreateProfileResponeObj* answer = CreateProfileResponeObj::create(message->mutable_createprofileresponse());
     const int userID = answer->getUserID();

@@ -32,10 +32,6 @@ public:
     static constexpr const char* kCacheIsLoginedKey = "CACHE_IS_LOGINED";
     static constexpr const char* kCacheUserNameKey = "CACHE_USER_NAME";
     static constexpr const char* kCachePasswordKey = "CACHE_PASSWORD";
-    // A log-in or create-profile request waits this long for its answer. The server answers at once;
-    // a slow mobile network takes a few seconds. Past it the answer counts as lost and is reported
-    // as a failed connection, so the spinner, which swallows every touch, never stays for good.
-    static constexpr float kAnswerWaitSeconds = 20.0f;
 
     // Made on first use (on the engine's thread); never destroyed. It does not register itself for
     // message delivery: GlobalService::ConnectServer does.
@@ -129,9 +125,6 @@ private:
     static bool lacksLoginResponse(const LoginMessage* message, const char* command);
     // An accepted answer without its player is dropped: it would log in user 0 with no name.
     static bool lacksAcceptedPlayer(const LoginMessage* message, const char* command);
-    void startAnswerWait();
-    void endAnswerWait();
-    void answerWaitLapsed();
     void onLoginResponse(LoginMessage* message);
     void onCreateProfileResponse(LoginMessage* message);
     void onReconnectGame(LoginMessage* message);

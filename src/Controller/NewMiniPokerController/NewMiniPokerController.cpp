@@ -130,6 +130,7 @@ void NewMiniPokerController::onMiniPokerMessage(MiniPokerMessage* message) {
 void NewMiniPokerController::onGetData(MiniPokerMessage* message) {
     if (!message->has_getdatamsg()) {
         engine::Log::write("NewMiniPokerController: a data answer without its data; dropped");
+        postAnswerDropped();
         return;
     }
     MiniPokerGetDataObj* data = MiniPokerGetDataObj::create(message->mutable_getdatamsg());

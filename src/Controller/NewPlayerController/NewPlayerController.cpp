@@ -317,7 +317,10 @@ void NewPlayerController::request_SendLog(int moduleId, int logId, std::string t
 
 void NewPlayerController::onPlayerMessage(PlayerMessage* message) {
     engine::Log::write("NewPlayerController::onPlayerMessage");
-    if (!carriesItsAnswer(*message)) return;
+    if (!carriesItsAnswer(*message)) {
+        postAnswerDropped();
+        return;
+    }
     switch (message->command()) {
         case GET_TOP_PLAYER:
             receiveTopPlayer(message);

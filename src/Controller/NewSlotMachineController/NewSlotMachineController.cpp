@@ -161,6 +161,7 @@ void NewSlotMachineController::onSlotMachineMessage(SlotMachineMessage* message)
 void NewSlotMachineController::onGetData(SlotMachineMessage* message) {
     if (!message->has_getdatamsg()) {
         engine::Log::write("NewSlotMachineController: a data answer without its data; dropped");
+        postAnswerDropped();
         return;
     }
     SlotMachineGetDataObj* data = SlotMachineGetDataObj::create(message->mutable_getdatamsg());

@@ -38,6 +38,7 @@
 #include "minigames/minipoker/MiniPokerWinDialog.h"
 #include "minigames/minipoker/NewMiniPokerInfoScene.h"
 #include "scenes/Main/NewMainScene.h"
+#include "ui/DialogWaiting.h"
 #include "ui/ParticleManager.h"
 
 using TexturePacker::Mini_poker_card_res;
@@ -453,7 +454,7 @@ void NewMiniPokerScene::onTouchEvent(engine::Ref* sender, engine::ui::Widget::To
             break;
         case MINI_POKER_BTN_HISTORY:
             engine::Log::write("MINI_POKER_BTN_HISTORY");
-            enableWaitingDialog(0);
+            enableWaitingDialog(DialogWaiting::kDefaultSeconds, {kNewNotify_MiniPoker_History});
             controller_->request_History();
             break;
         case MINI_POKER_BTN_AUTO_ROTATE:

@@ -42,6 +42,7 @@
 #include "minigames/slotmachine/SlotMachineNode.h"
 #include "minigames/slotmachine/SlotPayLines.h"
 #include "scenes/Main/NewMainScene.h"
+#include "ui/DialogWaiting.h"
 #include "ui/ParticleManager.h"
 
 using TexturePacker::Slotmachine_res;
@@ -392,7 +393,7 @@ void NewSlotMachineScene::onTouchEvent(engine::Ref* sender, engine::ui::Widget::
             break;
         case SLOT_BTN_HISTORY:
             engine::Log::write("SLOT_BTN_HISTORY");
-            enableWaitingDialog(0);
+            enableWaitingDialog(DialogWaiting::kDefaultSeconds, {kNewNotify_SlotMachine_History});
             controller_->request_History();
             break;
         case SLOT_BTN_AUTO_ROTATE:

@@ -514,7 +514,8 @@ void NewMainScene::afterTouchGameCell(int gameId) {
                                                 Utility::getGameName_NEW(gameId));
     const GameRow* game = GameTable::find(gameId);
     if (game != nullptr && game->requestData != nullptr) {
-        enableWaitingDialog(kSpinnerSeconds);
+        // The spinner and the choice's lock wait for the same answer and end together.
+        enableWaitingDialog(static_cast<int>(kGameChoiceSeconds), kGameChoiceAnswers);
         game->requestData();
         return;
     }
@@ -564,12 +565,17 @@ void NewMainScene::touchEvent(engine::Ref* sender, TouchEventType type) {
             break;
         case kTagMainScene_BtnEvent:
             engine::Log::write("NewMainScene::touchEvent , kTagMainScene_BtnEvent");
-            enableWaitingDialog(kSpinnerSeconds);
+            enableWaitingDialog(kSpinnerSeconds, {kNewNotify_Event_List});
             NewEventController::getInstance()->request_GetListEvents();
             break;
         default:
             break;
     }
+}
+
+void NewMainScene::onWaitingEnded(int endedBy) {
+    gameChoiceLock_.release();
+    SceneBase::onWaitingEnded(endedBy);
 }
 
 void NewMainScene::turnPage(int step) {

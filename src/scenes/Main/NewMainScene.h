@@ -51,6 +51,8 @@ public:
     // How long a game choice waits for its room list (or its mini-game's data) before another
     // choice is sent.
     static constexpr float kGameChoiceSeconds = 5.0f;
+    static inline const std::vector<int> kGameChoiceAnswers{kNewNotify_BoardList, kNewNotify_SlotMachine_GetData,
+                                                            kNewNotify_MiniPoker_GetData};
     static constexpr float kHeaderEntrySeconds = 0.7f;
     // The placeholder the count texts show until the server's figures arrive.
     static constexpr const char* kCountPlaceholder = "12345";
@@ -62,6 +64,7 @@ public:
 
     bool init() override;
     void notification(int code, engine::Ref* payload) override;
+    void onWaitingEnded(int endedBy) override;
     // The textures the scene base would release stay for the screens that follow.
     void removeTexture() override;
     void onUpdateGold() override;
@@ -133,6 +136,5 @@ private:
     GameListView* gameListView_ = nullptr;
     PanelUserOnline* panelUserOnline_ = nullptr;
     engine::ui::Layout* panelMyInfo_ = nullptr;
-    ActionLock gameChoiceLock_{{kNewNotify_BoardList, kNewNotify_SlotMachine_GetData, kNewNotify_MiniPoker_GetData},
-                               kGameChoiceSeconds};
+    ActionLock gameChoiceLock_{kGameChoiceAnswers, kGameChoiceSeconds};
 };

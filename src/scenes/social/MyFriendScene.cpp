@@ -214,7 +214,7 @@ void MyFriendScene::eventReload() {
     searchBox_->setText("");
     searching_ = false;
     NewPlayerController::getInstance()->request_GetFriendList(true);
-    enableWaitingDialog(kSpinnerSeconds);
+    enableWaitingDialog(kSpinnerSeconds, {kNewNotify_Player_FriendList});
     PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_FriendScene_Reload(),
                                                 GAMsg::Action_FriendScene_Reload(), GAMsg::Text_FriendScene_Reload());
 }
@@ -222,8 +222,8 @@ void MyFriendScene::eventReload() {
 void MyFriendScene::eventFind() {
     const std::string key = searchBox_->getText();
     if (key.empty()) return;
+    // Nothing is sent, so nothing would answer: no spinner waits for it.
     searching_ = true;
-    enableWaitingDialog(kSpinnerSeconds);
     PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_FriendScene_Find(), GAMsg::Action_FriendScene_Find(),
                                                 TextFormat::format("Key : %s", {key}));
 }
