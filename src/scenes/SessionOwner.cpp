@@ -30,6 +30,8 @@ namespace {
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
+constexpr const char* kFailureShownTimer = "SessionOwner::failureShown";
+
 std::string failedConnectionText() {
     return LanguageHelper::getInstance()->getString(Controller::kConnectionFailedKey);
 }
@@ -120,7 +122,10 @@ bool SessionOwner::hear(const Controller& poster, int code, engine::Ref* payload
             if (fromLogIn && isReconnecting()) waitEnded();
             return false;
         case kNewNotify_ShowError:
-            return fromLogIn && followsEndedWait && reconnectFailed(textOf(payload));
+            if (fromLogIn && followsEndedWait) return reconnectFailed(textOf(payload));
+            // The other controllers' failed-connection text of the same failure would cover the
+            // notice, whose OK is the way on.
+            return failureShown_ && textOf(payload) == failedConnectionText();
         case kNewNotify_Logout:
             if (fromLogIn) logOutAnswered();
             return false;
@@ -185,6 +190,8 @@ bool SessionOwner::reconnectFailed(const std::string& text) {
     if (screen == nullptr || isLogInScreen(screen)) return false;
     screen->disablePanelReconnect();
     showNotice(text);
+    failureShown_ = true;
+    scheduler()->schedule([this](float) { failureShown_ = false; }, this, 0.0f, 0, 0.0f, false, kFailureShownTimer);
     return true;
 }
 

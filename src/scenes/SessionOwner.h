@@ -90,6 +90,8 @@ private:
 
     Reconnect reconnect_ = Reconnect::None;
     bool waitJustEnded_ = false;
+    // A reconnect's failure was shown in this frame.
+    bool failureShown_ = false;
     std::optional<std::string> noticeText_;
 
     static SessionOwner* s_instance;
