@@ -10,6 +10,7 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/ReconnectManager.h"
+#include "dravo.pb.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/NodeQuery.h"
@@ -18,7 +19,9 @@
 #include "engine/TouchInjector.h"
 #include "games/NewBoardListScene.h"
 #include "host/ChannelParams.h"
+#include "host/HostLink.h"
 #include "login.pb.h"
+#include "minigames/minipoker/NewMiniPokerInfoScene.h"
 #include "minigames/minipoker/NewMiniPokerScene.h"
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 #include "payment.pb.h"
@@ -34,6 +37,7 @@
 #include "shop/ShopScene.h"
 #include "support/AcceptedLogIn.h"
 #include "support/BuildFolders.h"
+#include "support/FrameStepper.h"
 #include "support/TestGameBoardScene.h"
 #include "ui/DialogWaiting.h"
 #include "ui/kTagNewDialog_Button.h"
@@ -157,10 +161,12 @@ std::vector<Row> rows() {
     return table;
 }
 
-class SessionEventsTest : public ScreenTestBed, public ::testing::WithParamInterface<Row> {
+// A screen of each kind run from the build's placeholder art, the moments of its life, the events
+// and the answers to the notice.
+class SessionTestBed : public ScreenTestBed {
 protected:
     // Drawn from the build's placeholder art, with the sheets start-up and the lobby leave in the cache.
-    SessionEventsTest() {
+    SessionTestBed() {
         engine::FileUtils::getInstance()->addSearchPath(BuildFolders::artFolder(), true);
         for (const char* sheet : {"Buttons/Buttton.plist", "Image/General.plist", "Image/dialog.plist",
                                   "New_Dialog/dialog.plist", "New_Main_Scene/main_scene.plist"}) {
@@ -356,6 +362,8 @@ protected:
     }
 };
 
+class SessionEventsTest : public SessionTestBed, public ::testing::WithParamInterface<Row> {};
+
 TEST_P(SessionEventsTest, EveryScreenAtEveryMomentLeavesAWayOn) {
     const Row row = GetParam();
     openScreen(row.kind);
@@ -392,6 +400,129 @@ INSTANTIATE_TEST_SUITE_P(Table, SessionEventsTest, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<Row>& info) {
                              return std::string(nameOf(info.param.kind)) + "_" + nameOf(info.param.moment) + "_" +
                                     nameOf(info.param.event);
+                         });
+
+enum class HostMessage { Receipt, OnDisconnect, OnConnectOK, OnConnectionFail };
+
+struct ClosingRow {
+    Kind layer;
+    HostMessage message;
+    int frame;  // of the close, 0 being the pass that starts it
+};
+
+const char* nameOf(HostMessage message) {
+    static const char* const names[] = {"Receipt", "OnDisconnect", "OnConnectOK", "OnConnectionFail"};
+    return names[static_cast<int>(message)];
+}
+
+// Every frame of a layer's 0.3 s close, the one that removes it and the one after.
+std::vector<ClosingRow> closingRows() {
+    const int closeFrames = static_cast<int>(ShopScene::kSlideSeconds / FrameStepper::FRAME_SECONDS) + 2;
+    std::vector<ClosingRow> table;
+    for (Kind layer : {Kind::ShopOverLobby, Kind::ShopOverTable, Kind::FreeCoins, Kind::MiniPokerHelp}) {
+        for (HostMessage message : {HostMessage::Receipt, HostMessage::OnDisconnect, HostMessage::OnConnectOK,
+                                    HostMessage::OnConnectionFail}) {
+            for (int frame = 0; frame <= closeFrames; ++frame) table.push_back(ClosingRow{layer, message, frame});
+        }
+    }
+    return table;
+}
+
+class HostMessagesWhileALayerClosesTest : public SessionTestBed, public ::testing::WithParamInterface<ClosingRow> {
+protected:
+    SceneBase* layer() const {
+        SceneBase* screen = screenUp();
+        for (SceneBase* found : engine::NodeQuery::findAllByType<SceneBase>(screen)) {
+            if (found != screen) return found;
+        }
+        return nullptr;
+    }
+    void startClosing(SceneBase* closing) {
+        if (auto* shop = dynamic_cast<ShopScene*>(closing)) shop->eventBack();
+        if (auto* coins = dynamic_cast<FreeCoinScene*>(closing)) coins->eventBack();
+        if (auto* help = dynamic_cast<NewMiniPokerInfoScene*>(closing)) help->eventBack();
+    }
+    size_t receiptsSent(const std::string& receipt) {
+        size_t count = 0;
+        for (const DravoMessage& sent : client.host().sentMessages()) {
+            if (sent.has_paymentmsg() && sent.paymentmsg().command() == VERIFY_PURCHASED &&
+                sent.paymentmsg().verifypurchaserequest().code() == receipt) {
+                ++count;
+            }
+        }
+        return count;
+    }
+    bool logInSent() {
+        for (const DravoMessage& sent : client.host().sentMessages()) {
+            if (sent.has_loginmsg() && sent.loginmsg().command() == LOGIN_REQUEST) return true;
+        }
+        return false;
+    }
+    static bool isConnected() { return NetworkController::sharedNetworkController()->isConnected(); }
+    static bool panelShown() {
+        engine::Node* panel = screenUp()->getChildByTag(SceneBase::kTagPanelReconnect);
+        return panel != nullptr && panel->isVisible();
+    }
+};
+
+TEST_P(HostMessagesWhileALayerClosesTest, EachIsHandledAsItArrives) {
+    const ClosingRow row = GetParam();
+    // At the table the player plays: a lost connection goes through the countdown panel.
+    const bool atTable = row.layer == Kind::ShopOverTable;
+    openScreen(row.layer);
+    logIn();
+    if (row.message == HostMessage::OnConnectOK || row.message == HostMessage::OnConnectionFail) {
+        // A reconnect waits for the host's word, elsewhere silently behind the spinner.
+        ReconnectManager::gI()->setAppInActive(!atTable);
+        loseTheConnection();
+        ASSERT_TRUE(atTable ? panelShown() : screenUp()->getWaitingDialog()->isVisible());
+    }
+    client.host().clear();
+    SceneBase* closing = layer();
+    ASSERT_NE(closing, nullptr);
+    startClosing(closing);
+    step(row.frame);
+
+    switch (row.message) {
+        case HostMessage::Receipt:
+            client.host().deliverChannelMessage("receivetransaction",
+                                                host::ChannelParams().add(SessionOwner::kReceiptKey, "R-77"));
+            step();
+            EXPECT_EQ(receiptsSent("R-77"), 1u) << "the charged purchase is verified";
+            break;
+        case HostMessage::OnDisconnect:
+            client.host().deliverChannelMessage("onDisconnect", host::ChannelParams());
+            step(2);
+            EXPECT_FALSE(isConnected());
+            if (atTable) {
+                EXPECT_TRUE(panelShown());
+                EXPECT_EQ(client.host().channelMessages(host::HostLink::kConnectMessage).size(), 1u);
+                break;
+            }
+            advance(1.0f);
+            answerTheNotice(true);
+            break;
+        case HostMessage::OnConnectOK:
+            client.host().deliverChannelMessage("onConnectOK", host::ChannelParams());
+            step(2);
+            EXPECT_TRUE(isConnected());
+            EXPECT_TRUE(logInSent()) << "the reconnect logs in again";
+            break;
+        case HostMessage::OnConnectionFail:
+            client.host().deliverChannelMessage("onConnectionFail", host::ChannelParams());
+            step(2);
+            EXPECT_FALSE(screenUp()->getWaitingDialog()->isVisible());
+            EXPECT_FALSE(panelShown());
+            advance(1.0f);
+            answerTheNotice(false);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostMessagesWhileALayerClosesTest, ::testing::ValuesIn(closingRows()),
+                         [](const ::testing::TestParamInfo<ClosingRow>& info) {
+                             return std::string(nameOf(info.param.layer)) + "_" + nameOf(info.param.message) +
+                                    "_frame" + std::to_string(info.param.frame);
                          });
 
 }  // namespace
