@@ -267,11 +267,13 @@ protected:
     // Puts the screen in the moment the row asks for; Arriving happens after the event.
     void enterMoment(Moment moment) {
         switch (moment) {
+            // To the room list, as a card game's choice goes: it hears neither the log-in controller nor
+            // the lobby's codes.
             case Moment::LeavingInThePass:
-                director()->replaceScene(NewMainScene::scene(), engine::SceneTransition::slideInFromRight(0.3f));
+                director()->replaceScene(NewBoardListScene::scene(), engine::SceneTransition::slideInFromRight(0.3f));
                 break;
             case Moment::LeavingDuringTheSlide:
-                director()->replaceScene(NewMainScene::scene(), engine::SceneTransition::slideInFromRight(0.3f));
+                director()->replaceScene(NewBoardListScene::scene(), engine::SceneTransition::slideInFromRight(0.3f));
                 step(3);
                 ASSERT_TRUE(director()->isInTransition());
                 break;
