@@ -164,11 +164,12 @@ public:
     // True once the scene this screen is on is being replaced.
     bool isLeaving() const override;
     virtual void setAllowRemoveNotification(bool allow) { allowRemoveNotification = allow; }
-    // The device's back key and the other keys; nothing in the base.
     // The spinner hid itself: `endedBy` is the code that ended its wait or ActionLock::kTimedOut.
-    // The base tells the player once when the server gave no usable answer; a screen whose lock
-    // guards the same wait frees it here.
+    // The base tells the player once when the server gave no usable answer (during a reconnect the
+    // session's owner does); a screen whose lock guards the same wait frees it here.
     virtual void onWaitingEnded(int endedBy);
+    // The device's back key and the other keys; nothing in the base. While the notice to the log-in
+    // screen is up, the back key is its OK and reaches no screen.
     virtual void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
 
     // Common notifications and texts.
