@@ -187,8 +187,8 @@ bool SessionOwner::reconnectFailed(const std::string& text) {
     engine::Log::write("SessionOwner: the reconnect ended without a log-in");
     SceneBase* screen = screenUp();
     // The log-in screen shows the text itself and the player tries again.
-    if (screen == nullptr || isLogInScreen(screen)) return false;
-    screen->disablePanelReconnect();
+    if (screen != nullptr && isLogInScreen(screen)) return false;
+    if (screen != nullptr) screen->disablePanelReconnect();
     showNotice(text);
     failureShown_ = true;
     scheduler()->schedule([this](float) { failureShown_ = false; }, this, 0.0f, 0, 0.0f, false, kFailureShownTimer);
