@@ -85,6 +85,8 @@ enum class Event {
     SilentReconnectFails,
     SilentReconnectRefused,
     SilentReconnectUnanswered,
+    // Accepted, but without the player it logs in.
+    SilentReconnectAnsweredBare,
     TableReconnectRefused,
     LogOutAnswer,
 };
@@ -112,6 +114,7 @@ const char* nameOf(Event event) {
                                         "SilentReconnectFails",
                                         "SilentReconnectRefused",
                                         "SilentReconnectUnanswered",
+                                        "SilentReconnectAnsweredBare",
                                         "TableReconnectRefused",
                                         "LogOutAnswer"};
     return names[static_cast<int>(event)];
@@ -120,7 +123,7 @@ const char* nameOf(Event event) {
 bool isTable(Kind kind) { return kind == Kind::TablePlayed || kind == Kind::ShopOverTable; }
 bool isSilent(Event event) {
     return event == Event::SilentReconnectFails || event == Event::SilentReconnectRefused ||
-           event == Event::SilentReconnectUnanswered;
+           event == Event::SilentReconnectUnanswered || event == Event::SilentReconnectAnsweredBare;
 }
 
 // The combinations that can occur. A refused reconnect at a table needs a played table; at a played
@@ -142,6 +145,7 @@ std::vector<Row> rows() {
                                        Event::SilentReconnectFails,
                                        Event::SilentReconnectRefused,
                                        Event::SilentReconnectUnanswered,
+                                       Event::SilentReconnectAnsweredBare,
                                        Event::TableReconnectRefused,
                                        Event::LogOutAnswer};
     std::vector<Row> table;
@@ -332,6 +336,17 @@ protected:
                 step();
                 advance(static_cast<float>(SessionOwner::kReconnectWaitSeconds) + 0.5f);
                 break;
+            case Event::SilentReconnectAnsweredBare: {
+                ReconnectManager::gI()->setAppInActive(true);
+                loseTheConnection();
+                client.host().deliverConnected();
+                step();
+                LoginMessage bare;
+                bare.set_command(LOGIN_RESPONSE);
+                bare.mutable_msgloginresponse()->set_result(0);
+                serverSends(LOGIN_CMD, bare);
+                break;
+            }
             case Event::TableReconnectRefused:
                 loseTheConnection();
                 advance(2.0f);

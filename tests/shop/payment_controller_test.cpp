@@ -496,6 +496,26 @@ TEST_F(PaymentControllerTest, AKeptReceiptIsVerifiedOnlyInItsBuyersName) {
     }
 }
 
+TEST_F(PaymentControllerTest, AnAcceptedLogInWithoutItsPlayerNamesNoBuyer) {
+    logIn();
+    dropTheConnection();
+    client.connect();
+    LoginMessage bare;
+    bare.set_command(LOGIN_RESPONSE);
+    bare.mutable_msgloginresponse()->set_result(0);
+    serverSends(LOGIN_CMD, bare);
+    const size_t before = receiptsSent().size();
+
+    hostReportsReceipt("R-lan");
+    EXPECT_EQ(receiptsSent().size(), before) << "nobody is logged in to verify it for";
+
+    dropTheConnection();
+    logIn();
+    step();
+    ASSERT_EQ(receiptsSent().size(), before + 1);
+    EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{"R-lan", "Lan"}));
+}
+
 TEST_F(PaymentControllerTest, TheBuyersAreKeptBesideTheListEarlierBuildsRead) {
     logIn();
     payment()->requestVerifyPurchase_Card("1111", "2222", VTT);  // keeps the receipts' answers unsure
