@@ -9,6 +9,8 @@
 #include <string>
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Controller/NewMiniPokerController/NewMiniPokerController.h"
+#include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "Utils/Utility.h"
 #include "chat.pb.h"
 #include "common.pb.h"
@@ -20,14 +22,19 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TouchInjector.h"
 #include "event.pb.h"
 #include "freemoney.pb.h"
 #include "games/GameTable.h"
 #include "games/NewBoardListScene.h"
 #include "host/ProtectedStore.h"
 #include "minigame.pb.h"
+#include "minigames/minipoker/MiniPokerRewardCell.h"
+#include "minigames/minipoker/NewMiniPokerScene.h"
+#include "minigames/slotmachine/NewSlotMachineScene.h"
 #include "minigames/taixiu/Clock.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
+#include "minipoker.pb.h"
 #include "payment.pb.h"
 #include "player.pb.h"
 #include "scenes/Main/NewMainScene.h"
@@ -35,6 +42,7 @@
 #include "scenes/rewards/NewGameEventScene.h"
 #include "scenes/social/MyFriendScene.h"
 #include "scenes/social/NewRankingScene.h"
+#include "slotmachine.pb.h"
 #include "support/AcceptedLogIn.h"
 #include "support/BuildFolders.h"
 #include "support/ClientHarness.h"
@@ -208,6 +216,30 @@ std::string chart() {
     return ServerMessages::envelope(MINI_GAME_CMD, answer);
 }
 
+// Tài Xỉu's balancing and result answers: the refunds are searched whole for the player, who is
+// listed last; the result lists far more dice and bets than a round has.
+std::string taiXiuRefunds() {
+    MiniGameMessage answer;
+    answer.set_command(TAIXIU_CANCUA);
+    MiniGameCanCua* balancing = answer.mutable_cancua();
+    for (int i = 0; i < kEntries; ++i) {
+        balancing->add_lstuseridrefund(i == kEntries - 1 ? kMe : 1000 + i);
+        balancing->add_lstmoneyrefund(500);
+    }
+    return ServerMessages::envelope(MINI_GAME_CMD, answer);
+}
+
+std::string taiXiuResult() {
+    MiniGameMessage answer;
+    answer.set_command(TAIXIU_RESULT);
+    MiniGameResultMessage* result = answer.mutable_resultmsg();
+    for (int i = 0; i < kEntries; ++i) {
+        result->add_dicevalue(1 + i % 6);
+        result->add_betdata(1000);
+    }
+    return ServerMessages::envelope(MINI_GAME_CMD, answer);
+}
+
 std::string chatHistory() {
     ChatMessage answer;
     answer.set_command(CHAT_BOX_OPEN);
@@ -281,6 +313,8 @@ void BM_ShopListOfTenThousandPackages(benchmark::State& state) {
 void BM_TaiXiuBetHistoryListOfTenThousandBets(benchmark::State& state) { measure(state, {openTaiXiu, betHistory}); }
 void BM_TaiXiuChatHistoryListOfTenThousandLines(benchmark::State& state) { measure(state, {openTaiXiu, chatHistory}); }
 void BM_TaiXiuChartListOfTenThousandRounds(benchmark::State& state) { measure(state, {openTaiXiu, chart}); }
+void BM_TaiXiuRefundListOfTenThousandPlayers(benchmark::State& state) { measure(state, {openTaiXiu, taiXiuRefunds}); }
+void BM_TaiXiuResultListingTenThousandBets(benchmark::State& state) { measure(state, {openTaiXiu, taiXiuResult}); }
 void BM_EventListOfTenThousandEvents(benchmark::State& state) {
     measure(state, {openMain, events, [] { Lobby::open(NewGameEventScene::scene()); }});
 }
@@ -291,6 +325,118 @@ void BM_FreeCoinTabListOfTenThousandTabs(benchmark::State& state) {
                     }});
 }
 void BM_GameListOfTenThousandIds(benchmark::State& state) { measure(state, {openMain, gameList}); }
+
+// ---- The slot machine and Mini Poker: one spin answer of 10,000 entries in each list, timed from
+// its delivery until the screen reaches the step that shows what the lists hold: the slot's final
+// step (after the reels and the winning lines) and Mini Poker's card step (after the reels). ----
+
+// Frames of engine time one answer may take before the benchmark stops waiting for its step.
+constexpr int kDisplayFrames = 60 * 60 * 60 * 3;
+
+// The frames stepped so far, for the engine time the answer's display took.
+int framesStepped = 0;
+
+// Steps frames until `reached` holds, or kDisplayFrames have gone.
+void stepUntil(const std::function<bool()>& reached) {
+    for (int frame = 0; frame < kDisplayFrames && !reached(); ++frame) {
+        Lobby::frame();
+        ++framesStepped;
+    }
+}
+
+// Reports the engine time from the delivery to the step, in seconds of the engine's clock.
+void measureDisplay(benchmark::State& state, const ListCase& listCase) {
+    framesStepped = 0;
+    measure(state, listCase);
+    state.counters["engine_s"] = benchmark::Counter(framesStepped * kFrame, benchmark::Counter::kAvgIterations);
+}
+
+engine::Node* childTagged(engine::Node* parent, int tag) {
+    for (engine::Node* child : parent->getChildren()) {
+        if (child->getTag() == tag) return child;
+    }
+    return nullptr;
+}
+
+void openSlotAndSpin() {
+    // The controller hears the data only once it listens.
+    NewSlotMachineController::getInstance();
+    SlotMachineMessage data;
+    data.set_command(SLM_GET_DATA);
+    data.mutable_getdatamsg()->add_moneytype(FREE_MONEY);
+    data.mutable_getdatamsg()->add_betmoney(100);
+    data.mutable_getdatamsg()->add_currentjackpot(100000);
+    lobby().deliver(ServerMessages::envelope(SLOT_MACHINE_CMD, data));
+    Lobby::open(NewSlotMachineScene::scene());
+    engine::TouchInjector::tap(
+        childTagged(Lobby::running<NewSlotMachineScene>(), NewSlotMachineScene::SLOT_BTN_ROTATE));
+}
+
+std::string slotResult() {
+    SlotMachineMessage answer;
+    answer.set_command(SLM_RESULT);
+    SlotMachineResultMessage* result = answer.mutable_resultmsg();
+    for (int i = 0; i < kEntries; ++i) {
+        SlotMachineResultInfo* spin = result->add_result();
+        // Only the paid spin is shown up to its final step: its lists hold the 10,000 entries.
+        if (i > 0) continue;
+        for (int entry = 0; entry < kEntries; ++entry) {
+            spin->add_linewin(entry % 25);
+            spin->add_moneywin(1);
+            spin->add_resultindex(entry % 11);
+            for (auto* strip : {spin->mutable_col1(), spin->mutable_col2(), spin->mutable_col3(), spin->mutable_col4(),
+                                spin->mutable_col5()}) {
+                strip->Add(entry % 11);
+            }
+        }
+    }
+    for (int i = 0; i < kEntries; ++i) result->add_itemminigame(CHERRY);
+    return ServerMessages::envelope(SLOT_MACHINE_CMD, answer);
+}
+
+void untilSlotFinalStep() {
+    stepUntil([] { return Lobby::running<NewSlotMachineScene>()->getSpinWin() != 0; });
+}
+
+void openMiniPokerAndSpin() {
+    NewMiniPokerController::getInstance();
+    MiniPokerMessage data;
+    data.set_command(MP_GET_DATA);
+    MiniPokerReward* reward = data.mutable_getdatamsg()->add_rewards();
+    reward->set_moneytype(FREE_MONEY);
+    reward->set_betmoney(100);
+    lobby().deliver(ServerMessages::envelope(MINI_POKER_CMD, data));
+    Lobby::open(NewMiniPokerScene::scene());
+    engine::TouchInjector::tap(
+        engine::NodeQuery::findByTag(Lobby::running<NewMiniPokerScene>(), NewMiniPokerScene::MINI_POKER_BTN_ROTATE));
+}
+
+std::string miniPokerResult() {
+    MiniPokerMessage answer;
+    answer.set_command(MP_RESULT);
+    MiniPokerResultMessage* result = answer.mutable_resultmsg();
+    result->set_type(MP_SANH);
+    result->set_winmoney(500);
+    for (int i = 0; i < kEntries; ++i) {
+        result->add_result(i % 52);
+        result->add_highlight((i * 7) % 52);
+    }
+    return ServerMessages::envelope(MINI_POKER_CMD, answer);
+}
+
+void untilMiniPokerCardStep() {
+    stepUntil([] {
+        const std::vector<MiniPokerRewardCell*>& rows = Lobby::running<NewMiniPokerScene>()->getPayTable();
+        return rows.size() > 3 && rows[3]->isScheduled("reward_blink");
+    });
+}
+
+void BM_SlotResultOfTenThousandEntriesPerList(benchmark::State& state) {
+    measureDisplay(state, {openSlotAndSpin, slotResult, untilSlotFinalStep});
+}
+void BM_MiniPokerResultOfTenThousandCardsAndHighlights(benchmark::State& state) {
+    measureDisplay(state, {openMiniPokerAndSpin, miniPokerResult, untilMiniPokerCardStep});
+}
 
 }  // namespace
 
@@ -310,10 +456,26 @@ BENCHMARK(BM_TaiXiuChartListOfTenThousandRounds)
     ->UseManualTime()
     ->Iterations(kRepetitions)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TaiXiuRefundListOfTenThousandPlayers)
+    ->UseManualTime()
+    ->Iterations(kRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TaiXiuResultListingTenThousandBets)
+    ->UseManualTime()
+    ->Iterations(kRepetitions)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EventListOfTenThousandEvents)->UseManualTime()->Iterations(kRepetitions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeCoinTabListOfTenThousandTabs)
     ->UseManualTime()
     ->Iterations(kRepetitions)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameListOfTenThousandIds)->UseManualTime()->Iterations(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlotResultOfTenThousandEntriesPerList)
+    ->UseManualTime()
+    ->Iterations(kRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MiniPokerResultOfTenThousandCardsAndHighlights)
+    ->UseManualTime()
+    ->Iterations(kRepetitions)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -22,6 +22,12 @@ bool SaturatingMoney::subtract(int64_t a, int64_t b, int64_t* difference) {
     return true;
 }
 
+bool SaturatingMoney::multiply(int64_t a, int64_t b, int64_t* product) {
+    if (!__builtin_mul_overflow(a, b, product)) return true;
+    *product = (a < 0) != (b < 0) ? kMin : kMax;
+    return false;
+}
+
 int64_t SaturatingMoney::fromFloat(float value) {
     // 2^63 is exactly representable; every float below it converts without overflow.
     constexpr float kLimit = 9223372036854775808.0f;

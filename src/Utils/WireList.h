@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+
+#include "engine/Log.h"
 
 // Reads a list whose length the server decides only up to a bound no real room, ranking or screen
 // reaches, so a damaged or hostile list costs the engine thread no more than a full screen would.
@@ -28,6 +31,10 @@ public:
     static constexpr int kChartRounds = 200;
     // The strip of recent results shows a few dozen markers.
     static constexpr int kRecentResults = 100;
+    // A Tài Xỉu round rolls three dice.
+    static constexpr int kDice = 3;
+    // One own bet per Tài Xỉu side: Tài, then Xỉu.
+    static constexpr int kTaiXiuSides = 2;
     // The events menu shows a handful of events; fifty is more than a season ever runs.
     static constexpr int kEvents = 50;
     // Three kinds of free-coin tab exist; the menu has room for a few more.
@@ -48,6 +55,34 @@ public:
     static constexpr int kHelpPages = 20;
     // A reel's strip of symbols; a strip of more than this is no strip the reels turn.
     static constexpr int kStripSymbols = 64;
+
+    // The slot machine and Mini Poker.
+    // The five reels: a spin's stops, Mini Poker's dealt cards and the cards that make its hand.
+    static constexpr int kReels = 5;
+    // The pay lines the slot machine has; a spin wins on a line once, so no more winning lines or
+    // line wins.
+    static constexpr int kPayLines = 25;
+    // The paid spin and the free spins it won; a real run gives a few dozen.
+    static constexpr int kResultSpins = 100;
+    // The bonus game's twelve fruits, one symbol each.
+    static constexpr int kBonusFruits = 12;
+    // How many entries the one log line of a list shows.
+    static constexpr int kLoggedEntries = 8;
+
+    // Logs `list` on one line: its size and its first entries, so a long list costs one line.
+    template <class List>
+    static void logHead(const char* name, const List& list) {
+        std::string head;
+        int shown = 0;
+        for (const auto& entry : list) {
+            if (shown == kLoggedEntries) {
+                head += " ...";
+                break;
+            }
+            head += (shown++ == 0 ? "" : ", ") + std::to_string(static_cast<long long>(entry));
+        }
+        engine::Log::format("%s size : %zu [%s]", name, static_cast<size_t>(list.size()), head.c_str());
+    }
 
     // How many of `size` entries to read: all of them up to `bound`; the rest are logged under
     // `what` and left unread.

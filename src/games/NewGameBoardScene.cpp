@@ -681,6 +681,12 @@ void NewGameBoardScene::restoreReadyKind(bool isOwner, bool isReady) {
 }
 
 void NewGameBoardScene::receiveUpdateGold(UpdateGoldInGameObj* update) {
+    // Without the total there is no balance to show: applied, it would read 0 everywhere.
+    if (!update->hasTotalMoney()) {
+        engine::Log::format("NewGameBoardScene: money change of player %d without its total; dropped",
+                            update->getUserID());
+        return;
+    }
     const int seat = roomController->getSeatWithID(update->getUserID());
     if (seat == -1) return;
     const LanguageObj* text = update->getMsg();

@@ -13,6 +13,7 @@
 #include "Controller/NewPlayerController/GameSettingObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
+#include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/GAMsg.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/PhoneHelper.h"
@@ -217,7 +218,7 @@ void ShopScene::touchUpButton(engine::Ref* sender, engine::ui::Control::EventTyp
 }
 
 void ShopScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* /*event*/) {
-    if (key != engine::EventKeyboard::KeyCode::Back) return;
+    if (key != engine::EventKeyboard::KeyCode::Back || closing_) return;
     if (BaseDialog* confirmation = findOpenConfirmation(kTagConfirmSms)) {
         removeChild(confirmation);
         return;
@@ -238,9 +239,17 @@ void ShopScene::eventBack() {
     // One close: a second back while sliding out changes nothing.
     if (closing_) return;
     closing_ = true;
+    for (engine::Node* child : getChildren()) stopControls(child);
     const float windowWidth = engine::Director::getInstance()->getWinSize().width;
     runAction(engine::Sequence::create(engine::MoveTo::create(kSlideSeconds, Vec2(windowWidth, 0.0f)),
                                        engine::CallFunc::create([this] { callbackAction(); })));
+}
+
+void ShopScene::stopControls(engine::Node* root) {
+    for (engine::EventListener* listener : engine::EventDispatcher::getInstance()->getListenersForTarget(root)) {
+        listener->setEnabled(false);
+    }
+    for (engine::Node* child : root->getChildren()) stopControls(child);
 }
 
 void ShopScene::callbackAction() {
@@ -279,6 +288,10 @@ void ShopScene::receiveShopData(engine::Ref* payload) {
     auto* data = dynamic_cast<GetPackageInfoResponseObj*>(payload);
     if (data == nullptr) {
         engine::Log::write("ShopScene: shop-data notification without its data; ignored");
+        return;
+    }
+    if (closing_) {
+        engine::Log::write("ShopScene: shop data while sliding out; nothing built");
         return;
     }
     shopData_.reset(data);
@@ -577,24 +590,37 @@ void ShopScene::onTouchUpItem_ListPurchase(PurchaseType type, int index) {
 }
 
 void ShopScene::onTouchUpItem_BuyChips(int index) {
+    if (buyGoldLock_.isHeld()) {
+        engine::Log::write("ShopScene: a gold purchase awaits its verdict; no second one");
+        return;
+    }
     PackageInfoObj* package = currentPackages_.at(static_cast<size_t>(index));
     if (package == nullptr) return;
     const std::string packageID = package->getPackageID();
     openConfirmation(TextFormat::format(text("Bạn có muốn mua '%s' gold với giá '%s' chips không ?"),
                                         {Utility::convertGold(package->getExchangePrice(), true), package->getPrice()}),
-                     kTagShopBuyChips,
-                     [packageID] { NewPaymentController::getInstance()->requestVerifyPurchase_BuyChip(packageID); });
+                     kTagShopBuyChips, [this, packageID] {
+                         sendOnce(buyGoldLock_, [packageID] {
+                             NewPaymentController::getInstance()->requestVerifyPurchase_BuyChip(packageID);
+                         });
+                     });
 }
 
 void ShopScene::onTouchUpItem_CashOut(std::string account, std::string amount, std::string packageID) {
+    if (cashOutLock_.isHeld()) {
+        engine::Log::write("ShopScene: a cash-out awaits its verdict; no second one");
+        return;
+    }
     if (account.empty()) {
         createNoticeDialog(text("Bạn chưa nhập tài khoản WING !"), kTagNoWingAccount);
         return;
     }
     const std::string message =
         TextFormat::format(text("Bạn có muốn rút tiền '%s' đến tài khoản '%s' WING này không ?"), {amount, account});
-    NewDialogYesNo* dialog = openConfirmation(message, kTagConfirmCashOut, [packageID, account] {
-        NewPaymentController::getInstance()->requestVerifyPurchase_CashOut(packageID, account);
+    NewDialogYesNo* dialog = openConfirmation(message, kTagConfirmCashOut, [this, packageID, account] {
+        sendOnce(cashOutLock_, [packageID, account] {
+            NewPaymentController::getInstance()->requestVerifyPurchase_CashOut(packageID, account);
+        });
     });
     // The account is as secret as its box.
     if (dialog != nullptr) markTextSecret(dialog, message);
@@ -608,6 +634,15 @@ NewDialogYesNo* ShopScene::openConfirmation(const std::string& message, int tag,
     addChild(dialog, kZOrderDialog, tag);
     dialog->showDialog();
     return dialog;
+}
+
+void ShopScene::sendOnce(ActionLock& lock, const std::function<void()>& send) {
+    if (lock.isHeld()) {
+        engine::Log::write("ShopScene: an earlier request awaits its verdict; nothing sent");
+        return;
+    }
+    if (NetworkController::sharedNetworkController()->isConnected()) lock.acquire();
+    send();
 }
 
 void ShopScene::onOkBtnAction(int /*tag*/) {}

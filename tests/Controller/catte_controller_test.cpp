@@ -278,18 +278,20 @@ TEST_F(CatteControllerTest, AForcedFinishStagesTheResultWithoutSendingTheLog) {
     EXPECT_TRUE(sentLogs().empty());
 }
 
-TEST_F(CatteControllerTest, AStartDuringTheResultEndsTheStagingAndTheTimerKeepsItsTime) {
+TEST_F(CatteControllerTest, AStartDuringTheResultEndsTheStagingAndTheNextResultRunsItsFullTime) {
     start(5);
     receive(CATTE_STOP, [](CatteMessage&) {});
-    frames.advance(1.0f);
+    frames.advance(3.0f);
     start(5);
     spy->clear();
     frames.advance(4.0f);
     EXPECT_TRUE(spy->codes().empty());
     receive(CATTE_STOP, [](CatteMessage&) {});
     spy->clear();
-    frames.advance(3.1f);
-    EXPECT_EQ(spy->codes(), std::vector<int>{kNewNotify_Catte_StopGame}) << "about a second counted before";
+    frames.advance(3.9f);
+    EXPECT_TRUE(spy->codes().empty()) << "nothing counted before the result began";
+    frames.advance(0.2f);
+    EXPECT_EQ(spy->codes(), std::vector<int>{kNewNotify_Catte_StopGame});
 }
 
 TEST_F(CatteControllerTest, AReloadRestoresTheRoomTheOwnLeadingCardAndTheStatuses) {

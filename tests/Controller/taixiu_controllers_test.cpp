@@ -248,6 +248,47 @@ TEST_F(TaiXiuControllersTest, TheRefundIsThePlayersFirstListedOneOrMinusOne) {
     }
 }
 
+TEST_F(TaiXiuControllersTest,
+       HugeRefundAndResultListsLogALineEachTheRefundsAreSearchedWholeTheResultReadUpToItsBounds) {
+    constexpr int kEntries = 10000;
+    logInAs(77);
+    MiniGameMessage balancing;
+    balancing.set_command(TAIXIU_CANCUA);
+    for (int i = 0; i < kEntries; ++i) {
+        balancing.mutable_cancua()->add_lstuseridrefund(i == kEntries - 1 ? 77 : 1000 + i);
+        balancing.mutable_cancua()->add_lstmoneyrefund(i);
+    }
+    MiniGameMessage result;
+    result.set_command(TAIXIU_RESULT);
+    for (int i = 0; i < kEntries; ++i) {
+        result.mutable_resultmsg()->add_dicevalue(1 + i % 6);
+        result.mutable_resultmsg()->add_betdata(1000);
+    }
+
+    int32_t refund = 0;
+    onPayload<TaiXiuCanCuaObj>(kNewNotify_TaiXiu_CanCua,
+                               [&refund](TaiXiuCanCuaObj* model) { refund = model->getMyBettingMoney(); });
+    const LogCapture refundLog;
+    client.host().deliverEnvelope(ServerMessages::envelope(MINI_GAME_CMD, balancing));
+    client.step();
+    EXPECT_EQ(refund, kEntries - 1) << "the player is the last of the list";
+    EXPECT_LT(refundLog.lines().size(), 20u);
+
+    size_t dice = 0;
+    size_t bets = 0;
+    onPayload<TaiXiuGetResultObj>(kNewNotify_TaiXiu_Result, [&dice, &bets](TaiXiuGetResultObj* model) {
+        dice = model->getDiceValue().size();
+        bets = model->getBetData().size();
+    });
+    const LogCapture resultLog;
+    client.host().deliverEnvelope(ServerMessages::envelope(MINI_GAME_CMD, result));
+    client.step();
+    EXPECT_EQ(dice, 3u);
+    EXPECT_EQ(bets, 2u);
+    EXPECT_LT(resultLog.lines().size(), 20u);
+    EXPECT_EQ(resultLog.countContaining("entries, only the first"), 2u);
+}
+
 TEST_F(TaiXiuControllersTest, ChatRequestsCarryTheTaiXiuModule) {
     chat->request_GetChatHistory_TaiXiuGame();
     chat->request_ChatInfo_TaiXiuGame("Lan", "tai!");

@@ -216,6 +216,39 @@ TEST_F(TienLenControllerTest, AReloadRestoresTheRoomTheHandAndTheRunningTurn) {
     EXPECT_EQ(controller->getMyListCards()->getListCards().size(), 3u);
 }
 
+TEST_F(TienLenControllerTest, AReloadDuringAResultIsARunningHandThatTheResultLeavesAlone) {
+    start(5);
+    receive(TL_STOP, [](TLMessage&) {});
+    frames.advance(1.0f);
+    receive(TL_RELOAD, [](TLMessage& m) {
+        m.mutable_reloadmsg()->set_useridinturn(kMe);
+        m.mutable_reloadmsg()->set_timeoutremaining(20);
+        m.mutable_reloadmsg()->mutable_cards()->set_userid(kMe);
+        m.mutable_reloadmsg()->mutable_cards()->add_cards(4);
+    });
+    spy->clear();
+    frames.advance(5.0f);
+    EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusPlaying);
+    EXPECT_TRUE(spy->codes().empty()) << "neither the result's end nor the next hand";
+}
+
+TEST_F(TienLenControllerTest, AResultAfterAHandBegunDuringTheLastOneRunsItsFullTime) {
+    for (const float into : {3.0f, 4.2f}) {
+        SCOPED_TRACE(into);
+        start(5);
+        receive(TL_STOP, [](TLMessage&) {});
+        frames.advance(into);
+        start(5);
+        receive(TL_STOP, [](TLMessage&) {});
+        spy->clear();
+        frames.advance(3.9f);
+        EXPECT_TRUE(spy->codes().empty());
+        frames.advance(0.15f);
+        EXPECT_EQ(spy->codes(), std::vector<int>{kNewNotify_TienLen_StopGame});
+        frames.advance(1.0f);
+    }
+}
+
 TEST_F(TienLenControllerTest, PlaysAndSkipsTravelUnderTheGameIdWithTheRoomId) {
     controller->request_MoveCard({});
     EXPECT_EQ(client.sent().size(), 0u) << "no hand dealt yet";

@@ -87,8 +87,12 @@ protected:
         receive(CAO_START, [](CaoMessage&) {});
         advance(0.8f);
     }
-    void reveal(int userId, const std::vector<int>& ids) {
-        receive(CAO_GET_CARD, [&](CaoMessage& m) { fillRecord(m.mutable_movemsg()->mutable_card(), userId, ids); });
+    // The server's answer naming the card it answers (-1: all of them).
+    void reveal(int userId, const std::vector<int>& ids, int index) {
+        receive(CAO_GET_CARD, [&](CaoMessage& m) {
+            m.mutable_movemsg()->set_index(index);
+            fillRecord(m.mutable_movemsg()->mutable_card(), userId, ids);
+        });
     }
     std::vector<int> sentFlips() const {
         std::vector<int> flips;
@@ -152,12 +156,12 @@ TEST_F(CaoTableTest, ATouchedCardIsAskedForOnceUntilTheServerAnswersForTheOwnSea
     TouchInjector::touchUp(over(1));
     EXPECT_EQ(sentFlips(), std::vector<int>{1});
 
-    reveal(4242, {-1, -1, -1});  // an answer that reveals nothing ends the wait too
+    reveal(4242, {-1, -1, -1}, 1);  // an answer that reveals nothing ends the wait too
     TouchInjector::tap(over(1));
     EXPECT_EQ(sentFlips(), (std::vector<int>{1, 1}));
 
     const size_t taps = plays("Sound/general/button_tap.mp3");
-    reveal(4242, {-1, 12, -1});
+    reveal(4242, {-1, 12, -1}, 1);
     advance(0.3f);
     EXPECT_FALSE(ownCard(1)->getBack());
     EXPECT_EQ(ownCard(1)->getID(), 12);
@@ -188,7 +192,7 @@ TEST_F(CaoTableTest, FlipAllAsksForEveryCardAndTheAnswerTurnsEachCardOnce) {
     EXPECT_FALSE(cao->getFlipAllButton()->isVisible());
 
     const size_t taps = plays("Sound/general/button_tap.mp3");
-    reveal(4242, {3, 17, 40});
+    reveal(4242, {3, 17, 40}, -1);
     EXPECT_EQ(plays("Sound/general/button_tap.mp3"), taps + 1) << "one pass over the hand, not one per card";
     advance(0.3f);
     for (int index = 0; index < 3; ++index) EXPECT_FALSE(ownCard(index)->getBack());
@@ -198,7 +202,7 @@ TEST_F(CaoTableTest, FlipAllAsksForEveryCardAndTheAnswerTurnsEachCardOnce) {
 
 TEST_F(CaoTableTest, AnOpponentsRevealedCardTurnsAndAnUnknownOneStaysDown) {
     startAndDeal();
-    reveal(kAn, {-1, 22, -1});
+    reveal(kAn, {-1, 22, -1}, 1);
     receive(CAO_GET_CARD, [](CaoMessage& m) { fillRecord(m.mutable_movemsg()->mutable_card(), 999, {1, 2, 3}); });
     advance(0.3f);
     EXPECT_TRUE(seatCard(2, 0)->getBack());
@@ -210,7 +214,7 @@ TEST_F(CaoTableTest, AnOpponentsRevealedCardTurnsAndAnUnknownOneStaysDown) {
 
 TEST_F(CaoTableTest, RevealedCardsStayFaceUpWhenSomeoneSitsDownDuringTheHand) {
     startAndDeal();
-    reveal(kAn, {-1, 22, -1});
+    reveal(kAn, {-1, 22, -1}, 1);
     advance(0.3f);
     receive(CAO_COMMON, [](CaoMessage& m) {
         m.mutable_commonmsg()->set_command(PLAYER_JOIN_ROOM);
@@ -350,7 +354,7 @@ TEST_F(CaoTableTest, AfterFlipAllACardTouchAsksNothingUntilTheAnswer) {
     advance(0.1f);
     TouchInjector::tap(over(1));
     EXPECT_EQ(sentFlips(), std::vector<int>{-1});
-    reveal(4242, {-1, -1, -1});
+    reveal(4242, {-1, -1, -1}, -1);
     TouchInjector::tap(over(1));
     EXPECT_EQ(sentFlips(), (std::vector<int>{-1, 1}));
 }
@@ -358,13 +362,13 @@ TEST_F(CaoTableTest, AfterFlipAllACardTouchAsksNothingUntilTheAnswer) {
 TEST_F(CaoTableTest, AnOpponentsRevealFreesNeitherFlipAllNorACardAskedForAlone) {
     startAndDeal();
     TouchInjector::tap(cao->getFlipAllButton());
-    reveal(kAn, {-1, 22, -1});
+    reveal(kAn, {-1, 22, -1}, 1);
     TouchInjector::tap(over(1));
     EXPECT_EQ(sentFlips(), std::vector<int>{-1}) << "only the player's own reveal frees flip-all";
-    reveal(4242, {-1, -1, -1});
+    reveal(4242, {-1, -1, -1}, -1);
 
     TouchInjector::tap(over(1));
-    reveal(kBinh, {5, -1, -1});
+    reveal(kBinh, {5, -1, -1}, 0);
     TouchInjector::tap(over(1));
     EXPECT_EQ(sentFlips(), (std::vector<int>{-1, 1}));
 }
@@ -390,6 +394,134 @@ TEST_F(CaoTableTest, ACardAskedForAloneIsFreedByARefusalALostConnectionOrTheTime
         c.freeIt();
         step();
         EXPECT_FALSE(cao->getCardset()->isFlipPending(2));
+    }
+}
+
+// An id that is no card (60, -7) is an unknown card, at the own hand and beside a seat.
+TEST_F(CaoTableTest, AnIdThatIsNoCardStaysFaceDownUntilARevealNamesACard) {
+    startAndDeal();
+    reveal(4242, {60, -7, 12}, -1);
+    reveal(kAn, {99, 22, -1}, 0);
+    advance(0.3f);
+    EXPECT_TRUE(ownCard(0)->getBack());
+    EXPECT_TRUE(ownCard(1)->getBack());
+    EXPECT_FALSE(ownCard(2)->getBack());
+    EXPECT_TRUE(cao->getFlipAllButton()->isVisible()) << "two own cards are still unknown";
+    EXPECT_TRUE(seatCard(2, 0)->getBack());
+    EXPECT_FALSE(seatCard(2, 1)->getBack());
+
+    reveal(4242, {5, 6, 12}, -1);
+    advance(0.3f);
+    EXPECT_EQ(ownCard(0)->getID(), 5);
+    EXPECT_FALSE(ownCard(0)->getBack());
+    EXPECT_EQ(ownCard(1)->getID(), 6);
+    EXPECT_FALSE(ownCard(1)->getBack());
+    EXPECT_FALSE(cao->getFlipAllButton()->isVisible());
+}
+
+// A record of five ids, then a redraw of the seats (someone sits down) and the next hand.
+TEST_F(CaoTableTest, ASeatShowsAtMostItsThreeCardsWhateverItsRecordHolds) {
+    startAndDeal();
+    reveal(kAn, {1, 2, 3, 4, 5}, -1);
+    receive(CAO_COMMON, [](CaoMessage& m) {
+        m.mutable_commonmsg()->set_command(PLAYER_JOIN_ROOM);
+        PlayerInfo* player = m.mutable_commonmsg()->mutable_playerjoinroomresponse()->mutable_playerinfo();
+        player->set_userid(77);
+        player->set_username("Dung");
+        player->set_position(4);
+    });
+    step(2);
+    EXPECT_NE(seatCard(2, 2), nullptr);
+    EXPECT_EQ(seatCard(2, 3), nullptr);
+    EXPECT_EQ(seatCard(2, 4), nullptr);
+    receive(CAO_START, [](CaoMessage&) {});
+    EXPECT_EQ(seatCard(2, 3), nullptr) << "nothing piles into the next hand";
+}
+
+TEST_F(CaoTableTest, AnOpponentWhoLeavesMidHandTakesItsCardsAlong) {
+    startAndDeal();
+    ASSERT_NE(seatCard(2, 0), nullptr);
+    receive(CAO_COMMON, [](CaoMessage& m) {
+        m.mutable_commonmsg()->set_command(LEAVE_ROOM);
+        m.mutable_commonmsg()->mutable_playerleaveroomresponse()->set_userid(kAn);
+        m.mutable_commonmsg()->mutable_playerleaveroomresponse()->set_newowner(0);
+    });
+    step(2);
+    for (int index = 0; index < 3; ++index) EXPECT_EQ(seatCard(2, index), nullptr) << index;
+    EXPECT_NE(seatCard(4, 0), nullptr) << "the others keep theirs";
+}
+
+// Card 0 is asked for, then card 1 alone or all cards at once; card 0's answer frees card 0 only,
+// and only the answer for all cards ends flip-all.
+TEST_F(CaoTableTest, AnAnswerFreesOnlyTheRequestOfTheCardItNames) {
+    for (bool flipAll : {false, true}) {
+        SCOPED_TRACE(flipAll ? "flip-all" : "card 1");
+        client.host().clear();
+        joinCao({me(0, owner), {kAn, "An", 1}});
+        startAndDeal();
+        TouchInjector::tap(over(0));
+        if (flipAll) {
+            TouchInjector::tap(cao->getFlipAllButton());
+        } else {
+            TouchInjector::tap(over(1));
+        }
+        const std::vector<int> asked = {0, flipAll ? -1 : 1};
+        ASSERT_EQ(sentFlips(), asked);
+        reveal(4242, {7, -1, -1}, 0);
+        TouchInjector::tap(over(1));
+        EXPECT_EQ(sentFlips(), asked) << "card 1 is still asked for";
+        EXPECT_EQ(cao->isActionPending(), flipAll);
+        EXPECT_FALSE(cao->getFlipAllButton()->isVisible() && flipAll);
+
+        reveal(4242, {7, 8, 9}, flipAll ? -1 : 1);
+        EXPECT_FALSE(cao->isActionPending());
+        EXPECT_FALSE(cao->getCardset()->isFlipPending(1));
+    }
+}
+
+// A touch while flip-all is out sends nothing, so once flip-all's lock has timed out the card can
+// be asked for at once.
+TEST_F(CaoTableTest, ATouchThatSendsNothingLocksNoCard) {
+    startAndDeal();
+    TouchInjector::tap(cao->getFlipAllButton());
+    advance(2.0f);
+    TouchInjector::tap(over(1));
+    EXPECT_FALSE(cao->getCardset()->isFlipPending(1));
+    advance(1.1f);
+    ASSERT_FALSE(cao->isActionPending());
+    TouchInjector::tap(over(1));
+    EXPECT_EQ(sentFlips(), (std::vector<int>{-1, 1}));
+}
+
+// Flip-all's lock ends without its answer: the button is back while an own card is unknown, and a
+// second press asks again (once there is a connection to ask on).
+TEST_F(CaoTableTest, AFlipAllRefusedTimedOutOrCutOffGivesTheButtonBack) {
+    struct Case {
+        const char* way;
+        std::function<void()> freeIt;
+        bool allKnownBefore;
+        bool connected;
+    };
+    const auto timeOut = [this] { advance(NewGameBoardScene::kActionLockSeconds); };
+    for (const Case& c :
+         {Case{"refusal", [this] { serverRefuses(); }, false, true}, Case{"time-out", timeOut, false, true},
+          Case{"lost connection", [this] { client.host().deliverDisconnected(); }, false, false},
+          Case{"time-out, all known", timeOut, true, true}}) {
+        SCOPED_TRACE(c.way);
+        client.host().clear();
+        joinCao({me(0, owner), {kAn, "An", 1}});
+        startAndDeal();
+        TouchInjector::tap(cao->getFlipAllButton());
+        EXPECT_FALSE(cao->getFlipAllButton()->isVisible());
+        if (c.allKnownBefore) reveal(4242, {1, 2, 3}, 2);
+        c.freeIt();
+        step();
+        EXPECT_EQ(cao->getFlipAllButton()->isVisible(), !c.allKnownBefore);
+        if (c.allKnownBefore || !c.connected) continue;
+        // Pressed as a finger would once the notice is gone.
+        cao->touchUpCaoButton(cao->getFlipAllButton(), engine::ui::Control::EventType::TouchUpInside);
+        EXPECT_EQ(sentFlips(), (std::vector<int>{-1, -1}));
+        EXPECT_FALSE(cao->getFlipAllButton()->isVisible());
     }
 }
 

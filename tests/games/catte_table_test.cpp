@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -113,6 +114,33 @@ protected:
         return sprite ? sprite->getSpriteFrameName() : "";
     }
     size_t plays(const char* sound) const { return engine::AudioEngine::getInstance()->countPlays(sound); }
+    // The same table's reload of a running trick: no join inside, the player and An in the hand.
+    void reloadTrick(int inTurn, int stage, const std::vector<int>& myHand, const std::vector<int>& myRow,
+                     int leadingCard = -1, int leader = kMyUserId) {
+        receive(CATTE_RELOAD, [&](CatteMessage& m) {
+            m.mutable_commonmsg()->set_command(BUZZ);
+            CatteReloadMessage* reload = m.mutable_reloadmsg();
+            reload->set_useridinturn(inTurn);
+            reload->set_timeoutremaining(9);
+            reload->set_stage(stage);
+            if (leadingCard != -1) {
+                reload->mutable_maxcard()->set_userid(leader);
+                reload->mutable_maxcard()->add_cards(leadingCard);
+            }
+            CatteInfo* mine = reload->add_lstinfo();
+            mine->set_userid(kMyUserId);
+            for (int id : myHand) mine->add_cardsinhand(id);
+            for (int id : myRow) mine->add_cardsmoved(id);
+            reload->add_lstinfo()->set_userid(kAn);
+        });
+    }
+    size_t banners() const {
+        size_t count = 0;
+        for (engine::Sprite* sprite : engine::NodeQuery::findAllByType<engine::Sprite>(catteTable)) {
+            if (sprite->getSpriteFrameName() == "phom_MidTable_NotifyBar_BD.png") ++count;
+        }
+        return count;
+    }
 
     NewCatteController* catte = nullptr;
     NewGameCatteScene* catteTable = nullptr;
@@ -688,6 +716,125 @@ TEST_F(CatteTableTest, IdsThatAreNoCardAreSkippedByTheDealAndTheReconnectAndCoun
     ASSERT_NE(catteTable, nullptr);
     EXPECT_EQ(handIds(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << "the full hand refuses the last";
     EXPECT_EQ(catteTable->getHand()->getContentSize().width, 68.0f * 8) << "seven cards wide";
+}
+
+TEST_F(CatteTableTest, TheResultHidesTheOwnTurnClockWithTheButtons) {
+    joinFullTable();
+    start(kAn);
+    advance(2.0f);
+    move(kAn, 20, kMyUserId, 1);
+    move(kMyUserId, 22, kMyUserId, 1, true);  // the player takes the trick and has the turn at once
+    ASSERT_TRUE(catteTable->getTimeLine()->isVisible());
+    advance(0.5f);
+    receive(CATTE_STOP, [](CatteMessage& m) { m.mutable_stopmsg()->set_winner(kMyUserId); });
+    EXPECT_FALSE(catteTable->getTimeLine()->isVisible());
+    advance(1.0f);
+    EXPECT_FALSE(catteTable->getTimeLine()->isVisible()) << "the trick's last step shows no clock either";
+    move(kAn, 25, kMyUserId, 2);
+    EXPECT_FALSE(catteTable->getTimeLine()->isVisible()) << "nor a turn given over the result";
+    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(CatteTableTest, TheShowingPhaseBannerRunsOnceWhenThePhaseOpensCutOrNot) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"the last trick's steps run out", [] {}},
+        {"the taker shows within the second", [this] { move(kAn, 25, kMyUserId, 4); }},
+    };
+    joinFullTable();
+    for (const auto& [name, meanwhile] : cases) {
+        start(kMyUserId);
+        advance(2.0f);
+        move(kMyUserId, 22, kAn, 3);
+        move(kAn, 20, kAn, 3, true, true);
+        advance(0.3f);
+        meanwhile();
+        advance(1.0f);
+        EXPECT_EQ(banners(), 1u) << name;
+        EXPECT_TRUE(catteTable->getShowingPhase()) << name;
+        move(kMyUserId, 30, kAn, 4);
+        EXPECT_EQ(banners(), 1u) << name << ": a show in the open phase announces nothing";
+        advance(6.0f);
+    }
+}
+
+TEST_F(CatteTableTest, ARepeatedMoveLaysItsCardOnce) {
+    for (const bool closesTrick : {true, false}) {
+        SCOPED_TRACE(closesTrick ? "closing the trick" : "within the trick");
+        joinFullTable();
+        start(kMyUserId);
+        advance(2.0f);
+        move(kMyUserId, 22, kAn, 1);
+        for (int repeat = 0; repeat < 2; ++repeat) move(kAn, 20, closesTrick ? kAn : kBinh, 1, closesTrick);
+        advance(1.5f);
+        CardsetOfUserCatte* pile = catteTable->getPile(2);
+        EXPECT_EQ(cardIds(pile), std::vector<int>{20});
+        EXPECT_EQ(pile->getFoldCards().size(), closesTrick ? 1u : 0u);
+    }
+}
+
+TEST_F(CatteTableTest, AReconnectDuringAResultClearsItAndOffersWhatTheTrickAllows) {
+    joinFullTable();
+    start(kAn);
+    advance(2.0f);
+    receive(CATTE_STOP, [](CatteMessage& m) {
+        m.mutable_stopmsg()->set_winner(kAn);
+        for (int userId : {kMyUserId, kAn}) m.mutable_stopmsg()->add_lstinfo()->set_userid(userId);
+    });
+    advance(2.1f);
+    ASSERT_EQ(caption(catteTable->getMyPanel()), "text_thua.png");
+    reloadTrick(kMyUserId, 2, {3, 17, 30}, {41});
+    EXPECT_FALSE(catteTable->getResultFlag());
+    EXPECT_EQ(buttons(), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(caption(catteTable->getMyPanel()), "");
+    EXPECT_EQ(caption(catteTable->getPanelAtSeat(2)), "");
+    advance(3.0f);
+    move(kAn, 25, kMyUserId, 2);
+    EXPECT_EQ(buttons(), (std::vector<bool>{true, true, false})) << "the next own turn too";
+    EXPECT_EQ(handIds(), (std::vector<int>{3, 17, 30}));
+}
+
+TEST_F(CatteTableTest, AReconnectEmptiesTheMiddleAndAFoldAfterItFoldsTheCardNamed) {
+    const std::vector<std::pair<const char*, std::function<void()>>> moments = {
+        {"the player's card just took the trick",
+         [this] {
+             move(kAn, 20, kMyUserId, 1);
+             move(kMyUserId, 22, kMyUserId, 1, true);
+             advance(0.3f);
+             reloadTrick(kMyUserId, 2, {3, 17, 30, 41, 50}, {22});
+         }},
+        {"the player's card leads the trick",
+         [this] {
+             move(kMyUserId, 22, kAn, 1);
+             advance(0.3f);
+             reloadTrick(kAn, 1, {3, 17, 22, 30, 41, 50}, {}, 22);
+         }},
+    };
+    joinFullTable();
+    for (const auto& [name, moment] : moments) {
+        start(kMyUserId);
+        advance(2.0f);
+        moment();
+        advance(1.0f);
+        const std::vector<int> middle = cardIds(catteTable->getCardHolder());
+        EXPECT_LE(middle.size(), 1u) << name;
+        const std::vector<int> row = cardIds(catteTable->getFoldHolder());
+        EXPECT_EQ(std::count(row.begin(), row.end(), 22) + std::count(middle.begin(), middle.end(), 22), 1) << name;
+
+        receive(CATTE_MOVE, [](CatteMessage& m) {
+            m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMyUserId);
+            m.mutable_movemsg()->mutable_cardinfo()->add_cards(30);
+            m.mutable_movemsg()->set_nextturn(kAn);
+            m.mutable_movemsg()->set_stage(2);
+            m.mutable_movemsg()->set_isthiepbai(true);
+        });
+        advance(1.0f);
+        const std::vector<int> hand = handIds();
+        EXPECT_EQ(std::count(hand.begin(), hand.end(), 30), 0) << name << ": the folded card leaves the hand";
+        const std::vector<int> folded = cardIds(catteTable->getFoldHolder());
+        EXPECT_EQ(std::count(folded.begin(), folded.end(), 30), 1) << name;
+        receive(CATTE_STOP, [](CatteMessage& m) { m.mutable_stopmsg(); });
+        advance(5.0f);
+    }
 }
 
 }  // namespace

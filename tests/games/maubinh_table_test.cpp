@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Utils/Utility.h"
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
@@ -446,6 +449,176 @@ TEST_F(MauBinhTableTest, DoneWithAShortHandSendsNothingAndLocksNothing) {
     mb->touchUpMauBinh(mb->getDoneButton(), engine::ui::Control::EventType::TouchUpInside);
     EXPECT_TRUE(sentMB().empty());
     EXPECT_FALSE(mb->isActionPending());
+}
+
+// Ids that are no card (60, -7) dealt or reloaded: skipped and not counted, so the short hand
+// sends neither its row kinds nor its submission.
+TEST_F(MauBinhTableTest, IdsThatAreNoCardNeverReachTheHandNorAnyRequest) {
+    const std::vector<int> ids = {60, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -7};
+    for (bool reconnect : {false, true}) {
+        SCOPED_TRACE(reconnect ? "reconnect" : "deal");
+        client.host().clear();
+        if (reconnect) {
+            mbSends(MB_RELOAD, [&ids](MBMessage& m) {
+                *m.mutable_commonmsg() = joinAnswer(true);
+                m.mutable_reloadmsg()->set_timeoutremaining(30);
+                for (int userId : {kMyUserId, 5, 6, 7}) m.mutable_reloadmsg()->add_useridplaying(userId);
+                m.mutable_reloadmsg()->mutable_cards()->set_userid(kMyUserId);
+                for (int id : ids) m.mutable_reloadmsg()->mutable_cards()->add_cards(id);
+            });
+            step(2);
+            mb = engine::NodeQuery::findByType<NewGameMauBinhScene>(director()->getRunningScene());
+            ASSERT_NE(mb, nullptr);
+        } else {
+            mbSends(MB_START, [&ids](MBMessage& m) {
+                m.mutable_startmsg()->mutable_mycard()->set_userid(kMyUserId);
+                for (int id : ids) m.mutable_startmsg()->mutable_mycard()->add_cards(id);
+            });
+        }
+        advance(2.5f);
+        const engine::RefVector<engine::BoxedInt> held = mb->getCardset()->getListCard_NEW();
+        EXPECT_EQ(held.size(), 11u);
+        for (const engine::BoxedInt* id : held) EXPECT_TRUE(Card::isCardId(id->getValue())) << id->getValue();
+        EXPECT_TRUE(mb->getDoneButton()->isVisible()) << "the deal ends without its refused cards";
+        mb->touchUpMauBinh(mb->getDoneButton(), engine::ui::Control::EventType::TouchUpInside);
+        EXPECT_TRUE(sentMB().empty());
+        EXPECT_FALSE(mb->isActionPending());
+    }
+}
+
+// The hand's totals: the own one, 7000, reaches the logged-in player's balance when MB_STOP
+// arrives, whatever cuts the reveal; the money step shows it without setting it again.
+class MauBinhTotalsTest : public MauBinhRevealTest {
+protected:
+    static PlayerInfoObj* loggedIn() { return NewLoginController::getInstance()->getMyPlayerInfoObj(); }
+    void stopWithTotals(bool ownTotalNamed) {
+        mbSends(MB_STOP, [ownTotalNamed](MBMessage& m) {
+            MBEndMessage* end = m.mutable_endmsg();
+            end->set_betmoney(1000);
+            for (int userId : {kMyUserId, 5}) {
+                MBInfo* info = end->add_info();
+                info->set_userid(userId);
+                info->set_winchidau(userId == kMyUserId ? 2 : -2);
+                UpdateMoneyInGameMessage* update = info->mutable_updatemoney();
+                update->set_userid(userId);
+                update->set_moneyupdate(userId == kMyUserId ? 2000 : -2000);
+                if (userId != kMyUserId || ownTotalNamed) update->set_totalmoney(userId == kMyUserId ? 7000 : 3000);
+                update->set_type(FREE_MONEY);
+            }
+        });
+    }
+    void newerTotal(int64_t total) {
+        mbSends(MB_COMMON, [total](MBMessage& m) {
+            m.mutable_commonmsg()->set_command(UPDATE_MONEY_IN_GAME);
+            UpdateMoneyInGameMessage* update = m.mutable_commonmsg()->mutable_updatemoneymsg();
+            update->set_userid(kMyUserId);
+            update->set_moneyupdate(1);
+            update->set_totalmoney(total);
+            update->set_type(FREE_MONEY);
+        });
+    }
+    void ownLeave() {
+        mbSends(MB_COMMON, [](MBMessage& m) {
+            m.mutable_commonmsg()->set_command(LEAVE_ROOM);
+            m.mutable_commonmsg()->mutable_playerleaveroomresponse()->set_userid(kMyUserId);
+            m.mutable_commonmsg()->mutable_playerleaveroomresponse()->set_newowner(5);
+        });
+    }
+};
+
+TEST_F(MauBinhTotalsTest, TheOwnTotalIsTheBalanceFromTheHandsEndWhateverCutsTheReveal) {
+    struct Case {
+        const char* cut;
+        bool ownTotalNamed;
+        std::function<void()> atFiveSeconds;
+        int64_t balance;  // 0: the balance from before the hand
+    };
+    for (const Case& c :
+         {Case{"full reveal", true, [] {}, 7000}, Case{"leave during the reveal", true, [this] { ownLeave(); }, 7000},
+          Case{"next hand before the money step", true, [this] { deal(); }, 7000},
+          Case{"newer total before the money step", true, [this] { newerTotal(9000); }, 9000},
+          Case{"result without the own total", false, [] {}, 0}}) {
+        SCOPED_TRACE(c.cut);
+        if (engine::NodeQuery::findByType<NewGameMauBinhScene>(director()->getRunningScene()) == nullptr) {
+            mbSends(MB_COMMON, [](MBMessage& m) { *m.mutable_commonmsg() = joinAnswer(false); });
+            step(2);
+            mb = engine::NodeQuery::findByType<NewGameMauBinhScene>(director()->getRunningScene());
+            ASSERT_NE(mb, nullptr);
+        }
+        for (PlayerInfoObj* record : {loggedIn(), controller->getPlayerWithID(kMyUserId)}) {
+            record->setMoneyType(FREE_MONEY);
+            record->setMoney(1234);
+        }
+        const int64_t expected = c.balance != 0 ? c.balance : 1234;
+        dealAndArrange();
+        stopWithTotals(c.ownTotalNamed);
+        EXPECT_EQ(loggedIn()->getMoney(), c.ownTotalNamed ? 7000 : 1234) << "at the hand's end";
+        advance(5.0f);
+        c.atFiveSeconds();
+        advance(5.5f);
+        EXPECT_EQ(loggedIn()->getMoney(), expected);
+        EXPECT_EQ(loggedIn()->getMoneyType(), FREE_MONEY);
+        if (engine::NodeQuery::findByType<NewGameMauBinhScene>(director()->getRunningScene()) == mb &&
+            controller->getPlayerWithID(kMyUserId) != nullptr) {
+            EXPECT_EQ(controller->getPlayerWithID(kMyUserId)->getMoney(), expected);
+        }
+        advance(2.0f);
+    }
+}
+
+// The money step shows every seat's change and the balance its record holds.
+TEST_F(MauBinhTotalsTest, TheMoneyStepShowsTheChangesAndTheBalancesOnTheTable) {
+    dealAndArrange();
+    stopWithTotals(true);
+    const UIPanelUser* five = mb->getPanelAtSeat(controller->getSeatWithID(5));
+    ASSERT_NE(five, nullptr);
+    const std::string shownBefore = five->getGoldLabel()->getString();
+    EXPECT_NE(shownBefore, Utility::convertGoldToKM(3000, true)) << "not before the money step";
+    advance(8.3f);
+    EXPECT_EQ(five->getGoldLabel()->getString(), Utility::convertGoldToKM(3000, true));
+    EXPECT_EQ(mb->getMyPanel()->getGoldLabel()->getString(), Utility::convertGoldToKM(7000, true));
+}
+
+// Chi past 32 bits: five fields near 2^31 sum wide, and the amount at a bet near 2^31 stops at
+// the 64-bit limit.
+TEST_F(MauBinhRevealTest, ChiSumsPastThirtyTwoBitsShowWideAndTheirAmountSaturates) {
+    struct Case {
+        int chi;
+        int bet;
+        const char* line;
+        const char* sign;
+    };
+    for (const Case& c : {Case{2147483647, 1000, "Thắng 10737418235 Chi", "+"},
+                          Case{-2147483647 - 1, 1000, "Thua -10737418240 Chi", "-"},
+                          Case{2147483647, 2147483647, "Thắng 10737418235 Chi", "+"},
+                          Case{-2147483647 - 1, 2147483647, "Thua -10737418240 Chi", "-"}}) {
+        SCOPED_TRACE(c.line);
+        dealAndArrange();
+        mbSends(MB_STOP, [&c](MBMessage& m) {
+            MBEndMessage* end = m.mutable_endmsg();
+            end->set_betmoney(c.bet);
+            MBInfo* info = end->add_info();
+            info->set_userid(kMyUserId);
+            info->set_winchidau(c.chi);
+            info->set_winchigiua(c.chi);
+            info->set_winchicuoi(c.chi);
+            info->set_winspecialchi(c.chi);
+            info->set_winchiat(c.chi);
+            info->mutable_cardinfo()->set_userid(kMyUserId);
+            for (int id = 0; id < 13; ++id) info->mutable_cardinfo()->add_cards(id);
+        });
+        LogCapture log;
+        advance(5.0f);
+        const Lines aces = linesOf(mb->getCardset()->getChildByTag(305));
+        EXPECT_EQ(aces.first, std::string(c.chi < 0 ? "Thua " : "Thắng ") + std::to_string(4LL * c.chi) + " Chi")
+            << "the sum without the aces";
+        advance(1.0f);
+        const Lines summary = linesOf(mb->getCardset()->getChildByTag(305));
+        EXPECT_EQ(summary.first, c.line);
+        EXPECT_EQ(summary.second.substr(0, 1), c.sign);
+        EXPECT_EQ(log.anyContains("passes 64 bits"), c.bet > 1000);
+        advance(4.5f);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +121,109 @@ INSTANTIATE_TEST_SUITE_P(Games, SeatCountTest,
                                            SeatCase{CAORUA_CMD, 7, 6}, SeatCase{CAORUA_CMD, 100, 6},
                                            SeatCase{THREE_PAIR_CMD, 1, 6}, SeatCase{THREE_PAIR_CMD, 5, 5},
                                            SeatCase{THREE_PAIR_CMD, 7, 6}, SeatCase{THREE_PAIR_CMD, 100, 6}),
+                         caseName);
+
+// Whatever positions a join answer or an arrival names, the player sits on seat 0 and no position
+// overflows; another player sits beside it only at a position of the table.
+class OddPositionTest : public SeatCountTest {
+protected:
+    void roomSends(int gameId, CommonMessage* common) {
+        std::unique_ptr<google::protobuf::Message> message(GameTable::find(gameId)->wrapCommon(12, common));
+        serverSends(gameId, *message);
+        step(1);
+    }
+    void arrive(int gameId, int userId, int position) {
+        auto* common = new CommonMessage();
+        common->set_command(PLAYER_JOIN_ROOM);
+        PlayerInfo* player = common->mutable_playerjoinroomresponse()->mutable_playerinfo();
+        player->set_userid(userId);
+        player->set_username("p" + std::to_string(userId) + "_" + std::to_string(position));
+        player->set_position(position);
+        roomSends(gameId, common);
+    }
+    void leave(int gameId, int userId) {
+        auto* common = new CommonMessage();
+        common->set_command(LEAVE_ROOM);
+        common->mutable_playerleaveroomresponse()->set_userid(userId);
+        common->mutable_playerleaveroomresponse()->set_newowner(kMyUserId);
+        roomSends(gameId, common);
+    }
+};
+
+constexpr int kLowest = std::numeric_limits<int>::min();
+constexpr int kHighest = std::numeric_limits<int>::max();
+
+TEST_P(OddPositionTest, ThePlayerHoldsSeatZeroAndAnotherSitsOnlyAtAPositionOfTheTable) {
+    struct Case {
+        const char* name;
+        int mine;
+        int theirs;
+        bool theySit;
+    };
+    const SeatCase& room = GetParam();
+    for (const Case& c :
+         {Case{"the player's position off the table", 7, 0, true}, Case{"the player's position negative", -1, 0, true},
+          Case{"the player at the lowest position", kLowest, 1, true},
+          Case{"the player at the highest position", kHighest, 0, true},
+          Case{"another at the lowest position", 1, kLowest, false},
+          Case{"another at the highest position", 1, kHighest, false}}) {
+        SCOPED_TRACE(c.name);
+        NewGameBoardScene* board = joinWith(room.gameId, room.wireSeats, {{kMyUserId, c.mine}, {101, c.theirs}});
+        ASSERT_NE(board, nullptr);
+        NewGameCoreController* controller = NewGameCoreController::getInstance();
+        EXPECT_EQ(controller->getSeatWithID(kMyUserId), 0);
+        EXPECT_EQ(board->getMyPanel()->getUserName(), "p4242_" + std::to_string(c.mine));
+        const int seat = controller->getSeatWithID(101);
+        EXPECT_EQ(seat > 0 && seat < board->getMaxPlayers(), c.theySit) << "seat " << seat;
+
+        leave(room.gameId, 101);
+        arrive(room.gameId, 102, c.theirs);
+        const int arrivalSeat = controller->getSeatWithID(102);
+        EXPECT_EQ(arrivalSeat > 0 && arrivalSeat < board->getMaxPlayers(), c.theySit) << "arrival at " << arrivalSeat;
+        EXPECT_EQ(controller->getSeatWithID(kMyUserId), 0);
+    }
+}
+
+// An arrival at a position whose holder has not left yet waits for that leave; its own leave or a
+// new join answer ends the wait.
+TEST_P(OddPositionTest, AnArrivalAtATakenPositionTakesItOnceItsHolderLeaves) {
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        bool newcomerSits;
+    };
+    const SeatCase& room = GetParam();
+    const std::vector<Case> cases = {
+        {"the holder leaves", [] {}, true},
+        {"the newcomer leaves first", [&] { leave(room.gameId, 102); }, false},
+        {"a new join answer comes first",
+         [&] {
+             joinWith(room.gameId, room.wireSeats, {{kMyUserId, 0}, {101, 1}});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        joinWith(room.gameId, room.wireSeats, {{kMyUserId, 0}, {101, 1}});
+        NewGameCoreController* controller = NewGameCoreController::getInstance();
+        const int heldSeat = controller->getSeatWithID(101);
+        ASSERT_GT(heldSeat, 0);
+        arrive(room.gameId, 102, 1);
+        EXPECT_EQ(controller->getSeatWithID(102), -1) << "no seat while the holder sits";
+        EXPECT_EQ(controller->getSeatWithID(101), heldSeat);
+
+        c.meanwhile();
+        leave(room.gameId, 101);
+        NewGameBoardScene* board = engine::NodeQuery::findByType<NewGameBoardScene>(director()->getRunningScene());
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(controller->getSeatWithID(102), c.newcomerSits ? heldSeat : -1);
+        EXPECT_EQ(board->getPanelAtSeat(heldSeat)->getUserName(), c.newcomerSits ? "p102_1" : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, OddPositionTest,
+                         ::testing::Values(SeatCase{TL_CMD, 2, 2}, SeatCase{TL_CMD, 4, 4}, SeatCase{CATTE_CMD, 6, 6},
+                                           SeatCase{CAORUA_CMD, 6, 6}),
                          caseName);
 
 }  // namespace

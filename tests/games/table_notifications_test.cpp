@@ -299,4 +299,43 @@ TEST_F(TableNotificationsTest, ALeaveEmptiesTheSeatOfItsPlayerWithTheBubbleAndTh
     EXPECT_EQ(seat->getChildByTag(UIPanelUser::kTagEmoticon), nullptr);
 }
 
+TEST_F(TableNotificationsTest, AMoneyChangeWithoutItsTotalChangesNoBalance) {
+    for (int userId : {kMyUserId, kMinh}) {
+        SCOPED_TRACE(userId);
+        const long long loggedIn = NewLoginController::getInstance()->getMyPlayerInfoObj()->getFreeMoney();
+        const long long seated = room->getPlayerWithID(userId)->getFreeMoney();
+        UIPanelUser* panel = table->getPanelAtSeat(room->getSeatWithID(userId));
+        const std::string shown = panel->getGoldLabel()->getString();
+        CommonMessage common;
+        common.set_command(UPDATE_MONEY_IN_GAME);
+        common.mutable_updatemoneymsg()->set_userid(userId);
+        common.mutable_updatemoneymsg()->set_moneyupdate(500);
+        roomSends(common);
+        EXPECT_EQ(NewLoginController::getInstance()->getMyPlayerInfoObj()->getFreeMoney(), loggedIn);
+        EXPECT_EQ(room->getPlayerWithID(userId)->getFreeMoney(), seated);
+        EXPECT_EQ(panel->getGoldLabel()->getString(), shown);
+        EXPECT_FALSE(table->getGoldEffect()->isCounting());
+    }
+}
+
+TEST_F(TableNotificationsTest, ARoomListReachingTheSeatedPlayerKeepsTheTableAndItsMoneyType) {
+    CommonMessage list;
+    list.set_command(GET_LIST_ROOM);
+    list.mutable_getlistroom()->set_roomtype(PAID_MONEY);
+    list.mutable_getlistroom()->add_listbetvalue(100);
+    roomSends(list);
+    advance(1.0f);
+    EXPECT_EQ(engine::NodeQuery::findByType<TestGameBoardScene>(director()->getRunningScene()), table);
+    EXPECT_EQ(room->getMoneyType(), FREE_MONEY);
+    EXPECT_EQ(room->getListRoomObj(), nullptr);
+
+    CommonMessage left;
+    left.set_command(LEAVE_ROOM);
+    left.mutable_playerleaveroomresponse()->set_userid(kMyUserId);
+    left.mutable_playerleaveroomresponse()->set_newowner(kMinh);
+    roomSends(left);
+    roomSends(list);
+    EXPECT_EQ(room->getMoneyType(), PAID_MONEY) << "once the player has left, the list is the player's";
+}
+
 }  // namespace

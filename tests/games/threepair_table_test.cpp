@@ -271,6 +271,42 @@ TEST_F(ThreePairTableTest, TheOwnPairAndEatAreAcknowledgedOnceEvenWhenAPlayerIsN
     EXPECT_EQ(acknowledgements(), 2u) << "another player's skip";
 }
 
+TEST_F(ThreePairTableTest, EachEndOfAPairEndsOnlyThePairAndASkipBegunMeanwhileEndsWithItsCaption) {
+    start(kMinh);
+    frames.advance(2.5f);
+    receive(TP_MAKE_PAIR, [](ThreePairMessage& m) {
+        m.mutable_makepair()->set_userid(kMyUserId);
+        m.mutable_makepair()->set_mycard(10);
+        m.mutable_makepair()->set_boardcard(11);
+        m.mutable_makepair()->set_timeanimation(2.5f);
+    });
+    const auto ended = [this] {
+        std::vector<int> actions;
+        for (const ThreePairMessage& message : sent()) {
+            if (message.command() == TP_END_ANIMATION) actions.push_back(message.endanimation().action());
+        }
+        return actions;
+    };
+    frames.advance(2.1f);
+    EXPECT_EQ(ended(), std::vector<int>{TPA_MAKE_PAIR}) << "the caption's whole seconds end the pair";
+    receive(TP_SKIP, [](ThreePairMessage& m) {
+        m.mutable_skip()->set_userid(kMyUserId);
+        m.mutable_skip()->set_timeaction(2.0f);
+    });
+    frames.advance(0.5f);
+    EXPECT_EQ(ended(), std::vector<int>{TPA_MAKE_PAIR}) << "the pair's own step ends no skip";
+    frames.advance(1.6f);
+    EXPECT_EQ(ended(), (std::vector<int>{TPA_MAKE_PAIR, TPA_SKIP})) << "the skip's caption ends it";
+}
+
+TEST_F(ThreePairTableTest, TheResultHidesTheOwnTurnClockAtOnce) {
+    start(kMyUserId);
+    frames.advance(0.5f);
+    ASSERT_TRUE(ba->getTimeLine()->isVisible());
+    receive(TP_STOP, [](ThreePairMessage& m) { m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kMinh); });
+    EXPECT_FALSE(ba->getTimeLine()->isVisible());
+}
+
 TEST_F(ThreePairTableTest, AResultShowsCaptionsAfterThreeSecondsAndTheTableResetsAtSixAndAHalf) {
     start(kMinh);
     frames.advance(2.5f);

@@ -333,8 +333,12 @@ TEST_F(TienLenTableTest, OnlyTheOwnAnswerOrTurnFreesPlayAndARepeatedOwnMoveKeeps
         m.mutable_skipmsg()->set_uidskip(6);
         m.mutable_skipmsg()->set_nextturn(7);
     });
+    tlSends(TL_FINISH, [](TLMessage& m) {
+        m.mutable_finishmsg()->set_userid(5);
+        m.mutable_finishmsg()->set_rank(1);
+    });
     play();
-    EXPECT_EQ(sentMoves(), 1u) << "another player's move, skip and turn free nothing";
+    EXPECT_EQ(sentMoves(), 1u) << "another player's move, skip, finish and turn free nothing";
 
     move(kMyUserId, {51}, 5);
     ASSERT_EQ(tl->getBoard()->getChildrenCount(), 1u);

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "minigames/taixiu/TaiXiuBetSlip.h"
 
@@ -39,47 +40,102 @@ TEST(TaiXiuBetSlipTest, SumsStopAtTheLimits) {
     }
 }
 
-TEST(TaiXiuBetSlipTest, AStakeGoesOutOnceAndAnAnswerConfirmsItOnItsOwnSide) {
-    TaiXiuBetSlip slip;
-    slip.add(1000);
-    EXPECT_EQ(slip.send(kTaiXiuStatus_Tai), 1000);
-    slip.add(500);
-    slip.replacePrepared(200);
-    EXPECT_EQ(slip.shown(), 1200) << "a typed amount replaces only what was prepared after the press";
-    EXPECT_FALSE(slip.confirm(0, 1000).has_value()) << "an answer naming Xỉu does not confirm a Tài stake";
-    EXPECT_FALSE(slip.confirm(0, 0).has_value()) << "nor does one naming no side";
-
-    slip.stopAwaiting();
-    EXPECT_EQ(slip.shown(), 200) << "a stake given up leaves the box";
-    EXPECT_EQ(slip.send(kTaiXiuStatus_Xiu), 200) << "and never goes out again";
-    EXPECT_TRUE(slip.hasUnansweredOn(kTaiXiuStatus_Tai));
-
-    const std::optional<TaiXiuBetSlip::Stake> late = slip.confirm(1000, 200);
-    ASSERT_TRUE(late.has_value());
-    EXPECT_EQ(late->side, kTaiXiuStatus_Tai) << "answers are matched in the order the stakes went out";
-    EXPECT_EQ(late->amount, 1000);
-    EXPECT_FALSE(late->inFlight);
-    const std::optional<TaiXiuBetSlip::Stake> awaited = slip.confirm(1000, 200);
-    ASSERT_TRUE(awaited.has_value());
-    EXPECT_EQ(awaited->side, kTaiXiuStatus_Xiu);
-    EXPECT_TRUE(awaited->inFlight);
-    EXPECT_FALSE(slip.confirm(1000, 200).has_value()) << "a repeated answer confirms nothing";
+std::vector<int64_t> amounts(const TaiXiuBetSlip::Answer& answer) {
+    std::vector<int64_t> confirmed;
+    for (const TaiXiuBetSlip::Stake& stake : answer.confirmed) confirmed.push_back(stake.amount);
+    return confirmed;
 }
 
-TEST(TaiXiuBetSlipTest, ARefusedStakeGoesBackAmongThePreparedAmount) {
+TEST(TaiXiuBetSlipTest, AnAnswerConfirmsTheStakesItsOwnBetGrewByTheOneInFlightFirst) {
+    struct Case {
+        int64_t ownTai;
+        std::vector<int64_t> confirmed;
+        bool answersInFlight;
+    };
+    // An older Tài stake of 1000 left unanswered, then 2000 in flight.
+    for (const Case& c : {Case{2000, {2000}, true}, Case{1000, {1000}, false}, Case{3000, {2000, 1000}, true},
+                          Case{500, {}, false}, Case{0, {}, false}}) {
+        SCOPED_TRACE(c.ownTai);
+        TaiXiuBetSlip slip;
+        slip.add(1000);
+        slip.send(kTaiXiuStatus_Tai, 0);
+        slip.stopAwaiting();
+        slip.add(2000);
+        slip.send(kTaiXiuStatus_Tai, 0);
+        const TaiXiuBetSlip::Answer answer = slip.answer(c.ownTai, 0, 0);
+        EXPECT_EQ(amounts(answer), c.confirmed);
+        EXPECT_EQ(answer.answersInFlight, c.answersInFlight);
+        EXPECT_TRUE(amounts(slip.answer(c.ownTai, 0, 0)).empty()) << "a repeated answer confirms nothing";
+    }
+}
+
+TEST(TaiXiuBetSlipTest, WhatTheSlipKnowsOfASideIsWhatItConfirmedOrWhatTheServerListed) {
+    TaiXiuBetSlip slip;
+    slip.noteListed(1000, 0);
+    slip.add(2000);
+    slip.send(kTaiXiuStatus_Tai, 0);
+    EXPECT_TRUE(amounts(slip.answer(0, 2000, 0)).empty()) << "an answer naming Xỉu does not confirm a Tài stake";
+    EXPECT_EQ(amounts(slip.answer(3000, 2000, 0)), std::vector<int64_t>{2000});
+    slip.add(500);
+    slip.send(kTaiXiuStatus_Xiu, 0);
+    EXPECT_EQ(amounts(slip.answer(3000, 2500, 0)), std::vector<int64_t>{500});
+}
+
+TEST(TaiXiuBetSlipTest, AStakeOfALostConnectionKeepsItsSideButNoAnswerConfirmsIt) {
     TaiXiuBetSlip slip;
     slip.add(1000);
-    slip.send(kTaiXiuStatus_Tai);
-    slip.add(2000);
-    slip.takeBack();
-    EXPECT_FALSE(slip.hasUnansweredOn(kTaiXiuStatus_Tai));
-    EXPECT_EQ(slip.prepared(), 3000);
-    slip.send(kTaiXiuStatus_Tai);
+    slip.send(kTaiXiuStatus_Tai, 0);
     slip.stopAwaiting();
-    slip.takeBack();
-    EXPECT_TRUE(slip.hasUnansweredOn(kTaiXiuStatus_Tai)) << "only the stake awaited can be taken back";
+    slip.add(2000);
+    slip.send(kTaiXiuStatus_Tai, 1);
+    EXPECT_TRUE(amounts(slip.answer(1000, 0, 1)).empty());
+    EXPECT_TRUE(slip.hasUnansweredOn(kTaiXiuStatus_Tai));
+    EXPECT_TRUE(slip.answer(0, 0, 1).answersInFlight) << "the stake in flight is the only one this answer can be for";
+    EXPECT_EQ(slip.prepared(), 2000);
+}
+
+TEST(TaiXiuBetSlipTest, AnAmountAnAnswerDidNotTakeIsOfferedAgainAndLeavesThePreparedAmountWhenTakenAfterAll) {
+    struct Case {
+        const char* name;
+        std::function<void(TaiXiuBetSlip&)> meanwhile;
+        int64_t preparedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"left in the box", [](TaiXiuBetSlip&) {}, 0},
+        {"more added", [](TaiXiuBetSlip& slip) { slip.add(500); }, 500},
+        {"cancelled, then more added",
+         [](TaiXiuBetSlip& slip) {
+             slip.clearPrepared();
+             slip.add(500);
+         },
+         500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaiXiuBetSlip slip;
+        slip.add(1000);
+        slip.send(kTaiXiuStatus_Tai, 0);
+        const TaiXiuBetSlip::Answer refused = slip.answer(0, 0, 0);
+        EXPECT_TRUE(refused.answersInFlight);
+        EXPECT_TRUE(refused.confirmed.empty());
+        EXPECT_FALSE(slip.isAwaiting());
+        EXPECT_FALSE(slip.hasUnansweredOn(kTaiXiuStatus_Tai)) << "not shown as staked";
+        EXPECT_EQ(slip.prepared(), 1000);
+        c.meanwhile(slip);
+        EXPECT_EQ(amounts(slip.answer(1000, 0, 0)), std::vector<int64_t>{1000});
+        EXPECT_EQ(slip.prepared(), c.preparedAfter);
+    }
+}
+
+TEST(TaiXiuBetSlipTest, TheEndOfTheRoundClearsEverything) {
+    TaiXiuBetSlip slip;
+    slip.noteListed(700, 0);
+    slip.add(1000);
+    slip.send(kTaiXiuStatus_Tai, 0);
+    slip.add(300);
     slip.clear();
     EXPECT_FALSE(slip.hasUnansweredOn(kTaiXiuStatus_Tai));
+    EXPECT_EQ(slip.listed(kTaiXiuStatus_Tai), 0);
     EXPECT_EQ(slip.shown(), 0);
 }
 

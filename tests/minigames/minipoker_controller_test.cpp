@@ -2,7 +2,9 @@
 #include "Controller/NewMiniPokerController/MiniPokerResultObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineUpdateJackpotObj.h"
 #include "Controller/NotificationCodes.h"
+#include "Utils/WireList.h"
 #include "minigames/SlotControllersFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -119,4 +121,43 @@ TEST_F(SlotControllersTest, MiniPokerHistoryAndJackpotAnswersReachTheScreens) {
     EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_MiniPoker_History, kNewNotify_MiniPoker_History,
                                               kNewNotify_MiniPoker_UpdateJackpot}));
     EXPECT_EQ(jackpotSeen, 9000000000LL);
+}
+
+TEST_F(SlotControllersTest, EachReelIsHighlightedAtMostOnceAndOnlyForACardItWasDealt) {
+    const struct {
+        const char* name;
+        const char* cards;
+        std::vector<int32_t> positions;
+    } cases[] = {
+        {"a card dealt twice, highlighted once", "result: [7, 7, 9, 1, 2] highlight: [7]", {0}},
+        {"a card dealt twice, highlighted twice", "result: [7, 7, 9, 1, 2] highlight: [7, 9, 7]", {0, 2, 1}},
+        {"a card highlighted twice, dealt once", "result: [12, 40, 7, 33, 51] highlight: [33, 33, 12]", {3, 0}},
+        {"ids outside the deck", "result: [60, -1, 7, 33, 51] highlight: [60, -1, 7]", {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        receive(answer(std::string("command: MP_RESULT resultMsg { ") + c.cards + " }"));
+        EXPECT_EQ(poker->getResultObj()->getListHighLightCardIndex(), c.positions);
+    }
+}
+
+// The five reels bound both lists: a result of thousands of cards keeps five of each and logs one
+// line for the rest of each list.
+TEST_F(SlotControllersTest, AMiniPokerResultKeepsFiveDealtAndFiveHandCards) {
+    for (const int size : {WireList::kReels, 60000}) {
+        SCOPED_TRACE(size);
+        MiniPokerMessage result;
+        result.set_command(MP_RESULT);
+        for (int i = 0; i < size; ++i) {
+            result.mutable_resultmsg()->add_result(i % 52);
+            result.mutable_resultmsg()->add_highlight(i % 52);
+        }
+        const LogCapture log;
+        receive(result);
+        EXPECT_EQ(poker->getResultObj()->getListCardIdResult().size(), static_cast<size_t>(WireList::kReels));
+        EXPECT_EQ(poker->getResultObj()->getListCardIdHighlight().size(), static_cast<size_t>(WireList::kReels));
+        EXPECT_EQ(poker->getResultObj()->getListHighLightCardIndex(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(log.countContaining("entries, only the first"), size > WireList::kReels ? 2u : 0u);
+        EXPECT_LT(log.lines().size(), 30u);
+    }
 }

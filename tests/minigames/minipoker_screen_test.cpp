@@ -468,3 +468,92 @@ TEST_F(MiniPokerSpinTest, AutoSpinWithoutABetLevelTurnsNothingOn) {
     EXPECT_FALSE(button(Tag::MINI_POKER_BTN_STOP_AUTO_ROTATE)->isVisible());
     EXPECT_TRUE(starts().empty());
 }
+
+// A server that repeats a result, at once or after its display, with or without its money type:
+// the spin is shown and paid once.
+TEST_F(MiniPokerLateAnswerTest, ARepeatedResultIsShownAndCreditedOnce) {
+    const struct {
+        const char* name;
+        bool afterTheDisplay;
+        bool namesItsMoneyType;
+    } cases[] = {
+        {"in the next frame", false, false},
+        {"in the next frame, naming gold", false, true},
+        {"after the display", true, false},
+        {"after the display, naming gold", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t before = gold();
+        const size_t shown = plays("Sound/slot_machine/push_button.mp3");
+        tap(Tag::MINI_POKER_BTN_ROTATE);
+        const MiniPokerMessage answer = c.namesItsMoneyType
+                                            ? named(result(MP_2DOI, 200, {1, 2, 3, 4, 5}, {}), FREE_MONEY)
+                                            : result(MP_2DOI, 200, {1, 2, 3, 4, 5}, {});
+        serverSends(MINI_POKER_CMD, answer);
+        if (c.afterTheDisplay) advance(9.0f);
+        serverSends(MINI_POKER_CMD, answer);
+        advance(20.0f);
+        EXPECT_EQ(plays("Sound/slot_machine/push_button.mp3"), shown + 1);
+        EXPECT_EQ(gold(), before + 200);
+        EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), before + 200);
+        EXPECT_FALSE(poker->getIsPlaying());
+    }
+}
+
+// The late answer of the spin given up and the answer of the spin out look alike; the spin out
+// takes it, so each answer frees the controls of the spin it follows.
+TEST_F(MiniPokerSpinTest, AfterOneSpinGoesUnansweredEachLaterSpinIsFreedByTheAnswerThatFollowsIt) {
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "auto spin" : "tapped");
+        const int64_t before = gold();
+        const size_t sent = starts().size();
+        tap(Tag::MINI_POKER_BTN_ROTATE);
+        advance(NewMiniPokerScene::kAnswerTimeoutSeconds + 0.1f);
+        ASSERT_FALSE(poker->getIsPlaying());
+        if (automatic) tap(Tag::MINI_POKER_BTN_AUTO_ROTATE);
+        for (size_t spin = 1; spin <= 3; ++spin) {
+            if (!automatic) tap(Tag::MINI_POKER_BTN_ROTATE);
+            ASSERT_EQ(starts().size(), sent + 1 + spin) << "spin " << spin;
+            resultArrives(MP_NONE, 50);
+            advance(4.0f);  // the credit; under auto spin the next spin went 1 s after the last step
+            EXPECT_EQ(poker->getIsPlaying(), automatic) << "spin " << spin;
+        }
+        EXPECT_EQ(gold(), before + 150);
+        EXPECT_EQ(poker->getIsAutoRotate(), automatic);
+    }
+}
+
+// The controls free a second before the win label goes and credits the win: leaving then lands it.
+TEST_F(MiniPokerSpinTest, LeavingOnTheFirstFrameTheControlsFreeCreditsTheWinOnce) {
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    resultArrives(MP_2DOI, 200);
+    for (int frame = 0; frame < 600 && poker->getIsPlaying(); ++frame) step();
+    ASSERT_FALSE(poker->getIsPlaying());
+    ASSERT_EQ(gold(), kGold) << "the label still rises";
+    tap(Tag::MINI_POKER_BTN_BACK);
+    EXPECT_EQ(gold(), kGold + 200);
+    advance(3.0f);
+    ASSERT_EQ(sceneChanges().size(), 2u);
+    EXPECT_EQ(gold(), kGold + 200);
+}
+
+TEST_F(MiniPokerSpinTest, ASecondDataAnswerChangesNoPlayState) {
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    serverSends(MINI_POKER_CMD, dataAnswer());
+    EXPECT_TRUE(poker->getIsPlaying()) << "during a spin";
+    tap(Tag::MINI_POKER_BTN_BACK);
+    step();
+    ASSERT_EQ(sceneChanges().size(), 1u);
+    resultArrives(MP_2DOI, 200);
+    advance(3.0f);
+    EXPECT_EQ(gold(), kGold + 200);
+
+    tap(Tag::MINI_POKER_BTN_AUTO_ROTATE);
+    resultArrives(MP_NONE, 0);
+    serverSends(MINI_POKER_CMD, dataAnswer());
+    EXPECT_TRUE(poker->getIsAutoRotate()) << "during auto spin";
+    EXPECT_TRUE(poker->getIsPlaying());
+    advance(4.0f);
+    EXPECT_EQ(starts().size(), 3u) << "auto spin goes on";
+}

@@ -7,7 +7,9 @@
 #include "Controller/NewSlotMachineController/SlotMachineResultObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineUpdateJackpotObj.h"
 #include "Controller/NotificationCodes.h"
+#include "Utils/WireList.h"
 #include "minigames/SlotControllersFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -226,4 +228,90 @@ TEST_F(SlotControllersTest, HistoryAnswerReplacesTheRowsInServerOrder) {
     receive(answer("command: SLM_HISTORY"));
     EXPECT_TRUE(slot->getListHistoryObj().empty());
     EXPECT_EQ(spy->count(kNewNotify_SlotMachine_History), 2u);
+}
+
+namespace {
+
+// One list of a spin answer: how to fill it with `size` entries and how many the model kept.
+struct SpinAnswerList {
+    const char* name;
+    int bound;
+    std::function<void(SlotMachineResultMessage*, int size)> fill;
+    std::function<size_t(SlotMachineResultObj*)> kept;
+};
+
+SlotMachineResultInfo* onlySpin(SlotMachineResultMessage* answer) {
+    return answer->result_size() > 0 ? answer->mutable_result(0) : answer->add_result();
+}
+
+const SpinAnswerList kSpinAnswerLists[] = {
+    {"spins", WireList::kResultSpins,
+     [](SlotMachineResultMessage* answer, int size) {
+         for (int i = 0; i < size; ++i) answer->add_result()->add_resultindex(i % 11);
+     },
+     [](SlotMachineResultObj* answer) { return static_cast<size_t>(answer->getNumberFreeGame()); }},
+    {"fruits", WireList::kBonusFruits,
+     [](SlotMachineResultMessage* answer, int size) {
+         onlySpin(answer);
+         for (int i = 0; i < size; ++i) answer->add_itemminigame(CHERRY);
+     },
+     [](SlotMachineResultObj* answer) { return answer->getListMiniGame().size(); }},
+    {"winning lines", WireList::kPayLines,
+     [](SlotMachineResultMessage* answer, int size) {
+         for (int i = 0; i < size; ++i) onlySpin(answer)->add_linewin(i % 25);
+     },
+     [](SlotMachineResultObj* answer) { return answer->getGameResult()->getListLineWin().size(); }},
+    {"line wins", WireList::kPayLines,
+     [](SlotMachineResultMessage* answer, int size) {
+         for (int i = 0; i < size; ++i) onlySpin(answer)->add_moneywin(1);
+     },
+     [](SlotMachineResultObj* answer) { return answer->getGameResult()->getListMoneyWin().size(); }},
+    {"stops", WireList::kReels,
+     [](SlotMachineResultMessage* answer, int size) {
+         for (int i = 0; i < size; ++i) onlySpin(answer)->add_resultindex(i % 11);
+     },
+     [](SlotMachineResultObj* answer) { return answer->getGameResult()->getListResultItem().size(); }},
+    {"first strip", WireList::kStripSymbols,
+     [](SlotMachineResultMessage* answer, int size) {
+         for (int i = 0; i < size; ++i) onlySpin(answer)->add_col1(GRAPE);
+     },
+     [](SlotMachineResultObj* answer) { return answer->getGameResult()->getListItemCol_1().size(); }},
+    {"last strip", WireList::kStripSymbols,
+     [](SlotMachineResultMessage* answer, int size) {
+         for (int i = 0; i < size; ++i) onlySpin(answer)->add_col5(GRAPE);
+     },
+     [](SlotMachineResultObj* answer) { return answer->getGameResult()->getListItemCol_5().size(); }},
+};
+
+}  // namespace
+
+// A list at its bound is kept whole; past it the bound's entries are kept and the rest costs one log
+// line, nothing per entry.
+TEST_F(SlotControllersTest, EachListOfASpinAnswerIsReadUpToItsBoundAndLogsNothingPerEntryPastIt) {
+    for (const SpinAnswerList& list : kSpinAnswerLists) {
+        SCOPED_TRACE(list.name);
+        size_t linesAtBound = 0;
+        for (const int size : {list.bound, 10000}) {
+            SlotMachineMessage spin;
+            spin.set_command(SLM_RESULT);
+            list.fill(spin.mutable_resultmsg(), size);
+            const LogCapture log;
+            receive(spin);
+            EXPECT_EQ(list.kept(slot->getResultObj()), static_cast<size_t>(list.bound));
+            if (size == list.bound) {
+                linesAtBound = log.lines().size();
+                EXPECT_FALSE(log.anyContains("entries, only the first"));
+            } else {
+                EXPECT_EQ(log.lines().size(), linesAtBound + 1);
+                EXPECT_EQ(log.countContaining("entries, only the first"), 1u);
+            }
+        }
+    }
+}
+
+TEST_F(SlotControllersTest, TheWinOfASpinIsTheSumOfTheLineWinsItKept) {
+    SlotMachineMessage spin = answer("command: SLM_RESULT resultMsg { result { } }");
+    for (int i = 0; i < WireList::kPayLines + 5; ++i) spin.mutable_resultmsg()->mutable_result(0)->add_moneywin(100);
+    receive(spin);
+    EXPECT_EQ(slot->getResultObj()->getGameResult()->getSumMoneyWin(), 100 * WireList::kPayLines);
 }

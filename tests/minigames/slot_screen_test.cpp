@@ -662,3 +662,257 @@ TEST_F(SlotLateAnswerTest, ARefusedSpinIsNoLongerUnanswered) {
     EXPECT_EQ(gold(), kGold);
     EXPECT_FALSE(slot->getIsPlaying());
 }
+
+// A server that repeats an answer, at once or after its display, with or without its money type:
+// the spin is shown and paid once.
+TEST_F(SlotLateAnswerTest, ARepeatedSpinAnswerIsShownAndCreditedOnce) {
+    const struct {
+        const char* name;
+        bool afterTheDisplay;
+        bool namesItsMoneyType;
+    } cases[] = {
+        {"in the next frame", false, false},
+        {"in the next frame, naming gold", false, true},
+        {"after the display", true, false},
+        {"after the display, naming gold", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t before = gold();
+        const size_t shown = spinsShown();
+        tap(Tag::SLOT_BTN_ROTATE);
+        const SlotMachineMessage answer = c.namesItsMoneyType ? named(result({{0}}), FREE_MONEY) : result({{0}});
+        serverSends(SLOT_MACHINE_CMD, answer);
+        if (c.afterTheDisplay) playToCredit();
+        serverSends(SLOT_MACHINE_CMD, answer);
+        playToCredit();
+        advance(10.0f);
+        EXPECT_EQ(spinsShown(), shown + 1);
+        EXPECT_EQ(gold(), before + 100);
+        EXPECT_EQ(machine->getMyMoneyPanel()->getShownMoney(), before + 100);
+        EXPECT_FALSE(slot->getIsPlaying());
+    }
+}
+
+// The late answer of the spin given up and the answer of the spin out look alike; the spin out
+// takes it, so each answer frees the controls of the spin it follows.
+TEST_F(SlotLockTest, AfterOneSpinGoesUnansweredEachLaterSpinIsFreedByTheAnswerThatFollowsIt) {
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "auto spin" : "tapped");
+        const int64_t before = gold();
+        const size_t sent = sentOf(SLM_START_V2).size();
+        tap(Tag::SLOT_BTN_ROTATE);
+        advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f);
+        ASSERT_FALSE(slot->getIsPlaying());
+        if (automatic) tap(Tag::SLOT_BTN_AUTO_ROTATE);
+        for (size_t spin = 1; spin <= 3; ++spin) {
+            if (!automatic) tap(Tag::SLOT_BTN_ROTATE);
+            ASSERT_EQ(sentOf(SLM_START_V2).size(), sent + 1 + spin) << "spin " << spin;
+            serverSends(SLOT_MACHINE_CMD, result({{0}}));
+            untilReelsStop();
+            advance(0.7f * 2 + 2.1f);  // the credit; under auto spin the next spin went 1 s after the final step
+            EXPECT_EQ(slot->getIsPlaying(), automatic) << "spin " << spin;
+        }
+        EXPECT_EQ(gold(), before + 300);
+        EXPECT_EQ(slot->getIsAutoRotate(), automatic);
+    }
+}
+
+TEST_F(SlotLockTest, ASecondDataAnswerChangesNoPlayState) {
+    tap(Tag::SLOT_BTN_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, result({{0}}));
+    advance(1.0f);
+    serverSends(SLOT_MACHINE_CMD, dataAnswer());
+    EXPECT_TRUE(slot->getIsPlaying()) << "during a spin";
+    tap(Tag::SLOT_BTN_BACK);
+    step();
+    ASSERT_EQ(sceneChanges().size(), 1u);
+    untilReelsStop();
+    advance(0.7f * 2 + 2.1f);
+    EXPECT_EQ(gold(), kGold + 100);
+
+    tap(Tag::SLOT_BTN_AUTO_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, dataAnswer());
+    EXPECT_TRUE(slot->getIsAutoRotate()) << "during auto spin";
+    serverSends(SLOT_MACHINE_CMD, result({{}}));
+    untilReelsStop();
+    advance(0.7f + 1.05f);
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 3u) << "auto spin goes on";
+    tap(Tag::SLOT_BTN_STOP_AUTO_ROTATE);
+    serverSends(SLOT_MACHINE_CMD, result({{}}));
+    advance(1.0f);  // the display before it ends
+    untilReelsStop();
+    advance(0.7f + 2.1f);
+    ASSERT_FALSE(slot->getIsPlaying());
+
+    enterFruitGame();
+    serverSends(SLOT_MACHINE_CMD, dataAnswer());
+    EXPECT_TRUE(slot->getIsBonusGame()) << "during a bonus game";
+    tap(Tag::SLOT_BTN_BACK);
+    step();
+    ASSERT_EQ(sceneChanges().size(), 1u);
+    EXPECT_TRUE(machine->getFruits()[0]->isVisible());
+}
+
+TEST_F(SlotLockTest, TheJackpotPanelShowsOnlyTheJackpotOfTheMoneyTypeAndBetOnShow) {
+    const struct {
+        const char* name;
+        MoneyType moneyType;
+        int64_t bet;
+        int64_t shown;
+    } cases[] = {
+        {"another money type", PAID_MONEY, 100, 100000},
+        {"another bet", FREE_MONEY, 100000000, 100000},
+        {"the type and bet on show", FREE_MONEY, 100, 4242},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlotMachineMessage jackpot;
+        jackpot.set_command(SLM_UPDATE_JACKPOT);
+        jackpot.mutable_updatejackpotmsg()->set_moneytype(c.moneyType);
+        jackpot.mutable_updatejackpotmsg()->set_betmoney(c.bet);
+        jackpot.mutable_updatejackpotmsg()->set_currentjackpot(4242);
+        serverSends(SLOT_MACHINE_CMD, jackpot);
+        advance(3.0f);
+        EXPECT_EQ(machine->getJackpotPanel()->getShownMoney(), c.shown);
+    }
+}
+
+// Of 3,000 winning lines the machine's 25 are read, and those that name no pay line take no step:
+// the final step comes after the 20 others.
+TEST_F(SlotSpinTest, AnAnswerOfThousandsOfWinningLinesShowsOnlyThePayLinesAmongTheFirst25) {
+    tap(Tag::SLOT_BTN_ROTATE);
+    SlotMachineMessage answer = result({{}});
+    SlotMachineResultInfo* spin = answer.mutable_resultmsg()->mutable_result(0);
+    for (int line : {-1, 25, 99, 1000, -5}) {
+        spin->add_linewin(line);
+        spin->add_moneywin(1);
+    }
+    for (int i = 0; i < 3000; ++i) {
+        spin->add_linewin(i % 25);
+        spin->add_moneywin(1);
+    }
+    serverSends(SLOT_MACHINE_CMD, answer);
+    untilReelsStop();
+    advance(0.7f * 20 + 0.35f);
+    EXPECT_EQ(machine->getWinText()->getString(), "0") << "the 20th line is on show";
+    advance(0.7f);
+    EXPECT_EQ(machine->getWinText()->getString(), "25") << "the final step";
+    advance(2.1f);
+    EXPECT_EQ(gold(), kGold + 25);
+    EXPECT_FALSE(slot->getIsPlaying());
+}
+
+namespace {
+
+// How the bonus game loses its way: the stage it stands at, and what becomes of its picks.
+struct LostBonus {
+    const char* name;
+    bool giftStage;
+    enum Way { kUnanswered, kRefused, kAnsweredBetween, kGiftNotOnScreen, kRepeatedBonusSpin } way;
+    bool autoSpin;
+};
+
+void PrintTo(const LostBonus& lost, std::ostream* out) { *out << lost.name; }
+
+class SlotBonusGameEndsTest : public SlotLockTest, public ::testing::WithParamInterface<LostBonus> {
+protected:
+    // The stage's picks each end without their answer: the countdown picks for the player, the
+    // pick times out.
+    static constexpr float kBound =
+        NewSlotMachineScene::kUnansweredPicksToGiveUp *
+        (PanelSlotBonusMoney::kCountDownSeconds + NewSlotMachineScene::kAnswerTimeoutSeconds);
+
+    void tapItem(bool gift) {
+        engine::TouchInjector::tap(gift ? static_cast<engine::Node*>(machine->getGifts()[1])
+                                        : static_cast<engine::Node*>(machine->getFruits()[1]));
+    }
+    // Each pick that goes out is refused, until the bound.
+    void refuseEveryPick() {
+        size_t answered = 0;
+        for (int frame = 0; frame < static_cast<int>(kBound * 60); ++frame) {
+            const size_t out = picks(SLM_MINIGAME_SELECT_ITEM) + picks(SLM_MINIGAME_SELECT_GIFT);
+            if (out > answered) {
+                serverSends(SYSTEM_CMD, serverNotice(1, "Try again"));
+                answered = out;
+            }
+            step();
+        }
+    }
+};
+
+}  // namespace
+
+TEST_P(SlotBonusGameEndsTest, TheBonusGameEndsWithinItsBoundAndBackLeaves) {
+    const LostBonus& lost = GetParam();
+    tap(lost.autoSpin ? Tag::SLOT_BTN_AUTO_ROTATE : Tag::SLOT_BTN_ROTATE);
+    const SlotMachineMessage bonusSpin = result({{}}, 12);
+    serverSends(SLOT_MACHINE_CMD, bonusSpin);
+    untilReelsStop();
+    advance(0.7f + 2.1f);
+    if (lost.giftStage) {
+        engine::TouchInjector::tap(machine->getFruits()[0]);
+        answerPick(SLM_MINIGAME_SELECT_ITEM, 0, BOOM);
+        advance(1.4f);
+        ASSERT_TRUE(machine->getGifts()[1]->isVisible());
+    }
+    switch (lost.way) {
+        case LostBonus::kUnanswered:
+            tapItem(lost.giftStage);
+            advance(kBound);
+            break;
+        case LostBonus::kRefused:
+            tapItem(lost.giftStage);
+            refuseEveryPick();
+            for (int tag : {SceneBase::kTagNotice, SceneBase::kTagError}) machine->removeChildByTag(tag);
+            break;
+        case LostBonus::kAnsweredBetween:
+            for (int lostFruit = 1; lostFruit <= NewSlotMachineScene::kUnansweredPicksToGiveUp; ++lostFruit) {
+                engine::TouchInjector::tap(machine->getFruits()[static_cast<size_t>(lostFruit)]);
+                advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f);
+                if (lostFruit == NewSlotMachineScene::kUnansweredPicksToGiveUp) break;
+                engine::TouchInjector::tap(machine->getFruits()[static_cast<size_t>(lostFruit + 5)]);
+                answerPick(SLM_MINIGAME_SELECT_ITEM, lostFruit + 5, X2, 10);
+                advance(1.5f);
+            }
+            break;
+        case LostBonus::kGiftNotOnScreen:
+            tapItem(true);
+            answerPick(SLM_MINIGAME_SELECT_GIFT, 3, X2, 40);
+            advance(kBound);
+            break;
+        case LostBonus::kRepeatedBonusSpin:
+            tapItem(true);
+            answerPick(SLM_MINIGAME_SELECT_GIFT, 1, X2, 40);
+            advance(3.0f);
+            serverSends(SLOT_MACHINE_CMD, bonusSpin);
+            advance(kBound);
+            EXPECT_EQ(spinsShown(), 1u) << "the repeated answer replays nothing";
+            break;
+    }
+    EXPECT_FALSE(slot->getIsBonusGame());
+    EXPECT_FALSE(slot->getIsAutoRotate()) << "auto spin ends as after a lost request";
+    EXPECT_FALSE(machine->getBonusHeader()->isVisible());
+    for (UISlotBonusItem* fruit : machine->getFruits()) EXPECT_FALSE(fruit->isVisible());
+    for (UISlotGiftItem* gift : machine->getGifts()) EXPECT_FALSE(gift->isVisible());
+    EXPECT_TRUE(machine->getReels()[0]->isVisible());
+    const size_t picksSent = picks(SLM_MINIGAME_SELECT_ITEM) + picks(SLM_MINIGAME_SELECT_GIFT);
+    advance(30.0f);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM) + picks(SLM_MINIGAME_SELECT_GIFT), picksSent);
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 1u);
+    tap(Tag::SLOT_BTN_BACK);
+    step();
+    ASSERT_EQ(sceneChanges().size(), 2u);
+    EXPECT_EQ(sceneChanges().back().transition.kind, engine::SceneTransition::Kind::SlideInFromLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LostAnswers, SlotBonusGameEndsTest,
+    ::testing::Values(LostBonus{"TheBombsAnswerLostThenEveryPickUnanswered", false, LostBonus::kUnanswered, true},
+                      LostBonus{"TheBombsAnswerLostThenEveryPickRefused", false, LostBonus::kRefused, false},
+                      LostBonus{"AnsweredFruitsBetweenLostOnes", false, LostBonus::kAnsweredBetween, false},
+                      LostBonus{"TheGiftsAnswerLostThenEveryPickUnanswered", true, LostBonus::kUnanswered, false},
+                      LostBonus{"TheGiftsAnswerLostThenEveryPickRefused", true, LostBonus::kRefused, true},
+                      LostBonus{"AGiftAnswerNamingGiftThree", true, LostBonus::kGiftNotOnScreen, false},
+                      LostBonus{"ARepeatedBonusSpinAnswer", true, LostBonus::kRepeatedBonusSpin, false}),
+    [](const ::testing::TestParamInfo<LostBonus>& info) { return std::string(info.param.name); });

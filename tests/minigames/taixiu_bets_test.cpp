@@ -158,14 +158,13 @@ TEST_F(TaiXiuBetsTest, TheAnswerConfirmsWhatWasSentAndWhatCameAfterWaitsForTheNe
     EXPECT_EQ(sentBets().size(), 2u);
 }
 
-TEST_F(TaiXiuBetsTest, OnlyAnErrorPutsTheStakeBackAndEveryOtherWayOutLeavesItOut) {
+TEST_F(TaiXiuBetsTest, EveryWayOutButItsAnswerLeavesTheStakeOut) {
     struct WayOut {
         const char* name;
         std::function<void()> happen;
         int32_t nextSent;
     };
     const std::vector<WayOut> waysOut = {
-        {"an error", [this] { serverAnswersLogIn(false, "Not enough money"); }, 3000},
         {"a server notice", [this] { serverSends(SYSTEM_CMD, serverNotice(1, "Not now")); }, 2000},
         {"a lost connection", [this] { loseConnection(); }, 2000},
         {"15 seconds without an answer", [this] { advance(15.1f); }, 2000},

@@ -131,8 +131,9 @@ protected:
     static int32_t wire32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, kMin32, kMax32)); }
     static std::string gold(int64_t value) { return Utility::convertGold(value, true); }
     std::string diceFrameText(int tag) const { return inDiceFrame<engine::ui::Text>(tag)->getString(); }
-    // Each row starts from a fresh round: the labels roll from 0.
+    // Each row starts from a fresh round (a session of its own): the labels roll from 0.
     void freshRound() {
+        dialog->updateSessionText(std::to_string(++rounds));
         dialog->startTimer(30);
         dialog->updatTotalBettingMoneyWithNoEffect(0, 0);
         dialog->updateMyBettingMoneyWithNoEffect(0, 0);
@@ -146,6 +147,8 @@ protected:
         auto* label = dynamic_cast<engine::Label*>(diceFrame()->getChildByTag(TaiXiuDialog::kTagFloatingMoney));
         return label != nullptr ? label->getString() : std::string();
     }
+
+    int rounds = 0;
 };
 
 TEST_F(TaiXiuMoneyExtremesTest, ABetAnswer) {
@@ -197,6 +200,7 @@ TEST_F(TaiXiuMoneyExtremesTest, AResult) {
     for (int64_t value : kValues) {
         SCOPED_TRACE(value);
         freshRound();
+        dialog->stateWaitingResult();  // a round's result comes once its betting is over
         MiniGameMessage answer;
         answer.set_command(TAIXIU_RESULT);
         MiniGameResultMessage* result = answer.mutable_resultmsg();

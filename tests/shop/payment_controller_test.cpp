@@ -21,6 +21,8 @@
 #include "support/AcceptedLogIn.h"
 #include "support/LogCapture.h"
 #include "support/NotificationSpy.h"
+#include "support/TestGameBoardScene.h"
+#include "support/TestGameController.h"
 
 namespace {
 
@@ -76,6 +78,13 @@ protected:
     void serverAnswers(bool accepted) {
         VerifyPurchaseResponse verdict;
         verdict.set_issuccess(accepted);
+        serverAnswers(verdict);
+    }
+    // Accepted answers with different balances: not repeats of one another.
+    void serverAccepts(long long newMoney) {
+        VerifyPurchaseResponse verdict;
+        verdict.set_issuccess(true);
+        verdict.set_newmoney(newMoney);
         serverAnswers(verdict);
     }
     void serverSendsShopData(const std::string& url) {
@@ -209,6 +218,8 @@ TEST_F(PaymentControllerTest, NothingIsVerifiedBeforeALogIn) {
 
 TEST_F(PaymentControllerTest, AVerifiedPurchaseReplacesTheBalanceOfItsTypeAndPostsTheChange) {
     logIn();
+    payment()->requestVerifyPurchase_BuyChip("gold-1");
+    payment()->requestVerifyPurchase_BuyChip("gold-2");
     me()->setFreeMoney(100);
     me()->setPaidMoney(200);
 
@@ -551,8 +562,8 @@ TEST_F(PaymentControllerTest, AReceiptTheStoreCannotTakeIsKeptForTheRunUntilTheS
     hostReportsReceipt("R-2");
     EXPECT_EQ(storeEntry(PendingReceipts::kListKey), R"(["R-mem","R-2"])") << "the next write stores it";
     EXPECT_EQ(storedReceipts(), (Receipts{"R-mem", "R-2"})) << "and the copy in memory goes";
-    serverAnswers(true);
-    serverAnswers(true);
+    serverAccepts(100);
+    serverAccepts(200);
     EXPECT_EQ(storedReceipts(), Receipts{});
 
     breakTheStore();
@@ -602,6 +613,122 @@ TEST_F(PaymentControllerTest, CodesSerialsReceiptsAndAccountsNeverReachTheLog) {
         EXPECT_FALSE(log.anyContains(secret)) << secret;
     }
     EXPECT_TRUE(log.anyContains("NewPaymentController::onPaymentMessage"));
+}
+
+TEST_F(PaymentControllerTest, AKeptReceiptReportedAgainStaysOneReceiptSentOnlyInItsFirstBuyersName) {
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "after a restart" : "in the same run");
+        logIn();
+        const size_t before = receiptsSent().size();
+        hostReportsReceipt("R-lan");  // sent; the connection goes before its answer
+        if (restart) {
+            restartTheClient();
+        } else {
+            dropTheConnection();
+        }
+
+        logInAs(77, "Minh");
+        hostReportsReceipt("R-lan");  // the store hands the unfinished purchase over again
+        EXPECT_EQ(receiptsSent().size(), before + 1) << "nothing goes in Minh's name";
+        const std::vector<PendingReceipts::Entry> kept = PendingReceipts::all();
+        ASSERT_EQ(kept.size(), 1u);
+        ASSERT_TRUE(kept[0].buyer.has_value());
+        EXPECT_EQ(kept[0].buyer->userId, kMyUserId);
+
+        dropTheConnection();
+        logIn();
+        step();
+        EXPECT_EQ(receiptsSent().size(), before + 2);
+        EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{"R-lan", "Lan"}));
+        hostReportsReceipt("R-lan");
+        EXPECT_EQ(receiptsSent().size(), before + 2) << "not again while its verification is out";
+        serverAnswersWithoutVerdict();  // answers it, but it stays kept
+        hostReportsReceipt("R-lan");
+        EXPECT_EQ(receiptsSent().size(), before + 3) << "at once while its buyer is logged in";
+        EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{"R-lan", "Lan"}));
+        serverAnswers(true);
+        EXPECT_EQ(storedReceipts(), Receipts{});
+        dropTheConnection();
+    }
+}
+
+TEST_F(PaymentControllerTest, AnAnswerRepeatingTheOneBeforeItRemovesNoReceiptAndLeavesTheNextAwaited) {
+    for (bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted twice" : "refused twice");
+        logIn();
+        hostReportsReceipt("R-1");
+        hostReportsReceipt("R-2");
+        serverAnswers(accepted);
+        serverAnswers(accepted);
+        EXPECT_EQ(storedReceipts(), Receipts{"R-2"}) << "the repeat is not R-2's answer";
+
+        dropTheConnection();
+        const size_t before = receiptsSent().size();
+        logIn();
+        step();
+        EXPECT_EQ(receiptsSent().size(), before + 1);
+        EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{"R-2", "Lan"}));
+        serverAnswers(false);
+        EXPECT_EQ(storedReceipts(), Receipts{}) << "a refusal after the log-in removes it";
+        dropTheConnection();
+    }
+}
+
+TEST_F(PaymentControllerTest, AReceiptIsStoredWhateverItsBuyersNameHoldsAndStaysThatBuyersAfterARestart) {
+    const char* const names[] = {"L\xe2n", "L\xc3"};  // an 8-bit code; cut inside a character
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        logInAs(kMyUserId, name);
+        dropTheConnection();
+        hostReportsReceipt("R-odd");
+        EXPECT_EQ(storeEntry(PendingReceipts::kListKey), R"(["R-odd"])");
+        EXPECT_EQ(storeEntry(PendingReceipts::kBuyersKey), R"({"R-odd":{"id":4242}})");
+
+        restartTheClient();
+        const size_t before = receiptsSent().size();
+        logInAs(77, "Minh");
+        EXPECT_EQ(receiptsSent().size(), before) << "not in another player's name";
+        dropTheConnection();
+        logInAs(kMyUserId, name);
+        EXPECT_EQ(receiptsSent().size(), before + 1);
+        EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{"R-odd", name}));
+        serverAnswers(true);
+        EXPECT_EQ(storedReceipts(), Receipts{});
+        dropTheConnection();
+    }
+}
+
+// A server that repeats an accepted answer, or sends one nothing asked for, pays nothing twice.
+TEST_F(PaymentControllerTest, ARepeatedOrUnaskedAcceptanceShowsNoRewardButItsTotalSetsTheBalance) {
+    for (bool atTable : {false, true}) {
+        SCOPED_TRACE(atTable ? "over a table" : "over a screen");
+        SceneBase* shown = screen;
+        if (atTable) {
+            TestGameController::create();
+            shown = replaceScreen(TestGameBoardScene::create());
+        }
+        logIn();
+        payment()->requestVerifyPurchase_BuyChip("gold-1");
+        VerifyPurchaseResponse paid;
+        paid.set_issuccess(true);
+        paid.set_newmoney(9000);
+        paid.set_updatemoney(1000);
+        serverAnswers(paid);
+        step();
+        ASSERT_NE(shown->getChildByTag(SceneBase::kTagGoldReward), nullptr);
+        shown->removeChildByTag(SceneBase::kTagGoldReward);
+
+        serverAnswers(paid);
+        step();
+        EXPECT_EQ(shown->getChildByTag(SceneBase::kTagGoldReward), nullptr) << "a repeat";
+        paid.set_newmoney(12000);
+        serverAnswers(paid);
+        step();
+        EXPECT_EQ(shown->getChildByTag(SceneBase::kTagGoldReward), nullptr) << "nothing awaits it";
+        EXPECT_EQ(me()->getFreeMoney(), 12000);
+        dropTheConnection();
+    }
+    NewGameCoreController::setInstance(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "shop/DialogQrCode.h"
 #include "shop/DialogTheCao.h"
 #include "shop/DialogWap.h"
+#include "shop/PackageTileDialog.h"
+#include "shop/PaymentPanelDialog.h"
 #include "shop/ShopScene.h"
 #include "shop/ShopTestBed.h"
 #include "support/LogCapture.h"
@@ -501,6 +504,180 @@ TEST_F(ShopSceneTest, EachConfirmationBuysTextsOrCashesOutWhatItWasOpenedFor) {
     ASSERT_EQ(smsCommands().size(), 1u);
     EXPECT_EQ(smsCommands()[0].first, "P1");
     EXPECT_EQ(smsCommands()[0].second, "ONE");
+}
+
+// A gold purchase and a cash-out each go once, from their Yes until one of the lock's ways out.
+TEST_F(ShopSceneTest, AGoldPurchaseOrACashOutSendsOnceUntilItsVerdictANoticeALostConnectionOrItsTimeOut) {
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({BUY_CHIPS, CASH_OUT});
+    response.set_wingid("012345");
+    *response.add_packageinfo() = packageInfo("gold-1", BUY_CHIPS, "10.000", 100);
+    *response.add_packageinfo() = packageInfo("out-1", CASH_OUT, "50.000", 2);
+    serverSendsShopData(response);
+    ASSERT_EQ(tagsOf(shop->getTypeTabs()), (std::vector<int>{ShopScene::kTabCashOut, ShopScene::kTabBuyGold}));
+
+    struct Intention {
+        const char* name;
+        int tab;
+        int confirmationTag;
+    };
+    const Intention intentions[] = {{"buy gold", ShopScene::kTabBuyGold, ShopScene::kTagShopBuyChips},
+                                    {"cash out", ShopScene::kTabCashOut, ShopScene::kTagConfirmCashOut}};
+    // The press a finger makes on the open tab's dialog: a gold tile, or the cash-out's send button.
+    auto press = [this, shop](int tab) {
+        if (tab == ShopScene::kTabBuyGold) {
+            auto* gold = paymentDialog<DialogBuyChips>(shop);
+            ASSERT_NE(gold, nullptr);
+            engine::TouchInjector::tap(engine::NodeQuery::findAllByType<NewUIGirdViewCell>(gold->getGrid()).at(0));
+        } else {
+            auto* cashOut = paymentDialog<DialogCashOut>(shop);
+            ASSERT_NE(cashOut, nullptr);
+            engine::TouchInjector::tap(cashOut->getFrame()->getChildByTag(PaymentPanelDialog::kTagSendButton));
+        }
+        step();
+    };
+    long long balance = 500;  // each answer its own, so none repeats the one before it
+    auto answerWith = [this, &balance](bool accepted) {
+        PaymentMessage verdict;
+        verdict.set_command(VERIFY_PURCHASED);
+        verdict.mutable_verifypurchaseresponse()->set_issuccess(accepted);
+        verdict.mutable_verifypurchaseresponse()->set_newmoney(++balance);
+        serverSends(PAYMENT_CMD, verdict);
+    };
+    // The player closes the verdicts and notices shown over the shop's dialogs.
+    auto closeNotices = [this, shop] {
+        for (engine::Node* holder : {static_cast<engine::Node*>(screen), static_cast<engine::Node*>(shop)}) {
+            for (int tag : {SceneBase::kTagGoldReward, SceneBase::kTagError, SceneBase::kTagNoticeToLogin}) {
+                while (holder->getChildByTag(tag) != nullptr) holder->removeChildByTag(tag);
+            }
+        }
+    };
+    struct WayOut {
+        const char* name;
+        std::function<void()> happen;
+    };
+    const WayOut waysOut[] = {
+        {"accepted", [&] { answerWith(true); }},
+        {"refused", [&] { answerWith(false); }},
+        {"a server notice", [this] { serverSends(SYSTEM_CMD, serverNotice(1, "Maintenance at noon")); }},
+        {"a lost connection",
+         [this] {
+             client.host().deliverDisconnected();
+             step();
+             logIn();
+         }},
+        {"its time-out", [this] { advance(ShopScene::kVerificationAnswerSeconds); }},
+    };
+    for (const Intention& intention : intentions) {
+        for (const WayOut& wayOut : waysOut) {
+            SCOPED_TRACE(std::string(intention.name) + ", freed by " + wayOut.name);
+            shop->chosePurchaseType(intention.tab);
+            const size_t sent = sentVerifications().size();
+            press(intention.tab);
+            engine::Node* first = lastChild(shop, intention.confirmationTag);
+            ASSERT_NE(first, nullptr);
+            answer(first, 1);
+            advance(0.5f);
+            EXPECT_EQ(sentVerifications().size(), sent + 1);
+            press(intention.tab);
+            EXPECT_EQ(lastChild(shop, intention.confirmationTag), first) << "while held a press opens nothing";
+
+            serverSendsShopData(response);  // rebuilt tabs and dialogs bring no fresh lock
+            shop->chosePurchaseType(intention.tab);
+            press(intention.tab);
+            EXPECT_EQ(lastChild(shop, intention.confirmationTag), first);
+
+            wayOut.happen();
+            closeNotices();
+            shop->chosePurchaseType(intention.tab);
+            press(intention.tab);
+            engine::Node* again = lastChild(shop, intention.confirmationTag);
+            ASSERT_NE(again, first);
+            answer(again, 1);
+            EXPECT_EQ(sentVerifications().size(), sent + 2);
+            answerWith(false);  // frees it for the next case
+            closeNotices();
+        }
+    }
+}
+
+TEST_F(ShopSceneTest, NoControlOfTheShopActsFromTheStartOfItsSlideOut) {
+    struct Control {
+        const char* name;
+        std::initializer_list<PurchaseType> offer;
+        bool newShop;
+        std::function<engine::Node*(ShopScene*)> find;
+    };
+    auto tileOf = [](PackageTileDialog* dialog) -> engine::Node* {
+        return dialog == nullptr ? nullptr
+                                 : engine::NodeQuery::findAllByType<NewUIGirdViewCell>(dialog->getGrid()).at(0);
+    };
+    auto openYes = [this](ShopScene* shop) -> engine::Node* {
+        paymentDialog<DialogBuyChips>(shop)->callbackItem(0);
+        engine::Node* confirmation = lastChild(shop, ShopScene::kTagShopBuyChips);
+        advance(0.5f);
+        for (engine::ui::Button* button : engine::NodeQuery::findAllByType<engine::ui::Button>(confirmation)) {
+            if (button->getTag() == 1 && button->isVisible()) return button;
+        }
+        return nullptr;
+    };
+    auto sendButtonOf = [](PaymentPanelDialog* dialog) -> engine::Node* {
+        return dialog == nullptr ? nullptr : dialog->getFrame()->getChildByTag(PaymentPanelDialog::kTagSendButton);
+    };
+    const Control controls[] = {
+        {"an in-app tile",
+         {INAPP_CONSUMABLE},
+         false,
+         [&](ShopScene* shop) { return tileOf(paymentDialog<DialogListPurchase>(shop)); }},
+        {"the new shop's BUY",
+         {INAPP_CONSUMABLE},
+         true,
+         [](ShopScene* shop) { return shop->getNewShopList()->getItem(0)->getChildByTag(1); }},
+        {"a gold tile",
+         {BUY_CHIPS},
+         false,
+         [&](ShopScene* shop) { return tileOf(paymentDialog<DialogBuyChips>(shop)); }},
+        {"the cash-out's send",
+         {CASH_OUT},
+         false,
+         [&](ShopScene* shop) { return sendButtonOf(paymentDialog<DialogCashOut>(shop)); }},
+        {"the card's send",
+         {CARD},
+         false,
+         [&](ShopScene* shop) { return sendButtonOf(paymentDialog<DialogTheCao>(shop)); }},
+        {"another tab", {CARD, BUY_CHIPS}, false, [](ShopScene* shop) { return shop->getTypeTabs().at(1); }},
+        {"an open confirmation's Yes", {BUY_CHIPS}, false, [&](ShopScene* shop) { return openYes(shop); }},
+    };
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.name);
+        NewPlayerController::getInstance()->getGameSettingObj()->setEnableNewShop(control.newShop);
+        ShopScene* shop = openShop();
+        GetPackageInfoResponse response = offering(control.offer);
+        response.set_wingid("012345");
+        *response.add_packageinfo() = packageInfo("store-1", INAPP_CONSUMABLE);
+        *response.add_packageinfo() = packageInfo("gold-1", BUY_CHIPS);
+        *response.add_packageinfo() = packageInfo("out-1", CASH_OUT);
+        *response.add_packageinfo() = packageInfo("v1", CARD, "50.000", 45000, 0, VTT);
+        serverSendsShopData(response);
+        engine::Node* target = control.find(shop);
+        ASSERT_NE(target, nullptr);
+        engine::Node* dialog = shop->getChildByTag(ShopScene::kTagPaymentDialog);
+        const size_t children = shop->getChildrenCount();
+        const size_t verifications = sentVerifications().size();
+        const size_t purchases = productRequests().size();
+
+        engine::TouchInjector::backKey();  // an open confirmation covers the back button
+        advance(0.05f);
+        engine::TouchInjector::tap(target);
+        step();
+        EXPECT_EQ(productRequests().size(), purchases);
+        EXPECT_EQ(sentVerifications().size(), verifications);
+        EXPECT_EQ(shop->getChildrenCount(), children) << "no confirmation opens";
+        EXPECT_EQ(shop->getChildByTag(ShopScene::kTagPaymentDialog), dialog) << "no tab switches";
+        EXPECT_EQ(touchesBeneath, 0) << "the screen beneath still gets no touch";
+        advance(ShopScene::kSlideSeconds);
+        ASSERT_EQ(screen->getChildByTag(SceneBase::kTagShop), nullptr);
+    }
 }
 
 }  // namespace

@@ -136,16 +136,23 @@ void NewGameCoreController::placeSeats(const std::vector<int>& seatTable) {
     for (PlayerInfoObj* player : listPlayers_) {
         player->setSeatDisplay(PlayerInfoObj::kNoSeat);
         if (me == nullptr || seats <= 0 || player->getUserID() == -1) continue;
-        const int distance = ((player->getPosition() - me->getPosition()) % seats + seats) % seats;
-        const bool onTable = player->getPosition() >= 0 && player->getPosition() < seats;
-        const bool strangerAtMine = distance == 0 && player->getUserID() != me->getUserID();
-        if (onTable && !strangerAtMine && static_cast<size_t>(distance) < seatTable.size()) {
-            player->setSeatDisplay(seatTable[static_cast<size_t>(distance)]);
-        } else {
-            engine::Log::format("NewGameCoreController: player %d at position %d has no seat", player->getUserID(),
-                                player->getPosition());
-        }
+        player->setSeatDisplay(displaySeatOf(*player, *me, seats, seatTable));
     }
+}
+
+int NewGameCoreController::displaySeatOf(const PlayerInfoObj& player, const PlayerInfoObj& me, int seats,
+                                         const std::vector<int>& seatTable) const {
+    if (player.getUserID() == me.getUserID()) return kOwnSeat;
+    // Wide, so that no position from the wire overflows.
+    const int64_t position = player.getPosition();
+    const int64_t distance = ((position - me.getPosition()) % seats + seats) % seats;
+    const bool onTable = position >= 0 && position < seats;
+    if (onTable && distance != 0 && static_cast<uint64_t>(distance) < seatTable.size()) {
+        return seatTable[static_cast<size_t>(distance)];
+    }
+    engine::Log::format("NewGameCoreController: player %d at position %d has no seat", player.getUserID(),
+                        player.getPosition());
+    return PlayerInfoObj::kNoSeat;
 }
 
 void NewGameCoreController::updateSeatDisplay() {}
@@ -287,6 +294,12 @@ void NewGameCoreController::onCommonMessage(CommonMessage* message) {
 }
 
 void NewGameCoreController::onGetListRoom(CommonMessage* message) {
+    // A seated player never asks for one: a late or stray list would take the table away while the
+    // server still seats the player in the hand.
+    if (isSeated()) {
+        engine::Log::write("NewGameCoreController: GET_LIST_ROOM while the player is seated; dropped");
+        return;
+    }
     GetListRoomObj* list = GetListRoomObj::create(message->mutable_getlistroom());
     setListRoomObj(list);
     list->release();
@@ -307,6 +320,7 @@ void NewGameCoreController::onJoinRoom(CommonMessage* message) {
     }
     setReasonLeaveRoomObj(nullptr);
     ownLeaveAnswered_ = false;
+    endWaits("a new JOIN_ROOM");
     createListQuickChat();
     me->setMoneyType(join->getMoneyType());
     setMyPlayerInfoObj(me);
@@ -381,10 +395,12 @@ PlayerInfoObj* NewGameCoreController::holderOfPosition(const engine::RefVector<P
 
 void NewGameCoreController::seatPlayer(PlayerInfoObj* player) {
     if (PlayerInfoObj* holder = holderOfPosition(listPlayers_, player)) {
-        engine::Log::format("NewGameCoreController: player %d arrived at position %d of player %d; skipped",
+        engine::Log::format("NewGameCoreController: player %d arrived at position %d of player %d; waits for its leave",
                             player->getUserID(), player->getPosition(), holder->getUserID());
+        waitForSeat(player);
         return;
     }
+    forgetWait(player->getUserID());
     PlayerInfoObj* earlier = getPlayerWithID(player->getUserID());
     if (earlier == nullptr) {
         listPlayers_.pushBack(player);
@@ -393,6 +409,36 @@ void NewGameCoreController::seatPlayer(PlayerInfoObj* player) {
     engine::Log::format("NewGameCoreController: player %d arrived again; record replaced", player->getUserID());
     if (earlier == myPlayerInfoObj_) setMyPlayerInfoObj(player);
     listPlayers_.replace(static_cast<size_t>(listPlayers_.getIndex(earlier)), player);
+}
+
+void NewGameCoreController::waitForSeat(PlayerInfoObj* player) {
+    forgetWait(player->getUserID());
+    waitingPlayers_.pushBack(player);
+}
+
+void NewGameCoreController::forgetWait(int userId) {
+    for (size_t i = waitingPlayers_.size(); i-- > 0;) {
+        if (waitingPlayers_.at(i)->getUserID() == userId) waitingPlayers_.erase(i);
+    }
+}
+
+bool NewGameCoreController::seatWaitingPlayers() {
+    bool seated = false;
+    const engine::RefVector<PlayerInfoObj> waiting = waitingPlayers_;
+    for (PlayerInfoObj* player : waiting) {
+        if (holderOfPosition(listPlayers_, player) != nullptr) continue;
+        engine::Log::format("NewGameCoreController: player %d takes the freed position %d", player->getUserID(),
+                            player->getPosition());
+        seatPlayer(player);
+        seated = true;
+    }
+    return seated;
+}
+
+void NewGameCoreController::endWaits(const char* reason) {
+    if (waitingPlayers_.empty()) return;
+    engine::Log::format("NewGameCoreController: %s ends the wait of %zu arrivals", reason, waitingPlayers_.size());
+    waitingPlayers_.clear();
 }
 
 void NewGameCoreController::onLeaveRoom(CommonMessage* message) {
@@ -414,6 +460,7 @@ void NewGameCoreController::onLeaveRoom(CommonMessage* message) {
 
 void NewGameCoreController::onOwnLeave(CommonMessage* message, PlayerLeaveRoomObj* leave) {
     ownLeaveAnswered_ = true;
+    endWaits("the own LEAVE_ROOM");
     engine::Log::write("LEAVE_ROOM , get list room");
     if (message->has_getlistroom()) {
         GetListRoomObj* list = GetListRoomObj::create(message->mutable_getlistroom());
@@ -435,6 +482,8 @@ void NewGameCoreController::onOwnLeave(CommonMessage* message, PlayerLeaveRoomOb
 
 void NewGameCoreController::onOtherLeave(PlayerLeaveRoomObj* leave) {
     while (PlayerInfoObj* gone = getPlayerWithID(leave->getUserID())) listPlayers_.eraseObject(gone);
+    forgetWait(leave->getUserID());
+    if (seatWaitingPlayers()) updateSeatDisplay();
     for (PlayerInfoObj* player : listPlayers_) {
         if (!player->getIsOwner() && player->getUserID() == leave->getNewOwnerID()) {
             player->setIsOwner(true);
@@ -595,6 +644,14 @@ std::string NewGameCoreController::getTextMoneyType() const {
 MoneyType NewGameCoreController::getMoneyTypeOfUpdate(const UpdateGoldInGameObj* update) const {
     return update->hasMoneyType() ? update->getMoneyType() : moneyType_;
 }
+
+void NewGameCoreController::setStatusGame(kStatusGame status) {
+    // Each result is shown for its full time, whatever the timer counted before it began.
+    if (status == kStatusShowingResult && statusGame_ != kStatusShowingResult) timeResult = 0.0f;
+    statusGame_ = status;
+}
+
+bool NewGameCoreController::isSeated() const { return myPlayerInfoObj_ && !ownLeaveAnswered_; }
 
 void NewGameCoreController::setListRoomObj(GetListRoomObj* list) { listRoomObj_.reset(list); }
 

@@ -96,7 +96,8 @@ public:
     virtual engine::RefVector<PlayerInfoObj> getListPlayers() const { return listPlayers_; }
     virtual void setListPlayers(const engine::RefVector<PlayerInfoObj>& players) { listPlayers_ = players; }
     virtual kStatusGame getStatusGame() const { return statusGame_; }
-    virtual void setStatusGame(kStatusGame status) { statusGame_ = status; }
+    // Entering the result (status 3) starts its timer from 0.
+    virtual void setStatusGame(kStatusGame status);
     virtual CardInfoObj* getMyListCards() const { return myListCards_; }
     virtual void setMyListCards(CardInfoObj* cards);
     virtual engine::RefVector<QuickChatModel> getListQuickChat() const { return listQuickChat_; }
@@ -133,6 +134,9 @@ public:
     // True once after an own leave answer that came without its room list: the room list, once on
     // screen, asks for the rooms of the kept money type.
     bool takeRoomListWanted();
+
+    // The player is at a table: a join answered and no own leave since.
+    bool isSeated() const;
 
     // The first player at that display seat; null when none.
     PlayerInfoObj* getPlayerAtSeat(int seat) const;
@@ -173,9 +177,10 @@ protected:
     // Every game message first gives the room's id; its room command (`commonCommand`) carries
     // `common`, which is null when the message lacks it (then nothing else happens).
     void onGameMessage(int roomId, int command, CommonMessage* common);
-    // The local player at screen seat 0; a player d positions after the local one (modulo the seat
-    // count) at seatTable[d]. Without the local player, or for a position the table has no seat for,
-    // a player stays unseated (-1).
+    // The local player at screen seat 0, whatever position it names; another player d positions after
+    // the local one (modulo the seat count) at seatTable[d]. Without the local player, or for a
+    // position off the table, the local one's or one the table has no seat for, a player stays
+    // unseated (-1).
     void placeSeats(const std::vector<int>& seatTable);
     // The end of a hand in time, one frame's share: while the result is being shown (status 3) the
     // result timer counts to `resultSeconds`, then status 2 and `resultShownCode`; then it counts to
@@ -208,9 +213,18 @@ private:
     void onOwnLeave(CommonMessage* message, PlayerLeaveRoomObj* leave);
     void onOtherLeave(PlayerLeaveRoomObj* leave);
     void onGetListRoom(CommonMessage* message);
+    int displaySeatOf(const PlayerInfoObj& player, const PlayerInfoObj& me, int seats,
+                      const std::vector<int>& seatTable) const;
     // Adds the player, or replaces the record of the same user id where it stands; an arrival at a
-    // position another player holds is skipped (logged).
+    // position another player holds waits for that player's leave (logged).
     void seatPlayer(PlayerInfoObj* player);
+    // One waiting arrival per user id, the latest.
+    void waitForSeat(PlayerInfoObj* player);
+    void forgetWait(int userId);
+    // Seats every waiting arrival whose position is free now; true when one was seated.
+    bool seatWaitingPlayers();
+    // A join answer or the own leave: nobody waits any more (logged).
+    void endWaits(const char* reason);
     // A join's list with one record per user id (the first) and one player per position, the local
     // player's position being the local player's; every record left out is logged.
     engine::RefVector<PlayerInfoObj> oneSeatEach(const engine::RefVector<PlayerInfoObj>& listed,
@@ -221,6 +235,7 @@ private:
     void postSeats();
 
     static constexpr int kFewestSeats = 2;
+    static constexpr int kOwnSeat = 0;
 
     const int gameSeats_;
     kNewGameID gameID_ = 0;
@@ -232,6 +247,8 @@ private:
     engine::RefPtr<GetListRoomObj> listRoomObj_;
     engine::RefPtr<PlayerInfoObj> myPlayerInfoObj_;
     engine::RefVector<PlayerInfoObj> listPlayers_;
+    // Arrivals at a position whose holder has not left yet.
+    engine::RefVector<PlayerInfoObj> waitingPlayers_;
     kStatusGame statusGame_ = kStatusIdle;
     engine::RefPtr<CardInfoObj> myListCards_;
     engine::RefVector<QuickChatModel> listQuickChat_;

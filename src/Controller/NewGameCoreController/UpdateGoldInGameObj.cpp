@@ -35,6 +35,7 @@ void UpdateGoldInGameObj::parse(google::protobuf::Message* message) {
     setUserID(update->userid());
     setMoney(update->moneyupdate());
     setTotalMoney(update->totalmoney());
+    hasTotalMoney_ = update->has_totalmoney();
     Language reason = update->msg();
     LanguageObj* text = LanguageObj::create(&reason);
     setMsg(text);

@@ -30,6 +30,8 @@ public:
     virtual void setMoneyType(MoneyType type) { moneyType_ = type; }
     // False when the message named no balance: whoever applies the change then decides which.
     bool hasMoneyType() const { return hasMoneyType_; }
+    // False when the message gave no balance after the change: nothing is then to be applied.
+    bool hasTotalMoney() const { return hasTotalMoney_; }
 
     // The change's line of the game log, as it arrived.
     std::string getLogData() const;
@@ -48,4 +50,5 @@ private:
     engine::RefPtr<LanguageObj> msg_;
     MoneyType moneyType_ = FREE_MONEY;
     bool hasMoneyType_ = false;
+    bool hasTotalMoney_ = false;
 };

@@ -37,7 +37,8 @@ public:
     virtual JackpotResult getTypeJackpotResult() const { return typeJackpotResult_; }
     virtual void setTypeJackpotResult(JackpotResult multiplier) { typeJackpotResult_ = multiplier; }
 
-    // The reel positions of the highlighted cards, in the order the server listed them.
+    // The reel positions of the highlighted cards, in the order the server listed them; each reel
+    // at most once.
     std::vector<int32_t> getListHighLightCardIndex() const;
 
 protected:

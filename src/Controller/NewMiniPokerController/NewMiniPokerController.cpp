@@ -60,6 +60,13 @@ void NewMiniPokerController::reset() {
     isFreeGamePlaying_ = false;
 }
 
+void NewMiniPokerController::screenOpened() {
+    ++screensUp_;
+    reset();
+}
+
+void NewMiniPokerController::screenClosed() { --screensUp_; }
+
 google::protobuf::Message* NewMiniPokerController::createMessage(int subCommand, google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> owned(payload);
     if (!MiniPokerCommand_IsValid(subCommand)) {
@@ -137,6 +144,10 @@ void NewMiniPokerController::onGetData(MiniPokerMessage* message) {
     setDataObj(data);
     data->release();
     notification(kNewNotify_MiniPoker_GetData, nullptr);
+    if (screensUp_ > 0) {
+        engine::Log::write("NewMiniPokerController: a data answer while the screen is up; the play goes on");
+        return;
+    }
     reset();
 }
 

@@ -40,6 +40,11 @@ public:
 
     // Play state off; everything else stays.
     void reset();
+    // The game's screen counts itself in while it is up: a data answer then changes no play state,
+    // since a second one (a second tap in the lobby on a slow link) would free the controls mid-spin.
+    // A screen starts with the play state off.
+    void screenOpened();
+    void screenClosed();
 
     // The controller keeps a reference to the objects it holds.
     virtual MiniPokerGetDataObj* getDataObj() const { return dataObj_; }
@@ -75,6 +80,7 @@ private:
 
     engine::RefPtr<MiniPokerGetDataObj> dataObj_;
     engine::RefPtr<MiniPokerResultObj> resultObj_;
+    int screensUp_ = 0;
     bool isPlaying_ = false;
     bool isAutoRotate_ = false;
     bool isBonusGame_ = false;

@@ -66,6 +66,7 @@ void NewPaymentController::forgetConnection() {
     loggedInOnConnection_ = false;
     resendAfterLogin_ = false;
     connectionPlayer_.reset();
+    previousAnswer_.reset();
 }
 
 void NewPaymentController::onLoginMessage(LoginMessage* message) {
@@ -162,8 +163,19 @@ void NewPaymentController::sendVerification(VerifyPurchaseRequest* request) {
 }
 
 void NewPaymentController::requestVerifyPurchase_InApp(std::string receipt) {
-    const std::optional<PendingReceipts::Buyer> buyer = buyerOfNewReceipt();
-    PendingReceipts::add(receipt, buyer);
+    // The store hands a purchase over again until it sees it finished: a kept receipt stays one
+    // receipt, its first buyer's.
+    const std::optional<PendingReceipts::Entry> kept = PendingReceipts::find(receipt);
+    const std::optional<PendingReceipts::Buyer> buyer = kept ? kept->buyer : buyerOfNewReceipt();
+    if (kept) {
+        engine::Log::write("NewPaymentController: a kept purchase receipt was reported again; it stays its buyer's");
+    } else {
+        PendingReceipts::add(receipt, buyer);
+    }
+    if (isAwaited(receipt)) {
+        engine::Log::write("NewPaymentController: that purchase receipt is being verified already");
+        return;
+    }
     if (!loggedInOnConnection_ || !isLoggedInBuyer(buyer)) {
         engine::Log::write("NewPaymentController: a purchase receipt waits for its buyer's log-in");
         return;
@@ -243,12 +255,16 @@ void NewPaymentController::onShopData(PaymentMessage* message) {
 }
 
 void NewPaymentController::onVerification(PaymentMessage* message) {
+    if (isRepeatedAnswer(*message)) {
+        engine::Log::write("NewPaymentController: a verification answer repeats the one before it; ignored");
+        return;
+    }
     if (!message->has_verifypurchaseresponse()) {
         engine::Log::write("NewPaymentController: verification answer without its verdict; dropped");
         forgetBareAnswer();
         return;
     }
-    forgetAnsweredReceipt();
+    const bool awaited = forgetAnsweredReceipt();
     const bool hasNewMoney = message->verifypurchaseresponse().has_newmoney();
     VerifyPurchaseResponseObj* verdict = VerifyPurchaseResponseObj::create(message->mutable_verifypurchaseresponse());
     if (!verdict->getHasSuccess()) {
@@ -257,11 +273,19 @@ void NewPaymentController::onVerification(PaymentMessage* message) {
         notification(kNewNotify_ShowError, engine::BoxedString::create(text));
         return;
     }
-    applyVerifiedPurchase(verdict, hasNewMoney);
+    applyVerifiedPurchase(verdict, hasNewMoney, awaited);
     verdict->release();
 }
 
-void NewPaymentController::applyVerifiedPurchase(VerifyPurchaseResponseObj* verdict, bool hasNewMoney) {
+bool NewPaymentController::isRepeatedAnswer(const PaymentMessage& message) {
+    std::string answer = message.SerializeAsString();
+    const bool repeated = previousAnswer_ && *previousAnswer_ == answer;
+    previousAnswer_ = std::move(answer);
+    return repeated;
+}
+
+void NewPaymentController::applyVerifiedPurchase(VerifyPurchaseResponseObj* verdict, bool hasNewMoney,
+                                                 bool showReward) {
     PlayerInfoObj* player = NewLoginController::getInstance()->getMyPlayerInfoObj();
     if (player == nullptr) {
         engine::Log::write("NewPaymentController: verified purchase before any log-in; no balance to change");
@@ -275,15 +299,16 @@ void NewPaymentController::applyVerifiedPurchase(VerifyPurchaseResponseObj* verd
         engine::Log::write("NewPaymentController: verified purchase without its new balance; balances kept");
     }
     const std::string text = verdict->getMsg()->getString();
-    UpdateMoneyModel* change = UpdateMoneyModel::create(verdict->getDeltaMoney(), text, verdict->getMoneyType(), true);
+    UpdateMoneyModel* change =
+        UpdateMoneyModel::create(verdict->getDeltaMoney(), text, verdict->getMoneyType(), showReward);
     notification(kNewNotify_DialogUpdateMoney, change);
     change->release();
 }
 
-void NewPaymentController::forgetAnsweredReceipt() {
+bool NewPaymentController::forgetAnsweredReceipt() {
     if (awaitedVerifications_.empty()) {
         engine::Log::write("NewPaymentController: a verification answer nothing on this connection asked for");
-        return;
+        return false;
     }
     // A scratch-card check may be answered out of order: with one awaited, the match is unsure and
     // the receipt stays for the next log-in's resend.
@@ -291,6 +316,7 @@ void NewPaymentController::forgetAnsweredReceipt() {
     const AwaitedVerification answered = awaitedVerifications_.front();
     awaitedVerifications_.pop_front();
     if (answered.type == INAPP_CONSUMABLE && matchIsSure) PendingReceipts::removeOne(answered.receipt);
+    return true;
 }
 
 void NewPaymentController::forgetBareAnswer() {

@@ -19,12 +19,14 @@ class VerifyPurchaseResponseObj;
 // record and reports every answer to the screens (11198 shop data, 11117 a verified purchase,
 // 11116 a refused one). Created on first use; lives until the process ends. Engine's thread only.
 //
-// A store receipt is never lost: every reported receipt is kept (in the protected store, or in
-// memory for the run when the store cannot take it) with its buyer, it leaves only when the answer
-// matched to its own verification arrives, and after every accepted log-in each receipt still
-// waiting is sent again, oldest first. A receipt goes out only while its buyer is logged in, so a
-// purchase is never credited to another player of the same device. On a new connection no receipt
-// goes out before the accepted log-in answer. Codes, serials, receipts and accounts are never logged.
+// A store receipt is never lost: every reported receipt is kept once (in the protected store, or in
+// memory for the run when the store cannot take it) with its first buyer, it leaves only when the
+// answer matched for sure to its own verification arrives, and after every accepted log-in each
+// receipt still waiting is sent again, oldest first. An answer repeating the one before it changes
+// nothing, so it cannot take away the next receipt's answer. A receipt goes out only while its
+// buyer is logged in, so a purchase is never credited to another player of the same device. On a
+// new connection no receipt goes out before the accepted log-in answer. Codes, serials, receipts
+// and accounts are never logged.
 class NewPaymentController : public MessageHandler, public Controller {
 public:
     static NewPaymentController* getInstance();
@@ -75,12 +77,16 @@ private:
     bool isLoggedInBuyer(const std::optional<PendingReceipts::Buyer>& buyer) const;
     void onShopData(PaymentMessage* message);
     void onVerification(PaymentMessage* message);
+    // An answer the same in every field as the one before it on this connection repeats it: it
+    // answers nothing more, so it changes nothing.
+    bool isRepeatedAnswer(const PaymentMessage& message);
     // An answer is matched by order to the oldest awaited verification; its receipt leaves the
-    // store only when the match is sure.
-    void forgetAnsweredReceipt();
+    // store only when the match is sure. False when nothing awaited it.
+    bool forgetAnsweredReceipt();
     // A bare answer still answers the oldest awaited verification, but removes no receipt.
     void forgetBareAnswer();
-    void applyVerifiedPurchase(VerifyPurchaseResponseObj* verdict, bool hasNewMoney);
+    // The reward pop-up shows only for an answer a request awaited; the balance is set either way.
+    void applyVerifiedPurchase(VerifyPurchaseResponseObj* verdict, bool hasNewMoney, bool showReward);
 
     engine::RefPtr<GetPackageInfoResponseObj> paymentInfo_;
     // Set by an accepted log-in answer; the resend waits for the controllers' update, when the
@@ -94,5 +100,7 @@ private:
     std::optional<PendingReceipts::Buyer> lastPlayer_;
     // Oldest first: the answers carry no id, so they are matched by order.
     std::deque<AwaitedVerification> awaitedVerifications_;
+    // The last verification answer of this connection, as it came.
+    std::optional<std::string> previousAnswer_;
     static NewPaymentController* s_instance;
 };

@@ -50,12 +50,13 @@ std::optional<Buyer> buyerOf(json_t* buyers, const std::string& receipt) {
     if (entry == nullptr) return std::nullopt;
     json_t* id = json_object_get(entry, kBuyerIdKey);
     json_t* name = json_object_get(entry, kBuyerNameKey);
-    if (!json_is_integer(id) || !json_is_string(name)) {
+    if (!json_is_integer(id) || (name != nullptr && !json_is_string(name))) {
         engine::Log::write("PendingReceipts: a stored buyer is unreadable; its receipt has no buyer");
         return std::nullopt;
     }
-    return Buyer{static_cast<int>(json_integer_value(id)),
-                 std::string(json_string_value(name), json_string_length(name))};
+    Buyer buyer{static_cast<int>(json_integer_value(id)), std::string()};
+    if (name != nullptr) buyer.userName.assign(json_string_value(name), json_string_length(name));
+    return buyer;
 }
 
 bool isStorableText(const std::string& text) {
@@ -64,9 +65,8 @@ bool isStorableText(const std::string& text) {
     return json != nullptr;
 }
 
-bool isStorable(const Entry& entry) {
-    return isStorableText(entry.receipt) && (!entry.buyer || isStorableText(entry.buyer->userName));
-}
+// The buyer goes with it whatever the name holds: the id is enough to tell buyers apart.
+bool isStorable(const Entry& entry) { return isStorableText(entry.receipt); }
 
 bool sameReceipt(const Entry& entry, const std::string& receipt) { return entry.receipt == receipt; }
 
@@ -85,13 +85,14 @@ std::vector<Entry> missingFrom(const std::vector<Entry>& entries, std::vector<En
     return missing;
 }
 
+// A receipt already in `buyers` keeps the buyer it has there: the first one's.
 void addBuyers(json_t* buyers, const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
-        if (!entry.buyer) continue;
+        if (!entry.buyer || json_object_getn(buyers, entry.receipt.data(), entry.receipt.size()) != nullptr) continue;
         json_t* buyer = json_object();
         json_object_set_new(buyer, kBuyerIdKey, json_integer(entry.buyer->userId));
-        json_object_set_new(buyer, kBuyerNameKey,
-                            json_stringn(entry.buyer->userName.data(), entry.buyer->userName.size()));
+        const std::string& name = entry.buyer->userName;
+        if (isStorableText(name)) json_object_set_new(buyer, kBuyerNameKey, json_stringn(name.data(), name.size()));
         json_object_setn_new(buyers, entry.receipt.data(), entry.receipt.size(), buyer);
     }
 }
@@ -104,8 +105,21 @@ std::vector<Entry> PendingReceipts::all() {
     return entries;
 }
 
+std::optional<Entry> PendingReceipts::find(const std::string& receipt) {
+    const std::vector<Entry> entries = all();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&receipt](const Entry& entry) { return sameReceipt(entry, receipt); });
+    if (found == entries.end()) return std::nullopt;
+    return *found;
+}
+
 void PendingReceipts::add(const std::string& receipt, const std::optional<Buyer>& buyer) {
     std::vector<Entry> entries = all();
+    if (std::any_of(entries.begin(), entries.end(),
+                    [&receipt](const Entry& entry) { return sameReceipt(entry, receipt); })) {
+        engine::Log::write("PendingReceipts: a receipt reported again stays as it was kept");
+        return;
+    }
     entries.push_back({receipt, buyer});
     if (!keep(entries) || !isStorable(entries.back()))
         engine::Log::write("PendingReceipts: the store cannot take a receipt; it is kept in memory for this run");

@@ -6,6 +6,8 @@
 
 // The store receipts whose verification the server has not answered yet, oldest first, kept in the
 // protected store so that none is lost to a dropped connection or a restart, each with its buyer.
+// A receipt is kept once: the store hands a purchase over again until it is seen finished, and the
+// copy it hands over stays the first buyer's.
 // The list is read from the store on every call, so another process's writes (a restart) are seen.
 // A single receipt left under the older one-receipt entry counts as the oldest one. A receipt the
 // store cannot take is kept in memory for the rest of the run, and every later write tries the
@@ -25,14 +27,18 @@ public:
 
     // The list's entry: a JSON array of receipt texts, which earlier builds read and rewrite.
     static constexpr const char* kListKey = "transactionReceipts";
-    // Beside it, a JSON object of buyers ({"id", "name"}) keyed by receipt text.
+    // Beside it, a JSON object of buyers ({"id", "name"}) keyed by receipt text. The name is left
+    // out when the store cannot hold it (not UTF-8); buyers are told apart by id.
     static constexpr const char* kBuyersKey = "transactionReceiptBuyers";
     // The one-receipt entry of older builds.
     static constexpr const char* kLegacyKey = "transactionReceipt";
 
     // Those in the store first, then those kept in memory.
     static std::vector<Entry> all();
-    // Logged when the store cannot take it; it is then kept in memory.
+    // The kept receipt with that text, wherever it is kept; none when it is not kept.
+    static std::optional<Entry> find(const std::string& receipt);
+    // Logged when the store cannot take it; it is then kept in memory. A receipt already kept stays
+    // as it is, with its first buyer.
     static void add(const std::string& receipt, const std::optional<Buyer>& buyer);
     // Removes the oldest receipt with that text and no other, wherever it is kept.
     static void removeOne(const std::string& receipt);

@@ -60,6 +60,13 @@ void NewSlotMachineController::reset() {
     isFreeGamePlaying_ = false;
 }
 
+void NewSlotMachineController::screenOpened() {
+    ++screensUp_;
+    reset();
+}
+
+void NewSlotMachineController::screenClosed() { --screensUp_; }
+
 google::protobuf::Message* NewSlotMachineController::createMessage(int subCommand, google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> owned(payload);
     if (!SlotMachineCommand_IsValid(subCommand)) {
@@ -168,6 +175,10 @@ void NewSlotMachineController::onGetData(SlotMachineMessage* message) {
     setDataObj(data);
     data->release();
     notification(kNewNotify_SlotMachine_GetData, nullptr);
+    if (screensUp_ > 0) {
+        engine::Log::write("NewSlotMachineController: a data answer while the screen is up; the play goes on");
+        return;
+    }
     reset();
 }
 

@@ -42,6 +42,11 @@ public:
 
     // Play state off; the jackpot flag, the data, the answer and the history stay.
     void reset();
+    // The game's screen counts itself in while it is up: a data answer then changes no play state,
+    // since a second one (a second tap in the lobby on a slow link) would free the controls mid-spin.
+    // A screen starts with the play state off.
+    void screenOpened();
+    void screenClosed();
 
     // The controller keeps a reference to the objects it holds.
     virtual SlotMachineGetDataObj* getDataObj() const { return dataObj_; }
@@ -76,6 +81,7 @@ private:
 
     engine::RefPtr<SlotMachineGetDataObj> dataObj_;
     engine::RefPtr<SlotMachineResultObj> resultObj_;
+    int screensUp_ = 0;
     bool isPlaying_ = false;
     bool isAutoRotate_ = false;
     bool isBonusGame_ = false;

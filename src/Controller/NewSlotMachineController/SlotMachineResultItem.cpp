@@ -2,6 +2,7 @@
 
 #include "Utils/SaturatingMoney.h"
 #include "Utils/WireEnum.h"
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 
 SlotMachineResultItem* SlotMachineResultItem::create(google::protobuf::Message* message) {
@@ -27,12 +28,15 @@ void SlotMachineResultItem::parse(google::protobuf::Message* message) {
         engine::Log::write("SlotMachineResultItem::parse: not a SlotMachineResultInfo, spin left empty");
         return;
     }
-    listLineWin_.assign(info->linewin().begin(), info->linewin().end());
+    const int lines = WireList::kept(info->linewin_size(), WireList::kPayLines, "slot spin: winning lines");
+    listLineWin_.assign(info->linewin().begin(), info->linewin().begin() + lines);
+    // The sum is of the wins read, so no line beyond the machine's is paid.
+    const int wins = WireList::kept(info->moneywin_size(), WireList::kPayLines, "slot spin: line wins");
     sumMoneyWin_ = 0;
     listMoneyWin_.clear();
-    for (int64_t win : info->moneywin()) {
-        listMoneyWin_.push_back(win);
-        sumMoneyWin_ = SaturatingMoney::add(sumMoneyWin_, win);
+    for (int i = 0; i < wins; ++i) {
+        listMoneyWin_.push_back(info->moneywin(i));
+        sumMoneyWin_ = SaturatingMoney::add(sumMoneyWin_, info->moneywin(i));
     }
     moneyType_ = info->moneytype();
     namesMoneyType_ = info->has_moneytype();
@@ -46,9 +50,9 @@ void SlotMachineResultItem::parse(google::protobuf::Message* message) {
 // The strips are kept reversed, so the server's stop v is position 10 - v of the kept strip.
 void SlotMachineResultItem::readStops(const SlotMachineResultInfo& info) {
     listResultItem_.clear();
-    for (int i = 0; i < info.resultindex_size(); ++i) {
+    const int stops = WireList::kept(info.resultindex_size(), WireList::kReels, "slot spin: stops");
+    for (int i = 0; i < stops; ++i) {
         const int32_t value = info.resultindex(i);
-        engine::Log::format("value[%d] : %d", i, value);
         if (value < 0 || value >= kStripLength) {
             // Kept in place so the reels after it still get their own stops.
             engine::Log::format("SlotMachineResultItem: stop %d of reel %d lies outside the strip; dropped", value,
@@ -56,33 +60,32 @@ void SlotMachineResultItem::readStops(const SlotMachineResultInfo& info) {
             listResultItem_.push_back(kNoStop);
             continue;
         }
-        const int32_t converted = kStripLength - 1 - value;
-        engine::Log::format("value-convert[%d] : %d", i, converted);
-        listResultItem_.push_back(converted);
+        listResultItem_.push_back(kStripLength - 1 - value);
     }
 }
 
 void SlotMachineResultItem::readStrips(const SlotMachineResultInfo& info) {
     const google::protobuf::RepeatedField<int>* strips[5] = {&info.col1(), &info.col2(), &info.col3(), &info.col4(),
                                                              &info.col5()};
+    const char* const names[5] = {"slot spin: strip 1", "slot spin: strip 2", "slot spin: strip 3",
+                                  "slot spin: strip 4", "slot spin: strip 5"};
     for (int reel = 0; reel < 5; ++reel) {
         columns_[reel].clear();
-        for (auto it = strips[reel]->rbegin(); it != strips[reel]->rend(); ++it) {
+        const int kept = WireList::kept(strips[reel]->size(), WireList::kStripSymbols, names[reel]);
+        // The first symbols the server sent, last first.
+        for (int i = kept - 1; i >= 0; --i) {
             // Kept in place, so the stops still point at the symbols the server meant.
-            columns_[reel].push_back(itemOr(*it, APPLE, "SlotMachineResultItem: strip symbol"));
+            columns_[reel].push_back(itemOr(strips[reel]->Get(i), APPLE, "SlotMachineResultItem: strip symbol"));
         }
     }
 }
 
 void SlotMachineResultItem::print() {
     engine::Log::format("money_type : %d", static_cast<int>(moneyType_));
-    engine::Log::format("list_line_win size : %zu", listLineWin_.size());
-    for (int32_t line : listLineWin_) engine::Log::format("line_win : %d", line);
-    engine::Log::format("list_money_win size : %zu", listMoneyWin_.size());
-    for (int64_t win : listMoneyWin_) engine::Log::format("money_win : %lld", static_cast<long long>(win));
+    WireList::logHead("list_line_win", listLineWin_);
+    WireList::logHead("list_money_win", listMoneyWin_);
     engine::Log::format("current_jackpot : %lld", static_cast<long long>(currentJackpot_));
-    engine::Log::format("list_result_item size : %zu", listResultItem_.size());
-    for (int32_t stop : listResultItem_) engine::Log::format("result_item : %d", stop);
+    WireList::logHead("list_result_item", listResultItem_);
     engine::Log::format("sum_money_win : %lld", static_cast<long long>(sumMoneyWin_));
     engine::Log::format("is_jackpot : %d", isJackpot_ ? 1 : 0);
     engine::Log::format("is_big_win : %d", isBigWin_ ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "Controller/NewSlotMachineController/SlotMachineResultObj.h"
 
+#include "Utils/WireList.h"
 #include "engine/Log.h"
 
 SlotMachineResultObj* SlotMachineResultObj::create(google::protobuf::Message* message) {
@@ -20,21 +21,23 @@ void SlotMachineResultObj::parse(google::protobuf::Message* message) {
         return;
     }
     listResultItem_.clear();
-    for (SlotMachineResultInfo& info : *answer->mutable_result()) {
-        SlotMachineResultItem* spin = SlotMachineResultItem::create(&info);
+    const int spins = WireList::kept(answer->result_size(), WireList::kResultSpins, "slot answer: spins");
+    for (int i = 0; i < spins; ++i) {
+        SlotMachineResultItem* spin = SlotMachineResultItem::create(answer->mutable_result(i));
         listResultItem_.pushBack(spin);
         spin->release();
     }
     listMiniGame_.clear();
-    for (int item : answer->itemminigame()) {
-        listMiniGame_.push_back(SlotMachineResultItem::itemOr(item, APPLE, "SlotMachineResultObj: fruit symbol"));
+    const int fruits = WireList::kept(answer->itemminigame_size(), WireList::kBonusFruits, "slot answer: fruits");
+    for (int i = 0; i < fruits; ++i) {
+        listMiniGame_.push_back(
+            SlotMachineResultItem::itemOr(answer->itemminigame(i), APPLE, "SlotMachineResultObj: fruit symbol"));
     }
 }
 
 void SlotMachineResultObj::print() {
     engine::Log::format("list_result_item size : %zu", listResultItem_.size());
-    engine::Log::format("list_mini_game size : %zu", listMiniGame_.size());
-    for (SlotMachineItem item : listMiniGame_) engine::Log::format("mini_game_item : %d", static_cast<int>(item));
+    WireList::logHead("list_mini_game", listMiniGame_);
 }
 
 void SlotMachineResultObj::removeResultGameItem() {

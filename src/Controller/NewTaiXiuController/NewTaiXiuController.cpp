@@ -54,6 +54,7 @@ void NewTaiXiuController::onConnectionFail() {
 
 void NewTaiXiuController::onDisconnected() {
     engine::Log::write("NewTaiXiuController::onDisconnected");
+    ++lostConnections_;
     postDisconnected();
 }
 

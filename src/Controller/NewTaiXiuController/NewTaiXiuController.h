@@ -34,6 +34,9 @@ public:
     virtual engine::RefVector<TaiXiuChartObj> getListChartObj() const { return listChart_; }
     virtual void setListChartObj(const engine::RefVector<TaiXiuChartObj>& rounds) { listChart_ = rounds; }
 
+    // Counts the connections lost so far: a request sent on an earlier connection is never answered.
+    int connectionNumber() const { return lostConnections_; }
+
     void request_GetDetail();
     void request_UpdateData();
     // Bets travel as 32-bit amounts: a bet outside that range is refused and logged, nothing sent
@@ -59,5 +62,6 @@ private:
     engine::RefVector<TaiXiuChartObj> listChart_;
     // A detail request went out because an answer came without its data.
     bool askedAfterDrop_ = false;
+    int lostConnections_ = 0;
     static NewTaiXiuController* s_instance;
 };

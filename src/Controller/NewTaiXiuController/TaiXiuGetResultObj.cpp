@@ -22,10 +22,10 @@ void TaiXiuGetResultObj::parse(google::protobuf::Message* message) {
         engine::Log::write("TaiXiuGetResultObj::parse: not a MiniGameResultMessage, model left empty");
         return;
     }
-    diceValue_ = TaiXiuList::copy(result->dicevalue());
+    diceValue_ = TaiXiuList::copyUpTo(result->dicevalue(), WireList::kDice, "TAIXIU_RESULT: dice");
     deltaGold_ = result->deltagold();
     endGold_ = result->endgold();
-    betData_ = TaiXiuList::copy(result->betdata());
+    betData_ = TaiXiuList::copyUpTo(result->betdata(), WireList::kTaiXiuSides, "TAIXIU_RESULT: bets");
     time_ = result->time();
     timeAnimation_ = result->timeanimation();
 }
@@ -42,3 +42,8 @@ void TaiXiuGetResultObj::print() {
 int32_t TaiXiuGetResultObj::getDiceResult_1() const { return TaiXiuList::at(diceValue_, 0); }
 int32_t TaiXiuGetResultObj::getDiceResult_2() const { return TaiXiuList::at(diceValue_, 1); }
 int32_t TaiXiuGetResultObj::getDiceResult_3() const { return TaiXiuList::at(diceValue_, 2); }
+
+bool TaiXiuGetResultObj::isSameAs(const TaiXiuGetResultObj& other) const {
+    return diceValue_ == other.diceValue_ && deltaGold_ == other.deltaGold_ && endGold_ == other.endGold_ &&
+           betData_ == other.betData_ && time_ == other.time_ && timeAnimation_ == other.timeAnimation_;
+}

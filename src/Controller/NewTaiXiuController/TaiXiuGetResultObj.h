@@ -29,6 +29,9 @@ public:
     virtual int32_t getTimeAnimation() const { return timeAnimation_; }
     virtual void setTimeAnimation(int32_t seconds) { timeAnimation_ = seconds; }
 
+    // The same in every field: a repeat.
+    bool isSameAs(const TaiXiuGetResultObj& other) const;
+
     // 0 for a die the list does not hold.
     int32_t getDiceResult_1() const;
     int32_t getDiceResult_2() const;

@@ -65,11 +65,22 @@ void CardsetCao::reset() {
     resize();
     countCard = 0;
     for (int tag = 0; tag <= 4; ++tag) removeChildByTag(tag);
-    endPendingFlips();
+    endPendingFlips(kAllCards);
 }
 
-void CardsetCao::endPendingFlips() {
-    for (const std::unique_ptr<ActionLock>& lock : pending_) lock->release();
+bool CardsetCao::beginFlip(int index) {
+    return index >= 0 && static_cast<size_t>(index) < pending_.size() &&
+           pending_[static_cast<size_t>(index)]->acquire();
+}
+
+void CardsetCao::endPendingFlips(int index) {
+    if (index == kAllCards) {
+        for (const std::unique_ptr<ActionLock>& lock : pending_) lock->release();
+    } else if (index >= 0 && static_cast<size_t>(index) < pending_.size()) {
+        pending_[static_cast<size_t>(index)]->release();
+    } else {
+        engine::Log::format("CardsetCao: an answer for card %d, which the hand has not; no card freed", index);
+    }
 }
 
 bool CardsetCao::isFlipPending(int index) const {
@@ -88,7 +99,10 @@ void CardsetCao::flipAll() {
     for (size_t index = 0; index < ids.size(); ++index) {
         auto* card = dynamic_cast<Card*>(getChildByTag(static_cast<int>(index)));
         const int id = ids.at(index)->getValue();
-        if (card == nullptr || id == CardInfoObj::kNoCard || !card->getBack() || !card->getCanTouch()) continue;
+        if (id != CardInfoObj::kNoCard && !Card::isCardId(id)) {
+            engine::Log::format("CardsetCao: revealed id %d is no card; card %zu stays face down", id, index);
+        }
+        if (card == nullptr || !Card::isCardId(id) || !card->getBack() || !card->getCanTouch()) continue;
         card->setID(id, kTypeCardPlay_AceLow);
         card->flipOnceTime(Utility::getHeightRatio());
         turned = true;
@@ -122,7 +136,7 @@ void CardsetCao::askForCardUnder(engine::Touch* touch, int count) {
         const engine::Vec2 point = card->convertToNodeSpace(touch->getLocation());
         const engine::Size size = card->getContentSize();
         if (!inside(point, -size.width / 2, -size.height / 2, size.width, size.height)) continue;
-        if (static_cast<size_t>(index) < pending_.size()) pending_[static_cast<size_t>(index)]->acquire();
+        // The table takes the card's lock only if the request goes out.
         callbackFlipCard(card, index);
         return;
     }

@@ -38,12 +38,17 @@ public:
     void addCard(Card* card);
     // Empties the hand; no card waits for an answer any more.
     void reset();
-    // Turns every own card the server has revealed and that is still face down.
+    // Turns every own card the server has revealed and that is still face down; an id that is no
+    // card stays an unknown card.
     void flipAll();
-    // The server has answered for the local player's cards: each of them may be asked for again.
-    void endPendingFlips();
+    // Takes the lock of the card at `index` as its request goes out; false while it is held.
+    bool beginFlip(int index);
+    // The server has answered for the card at `index` (kAllCards: for all of them): it may be asked
+    // for again.
+    void endPendingFlips(int index);
     void callbackFlipCard(Card* card, int index);
     bool isFlipPending(int index) const;
+    static constexpr int kAllCards = -1;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);

@@ -1,6 +1,8 @@
 #include "games/cao/NewGameCaoScene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Controller/NewGameCoreController/CardInfoObj.h"
 #include "Controller/NewGameCoreController/NewGameCaoController/CaoReloadObj.h"
@@ -66,6 +68,21 @@ std::string resultText(EndGameResult result) {
 
 int seatTag(int seat, int index) { return seat * NewGameBoardScene::kSeatTagStep + index + 1; }
 
+// The hand's own steps that end a flip-all and show what it has become.
+std::vector<int> flipAllEnds() {
+    return {kNewNotify_Cao_Result, kNewNotify_Cao_StartGame, kNewNotify_Cao_StopGame, kNewNotify_Cao_Reconnect};
+}
+
+// The cards of a record the server has revealed; an id that is no card is still unknown.
+int knownCards(const CardInfoObj* record) {
+    int known = 0;
+    if (record == nullptr) return known;
+    for (const engine::BoxedInt* id : record->getListCards()) {
+        if (Card::isCardId(id->getValue())) ++known;
+    }
+    return known;
+}
+
 }  // namespace
 
 NewGameCaoScene* NewGameCaoScene::create() {
@@ -81,9 +98,9 @@ engine::Scene* NewGameCaoScene::scene() {
 
 NewGameCaoScene::NewGameCaoScene() {
     maxPlayers = kSeats;
-    // CAO_GET_CARD frees it only when it reveals the player's own cards (notification).
-    actionLock.setAnswerCodes(
-        {kNewNotify_Cao_Result, kNewNotify_Cao_StartGame, kNewNotify_Cao_StopGame, kNewNotify_Cao_Reconnect});
+    // CAO_GET_CARD frees it only when it answers the player's flip-all (notification).
+    actionLock.setAnswerCodes(flipAllEnds());
+    actionLock.setOnRelease([this] { offerFlipAllAgain(); });
     if (NewGameCaoController* controller = NewGameCaoController::getInstance()) {
         controller->addNotification(this);
     } else {
@@ -146,7 +163,7 @@ void NewGameCaoScene::notification(int code, engine::Ref* payload) {
             break;
         case kNewNotify_Cao_GetCard:
             if (auto* seat = dynamic_cast<engine::BoxedInt*>(payload)) {
-                endActionIfOwnSeat(seat->getValue(), code);
+                endFlipsAnsweredFor(seat->getValue());
                 receiveFlipAll(seat->getValue());
             }
             break;
@@ -172,20 +189,51 @@ void NewGameCaoScene::touchUpCaoButton(engine::Ref* sender, engine::ui::Control:
 }
 
 void NewGameCaoScene::eventPlayButton() {
-    afterFlipAllCard();
-    flipAllButton->setVisible(false);
+    if (sendFlipAll()) flipAllButton->setVisible(false);
     playEffect(kTapSound);
 }
 
 void NewGameCaoScene::afterFlipCard(int index) {
     // Each card is its own request; only a pending flip-all already asks for them all.
     NewGameCaoController* controller = caoController();
-    if (controller != nullptr && !isActionPending()) controller->request_MoveCard(index);
+    if (controller != nullptr && !isActionPending() && cardset->beginFlip(index)) controller->request_MoveCard(index);
 }
 
-void NewGameCaoScene::afterFlipAllCard() {
+void NewGameCaoScene::afterFlipAllCard() { sendFlipAll(); }
+
+bool NewGameCaoScene::sendFlipAll() {
     NewGameCaoController* controller = caoController();
-    if (controller != nullptr && beginAction()) controller->request_MoveCard(-1);
+    if (controller == nullptr || !beginAction()) return false;
+    controller->request_MoveCard(CardsetCao::kAllCards);
+    return true;
+}
+
+// An answer for one card frees that card alone; only the answer for all of them ends flip-all.
+void NewGameCaoScene::endFlipsAnsweredFor(int seat) {
+    if (seat != 0) {
+        endActionIfOwnSeat(seat, kNewNotify_Cao_GetCard);
+        return;
+    }
+    const NewGameCaoController* controller = caoController();
+    const int index = controller != nullptr ? controller->getAnsweredIndex() : NewGameCaoController::kNoIndexNamed;
+    if (cardset != nullptr) cardset->endPendingFlips(index);
+    if (index == CardsetCao::kAllCards) actionLock.release();
+}
+
+// A flip-all refused, timed out or cut off asked for nothing the player can see: the button comes
+// back while some own card is still unknown.
+void NewGameCaoScene::offerFlipAllAgain() {
+    const std::vector<int> ends = flipAllEnds();
+    if (std::find(ends.begin(), ends.end(), actionLock.lastFreedBy()) != ends.end()) return;
+    const bool handRuns = roomController->getStatusGame() == NewGameCoreController::kStatusPlaying;
+    const bool dealt = cardset != nullptr && cardset->getNumberCard() == kCardsPerPlayer;
+    if (!handRuns || !dealt || ownCardsKnown() >= kCardsPerPlayer) return;
+    flipAllButton->setVisible(true);
+}
+
+int NewGameCaoScene::ownCardsKnown() const {
+    const PlayerInfoObj* me = roomController->getPlayerAtSeat(0);
+    return me != nullptr ? knownCards(me->getCardInfoObj()) : 0;
 }
 
 void NewGameCaoScene::checkBetCaoBtn(bool owner) {
@@ -299,8 +347,16 @@ void NewGameCaoScene::callbackCardRemove(engine::Node* /*card*/) {}
 void NewGameCaoScene::updateCardsetForUser(int seat, const engine::RefVector<engine::BoxedInt>& ids) {
     UIPanelUser* panel = seat > 0 ? getPanelAtSeat(seat) : nullptr;
     if (panel == nullptr) return;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        const int id = ids.at(i)->getValue();
+    if (ids.size() > static_cast<size_t>(kCardsPerPlayer)) {
+        engine::Log::format("NewGameCaoScene: %zu cards for seat %d; the first %d shown", ids.size(), seat,
+                            kCardsPerPlayer);
+    }
+    for (size_t i = 0; i < ids.size() && i < static_cast<size_t>(kCardsPerPlayer); ++i) {
+        const int sent = ids.at(i)->getValue();
+        if (sent != CardInfoObj::kNoCard && !Card::isCardId(sent)) {
+            engine::Log::format("NewGameCaoScene: card id %d of seat %d is no card; shown face down", sent, seat);
+        }
+        const int id = Card::isCardId(sent) ? sent : CardInfoObj::kNoCard;
         Card* card = Card::create(id, kTypeCardPlay_AceLow);
         if (card == nullptr) continue;
         // A card the server has revealed stays face up through a redraw.
@@ -366,6 +422,8 @@ void NewGameCaoScene::receiveUpdateUser() {
     if (roomController->getMyPlayerInfoObj() == nullptr) return;
     NewGameBoardScene::receiveUpdateUser();
     const bool idle = roomController->getStatusGame() == NewGameCoreController::kStatusIdle;
+    // A seat left empty mid-hand keeps none of its cards.
+    removeSeatCards();
     for (int seat = 0; seat < kSeats; ++seat) {
         PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
         if (player == nullptr) continue;
@@ -384,7 +442,6 @@ void NewGameCaoScene::receiveUpdateUser() {
         }
         UIPanelUser* panel = getPanelAtSeat(seat);
         if (panel == nullptr) continue;
-        for (int index = 0; index < kCardsPerPlayer; ++index) removeChildByTag(seatTag(seat, index));
         const CardInfoObj* record = player->getCardInfoObj();
         if (!player->getIsInGame()) {
             if (idle) {
@@ -468,7 +525,7 @@ void NewGameCaoScene::receiveFlipOneCard(int seat, int /*unused1*/, int /*unused
     for (int index = 0; index < kCardsPerPlayer && static_cast<size_t>(index) < ids.size(); ++index) {
         auto* card = dynamic_cast<Card*>(getChildByTag(seatTag(seat, index)));
         const int id = ids.at(static_cast<size_t>(index))->getValue();
-        if (card == nullptr || !card->getBack() || !card->getCanTouch() || id == CardInfoObj::kNoCard) continue;
+        if (card == nullptr || !card->getBack() || !card->getCanTouch() || !Card::isCardId(id)) continue;
         card->setID(id, kTypeCardPlay_AceLow);
         card->flipOnceTime(Utility::getHeightRatio());
     }
@@ -477,17 +534,13 @@ void NewGameCaoScene::receiveFlipOneCard(int seat, int /*unused1*/, int /*unused
 // One pass turns every known card still face down; a pass per known card would start the same
 // flips again while they run.
 void NewGameCaoScene::receiveFlipAll(int seat) {
-    if (seat == 0 && cardset != nullptr) cardset->endPendingFlips();
     const PlayerInfoObj* player = seat != PlayerInfoObj::kNoSeat ? roomController->getPlayerAtSeat(seat) : nullptr;
     const CardInfoObj* record = player != nullptr ? player->getCardInfoObj() : nullptr;
     if (record == nullptr) {
         engine::Log::format("NewGameCaoScene::receiveFlipAll: no player or cards at seat %d", seat);
         return;
     }
-    int known = 0;
-    for (const engine::BoxedInt* id : record->getListCards()) {
-        if (id->getValue() != CardInfoObj::kNoCard) ++known;
-    }
+    const int known = knownCards(record);
     if (known > 0) receiveFlipOneCard(seat);
     if (known == kCardsPerPlayer && seat == 0) flipAllButton->setVisible(false);
 }

@@ -81,6 +81,11 @@ private:
     // The seat's score caption in the result box, coloured by the result.
     void showScore(UIPanelUser* panel, const std::string& score, EndGameResult result);
     void removeSeatCards();
+    // True when the flip-all request went out.
+    bool sendFlipAll();
+    void endFlipsAnsweredFor(int seat);
+    void offerFlipAllAgain();
+    int ownCardsKnown() const;
     // A new face-down card of the deal, small for the other seats.
     Card* dealtCard(int seat) const;
 

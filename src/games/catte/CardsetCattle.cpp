@@ -246,13 +246,12 @@ bool CardsetCattle::foldFromHolder(bool darken) {
 
 void CardsetCattle::foldCard(int cardId) {
     logCall("foldCard", cardId);
-    if (cardHolder && cardHolder->getChildrenCount() > 0) {
-        if (foldFromHolder(true)) setStatus(kCatteCard_ThiepBai);
+    Card* card = countCard > 0 ? handCardWithId(cardId) : nullptr;
+    if (card == nullptr) {
+        if (cardHolder && cardHolder->getChildrenCount() > 0 && foldFromHolder(true)) setStatus(kCatteCard_ThiepBai);
         return;
     }
-    if (!cardHolder || !foldCardHolder || countCard == 0) return;
-    Card* card = handCardWithId(cardId);
-    if (card == nullptr) return;
+    if (!cardHolder || !foldCardHolder) return;
     card->setShadow(true);
     CatteCardMotion::reparentInPlace(card, foldCardHolder, foldCount, foldCount);
     card->runAction(engine::MoveTo::create(0.5f, foldPosition(foldCount, card->getContentSize())));

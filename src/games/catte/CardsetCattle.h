@@ -62,7 +62,8 @@ public:
     virtual int getCardIdSelect() const;
     virtual void requestPlay();
     virtual void playCard(int cardId);
-    // A hand card folded, or (when a card of the player lies in the middle) that card beaten.
+    // The hand card of that id folded; an id the hand does not hold (-1 among them) beats the
+    // player's card in the middle, if one lies there.
     virtual void foldCard(int cardId);
     virtual void winCard();
     virtual void displayCard(int cardId);

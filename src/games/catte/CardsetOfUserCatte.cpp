@@ -1,5 +1,7 @@
 #include "games/catte/CardsetOfUserCatte.h"
 
+#include <algorithm>
+
 #include "Utils/Utility.h"
 #include "engine/Actions.h"
 #include "engine/Create.h"
@@ -96,6 +98,13 @@ void CardsetOfUserCatte::darkenFoldRow() {
 void CardsetOfUserCatte::moveCard(int cardId, CatteCardType kind) {
     engine::Log::format("CardsetOfUserCatte::moveCard : seat %d , card %d", static_cast<int>(seat), cardId);
     if (cardId == Card::kNoCard) return;
+    // A card is played once a hand: a repeated move would lay it again.
+    if (std::find(laidCardIds.begin(), laidCardIds.end(), cardId) != laidCardIds.end()) {
+        engine::Log::format("CardsetOfUserCatte: card %d already laid at seat %d; the repeat changes nothing", cardId,
+                            static_cast<int>(seat));
+        return;
+    }
+    laidCardIds.push_back(cardId);
     Card* card = newCard(cardId);
     card->setBack(false);
     card->setFinish(0);
@@ -162,6 +171,7 @@ void CardsetOfUserCatte::callBackAnimFoldCard(engine::Node* /*card*/) {
 
 void CardsetOfUserCatte::addListCard(const engine::RefVector<engine::BoxedInt>& ids) {
     for (const engine::BoxedInt* id : ids) {
+        if (id->getValue() != Card::kNoCard) laidCardIds.push_back(id->getValue());
         Card* card = Card::create();
         card->setID(id->getValue(), kTypeCardPlay_AceHigh);
         card->setBack(id->getValue() == Card::kNoCard);
@@ -305,6 +315,7 @@ void CardsetOfUserCatte::clear() {
     showCards.clear();
     playedCard.reset();
     shownCard.reset();
+    laidCardIds.clear();
 }
 
 void CardsetOfUserCatte::reset() {

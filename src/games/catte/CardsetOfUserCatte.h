@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/BoxedInt.h"
 #include "engine/Geometry.h"
@@ -36,7 +37,7 @@ public:
     bool init(UserPos seat, const engine::Vec2& origin);
     using engine::ui::Layout::init;
 
-    // The opponent played this card face up; -1 does nothing.
+    // The opponent played this card face up; -1, or a card already laid this hand, does nothing.
     void moveCard(int cardId, CatteCardType kind);
     // The opponent folded a card face down.
     void foldCard();
@@ -99,4 +100,6 @@ private:
     engine::RefPtr<Card> shownCard;
     CatteCardType status = kCatteCard_None;
     bool gucTungShown = false;
+    // The ids this seat has put down this hand, played or reloaded into its row, until clear.
+    std::vector<int> laidCardIds;
 };

@@ -369,7 +369,13 @@ void NewGameCatteScene::receiveTurn(engine::Ref* boxedSeat, bool showingPhase) {
     showAllButton(showingPhase);
     myPanel->hasTurnEffect();
     playEffect(kTurnSound);
-    if (seconds != 0.0f) runMyTimeBar(seconds);
+    // Over a result the turn is the server's to time out: no clock, as no buttons.
+    if (seconds != 0.0f && !resultFlag) runMyTimeBar(seconds);
+}
+
+void NewGameCatteScene::hideMyTimeBar() {
+    timeLineProgress->stopAllActions();
+    timeLine->setVisible(false);
 }
 
 void NewGameCatteScene::runMyTimeBar(float seconds) {
@@ -467,6 +473,7 @@ void NewGameCatteScene::notification(int code, engine::Ref* payload) {
             beginNextTrick();
             resultFlag = true;
             hideAllButton();
+            hideMyTimeBar();
             const auto result = keepModel(dynamic_cast<CatteStopObj*>(payload));
             scheduleStep(StepSpan::Hand, kResultStepDelay, [this, result] { delay_ShowAllCard(result.get()); });
             break;
@@ -560,7 +567,7 @@ void NewGameCatteScene::onShowCard(engine::Ref* payload) {
     if (move == nullptr) return;
     // A show that closes a trick comes after that trick's end, in the same command.
     if (move->getCatteNextTurnObj() != closingTrick.get()) beginNextTrick();
-    showingPhase = true;
+    openShowingPhase();
     const int cardId = move->getCardInfo()->getCardID_GameCatte();
     engine::Log::format("show-card : %d ", cardId);
     hideAllButton();
@@ -637,7 +644,13 @@ bool NewGameCatteScene::takeTrick(const CatteNextTurnObj& nextTurn) {
 void NewGameCatteScene::openTrick(const CatteNextTurnObj& nextTurn) {
     leadFlag = me() != nullptr && me()->getUserID() == nextTurn.getNextUserID();
     removeAllStatusCard(false);
-    if (nextTurn.getIsShowCard() != 0) showingPhase = true;
+    if (nextTurn.getIsShowCard() != 0) openShowingPhase();
+}
+
+void NewGameCatteScene::openShowingPhase() {
+    if (showingPhase) return;
+    showingPhase = true;
+    createLabelVongChungBai();
 }
 
 void NewGameCatteScene::delay_NextTurn_Step_1(CatteNextTurnObj* nextTurn) {
@@ -654,7 +667,6 @@ void NewGameCatteScene::delay_NextTurn_Step_2(CatteNextTurnObj* nextTurn) {
     const int next = nextTurn->getNextUserID();
     openTrick(*nextTurn);
     const bool showing = nextTurn->getIsShowCard() != 0;
-    if (showing) createLabelVongChungBai();
     receiveTurn(engine::BoxedInt::create(seatOf(next)), showing);
     engine::Log::format("NewGameCatteScene::delay_NextTurn_Step_2 , show_card : %d , seat_next_turn : %d ",
                         nextTurn->getIsShowCard(), seatOf(next));
@@ -707,11 +719,7 @@ void NewGameCatteScene::gameEnd() {
     myPanel->setClockVisible(false);
     myPanel->setVisible(true);
     hand->reset();
-    myPanel->setTextEffectVisible(false);
-    resultFlag = false;
-    for (int seat = 1; seat < maxPlayers; ++seat) {
-        if (UIPanelUser* panel = getPanelAtSeat(seat)) panel->setTextEffectVisible(false);
-    }
+    clearLastResult();
     for (int seat = 1; seat < maxPlayers; ++seat) clearCardAtSeat(seat);
     removeAllStatusCard(true);
     hand->setHasFirstDisplayCard(false);
@@ -815,6 +823,10 @@ void NewGameCatteScene::notification_Rank(engine::Ref* boxedSeat) {
 void NewGameCatteScene::receiveDrawCardReconnect(engine::Ref* payload) {
     NewGameBoardScene::receiveDrawCardReconnect(payload);
     closingTrick.reset();
+    clearLastResult();
+    // The reload lays the trick's leading card again; a card left there would lie twice or be
+    // folded in place of the one named.
+    cardHolder->removeAllChildren();
     disablePanelReconnect();
     const auto* reload = dynamic_cast<CatteReloadObj*>(payload);
     if (reload == nullptr || roomController->getPlayerAtSeat(0) == nullptr || me() == nullptr) return;
@@ -841,6 +853,13 @@ void NewGameCatteScene::receiveDrawCardReconnect(engine::Ref* payload) {
     const int width = static_cast<int>(window.width / 14) * (added + 1);
     hand->setContentSize(engine::Size(static_cast<float>(width), hand->getContentSize().height));
     hand->setPosition((window.width - static_cast<float>(width)) / 2, 70);
+}
+
+void NewGameCatteScene::clearLastResult() {
+    resultFlag = false;
+    for (int seat = 0; seat < maxPlayers; ++seat) {
+        if (UIPanelUser* panel = getPanelAtSeat(seat)) panel->setTextEffectVisible(false);
+    }
 }
 
 void NewGameCatteScene::notification_PlayingGame(engine::Ref* payload) {

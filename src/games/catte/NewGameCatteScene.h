@@ -135,6 +135,7 @@ private:
     // The player's record; null outside a room.
     const PlayerInfoObj* me() const;
     void runMyTimeBar(float seconds);
+    void hideMyTimeBar();
     // The answers and turns that free the player's own play or fold.
     void endActionOnOwnAnswer(int code, engine::Ref* payload);
     void onMoveCard(engine::Ref* payload);
@@ -147,6 +148,10 @@ private:
     bool takeTrick(const CatteNextTurnObj& nextTurn);
     // What the next trick starts from: its leader, the last trick's badges gone, its phase.
     void openTrick(const CatteNextTurnObj& nextTurn);
+    // The showing phase begins, announced by its banner once, however its trick ended.
+    void openShowingPhase();
+    // A rebuilt hand shows nothing of the last result: its flag and captions.
+    void clearLastResult();
     // The first move, turn, early win or result after a trick's end begins the next trick.
     void beginNextTrick();
 

@@ -1,7 +1,10 @@
 #include "games/maubinh/NewGameMauBinhScene.h"
 
 #include <cstdlib>
+#include <limits>
 
+#include "Controller/LanguageObj.h"
+#include "Controller/NewGameCoreController/BonusMoney.h"
 #include "Controller/NewGameCoreController/CardInfoObj.h"
 #include "Controller/NewGameCoreController/NewMauBinhController/MBInfoObj.h"
 #include "Controller/NewGameCoreController/NewMauBinhController/MBReloadObj.h"
@@ -12,12 +15,14 @@
 #include "Utils/GAMsg.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/PhoneHelper.h"
+#include "Utils/SaturatingMoney.h"
 #include "Utils/Utility.h"
 #include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AudioEngine.h"
 #include "engine/BoxedInt.h"
+#include "engine/BoxedInt64.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -63,7 +68,12 @@ std::string format(const char* pattern, long long value) {
     return text;
 }
 
-std::string chiLine(int chi, bool ace) {
+// The size of an amount; the lowest one has no positive twin and shows as the highest.
+long long magnitude(int64_t amount) {
+    return amount == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : std::llabs(amount);
+}
+
+std::string chiLine(long long chi, bool ace) {
     if (ace) return format(chi < 0 ? "Thua %lld Chi Át" : "Thắng %lld Chi Át", chi);
     return format(chi < 0 ? "Thua %lld Chi" : "Thắng %lld Chi", chi);
 }
@@ -359,13 +369,15 @@ void NewGameMauBinhScene::callbackCardMove(engine::Node* node) {
     card->retain();
     card->removeFromParentAndCleanup(true);
     const CardInfoObj* mine = roomController->getMyListCards();
-    const size_t known = mine ? mine->getListCards().size() : 0;
-    if (cardset->getCountCard() < kCards && static_cast<size_t>(dealtCount) < known) {
-        const int id = mine->getListCards().at(static_cast<size_t>(dealtCount))->getValue();
+    const engine::RefVector<engine::BoxedInt> ids = mine ? mine->getListCards() : engine::RefVector<engine::BoxedInt>();
+    skipRefusedIds(ids);
+    if (cardset->getCountCard() < kCards && static_cast<size_t>(dealtCount) < ids.size()) {
         cardset->addCard(card);
-        card->setID(id, kCardKind);
+        card->setID(ids.at(static_cast<size_t>(dealtCount))->getValue(), kCardKind);
         card->setBack(false);
         ++dealtCount;
+        // A refused last id ends the deal with this card.
+        skipRefusedIds(ids);
         if (dealtCount == kCards) {
             cardset->setEventTouchEnable(true);
             for (int seat = 0; seat < kSeats; ++seat) showSubmission(seat);
@@ -373,6 +385,17 @@ void NewGameMauBinhScene::callbackCardMove(engine::Node* node) {
         }
     }
     card->release();
+}
+
+// An id no card has would become a blank card sent back in every arrangement: the deal passes
+// over it, and the hand it leaves short is never sent.
+void NewGameMauBinhScene::skipRefusedIds(const engine::RefVector<engine::BoxedInt>& ids) {
+    while (dealtCount < kCards && static_cast<size_t>(dealtCount) < ids.size() &&
+           !Card::isCardId(ids.at(static_cast<size_t>(dealtCount))->getValue())) {
+        engine::Log::format("NewGameMauBinhScene: dealt card id %d is no card; skipped",
+                            ids.at(static_cast<size_t>(dealtCount))->getValue());
+        ++dealtCount;
+    }
 }
 
 void NewGameMauBinhScene::gameEnd() {
@@ -514,6 +537,10 @@ void NewGameMauBinhScene::receiveDrawCardReconnect(engine::Ref* payload) {
     auto* reload = dynamic_cast<MBReloadObj*>(payload);
     if (reload != nullptr && reload->getMyCard() != nullptr) {
         for (const engine::BoxedInt* id : reload->getMyCard()->getListCards()) {
+            if (!Card::isCardId(id->getValue())) {
+                engine::Log::format("NewGameMauBinhScene: reloaded card id %d is no card; skipped", id->getValue());
+                continue;
+            }
             Card* card = Card::create();
             cardset->addCard(card);
             card->setID(id->getValue(), kCardKind);
@@ -535,9 +562,15 @@ MBInfoObj* NewGameMauBinhScene::resultAtSeat(int seat, bool playingOrInHand) con
     return controller->getMBStopObj()->getMbInfoWithUserID(player->getUserID());
 }
 
-long long NewGameMauBinhScene::amountOf(int chi) const {
+int64_t NewGameMauBinhScene::amountOf(int64_t chi) const {
     const MBStopObj* stop = mauBinh() ? mauBinh()->getMBStopObj() : nullptr;
-    return stop ? static_cast<long long>(stop->getBetMoney()) * chi : 0;
+    if (stop == nullptr) return 0;
+    int64_t amount = 0;
+    if (!SaturatingMoney::multiply(stop->getBetMoney(), chi, &amount)) {
+        engine::Log::format("NewGameMauBinhScene: %lld chi at a bet of %d passes 64 bits; shown as %lld",
+                            static_cast<long long>(chi), stop->getBetMoney(), static_cast<long long>(amount));
+    }
+    return amount;
 }
 
 void NewGameMauBinhScene::createTextChiPhrase(kStatusGame_MB step) {
@@ -577,18 +610,18 @@ engine::Node* NewGameMauBinhScene::resultLabels(const std::string& first, const 
     return frame;
 }
 
-engine::Node* NewGameMauBinhScene::createPanelChiAceResult(int chi, int aceChi) {
+engine::Node* NewGameMauBinhScene::createPanelChiAceResult(int64_t chi, int64_t aceChi) {
     return resultLabels(chiLine(chi, false), chiLine(aceChi, true), false, 2.0f);
 }
 
-engine::Node* NewGameMauBinhScene::createPanelResult(int chi, long long amount, bool ace, bool withAmount) {
+engine::Node* NewGameMauBinhScene::createPanelResult(int64_t chi, int64_t amount, bool ace, bool withAmount) {
     std::string money;
-    if (withAmount) money = (amount < 0 ? "-" : "+") + Utility::convertGoldToKM(std::llabs(amount), true);
+    if (withAmount) money = (amount < 0 ? "-" : "+") + Utility::convertGoldToKM(magnitude(amount), true);
     return resultLabels(chiLine(chi, ace), money, amount < 0, 0.0f);
 }
 
 void NewGameMauBinhScene::displayCompareCard(int seat, const engine::RefVector<engine::BoxedInt>& ids, MBType type,
-                                             int chi, long long amount) {
+                                             int64_t chi, int64_t amount) {
     UIPanelUser* panel = getPanelAtSeat(seat);
     if (panel == nullptr) return;
     const int tag = tagOfSeat(seat);
@@ -678,8 +711,8 @@ void NewGameMauBinhScene::receiveCompareCard() {
         if (result == nullptr || result->getMyCard() == nullptr) continue;
         const engine::RefVector<engine::BoxedInt> ids = result->getMyCard()->getListCard_MB_Chi(step);
         if (ids.empty()) continue;
-        const int chi = result->getWinChi(step);
-        const long long amount = amountOf(chi);
+        const int64_t chi = result->getWinChi(step);
+        const int64_t amount = amountOf(chi);
         const MBType type = result->getChiType(step);
         if ((type == TU_QUY || type == THUNG_PHA_SANH) && !goodHandPlayed) {
             play(kGoodHand);
@@ -763,13 +796,13 @@ void NewGameMauBinhScene::receiveShowCard_binh_ChiAce() {
     for (int seat = 0; seat < kSeats; ++seat) {
         MBInfoObj* result = resultAtSeat(seat, false);
         if (result == nullptr) continue;
-        const int chi = result->getWinChi(step);
-        const int ace = result->getWinChiAt();
+        const int64_t chi = result->getWinChi(step);
+        const int64_t ace = result->getWinChiAt();
         const MBType type = result->getChiType(step);
         const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
         engine::Log::format(
-            "NewGameMauBinhScene::receiveShowCard_binh_ChiAce ,userName : %s, numberChi : %d , numberAce : %d ",
-            player->getUserName().c_str(), chi, ace);
+            "NewGameMauBinhScene::receiveShowCard_binh_ChiAce ,userName : %s, numberChi : %lld , numberAce : %lld ",
+            player->getUserName().c_str(), static_cast<long long>(chi), static_cast<long long>(ace));
         if (seat == 0) {
             cardset->setNormal();
             cardset->removeChildByTag(kTagResult);
@@ -796,8 +829,8 @@ void NewGameMauBinhScene::receiveShowCard_Sumarry() {
     for (int seat = 0; seat < kSeats; ++seat) {
         MBInfoObj* result = resultAtSeat(seat, true);
         if (result == nullptr) continue;
-        const int chi = result->getWinChi(step);
-        const long long amount = amountOf(chi);
+        const int64_t chi = result->getWinChi(step);
+        const int64_t amount = amountOf(chi);
         MBType type = result->getMBType();
         if (result->hasMauBinh() && !goodHandPlayed) {
             play(kGoodHand);
@@ -827,7 +860,7 @@ void NewGameMauBinhScene::receiveResult() {
         MBInfoObj* result = resultAtSeat(seat, false);
         UIPanelUser* panel = getPanelAtSeat(seat);
         if (result == nullptr || panel == nullptr) continue;
-        const long long amount = amountOf(result->getSumWinChi());
+        const int64_t amount = amountOf(result->getSumWinChi());
         const std::string text = amount > 0 ? "win" : (amount < 0 ? "lose" : "tie");
         if (seat == 0) {
             cardset->removeChildByTag(kTagResult);
@@ -838,7 +871,18 @@ void NewGameMauBinhScene::receiveResult() {
         panel->setTextEffectCao(text, true);
         if (text == "win") panel->createEffectWin();
         if (seat == 0) play(text == "win" ? "Sound/general/Win.mp3" : "Sound/general/Lose.mp3");
-        if (result->getUpdateMoney() != nullptr)
-            notification(kNewNotify_GameBoard_UpdateMoney, result->getUpdateMoney());
+        if (result->getUpdateMoney() != nullptr) showMoneyChange(seat, *result->getUpdateMoney());
     }
+}
+
+// The balances took the totals when the hand ended (the controller): the seat shows its change and
+// the balance its record holds now, which a newer money answer may have replaced.
+void NewGameMauBinhScene::showMoneyChange(int seat, const UpdateGoldInGameObj& update) {
+    const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
+    UIPanelUser* panel = getPanelAtSeat(seat);
+    if (player == nullptr || panel == nullptr) return;
+    const LanguageObj* text = update.getMsg();
+    panel->setGoldResult_NEW(BonusMoney::create(seat, update.getMoney(), text != nullptr ? text->getString() : ""));
+    panel->setGold(player->getMoney());
+    if (seat == 0) receiveMyBonusGold(engine::BoxedInt64::create(update.getMoney()));
 }

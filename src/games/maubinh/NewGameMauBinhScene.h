@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Controller/NewGameCoreController/NewMauBinhController/kStatusGame_MB.h"
@@ -16,6 +17,7 @@ class CardsetMaubinh;
 class MBInfoObj;
 class MBStopObj;
 class NewMauBinhController;
+class UpdateGoldInGameObj;
 
 // The Mậu Binh table: the table base with four seats, the local player's arranging hand, the
 // done and rearrange buttons, who is still arranging, and the controller's timed reveal of the
@@ -67,12 +69,12 @@ public:
     void receiveBinhFinish(int seat);
     void createStatusOtherUserPlaying();
     void createTextChiPhrase(kStatusGame_MB step);
-    engine::Node* createPanelChiAceResult(int chi, int aceChi);
-    engine::Node* createPanelResult(int chi, long long amount, bool ace, bool withAmount);
+    engine::Node* createPanelChiAceResult(int64_t chi, int64_t aceChi);
+    engine::Node* createPanelResult(int64_t chi, int64_t amount, bool ace, bool withAmount);
     void createPanel_ShowAllCard(const engine::RefVector<engine::BoxedInt>& ids, int seat, UIPanelUser* panel,
                                  MBType type);
-    void displayCompareCard(int seat, const engine::RefVector<engine::BoxedInt>& ids, MBType type, int chi,
-                            long long amount);
+    void displayCompareCard(int seat, const engine::RefVector<engine::BoxedInt>& ids, MBType type, int64_t chi,
+                            int64_t amount);
     void receiveCompareCard();
     void receiveShowCard_binh_ChiAce();
     void receiveShowCard_Sumarry();
@@ -102,7 +104,10 @@ private:
     // The seat's result in the stop model, when the seat takes part in a step that needs the room
     // to be playing or the player to be in the hand (`playingOrInHand`), or the player in the hand.
     MBInfoObj* resultAtSeat(int seat, bool playingOrInHand) const;
-    long long amountOf(int chi) const;
+    // The bet times the chi, held at the 64-bit limits (logged).
+    int64_t amountOf(int64_t chi) const;
+    void skipRefusedIds(const engine::RefVector<engine::BoxedInt>& ids);
+    void showMoneyChange(int seat, const UpdateGoldInGameObj& update);
     engine::Node* resultLabels(const std::string& first, const std::string& second, bool red, float widthOfSecond);
     NewMauBinhController* mauBinh() const;
 

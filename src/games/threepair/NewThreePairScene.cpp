@@ -404,14 +404,20 @@ void NewThreePairScene::showCaption(int seat, int seconds, const char* frame, co
     engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName(frame);
     caption->setPosition(captionPosition(seat));
     addChild(caption, kZOrderCaption);
+    const int shownFor = currentActionNumber();
     caption->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(seconds)),
-                                                engine::CallFunc::create([caption, doneLog] {
+                                                engine::CallFunc::create([caption, doneLog, shownFor] {
                                                     engine::Log::write(doneLog);
                                                     if (NewThreePairController* room = controller()) {
-                                                        room->request_AnimationDone();
+                                                        room->request_AnimationDone(shownFor);
                                                     }
                                                     caption->removeFromParent();
                                                 })));
+}
+
+int NewThreePairScene::currentActionNumber() {
+    const NewThreePairController* room = controller();
+    return room != nullptr ? room->getActionNumber() : 0;
 }
 
 void NewThreePairScene::showSkipText(int seat, int seconds) {
@@ -643,8 +649,8 @@ void NewThreePairScene::onMakePair(engine::Ref* payload) {
     scheduleStep(StepSpan::Hand, kHandCardAfterPair,
                  [this, seat, handCard] { cardset->playCardToPairPos(seat, oneCard(handCard)); });
     showPairText(seat, static_cast<int>(pair->getTimeAnimation()));
-    scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [] {
-        if (NewThreePairController* current = controller()) current->request_AnimationDone();
+    scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [shownFor = currentActionNumber()] {
+        if (NewThreePairController* current = controller()) current->request_AnimationDone(shownFor);
     });
 }
 
@@ -764,6 +770,7 @@ void NewThreePairScene::showMoneyGain(engine::Ref* finish) {
 void NewThreePairScene::onResult(engine::Ref* payload) {
     auto* finish = payloadAs<ThreePairForceFinishObj>(payload, kNewNotify_ThreePair_Result);
     hideAllButton();
+    hideTurnBar();
     if (finish == nullptr) return;
     auto kept = keep(finish);
     scheduleStep(StepSpan::Hand, kRankAfterResult, [this, kept] {

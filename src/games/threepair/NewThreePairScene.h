@@ -129,7 +129,10 @@ private:
     void setStatusAtSeat(int seat, CatteCardType status);
     engine::Vec2 seatAnchor(int seat) const;
     engine::Vec2 captionPosition(int seat) const;
+    // Its end ends the action current when it was shown, and no later one.
     void showCaption(int seat, int seconds, const char* frame, const char* doneLog);
+    // The current action's number; 0 without the room.
+    static int currentActionNumber();
     void emptyHolders();
     void hideTurnBar();
     // The answers and turns that free the player's own play or draw.

@@ -88,9 +88,9 @@ engine::Scene* NewGameTienLenScene::scene() {
 NewGameTienLenScene::NewGameTienLenScene() {
     const int seats = roomController->getMaxPlayer();
     maxPlayers = seats > 0 ? seats : roomController->getNumberPlayer();
-    // A move, a skip and a turn free it only when they are the player's own (notification).
-    actionLock.setAnswerCodes({kNewNotify_TienLen_StartGame, kNewNotify_TienLen_StopGame, kNewNotify_TienLen_Finish,
-                               kNewNotify_TienLen_Reconnect});
+    // A move, a skip, a finish and a turn free it only when they are the player's own (notification).
+    actionLock.setAnswerCodes(
+        {kNewNotify_TienLen_StartGame, kNewNotify_TienLen_StopGame, kNewNotify_TienLen_Reconnect});
     addNotification();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_TLMNScene());
     LanguageHelper::getInstance()->loadTextImage_GameTienLen();
@@ -232,6 +232,8 @@ void NewGameTienLenScene::endActionOnOwnAnswer(int code, engine::Ref* payload) {
             endActionIfOwn(move->getCardInfoObj()->getUserID(), code);
     } else if (code == kNewNotify_TienLen_Skip) {
         if (auto* skip = dynamic_cast<TLSkipObj*>(payload)) endActionIfOwn(skip->getUserIDSkip(), code);
+    } else if (code == kNewNotify_TienLen_Finish) {
+        if (auto* finish = dynamic_cast<TLFinishObj*>(payload)) endActionIfOwn(finish->getUserID(), code);
     }
 }
 

@@ -18,10 +18,9 @@ bool SpinRequests::send(MoneyType moneyType, int64_t bet) {
 }
 
 std::optional<SpinRequests::Spin> SpinRequests::answer(std::optional<MoneyType> named) {
-    const auto match = std::find_if(unanswered_.begin(), unanswered_.end(),
-                                    [named](const Spin& spin) { return !named || spin.moneyType == *named; });
+    const auto match = unanswered_.empty() ? unanswered_.end() : taker(named ? *named : unanswered_.front().moneyType);
     if (match == unanswered_.end()) {
-        engine::Log::write("SpinRequests: an answer that no unanswered request matches; it frees nothing");
+        engine::Log::write("SpinRequests: an answer that no unanswered request matches; dropped");
         return std::nullopt;
     }
     const Spin spin = *match;
@@ -32,6 +31,14 @@ std::optional<SpinRequests::Spin> SpinRequests::answer(std::optional<MoneyType> 
         engine::Log::format("SpinRequests: the late answer of request %d; the lock stays as it is", spin.id);
     }
     return spin;
+}
+
+std::deque<SpinRequests::Spin>::iterator SpinRequests::taker(MoneyType moneyType) {
+    const auto locked = std::find_if(unanswered_.begin(), unanswered_.end(),
+                                     [this](const Spin& spin) { return spin.id == lockedId_ && lock_.isHeld(); });
+    if (locked != unanswered_.end() && locked->moneyType == moneyType) return locked;
+    return std::find_if(unanswered_.begin(), unanswered_.end(),
+                        [moneyType](const Spin& spin) { return spin.moneyType == moneyType; });
 }
 
 void SpinRequests::hear(int code) {

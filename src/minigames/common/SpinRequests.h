@@ -27,8 +27,11 @@ public:
     // Takes the lock and records the request; false, recording nothing, while one is out.
     bool send(MoneyType moneyType, int64_t bet);
     bool isOut() const { return lock_.isHeld(); }
-    // Takes out the request an answer belongs to: the oldest of the money type the answer names,
-    // or the oldest of all when it names none; empty when none matches.
+    // Takes out the request an answer belongs to. The answer carries no request id, so its money
+    // type decides: the one it names, or where it names none the oldest unanswered request's. The
+    // request out under the lock takes it when it is of that type (its controls free); otherwise
+    // the oldest given-up request of that type (the lock stays). Empty, and logged, when none is
+    // of that type: a repeated answer, or the late answer of a refused request, counts nothing.
     std::optional<Spin> answer(std::optional<MoneyType> named);
     // The codes the screen hears, after the lock has heard them.
     void hear(int code);
@@ -37,6 +40,7 @@ public:
 
 private:
     void givenUp();
+    std::deque<Spin>::iterator taker(MoneyType moneyType);
     // False when the request is no longer unanswered.
     bool remove(int id);
 

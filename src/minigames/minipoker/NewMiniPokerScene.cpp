@@ -131,6 +131,7 @@ NewMiniPokerScene::NewMiniPokerScene() : spinRequests_(kAnswerTimeoutSeconds) {
     controller_ = NewMiniPokerController::getInstance();
     sceneType = kSceneMiniPoker;
     controller_->addNotification(this);
+    controller_->screenOpened();
     spinRequests_.setOnGivenUp([this] { onSpinGivenUp(); });
 }
 
@@ -140,6 +141,7 @@ NewMiniPokerScene::~NewMiniPokerScene() {
     LanguageHelper::getInstance()->unloadTextImage_GameMauBinh();
     removeTexture();
     controller_->removeNotification(this);
+    controller_->screenClosed();
     unscheduleUpdate();
     unschedule(kJackpotPollKey);
 }
@@ -497,6 +499,8 @@ void NewMiniPokerScene::onBack() {
         toast(kLeaveRefused);
         return;
     }
+    // The win label still rising goes with the screen; its credit must not.
+    landCredits(creditsToLand_.size());
     controller_->setIsBonusGame(false);
     controller_->setIsPlaying(false);
     controller_->setIsAutoRotate(false);
@@ -593,31 +597,30 @@ void NewMiniPokerScene::notification(int code, engine::Ref* payload) {
 void NewMiniPokerScene::onResult() {
     MiniPokerResultObj* result = controller_->getResultObj();
     if (!result) return;
-    const SpinRequests::Spin stake = answeredStake(result);
+    const std::optional<SpinRequests::Spin> stake = answeredStake(result);
+    if (!stake) {
+        engine::Log::write("NewMiniPokerScene: a result no request awaits; nothing shown, nothing credited");
+        return;
+    }
     if (!displaying_) {
-        startDisplay(result, stake.moneyType, stake.bet);
+        startDisplay(result, stake->moneyType, stake->bet);
         return;
     }
     // A late answer never starts over the result on show; it follows it.
     engine::Log::write("NewMiniPokerScene: a result came while another is on show; it is kept for after");
     auto kept = std::make_unique<KeptAnswer>();
     kept->result.reset(result);
-    kept->moneyType = stake.moneyType;
-    kept->bet = stake.bet;
+    kept->moneyType = stake->moneyType;
+    kept->bet = stake->bet;
     keptAnswers_.push_back(std::move(kept));
 }
 
-SpinRequests::Spin NewMiniPokerScene::answeredStake(MiniPokerResultObj* result) {
+std::optional<SpinRequests::Spin> NewMiniPokerScene::answeredStake(MiniPokerResultObj* result) {
     std::optional<MoneyType> named;
     if (result->namesMoneyType()) named = result->getMoneyType();
-    std::optional<SpinRequests::Spin> request = spinRequests_.answer(named);
+    const std::optional<SpinRequests::Spin> request = spinRequests_.answer(named);
     refreshPlaying();
-    if (!request) {
-        engine::Log::write("NewMiniPokerScene: an answer that no request staked; its bet is the one on show");
-        request = SpinRequests::Spin{0, moneyType_, selectedBetMoney()};
-    }
-    if (named) request->moneyType = *named;
-    return *request;
+    return request;
 }
 
 void NewMiniPokerScene::startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet) {
@@ -761,10 +764,19 @@ void NewMiniPokerScene::showResult_ShowMoney() {
             addChild(coins, 10);
         }
     }
-    const MoneyType moneyType = resultMoneyType_;
+    creditsToLand_.push_back({resultMoneyType_, win});
     floatAmount("+" + Utility::convertGold(win, true), kWinFont, 3 * visible.width / 4 - 50,
-                [moneyType, win] { NewLoginController::getInstance()->setUserBonusMoney(moneyType, win); });
+                [this] { landCredits(1); });
     after(kStepSeconds, [this] { showResult(kStopGame); });
+}
+
+// Credits land in the order they were shown; leaving lands them all at once.
+void NewMiniPokerScene::landCredits(size_t count) {
+    for (; count > 0 && !creditsToLand_.empty(); --count) {
+        const Credit credit = creditsToLand_.front();
+        creditsToLand_.pop_front();
+        NewLoginController::getInstance()->setUserBonusMoney(credit.moneyType, credit.win);
+    }
 }
 
 void NewMiniPokerScene::showResult_StopGame() {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,8 @@ private:
     void showMiniPokerWinDialog();
     void showResult_ShowMoney();
     void showResult_StopGame();
+    // Adds the first `count` wins still to land to the stored balance.
+    void landCredits(size_t count);
     void after(float seconds, const std::function<void()>& step);
 
     void onBack();
@@ -134,8 +137,9 @@ private:
     // Sends the start request unless one is already out; the request locks the controls until
     // its answer, a refusal, a lost connection or the time-out.
     void requestSpin();
-    // What an answer pays: the money type it names, else the money type and bet its request staked.
-    SpinRequests::Spin answeredStake(MiniPokerResultObj* result);
+    // What an answer pays: the money type and bet of the request it answers; none when no request
+    // awaits it.
+    std::optional<SpinRequests::Spin> answeredStake(MiniPokerResultObj* result);
     void startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet);
     void showNextKeptAnswer();
     // The playing flag is on while a request is out or a result is on show.
@@ -175,4 +179,10 @@ private:
     std::deque<std::unique_ptr<KeptAnswer>> keptAnswers_;
     MoneyType resultMoneyType_ = FREE_MONEY;
     int64_t resultBet_ = 0;
+    // Wins shown whose label has not yet gone, when they reach the stored balance.
+    struct Credit {
+        MoneyType moneyType = FREE_MONEY;
+        int64_t win = 0;
+    };
+    std::deque<Credit> creditsToLand_;
 };

@@ -123,6 +123,7 @@ NewSlotMachineScene::NewSlotMachineScene()
     bet_ = bets.empty() ? 0 : bets.front();
     sceneType = kSceneSlotMachine;
     controller_->addNotification(this);
+    controller_->screenOpened();
     spinRequests_.setOnGivenUp([this] { onSpinGivenUp(); });
     // The pick answers release it themselves; the hook hears only a refusal, a lost connection or the time-out.
     pickLock_.setOnRelease([this] { givePicksBack(); });
@@ -132,6 +133,7 @@ NewSlotMachineScene::~NewSlotMachineScene() {
     Slotmachine_res::removeSpriteFramesFromCache();
     removeTexture();
     controller_->removeNotification(this);
+    controller_->screenClosed();
     unscheduleUpdate();
     unschedule(kJackpotPollKey);
 }
@@ -637,6 +639,12 @@ void NewSlotMachineScene::onJackpotUpdate(engine::Ref* payload) {
     auto* update = dynamic_cast<SlotMachineUpdateJackpotObj*>(payload);
     if (!update) return;
     playersPanel_->updateMoneyWithNoEffect(update->getCCU());
+    // A poll sent before a switch of money type or bet answers for what is no longer on show.
+    if (update->getMoneyType() != moneyType_ || update->getBetMoney() != bet_) {
+        engine::Log::format("NewSlotMachineScene: a jackpot of money type %d and bet %lld is not on show; ignored",
+                            static_cast<int>(update->getMoneyType()), static_cast<long long>(update->getBetMoney()));
+        return;
+    }
     jackpotPanel_->updateMoneyWithEffect(update->getCurrentJackpot());
 }
 
@@ -650,8 +658,8 @@ void NewSlotMachineScene::onFruitOpened(engine::Ref* payload) {
         return;
     }
     UISlotBonusItem* fruit = fruits_[static_cast<size_t>(index)];
-    if (giftGame_ || bombAnswered_) {
-        engine::Log::format("NewSlotMachineScene: an answer for fruit %d after the bomb; dropped", index);
+    if (!fruitGame_ || bombAnswered_) {
+        engine::Log::format("NewSlotMachineScene: an answer for fruit %d outside the fruit game; dropped", index);
         return;
     }
     if (fruit->isHidden()) {
@@ -686,11 +694,18 @@ void NewSlotMachineScene::onGiftOpened(engine::Ref* payload) {
 // ---- a spin's display ----
 
 void NewSlotMachineScene::onSpinAnswer() {
+    SlotMachineResultObj* result = controller_->getResultObj();
+    const std::optional<MoneyType> moneyType = answeredMoneyType(result);
+    if (!moneyType) {
+        engine::Log::write("NewSlotMachineScene: a spin answer no request awaits; nothing shown, nothing credited");
+        keepShownFlags();
+        return;
+    }
     auto answer = std::make_unique<KeptAnswer>();
-    answer->result.reset(controller_->getResultObj());
+    answer->result.reset(result);
     answer->bonusGame = controller_->getIsBonusGame();
     answer->jackpot = controller_->getIsJackpot();
-    answer->moneyType = answeredMoneyType(answer->result);
+    answer->moneyType = *moneyType;
     if (!displaying_) {
         startDisplay(*answer);
         return;
@@ -698,21 +713,24 @@ void NewSlotMachineScene::onSpinAnswer() {
     // A late answer never starts over the spin on show; it follows it. The display in progress
     // keeps its own flags.
     engine::Log::write("NewSlotMachineScene: a spin answer came while another is on show; it is kept for after");
-    controller_->setIsBonusGame(bonusGame_);
-    controller_->setIsJackpot(jackpot_);
+    keepShownFlags();
     keptAnswers_.push_back(std::move(answer));
 }
 
-MoneyType NewSlotMachineScene::answeredMoneyType(SlotMachineResultObj* result) {
+// The controller set its flags from the answer; the display on show, or none, keeps its own.
+void NewSlotMachineScene::keepShownFlags() {
+    controller_->setIsBonusGame(bonusGame_);
+    controller_->setIsJackpot(jackpot_);
+}
+
+std::optional<MoneyType> NewSlotMachineScene::answeredMoneyType(SlotMachineResultObj* result) {
     SlotMachineResultItem* spin = result ? result->getGameResult() : nullptr;
     std::optional<MoneyType> named;
     if (spin && spin->namesMoneyType()) named = spin->getMoneyType();
     const std::optional<SpinRequests::Spin> request = spinRequests_.answer(named);
     refreshPlaying();
-    if (named) return *named;
-    if (request) return request->moneyType;
-    engine::Log::write("NewSlotMachineScene: an answer of no money type and no request; it pays the type on show");
-    return moneyType_;
+    if (!request) return std::nullopt;
+    return request->moneyType;
 }
 
 void NewSlotMachineScene::startDisplay(const KeptAnswer& answer) {
@@ -773,16 +791,30 @@ void NewSlotMachineScene::onRotateColumnDone() {
     if (_number_column_rotate_done < kReels) return;
     SlotMachineResultObj* result = shownResult_;
     SlotMachineResultItem* spin = result ? result->getGameResult() : nullptr;
-    winningLines_ = spin ? spin->getListLineWin() : std::vector<int32_t>();
-    lineWins_ = spin ? spin->getListMoneyWin() : std::vector<int64_t>();
+    takePayLines(spin ? spin->getListLineWin() : std::vector<int32_t>(),
+                 spin ? spin->getListMoneyWin() : std::vector<int64_t>());
     resultStep_ = -1;
     schedule([this](float dt) { updateShowResult(dt); }, kLineStepSeconds, kShowResultKey);
 }
 
+// Only an entry that names a pay line takes a step of its own, with its win beside it.
+void NewSlotMachineScene::takePayLines(const std::vector<int32_t>& lines, const std::vector<int64_t>& wins) {
+    winningLines_.clear();
+    lineWins_.clear();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!isLine(lines[i])) continue;
+        winningLines_.push_back(lines[i]);
+        lineWins_.push_back(i < wins.size() ? wins[i] : 0);
+    }
+    if (winningLines_.size() < lines.size()) {
+        engine::Log::format("NewSlotMachineScene: %zu winning lines name no pay line; skipped",
+                            lines.size() - winningLines_.size());
+    }
+}
+
 void NewSlotMachineScene::updateShowResult(float /*dt*/) {
     if (resultStep_ != -1) {
-        const int32_t shown = winningLines_[static_cast<size_t>(resultStep_)];
-        if (isLine(shown)) payLines_.at(static_cast<size_t>(shown))->hide();
+        payLines_.at(static_cast<size_t>(winningLines_[static_cast<size_t>(resultStep_)]))->hide();
         removeChildByTag(kTagLineWin);
     }
     if (resultStep_ == static_cast<int>(winningLines_.size()) - 1) {
@@ -791,10 +823,6 @@ void NewSlotMachineScene::updateShowResult(float /*dt*/) {
     }
     ++resultStep_;
     const int32_t line = winningLines_[static_cast<size_t>(resultStep_)];
-    if (!isLine(line)) {
-        engine::Log::format("NewSlotMachineScene: winning line %d is no pay line; skipped", line);
-        return;
-    }
     SlotMachineLineObj* payLine = payLines_.at(static_cast<size_t>(line));
     payLine->showWithNoAction();
     const SlotMachineLineObj::Rows& rows = payLine->getIndexArray();
@@ -803,8 +831,7 @@ void NewSlotMachineScene::updateShowResult(float /*dt*/) {
         reels_[i]->runScaleAction(rows[i]);
     }
     play(kLineSound);
-    const size_t step = static_cast<size_t>(resultStep_);
-    const int64_t win = step < lineWins_.size() ? lineWins_[step] : 0;
+    const int64_t win = lineWins_[static_cast<size_t>(resultStep_)];
     engine::Label* label = engine::Label::createWithBMFont(kWinFont, "+" + Utility::convertGold(win, true));
     const engine::Size visible = screenSize();
     label->setPosition(3 * visible.width / 4, visible.height / 4);
@@ -979,9 +1006,11 @@ void NewSlotMachineScene::showUI_OpenFruits() {
                             symbols.size(), fruits_.size());
     }
     for (size_t j = 0; j < fruits_.size(); ++j) fruits_[j]->reset(j < symbols.size() ? symbols[j] : APPLE);
+    fruitGame_ = true;
     giftGame_ = false;
     bombAnswered_ = false;
     fruitRevealing_ = false;
+    unansweredPicks_ = 0;
     bonusHeader_->setVisible(true);
     bonusHeader_->showTextOpenFruit();
     bonusHeader_->setMoney(0, displayMoneyType_);
@@ -993,7 +1022,7 @@ void NewSlotMachineScene::disableUI_OpenFruits() {
 
 void NewSlotMachineScene::onActionCountDownBonus(int phase) {
     if (phase == PanelSlotBonusMoney::kPhaseFruit) {
-        if (bombAnswered_ || fruitRevealing_ || pickLock_.isHeld()) {
+        if (!fruitGame_ || bombAnswered_ || fruitRevealing_ || pickLock_.isHeld()) {
             engine::Log::write("NewSlotMachineScene: a fruit pick is under way; the countdown picks nothing");
             return;
         }
@@ -1003,7 +1032,9 @@ void NewSlotMachineScene::onActionCountDownBonus(int phase) {
             if (!fruit->isHidden() && !fruit->isPicking()) open.push_back(fruit);
         }
         if (open.empty()) {
-            engine::Log::write("NewSlotMachineScene: no fruit left to pick for the player; waiting for the answer");
+            // Every fruit opened and no bomb: the server has no fruit to answer for.
+            engine::Log::write("NewSlotMachineScene: no fruit left to pick and no bomb");
+            giveUpBonusGame();
             return;
         }
         open[static_cast<size_t>(engine::Random::intBetween(0, static_cast<int>(open.size()) - 1))]->pick();
@@ -1053,13 +1084,15 @@ void NewSlotMachineScene::showUI_OpenGift() {
     bonusHeader_->setVisible(true);
     bonusHeader_->showTextOpenGift();
     for (UISlotGiftItem* gift : gifts_) gift->reset();
+    fruitGame_ = false;
     giftGame_ = true;
     giftPicked_ = false;
     giftAnswered_ = false;
+    unansweredPicks_ = 0;
 }
 
 bool NewSlotMachineScene::mayPickFruit(int index) {
-    if (giftGame_ || bombAnswered_ || fruitRevealing_ || !pickLock_.acquire()) return false;
+    if (!fruitGame_ || bombAnswered_ || fruitRevealing_ || !pickLock_.acquire()) return false;
     lockedPickIsGift_ = false;
     lockedPick_ = index;
     return true;
@@ -1088,6 +1121,11 @@ void NewSlotMachineScene::givePicksBack() {
     const bool stageOver = giftGame_ ? giftAnswered_ : bombAnswered_ || !bonusGame_;
     if (stageOver) {
         engine::Log::write("NewSlotMachineScene: the bonus pick went unanswered after its stage ended");
+        return;
+    }
+    if (++unansweredPicks_ >= kUnansweredPicksToGiveUp) {
+        engine::Log::format("NewSlotMachineScene: %d picks of this bonus stage went unanswered", unansweredPicks_);
+        giveUpBonusGame();
         return;
     }
     engine::Log::write("NewSlotMachineScene: the bonus pick went unanswered; the items take taps again");
@@ -1125,10 +1163,33 @@ void NewSlotMachineScene::endBonusGame(int64_t money) {
         LanguageObj::createWithParamString("Bạn nhận được %s bonus!", Utility::convertGold(money, true));
     showToast(text);
     text->release();
+    closeBonusGame();
+    afterBonusGame();
+}
+
+// The server has no stage for the picks any more, so nothing would end the game: it ends here, as
+// after a lost request, and the server's next total settles the balance.
+void NewSlotMachineScene::giveUpBonusGame() {
+    engine::Log::write("NewSlotMachineScene: the bonus game ends without its answer");
+    bonusHeader_->stopCountDown();
+    bonusHeader_->setVisible(false);
+    disableUI_OpenFruits();
+    for (UISlotGiftItem* gift : gifts_) gift->setVisible(false);
+    closeBonusGame();
+    if (controller_->getIsAutoRotate()) endAutoSpin();
+    afterBonusGame();
+}
+
+void NewSlotMachineScene::closeBonusGame() {
     for (UIFruitColumn* reel : reels_) reel->setVisible(true);
+    fruitGame_ = false;
     giftGame_ = false;
     bonusGame_ = false;
     controller_->setIsBonusGame(false);
+}
+
+// The rest of the answer follows the bonus game: the jackpot banner, the free spins, or auto spin.
+void NewSlotMachineScene::afterBonusGame() {
     if (jackpot_ || freeSpinsLeft()) {
         followUp();
         return;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ public:
     static constexpr float kLineStepSeconds = 0.7f;
     // A spin request unanswered for this long is given up, so the controls are never locked for good.
     static constexpr float kAnswerTimeoutSeconds = 15.0f;
+    // A bonus stage of which this many picks end without their answer (refused, lost, timed out)
+    // has no stage on the server any more, which answers a pick at once: the bonus game then ends
+    // on the client. With the 10 s countdown and the time-out, a pick waits 25 s at most.
+    static constexpr int kUnansweredPicksToGiveUp = 3;
 
     static engine::Scene* scene();
     static NewSlotMachineScene* create();
@@ -147,8 +152,9 @@ private:
     // The playing flag is on while a request is out or a spin, with its follow-ups, is on show.
     void refreshPlaying();
     void onSpinAnswer();
-    // The money type an answer pays: the one it names, else the one its request staked.
-    MoneyType answeredMoneyType(SlotMachineResultObj* result);
+    // The money type an answer pays, that of the request it answers; none when no request awaits it.
+    std::optional<MoneyType> answeredMoneyType(SlotMachineResultObj* result);
+    void keepShownFlags();
     // The spin request went unanswered (refused, lost, timed out): auto spin ends.
     void onSpinGivenUp();
     void endAutoSpin();
@@ -172,11 +178,16 @@ private:
     void onFruitOpened(engine::Ref* payload);
     void onGiftOpened(engine::Ref* payload);
 
+    // The winning lines to step through: those of the spin that name a pay line, with their wins.
+    void takePayLines(const std::vector<int32_t>& lines, const std::vector<int64_t>& wins);
     void showFinalStep();
     void creditWin(int64_t win, MoneyType moneyType);
     void followUp();
     void showBanner(const std::string& frame, const char* sound, const std::function<void()>& then);
     void endBonusGame(int64_t money);
+    void giveUpBonusGame();
+    void closeBonusGame();
+    void afterBonusGame();
     // A bitmap-font win label at `at` that rises 100 while it fades out over 1.5 s, lingers 0.5 s and
     // goes; `then` runs as it goes.
     void riseAndFade(const std::string& text, const engine::Vec2& at, const std::function<void()>& then);
@@ -232,11 +243,14 @@ private:
     // The pick that holds the lock: a gift or a fruit, and its index.
     bool lockedPickIsGift_ = false;
     int lockedPick_ = -1;
+    bool fruitGame_ = false;
     bool giftGame_ = false;
     bool giftPicked_ = false;
     bool giftAnswered_ = false;
     bool bombAnswered_ = false;
     bool fruitRevealing_ = false;
+    // Picks of the stage on show that ended without their answer.
+    int unansweredPicks_ = 0;
     // Answers that came while another was on show, in their order.
     std::deque<std::unique_ptr<KeptAnswer>> keptAnswers_;
 };

@@ -2,22 +2,33 @@
 
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "minigames/taixiu/TaiXiuStatus.h"
 
 // The player's Tài Xỉu stakes of one round. What the player prepares goes out with a press as one
 // stake on the side chosen then, and from that moment it is "sent, unanswered": it never goes out
-// again, and an answer naming its side confirms it once. The stake of the request still awaited is
-// the one in flight: a refusal puts it back among the prepared amount, every other way out leaves
-// it unanswered on its side. Sums stop at the 64-bit limits instead of wrapping. Node-free.
+// again. The stake of the request still awaited is the one in flight; every way out but its answer
+// leaves it unanswered on its side. Answers name no stake, only the player's own bets of the round,
+// so an answer confirms the stake by which the own bet on a side has grown over what the slip
+// already knows of there. A stake sent on a connection since lost is never answered: it keeps its
+// side but no answer confirms it. Sums stop at the 64-bit limits instead of wrapping. Node-free.
 class TaiXiuBetSlip {
 public:
     struct Stake {
         TaiXiuStatus side = kTaiXiuStatus_None;
         int64_t amount = 0;
         bool inFlight = false;
+        // The connection it went out on (NewTaiXiuController::connectionNumber).
+        int connection = 0;
+    };
+    // What one bet answer did.
+    struct Answer {
+        std::vector<Stake> confirmed;
+        // The request awaited has its answer: its stake confirmed, or, listing no own bet at all,
+        // not taken (its amount is back among the prepared amount).
+        bool answersInFlight = false;
     };
 
     // A typed amount: its leading digits ("-500" and "abc" give 0), the largest value when they
@@ -25,28 +36,49 @@ public:
     static int64_t readTyped(const std::string& text);
 
     void add(int64_t amount);
-    void replacePrepared(int64_t amount) { prepared_ = amount; }
-    void clearPrepared() { prepared_ = 0; }
+    void replacePrepared(int64_t amount);
+    void clearPrepared();
     int64_t prepared() const { return prepared_; }
 
     // The prepared amount goes out on `side` (Tài or Xỉu) as the stake in flight; returns it.
-    int64_t send(TaiXiuStatus side);
+    int64_t send(TaiXiuStatus side, int connection);
     // The request in flight is no longer awaited; its stake stays unanswered on its side.
     void stopAwaiting();
-    // The request in flight was refused: its stake goes back among the prepared amount.
-    void takeBack();
-    // An answer listing the player's own bets of the round confirms the oldest unanswered stake on
-    // a side it names (a positive own bet there); an answer naming no such side confirms nothing.
-    std::optional<Stake> confirm(int64_t ownTai, int64_t ownXiu);
+    // A bet answer on `connection` listing the player's own bets of the round.
+    Answer answer(int64_t ownTai, int64_t ownXiu, int connection);
+    // The own bets of the round as the round data lists them.
+    void noteListed(int64_t tai, int64_t xiu);
     bool isAwaiting() const;
     bool hasUnansweredOn(TaiXiuStatus side) const;
-    // The round is over: its stakes and the prepared amount go.
+    // The own bet on `side` the server listed last this round.
+    int64_t listed(TaiXiuStatus side) const { return listed_[sideIndex(side)]; }
+    // The round is over: its stakes, what is known of its own bets and the prepared amount go.
     void clear();
 
     // What the amount box shows: the prepared amount and the stake still awaited.
     int64_t shown() const;
 
 private:
+    // An amount an answer did not take, offered again; should a later answer take it after all,
+    // it is confirmed and leaves the prepared amount (as far as it is still there).
+    struct PutBack {
+        Stake stake;
+        int64_t offered = 0;
+    };
+
+    static int sideIndex(TaiXiuStatus side) { return side == kTaiXiuStatus_Tai ? 0 : 1; }
+    int64_t known(TaiXiuStatus side) const;
+    bool isOnlyStakeAnswerable(int connection) const;
+    void putBackInFlight();
+    void confirmGrowth(TaiXiuStatus side, int64_t own, int connection, Answer& answer);
+    std::vector<size_t> candidates(TaiXiuStatus side, int connection) const;
+    std::vector<size_t> pick(const std::vector<size_t>& candidates, int64_t growth) const;
+    int64_t candidateAmount(size_t candidate) const;
+    void take(std::vector<size_t> picked, Answer& answer);
+
     std::deque<Stake> unanswered_;
+    std::vector<PutBack> putBack_;
     int64_t prepared_ = 0;
+    int64_t confirmed_[2] = {0, 0};
+    int64_t listed_[2] = {0, 0};
 };

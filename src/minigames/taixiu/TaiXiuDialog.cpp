@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <optional>
 
 #include "Controller/LanguageObj.h"
 #include "Controller/NewChatController/ChatBoxInfoObj.h"
@@ -12,6 +11,7 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
+#include "Controller/NewTaiXiuController/TaiXiuGetResultObj.h"
 #include "Controller/NotificationCodes.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/SaturatingMoney.h"
@@ -114,6 +114,7 @@ void TaiXiuDialog::destroyInstance() {
 }
 
 TaiXiuDialog::~TaiXiuDialog() {
+    if (lastResult != nullptr) lastResult->release();
     if (historyPanel != nullptr) historyPanel->release();
     if (focusParticle != nullptr) focusParticle->release();
     if (instance_ == this) instance_ = nullptr;
@@ -305,7 +306,7 @@ void TaiXiuDialog::clock(float /*dt*/) {
         showCashResult(true);
         NewPlayerController::getInstance()->request_GetMoneyUser(myUserId());
     }
-    if (countdown == -8) {
+    if (countdown == kResetStep) {
         resetAllValues();
         showCashResult(false);
         ShowBtnTaiXiuEffect(kTaiXiuStatus_Tai, false, false);
@@ -344,10 +345,9 @@ void TaiXiuDialog::startTimer(float seconds) {
         stateWaitingResult();
         return;
     }
-    // Stakes sent during the wait belong to this round; a round whose end went unseen (the
-    // connection was down) takes its stakes with it.
-    if (BoardState != kTXBoardState_Betting && BoardState != kTXBoardState_WaitingNextRound) endRound();
+    if (!continuesRound()) startClean();
     stopAwaitingBet();
+    bettingSession = sessionSeen;
     BoardState = kTXBoardState_Betting;
     countdown = betting;
     nextRoundCountdown = -2;
@@ -358,6 +358,20 @@ void TaiXiuDialog::startTimer(float seconds) {
     enableAttractUserForSelecting(true);
     board->resetBtnSelect();
     board->disableBtnSelect(CurTaiXiuStatus);
+}
+
+// Stakes sent during the wait belong to the round it leads to, and a betting round seen again (a
+// reconnect) keeps its own. A round of another session follows one whose end went unseen (the app
+// in the background, the connection down), and one after a result or a wait for it follows an
+// ended round: neither keeps anything of the old one.
+bool TaiXiuDialog::continuesRound() const {
+    if (BoardState == kTXBoardState_WaitingNextRound) return true;
+    return BoardState == kTXBoardState_Betting && sessionSeen == bettingSession;
+}
+
+void TaiXiuDialog::startClean() {
+    closeBetting();
+    resetAllValues();
 }
 
 void TaiXiuDialog::closeBetting() {
@@ -378,7 +392,44 @@ void TaiXiuDialog::stateWaitingResult() {
     showTxtClock(true);
 }
 
+void TaiXiuDialog::showRoundResult(TaiXiuGetResultObj* result) {
+    const char* stale = whyResultIsStale(*result);
+    if (stale != nullptr) {
+        engine::Log::format("TaiXiuDialog: a result while %s; ignored", stale);
+        return;
+    }
+    result->retain();
+    if (lastResult != nullptr) lastResult->release();
+    lastResult = result;
+    setFinalResult(result->getDiceResult_1(), result->getDiceResult_2(), result->getDiceResult_3());
+    setResultCash(result->getDeltaGold());
+    startResultTimer(static_cast<float>(result->getTimeAnimation()));
+}
+
+// A result belongs to a round whose betting is over: one arriving while the window bets with time
+// left to spare is the last round's, late or repeated. Once betting is all but over, or while the
+// window waits for a result, it is the one awaited, even when it reads like the last (rounds may
+// roll the same dice for a player who bet nothing). In between rounds a copy of the last one walked
+// is a repeat.
+const char* TaiXiuDialog::whyResultIsStale(const TaiXiuGetResultObj& result) const {
+    if (isWalkingResult()) return "the window walks one";
+    if (BoardState == kTXBoardState_Betting) return countdown > kResultLeadSeconds ? "betting has time left" : nullptr;
+    if (BoardState == kTXBoardState_WaitingResult) return nullptr;
+    if (lastResult != nullptr && result.isSameAs(*lastResult)) return "it repeats the last one walked";
+    return nullptr;
+}
+
+// From the roll to the reset at -8; below it the countdown falls on without effect.
+bool TaiXiuDialog::isWalkingResult() const {
+    const bool walking = BoardState == kTXBoardState_Rolling || BoardState == kTXBoardState_Result;
+    return walking && countdown > kResetStep;
+}
+
 void TaiXiuDialog::startResultTimer(float /*seconds*/) {
+    if (isWalkingResult()) {
+        engine::Log::write("TaiXiuDialog::startResultTimer: the window walks a result already; ignored");
+        return;
+    }
     // A result cuts betting short: no bet may leave while the dice roll.
     if (BoardState == kTXBoardState_Betting) closeBetting();
     BoardState = kTXBoardState_Rolling;
@@ -671,18 +722,13 @@ void TaiXiuDialog::requestBetToServer() {
         return;
     }
     // A request without a side stakes nothing: the amount stays prepared.
-    if (sided) betSlip.send(CurTaiXiuStatus);
+    if (sided) betSlip.send(CurTaiXiuStatus, NewTaiXiuController::getInstance()->connectionNumber());
     betLock.acquire();
 }
 
+// After any way out but its answer the server may still book the stake, so it never goes out again.
 void TaiXiuDialog::onBetLockFreed() {
-    // Only a refusal says the stake was not taken; after any other way out the server may still
-    // book it, so it never goes out again.
-    if (betLock.lastFreedBy() == kNewNotify_ShowError) {
-        betSlip.takeBack();
-    } else {
-        betSlip.stopAwaiting();
-    }
+    betSlip.stopAwaiting();
     showAmount();
 }
 
@@ -692,11 +738,7 @@ void TaiXiuDialog::stopAwaitingBet() {
     showAmount();
 }
 
-void TaiXiuDialog::endRound() {
-    betSlip.clear();
-    listedBetTai = 0;
-    listedBetXiu = 0;
-}
+void TaiXiuDialog::endRound() { betSlip.clear(); }
 
 void TaiXiuDialog::tellBetTooLarge() {
     auto* screen = dynamic_cast<SceneBase*>(Utility::sharedUtility()->getCurrentScene());
@@ -712,23 +754,27 @@ int TaiXiuDialog::getCountCoinToShow(int64_t amount) {
 }
 
 void TaiXiuDialog::confirmBet(int64_t ownTai, int64_t ownXiu) {
-    const std::optional<TaiXiuBetSlip::Stake> stake = betSlip.confirm(ownTai, ownXiu);
-    // The answer to the stake awaited frees Bet (as does any answer to a request that staked
+    const TaiXiuBetSlip::Answer answer =
+        betSlip.answer(ownTai, ownXiu, NewTaiXiuController::getInstance()->connectionNumber());
+    // The answer to the request awaited frees Bet (as does any answer to a request that staked
     // nothing); a late answer to a stake given up frees nothing.
-    if (stake.has_value() ? stake->inFlight : !betSlip.isAwaiting()) betLock.release();
+    if (answer.answersInFlight || !betSlip.isAwaiting()) betLock.release();
     showAmount();
-    if (!stake.has_value()) return;
-    if (stake->side == kTaiXiuStatus_Tai) {
-        myBetTai = SaturatingMoney::add(myBetTai, stake->amount);
-        roundBetTai = stake->amount;
+    for (const TaiXiuBetSlip::Stake& stake : answer.confirmed) book(stake);
+    if (!answer.confirmed.empty() && amountBox != nullptr) amountBox->setText("");
+}
+
+void TaiXiuDialog::book(const TaiXiuBetSlip::Stake& stake) {
+    if (stake.side == kTaiXiuStatus_Tai) {
+        myBetTai = SaturatingMoney::add(myBetTai, stake.amount);
+        roundBetTai = stake.amount;
     } else {
-        myBetXiu = SaturatingMoney::add(myBetXiu, stake->amount);
-        roundBetXiu = stake->amount;
+        myBetXiu = SaturatingMoney::add(myBetXiu, stake.amount);
+        roundBetXiu = stake.amount;
     }
-    followConfirmedSide(stake->side);
-    flyCoins(stake->side, stake->amount);
-    board->disableBtnSelect(stake->side);
-    if (amountBox != nullptr) amountBox->setText("");
+    followConfirmedSide(stake.side);
+    flyCoins(stake.side, stake.amount);
+    board->disableBtnSelect(stake.side);
 }
 
 // A side switched while the stake travelled goes back to the stake's side: one side per round.
@@ -804,17 +850,15 @@ TaiXiuStatus TaiXiuDialog::refundSide() const {
     if (roundBetTai != 0) return kTaiXiuStatus_Tai;
     if (betSlip.hasUnansweredOn(kTaiXiuStatus_Xiu)) return kTaiXiuStatus_Xiu;
     if (betSlip.hasUnansweredOn(kTaiXiuStatus_Tai)) return kTaiXiuStatus_Tai;
-    if (listedBetXiu > 0) return kTaiXiuStatus_Xiu;
-    if (listedBetTai > 0) return kTaiXiuStatus_Tai;
+    if (betSlip.listed(kTaiXiuStatus_Xiu) > 0) return kTaiXiuStatus_Xiu;
+    if (betSlip.listed(kTaiXiuStatus_Tai) > 0) return kTaiXiuStatus_Tai;
     return kTaiXiuStatus_None;
 }
 
-void TaiXiuDialog::noteListedOwnBets(int64_t tai, int64_t xiu) {
-    listedBetTai = tai;
-    listedBetXiu = xiu;
-}
+void TaiXiuDialog::noteListedOwnBets(int64_t tai, int64_t xiu) { betSlip.noteListed(tai, xiu); }
 
 void TaiXiuDialog::updateSessionText(const std::string& session) {
+    sessionSeen = session;
     board->updateSessionText(session);
     board->updateSelectText();
 }

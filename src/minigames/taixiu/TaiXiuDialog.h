@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Controller/NewTaiXiuController/TaiXiuState.h"
+#include "Controller/NotificationCodes.h"
 #include "Utils/ActionLock.h"
 #include "engine/Layer.h"
 #include "engine/ui/EditBoxDelegate.h"
@@ -15,6 +16,7 @@
 #include "minigames/taixiu/TaiXiuStatus.h"
 
 class ChatBoxInfoObj;
+class TaiXiuGetResultObj;
 class TaiXiuHistory;
 class XiNgauController;
 
@@ -68,6 +70,11 @@ public:
     static constexpr float kBetAnswerSeconds = 15.0f;
     // Enough coins to read as a big stake; each is an animated sprite.
     static constexpr int kMaxCoinsPerWave = 250;
+    // The ticker may run a second or two behind the server's clock, so a round's own result can
+    // come with this much betting time still shown.
+    static constexpr int kResultLeadSeconds = 2;
+    // The result step that resets the round and asks for the next one.
+    static constexpr int kResetStep = -8;
 
     // The window, made (with the floating button that carries it) on first use.
     static TaiXiuDialog* getInstance();
@@ -112,6 +119,8 @@ public:
     void clock(float dt);
     void miliClock(float dt);
     void startTimer(float seconds);
+    // The server's result of a round: walked once, unless it is stale (logged and ignored).
+    void showRoundResult(TaiXiuGetResultObj* result);
     void startResultTimer(float seconds);
     void startNextTime(float seconds);
     void stateWaitingResult();
@@ -193,6 +202,8 @@ private:
     void buttonSetting();
     void bindButton(engine::Node* button);
     void closeBetting();
+    const char* whyResultIsStale(const TaiXiuGetResultObj& result) const;
+    bool isWalkingResult() const;
     void setStatusText(const char* key);
     void addHistoryResultToListView(engine::ui::ImageView* marker);
     void castAnimationForLabel(engine::Label* label);
@@ -208,6 +219,9 @@ private:
     void onBetLockFreed();
     void stopAwaitingBet();
     void endRound();
+    bool continuesRound() const;
+    void startClean();
+    void book(const TaiXiuBetSlip::Stake& stake);
     void followConfirmedSide(TaiXiuStatus side);
     void flyCoins(TaiXiuStatus side, int64_t amount);
     TaiXiuStatus refundSide() const;
@@ -220,6 +234,8 @@ private:
     TaiXiuResultType CurTaiXiuResult = kTaiXiuResult_Tai;
     TaiXiuState CurTaiXiuState = kTaiXiuState_Betting;
     int64_t ResultCash = 0;
+    // The last result walked, held to know it again.
+    TaiXiuGetResultObj* lastResult = nullptr;
     std::string HistoryUrl;
     bool isOpen = false;
     bool isClosing = false;
@@ -230,13 +246,15 @@ private:
     int32_t quickBetValues[TaiXiuBoard::kFixedQuickBets] = {};
     TaiXiuBetSlip betSlip;
     // Freed by the answer to its own stake only (confirmBet), not by any bet answer.
-    ActionLock betLock{{}, kBetAnswerSeconds};
+    // No 11116 comes from Tài Xỉu: a refused card or log-in says nothing of a bet.
+    ActionLock betLock{{}, kBetAnswerSeconds, {kNewNotify_ServerMessage}};
     int64_t myBetTai = 0;
     int64_t myBetXiu = 0;
     int64_t roundBetTai = 0;
     int64_t roundBetXiu = 0;
-    int64_t listedBetTai = 0;
-    int64_t listedBetXiu = 0;
+    // The session of the latest round data, and of the round whose betting the window runs.
+    std::string sessionSeen;
+    std::string bettingSession;
     bool isAttracting = false;
     bool attractButton = false;
     bool attractBetButton = false;

@@ -137,10 +137,7 @@ void TaiXiuRelay::showRound(engine::Ref* payload) {
 void TaiXiuRelay::showResult(engine::Ref* payload) {
     auto* result = payloadAs<TaiXiuGetResultObj>(payload, kNewNotify_TaiXiu_Result);
     if (result == nullptr) return;
-    TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
-    dialog->setFinalResult(result->getDiceResult_1(), result->getDiceResult_2(), result->getDiceResult_3());
-    dialog->setResultCash(result->getDeltaGold());
-    dialog->startResultTimer(static_cast<float>(result->getTimeAnimation()));
+    TaiXiuDialog::getInstance()->showRoundResult(result);
 }
 
 void TaiXiuRelay::showBet(engine::Ref* payload) {

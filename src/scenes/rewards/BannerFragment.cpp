@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include "Controller/NewEventController/GetEventObj.h"
-#include "Controller/NewEventController/NewEventController.h"
 #include "Controller/NotificationCodes.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
@@ -85,24 +83,13 @@ void BannerFragment::showContentView(bool show) {
     // The content was emptied: what pointed into it is gone.
     button_ = nullptr;
     picture_ = nullptr;
-    EventInfoObj* event = currentEvent();
-    createBanner(event);
+    createBanner(event_);
     createButton();
-    setAttrsForBtn(kButtonKindOpen, LanguageHelper::getInstance()->getString("Mở"), event);
-}
-
-EventInfoObj* BannerFragment::currentEvent() const {
-    GetEventObj* events = NewEventController::getInstance()->getEventsObj();
-    if (events == nullptr || tabIndex_ < 0) return nullptr;
-    const engine::RefVector<EventInfoObj> list = events->getListEventInfoObj();
-    if (static_cast<size_t>(tabIndex_) >= list.size()) return nullptr;
-    // The controller's list holds the event; the copy's reference goes with it.
-    return list.at(static_cast<size_t>(tabIndex_));
+    setAttrsForBtn(kButtonKindOpen, LanguageHelper::getInstance()->getString("Mở"), event_);
 }
 
 void BannerFragment::createBanner(EventInfoObj* event) {
     bannerUrl_ = event != nullptr ? event->getImageFull() : std::string();
-    eventLink_ = event != nullptr ? event->getParams() : std::string();
     picture_ = UISpriteUrl::create(kDefaultPicture);
     if (picture_ == nullptr) return;
     const engine::Size panel = getContentSize();
@@ -128,7 +115,7 @@ void BannerFragment::createButton() {
 void BannerFragment::setAttrsForBtn(int /*kind*/, const std::string& text, EventInfoObj* event) {
     button_->setTitleText(text);
     if (event == nullptr) {
-        engine::Log::format("BannerFragment::setAttrsForBtn: no event at index %d; no button", tabIndex_);
+        engine::Log::format("BannerFragment::setAttrsForBtn: no event for tab %d; no button", tabIndex_);
         button_->setVisible(false);
         return;
     }
@@ -215,4 +202,5 @@ bool BannerFragment::askDelegateFor(int tag) {
     }
 }
 
-void BannerFragment::openEventLink() { delegate_->eventOpenWebView(eventLink_); }
+// The button shows only with an event.
+void BannerFragment::openEventLink() { delegate_->eventOpenWebView(event_->getParams()); }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Controller/NewEventController/EventInfoObj.h"
+#include "engine/RefPtr.h"
 #include "scenes/rewards/BaseEventFragment.h"
 
 namespace engine::ui {
@@ -9,13 +11,12 @@ class Button;
 }  // namespace engine::ui
 
 class BannerEventDelegate;
-class EventInfoObj;
 class UISpriteUrl;
 
 // The banner of one event on the events screen: the event's picture over a default one and one
 // action button captioned by the event, whose tag carries the action it asks of the delegate. The
-// event is read by index from the events controller's current list when the banner is built; the
-// button keeps that event's link, whatever list arrives later.
+// banner holds the event its tab was built for, so a newer list from the events controller never
+// puts another event's picture, caption, action or page under that tab.
 class BannerFragment : public BaseEventFragment {
 public:
     static constexpr const char* kDefaultPicture = "NewEvent/event_banner_full.png";
@@ -49,6 +50,8 @@ public:
     void notification(int code, engine::Ref* payload) override;
 
     void setTabIndex(int index) { tabIndex_ = index; }
+    // The event of the panel's tab; the panel keeps its own reference.
+    void setEvent(EventInfoObj* event) { event_.reset(event); }
     int getTabIndex() const { return tabIndex_; }
     void setBannerEventDelegate(BannerEventDelegate* delegate) { delegate_ = delegate; }
     void onTouchEvent(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
@@ -63,9 +66,6 @@ protected:
     BannerFragment() = default;
 
 private:
-    // The event at the tab index in the controller's current list; null when the list has none
-    // there.
-    EventInfoObj* currentEvent() const;
     void createBanner(EventInfoObj* event);
     void createButton();
     void setAttrsForBtn(int kind, const std::string& text, EventInfoObj* event);
@@ -76,8 +76,7 @@ private:
     engine::ui::Button* button_ = nullptr;
     UISpriteUrl* picture_ = nullptr;
     std::string bannerUrl_;
-    // The page of the event shown, which the open-link button opens.
-    std::string eventLink_;
     BannerEventDelegate* delegate_ = nullptr;
     int tabIndex_ = -1;
+    engine::RefPtr<EventInfoObj> event_;
 };

@@ -118,11 +118,12 @@ void NewGameEventScene::createTabList() {
     GetEventObj* events = NewEventController::getInstance()->getEventsObj();
     if (events == nullptr) return;
     const engine::RefVector<EventInfoObj> list = events->getListEventInfoObj();
-    for (size_t i = 0; i < list.size(); ++i) {
-        const int index = static_cast<int>(i);
-        TabEventModel* model = TabEventModel::create(index, list.at(i)->getName(), false, index + 1);
+    for (EventInfoObj* event : list) {
+        const int index = static_cast<int>(tabEvents_.size());
+        TabEventModel* model = TabEventModel::create(index, event->getName(), false, index + 1);
         if (UIEventMenuCell* cell = UIEventMenuCell::create(kTabListWidth, kTabHeight, model)) {
             tabList_->pushBackCustomItem(cell);
+            tabEvents_.pushBack(event);
         }
         model->release();
     }
@@ -143,7 +144,7 @@ void NewGameEventScene::notification(int code, engine::Ref* payload) {
             if (bannerPanel_ != nullptr) bannerPanel_->notification(code, payload);
             break;
         case kNewNotify_Event_List:
-            // Banners built later read the controller's current list.
+            // Each tab keeps the event it was built for.
             break;
         default:
             SceneBase::notification(code, payload);
@@ -186,6 +187,7 @@ void NewGameEventScene::showBanner(int index) {
     BannerFragment* panel = BannerFragment::create(engine::Size(kBannerWidth, tabList_->getContentSize().height));
     if (panel == nullptr) return;
     panel->setTabIndex(index);
+    panel->setEvent(tabEvents_.at(static_cast<size_t>(index)));
     panel->setBannerEventDelegate(this);
     panel->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     panel->setPosition(engine::Vec2(tabList_->getPositionX() + tabList_->getContentSize().width - kBannerOverlap,

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Controller/NewEventController/EventInfoObj.h"
+#include "engine/RefVector.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ListView.h"
 #include "scenes/SceneBase.h"
@@ -84,4 +86,6 @@ private:
     engine::ui::ListView* tabList_ = nullptr;
     int currentTab_ = -1;
     BannerFragment* bannerPanel_ = nullptr;
+    // The events the tabs were built for, by tab; a newer list from the controller leaves them.
+    engine::RefVector<EventInfoObj> tabEvents_;
 };

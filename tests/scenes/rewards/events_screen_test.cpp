@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Controller/NewEventController/GetEventObj.h"
 #include "Controller/NewEventController/NewEventController.h"
 #include "Controller/NewEventController/TabEventModel.h"
 #include "Controller/NotificationCodes.h"
@@ -101,6 +102,10 @@ protected:
         return screen;
     }
 
+    // The event at this place of the controller's current list.
+    static EventInfoObj* listedEvent(size_t index) {
+        return NewEventController::getInstance()->getEventsObj()->getListEventInfoObj().at(index);
+    }
     UIEventMenuCell* cell(long index) const {
         return dynamic_cast<UIEventMenuCell*>(screen->getTabList()->getItem(index));
     }
@@ -222,6 +227,7 @@ TEST_F(EventsScreenTest, TheBannerButtonFollowsTheEventsActionAndOnlyATouchEndAc
         RecordingBannerDelegate delegate;
         BannerFragment* banner = BannerFragment::create(engine::Size(715, 530));
         banner->setTabIndex(0);
+        banner->setEvent(listedEvent(0));
         banner->setBannerEventDelegate(&delegate);
         running->addChild(banner);
         banner->notification(kNewNotify_Event_Tab, nullptr);
@@ -249,6 +255,7 @@ TEST_F(EventsScreenTest, OtherCodesOnlyTheBannerSignalBuilds) {
     sendEvents({event("One")});
     BannerFragment* banner = BannerFragment::create(engine::Size(715, 530));
     banner->setTabIndex(0);
+    banner->setEvent(listedEvent(0));
     banner->notification(kNewNotify_Event_List, nullptr);
     banner->notification(0, nullptr);
     EXPECT_TRUE(banner->getLoadIcon()->isVisible());
@@ -283,10 +290,45 @@ TEST_F(EventsScreenTest, TheBannersLinkStaysWithTheEventItShowsWhateverListComes
         EXPECT_EQ(view->getUrl(), "https://example.com/spring") << "the spring banner opens the spring page";
     }
 
-    // A banner built again reads the controller's current list, which has no second event now.
+    // A banner built again still shows its own event, though the current list has no second one.
     screen->getBannerPanel()->notification(kNewNotify_Event_Tab, nullptr);
-    EXPECT_FALSE(screen->getBannerPanel()->getButton()->isVisible());
-    EXPECT_EQ(screen->getBannerPanel()->getBannerUrl(), "");
+    EXPECT_TRUE(screen->getBannerPanel()->getButton()->isVisible());
+    EXPECT_EQ(screen->getBannerPanel()->getButton()->getTitleText(), "Join");
+}
+
+TEST_F(EventsScreenTest, EachTabShowsTheEventItWasBuiltForWhateverListArrivedSince) {
+    auto season = [](const std::string& name) {
+        EventInfo info = event(name, ACTION_OPEN_URL, "https://example.com/" + name, "Join " + name);
+        info.set_imagefull("https://img.example.com/" + name + ".png");
+        return info;
+    };
+    const struct {
+        const char* what;
+        std::vector<EventInfo> newer;
+    } cases[] = {
+        {"reversed", {season("Autumn"), season("Summer"), season("Spring")}},
+        {"one other", {season("Winter")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sendEvents({season("Spring"), season("Summer"), season("Autumn")});
+        openEvents();
+        advance(0.4f);
+        sendEvents(c.newer);  // the events button pressed again, or the first answer late
+
+        EXPECT_TRUE(engine::TouchInjector::tap(cell(2)->getButton()));
+        advance(0.2f);
+        BannerFragment* banner = screen->getBannerPanel();
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->getBannerUrl(), "https://img.example.com/Autumn.png");
+        ASSERT_NE(banner->getButton(), nullptr);
+        EXPECT_TRUE(banner->getButton()->isVisible());
+        EXPECT_EQ(banner->getButton()->getTitleText(), "Join Autumn");
+        EXPECT_TRUE(engine::TouchInjector::tap(banner->getButton()));
+        engine::ui::WebView* view = screen->getLayoutWebView()->getWebView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->getUrl(), "https://example.com/Autumn");
+    }
 }
 
 TEST_F(EventsScreenTest, ALinkEventOpensTheWebViewOnlyForHttpAndHttpsAddresses) {

@@ -127,6 +127,7 @@ void NewGameCaoController::onGetCard(CaoMessage* message) {
         engine::Log::format("NewGameCaoController: CAO_GET_CARD for no seated player (seat %d); no record changed",
                             seat);
     }
+    answeredIndex_ = move->has_index() ? move->index() : kNoIndexNamed;
     notification(kNewNotify_Cao_GetCard, engine::BoxedInt::create(seat));
 }
 

@@ -28,6 +28,11 @@ public:
     // Asks to turn the own card at `index` (0 to 2), or all of them for -1.
     void request_MoveCard(int index);
 
+    // The index the last CAO_GET_CARD answered (-1: all cards), read at its notification;
+    // kNoIndexNamed when it named none.
+    static constexpr int kNoIndexNamed = -2;
+    int getAnsweredIndex() const { return answeredIndex_; }
+
 protected:
     NewGameCaoController();
     ~NewGameCaoController() override;
@@ -42,4 +47,6 @@ private:
     void onView(CaoMessage* message);
     // Every player is in the hand exactly when the reload has cards of its own.
     void markPlayersInHand(const CaoReloadObj* reload);
+
+    int answeredIndex_ = kNoIndexNamed;
 };

@@ -35,14 +35,17 @@ void MBInfoObj::parse(google::protobuf::Message* message) {
     setTypeChiDau(MauBinhHandKinds::chiKind(info->typechi(), 0));
     setTypeChiGiua(MauBinhHandKinds::chiKind(info->typechi(), 1));
     setTypeChiCuoi(MauBinhHandKinds::chiKind(info->typechi(), 2));
+    namesNewTotal_ = info->has_updatemoney() && info->updatemoney().has_totalmoney();
     updateMoney_.adopt(UpdateGoldInGameObj::create(info->mutable_updatemoney()));
     const MBType sent = MauBinhHandKinds::wholeHandKind(info->has_type(), info->type());
     setMBType(MauBinhHandKinds::derivedWholeHandKind(typeChiDau_, typeChiGiua_, typeChiCuoi_, sent));
 }
 
-int MBInfoObj::getSumWinChi() const { return winChiDau_ + winChiGiua_ + winChiCuoi_ + winSpecialChi_ + winChiAt_; }
+int64_t MBInfoObj::getSumWinChi() const {
+    return static_cast<int64_t>(winChiDau_) + winChiGiua_ + winChiCuoi_ + winSpecialChi_ + winChiAt_;
+}
 
-int MBInfoObj::getWinChi(kStatusGame_MB step) const {
+int64_t MBInfoObj::getWinChi(kStatusGame_MB step) const {
     switch (step) {
         case kStatusGameMB_CompareChiDau:
             return winChiDau_;

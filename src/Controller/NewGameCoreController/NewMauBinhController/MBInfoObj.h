@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Controller/MyObj.h"
 #include "Controller/NewGameCoreController/CardInfoObj.h"
 #include "Controller/NewGameCoreController/NewMauBinhController/kStatusGame_MB.h"
@@ -44,11 +46,14 @@ public:
     virtual void setTypeChiCuoi(MBType type) { typeChiCuoi_ = type; }
     virtual UpdateGoldInGameObj* getUpdateMoney() const { return updateMoney_; }
     virtual void setUpdateMoney(UpdateGoldInGameObj* update) { updateMoney_.reset(update); }
+    // Whether the money change named the player's new total: one that did not sets no balance.
+    bool namesNewTotal() const { return namesNewTotal_; }
 
-    // The chi of the three rows, the special hands and the aces together.
-    int getSumWinChi() const;
+    // The chi of the three rows, the special hands and the aces together; five 32-bit fields can
+    // pass what 32 bits hold.
+    int64_t getSumWinChi() const;
     // The chi a reveal step shows: one row's, or the total at the special-hand and summary steps.
-    int getWinChi(kStatusGame_MB step) const;
+    int64_t getWinChi(kStatusGame_MB step) const;
     // The row kind a comparing step shows; MB_NONE at the other steps.
     MBType getChiType(kStatusGame_MB step) const;
     bool hasMauBinh() const { return mbType_ != MB_NONE; }
@@ -74,4 +79,5 @@ private:
     MBType typeChiGiua_ = MB_NONE;
     MBType typeChiCuoi_ = MB_NONE;
     engine::RefPtr<UpdateGoldInGameObj> updateMoney_;
+    bool namesNewTotal_ = false;
 };

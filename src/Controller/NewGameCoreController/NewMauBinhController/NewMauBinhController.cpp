@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "Controller/NewGameCoreController/CardInfoObj.h"
+#include "Controller/NewGameCoreController/NewMauBinhController/MBInfoObj.h"
 #include "Controller/NewGameCoreController/NewMauBinhController/MBStartObj.h"
 #include "Controller/NewGameCoreController/NewMauBinhController/MauBinhHandKinds.h"
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NotificationCodes.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
@@ -251,10 +253,34 @@ void NewMauBinhController::onStop(MBMessage* message) {
         engine::Log::format("NewMauBinhController: MB_STOP in status %d; no reveal", getStatusGame());
         return;
     }
+    takeTotals(*mbStopObj_);
     setStatusGame(kStatusShowingResult);
     timeResult = 0.0f;
     statusGameMB_ = kStatusGameMB_CompareChiDau;
     notification(kNewNotify_MauBinh_Stop, nullptr);
+}
+
+// The totals are the players' balances from the hand's end on, whatever becomes of the reveal (a
+// leave, the next hand): its money step only shows them.
+void NewMauBinhController::takeTotals(const MBStopObj& stop) {
+    const PlayerInfoObj* mine = getMyPlayerInfoObj();
+    for (const MBInfoObj* result : stop.getListInfo()) {
+        const UpdateGoldInGameObj* update = result->getUpdateMoney();
+        if (update == nullptr || !result->namesNewTotal()) {
+            engine::Log::format("NewMauBinhController: the result of %d names no total; no balance changed",
+                                result->getUserID());
+            continue;
+        }
+        const MoneyType type = getMoneyTypeOfUpdate(update);
+        std::vector<PlayerInfoObj*> records = {getPlayerWithID(result->getUserID())};
+        if (mine != nullptr && result->getUserID() == mine->getUserID())
+            records.push_back(NewLoginController::getInstance()->getMyPlayerInfoObj());
+        for (PlayerInfoObj* record : records) {
+            if (record == nullptr) continue;
+            record->setMoneyType(type);
+            record->setMoney(update->getTotalMoney());
+        }
+    }
 }
 
 void NewMauBinhController::onTypeAllChi(MBMessage* message) {

@@ -74,6 +74,7 @@ private:
     void onStart(MBMessage* message);
     void onReload(MBMessage* message);
     void onStop(MBMessage* message);
+    void takeTotals(const MBStopObj& stop);
     void onView(MBMessage* message);
     void onTypeAllChi(MBMessage* message);
     // The reload model, the arranging time and the players' flags of a reconnect or a watcher.

@@ -107,6 +107,20 @@ void NewThreePairController::request_AnimationDone() {
     currentAction_ = TPA_NONE;
 }
 
+void NewThreePairController::request_AnimationDone(int actionNumber) {
+    if (actionNumber != actionNumber_) {
+        engine::Log::format("NewThreePairController: the end of action %d, now at %d; nothing sent", actionNumber,
+                            actionNumber_);
+        return;
+    }
+    request_AnimationDone();
+}
+
+void NewThreePairController::beginAction(TPAction action) {
+    currentAction_ = action;
+    ++actionNumber_;
+}
+
 // --- Answers ---
 
 void NewThreePairController::onThreePairMessage(ThreePairMessage* message) {
@@ -193,13 +207,13 @@ void NewThreePairController::onMove(ThreePairMessage* message) {
 }
 
 void NewThreePairController::onGet(ThreePairMessage* message) {
-    currentAction_ = TPA_GET;
+    beginAction(TPA_GET);
     notification(kNewNotify_ThreePair_ClearTurn, nullptr);
     post(*this, kNewNotify_ThreePair_GetCard, ThreePairMoveObj::create(message->mutable_movemsg()));
 }
 
 void NewThreePairController::onSkip(ThreePairMessage* message) {
-    currentAction_ = TPA_SKIP;
+    beginAction(TPA_SKIP);
     notification(kNewNotify_ThreePair_ClearTurn, nullptr);
     ThreePairSkipObj* skip = ThreePairSkipObj::create(message->mutable_skip());
     userIdAction_ = skip->getUserID();
@@ -207,7 +221,7 @@ void NewThreePairController::onSkip(ThreePairMessage* message) {
 }
 
 void NewThreePairController::onEat(ThreePairMessage* message) {
-    currentAction_ = TPA_EAT;
+    beginAction(TPA_EAT);
     notification(kNewNotify_ThreePair_ClearTurn, nullptr);
     ThreePairEatObj* eat = ThreePairEatObj::create(message->mutable_eat());
     userIdAction_ = eat->getUserIdEat();
@@ -215,7 +229,7 @@ void NewThreePairController::onEat(ThreePairMessage* message) {
 }
 
 void NewThreePairController::onMakePair(ThreePairMessage* message) {
-    currentAction_ = TPA_MAKE_PAIR;
+    beginAction(TPA_MAKE_PAIR);
     notification(kNewNotify_ThreePair_ClearTurn, nullptr);
     ThreePairMakePairObj* pair = ThreePairMakePairObj::create(message->mutable_makepair());
     userIdAction_ = pair->getUserID();

@@ -31,6 +31,11 @@ public:
     void request_DrawCard();
     // Once the local player's skip, eat or pair has been shown: one TP_END_ANIMATION with that action.
     void request_AnimationDone();
+    // request_AnimationDone for the action numbered so (getActionNumber when it was shown); nothing
+    // once a newer action has begun (logged).
+    void request_AnimationDone(int actionNumber);
+    // The number of the current draw, skip, eat or pair: each begins with the next.
+    int getActionNumber() const { return actionNumber_; }
 
     // The last deal; null before the first.
     virtual ThreePairStartObj* getStartObj() const { return startObj_; }
@@ -63,8 +68,10 @@ private:
     // Who of the room is in the reloaded hand, and the turn of the player to move (11179).
     void restoreHand(const ThreePairReloadObj& reload);
     void giveTurn(int userId);
+    void beginAction(TPAction action);
 
     engine::RefPtr<ThreePairStartObj> startObj_;
     TPAction currentAction_ = TPA_NONE;
+    int actionNumber_ = 0;
     int userIdAction_ = 0;
 };

@@ -169,6 +169,8 @@ void NewTienLenController::onForceFinish(TLMessage* message) {
 void NewTienLenController::onReload(TLMessage* message) {
     onGameMessage(message->roomid(), TL_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
     TLReloadObj* reload = TLReloadObj::create(message->mutable_reloadmsg());
+    // The reloaded hand runs: a result still staged from the last hand must not end it.
+    setStatusGame(kStatusPlaying);
     setTimeRemain(static_cast<float>(reload->getTimeOutRemaining()));
     setMyListCards(reload->getCards());
     notification(kNewNotify_TienLen_Reconnect, reload);

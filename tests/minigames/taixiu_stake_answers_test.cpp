@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Controller/NewPaymentController/NewPaymentController.h"
+#include "engine/Label.h"
+#include "engine/NodeQuery.h"
+#include "engine/TouchInjector.h"
+#include "engine/ui/EditBox.h"
+#include "minigames/TaiXiuTestBed.h"
+#include "minigames/taixiu/AnimatedCoin.h"
+#include "minigames/taixiu/AnimatedCoinWave.h"
+#include "payment.pb.h"
+#include "player.pb.h"
+
+namespace {
+
+using Bet = std::pair<int32_t, int32_t>;
+
+// The window opened with a tap on the floating button and every press a tap on the screen.
+class TaiXiuStakeAnswersTest : public TaiXiuTestBed {
+protected:
+    TaiXiuStakeAnswersTest() {
+        AnimatedCoin::loadResource();
+        engine::TouchInjector::tap(AnimatedCursor::getInstance()->get_Cursor());
+        advance(1.1f);
+    }
+
+    void tap(engine::Node* button) {
+        ASSERT_TRUE(engine::TouchInjector::tap(button));
+        step();
+    }
+    // Chooses the side and waits for the betting panel to slide in.
+    void choose(int selectTag) {
+        tap(inDiceFrame(selectTag));
+        advance(0.5f);
+    }
+    void tapQuickBet(int tag) { tap(inBetting(tag)); }
+    void tapBet() { tap(inBetting(TaiXiuBoard::kTagBet)); }
+    // 1000 on the side chosen.
+    void stake() {
+        tapQuickBet(55);
+        tapBet();
+    }
+
+    // A round detail of `session` at `stage`, listing the player's own bets of the round.
+    void serverSendsRound(TaiXiuState stage, int32_t seconds, const std::string& session, int32_t ownTai = 0,
+                          int32_t ownXiu = 0) {
+        MiniGameMessage answer;
+        answer.set_command(TAIXIU_GET_DATA);
+        MiniGameData* data = answer.mutable_taixiudata();
+        data->set_stage(stage);
+        data->set_remainbettime(seconds);
+        data->set_remainnextround(seconds);
+        data->set_session(session);
+        data->mutable_betmsg()->add_betdata(ownTai);
+        data->mutable_betmsg()->add_betdata(ownXiu);
+        serverSends(MINI_GAME_CMD, answer);
+    }
+    // A bet answer with `betData` as given (the player's own bets of the round, Tài then Xỉu).
+    void serverAnswersBetWith(const std::vector<int32_t>& own) {
+        MiniGameMessage answer;
+        answer.set_command(TAIXIU_BET);
+        MiniGameBetMessage* bet = answer.mutable_betmsg();
+        for (int32_t amount : own) bet->add_betdata(amount);
+        serverSends(MINI_GAME_CMD, answer);
+    }
+    void serverSendsResult(std::vector<int> dice, int64_t deltaGold, const std::string& time) {
+        MiniGameMessage answer;
+        answer.set_command(TAIXIU_RESULT);
+        MiniGameResultMessage* result = answer.mutable_resultmsg();
+        for (int die : dice) result->add_dicevalue(die);
+        result->set_deltagold(deltaGold);
+        result->set_time(time);
+        serverSends(MINI_GAME_CMD, answer);
+    }
+    void serverRefunds(int32_t refund) {
+        MiniGameMessage answer;
+        answer.set_command(TAIXIU_CANCUA);
+        answer.mutable_cancua()->add_lstuseridrefund(kMyUserId);
+        answer.mutable_cancua()->add_lstmoneyrefund(refund);
+        serverSends(MINI_GAME_CMD, answer);
+    }
+    // The connection drops and the client logs in again; the lost-connection notice, which would
+    // take the player to the log-in screen, is put away so the window takes taps again.
+    void loseConnection() {
+        client.host().deliverDisconnected();
+        step();
+        logIn();
+        screen->removeChildByTag(SceneBase::kTagNoticeToLogin);
+    }
+
+    std::vector<Bet> sentBets() const {
+        std::vector<Bet> bets;
+        for (const DravoMessage& sent : client.sent().envelopes()) {
+            if (sent.has_minigamemsg() && sent.minigamemsg().command() == TAIXIU_BET) {
+                const MiniGameBetMessage& bet = sent.minigamemsg().betmsg();
+                bets.emplace_back(bet.betdata(0), bet.betdata(1));
+            }
+        }
+        return bets;
+    }
+    size_t moneyRequests() const {
+        size_t count = 0;
+        for (const DravoMessage& sent : client.sent().envelopes()) {
+            if (sent.has_playermsg() && sent.playermsg().command() == GET_MONEY_PLAYER) ++count;
+        }
+        return count;
+    }
+    std::string amountShown() const {
+        auto* box = bettingPanel()->getChildByTag(TaiXiuBoard::kTagAmountBox);
+        return static_cast<engine::ui::Text*>(box->getChildByTag(TaiXiuBoard::kTagAmountText))->getString();
+    }
+    // My bets as the labels show them once they have rolled: Tài, then Xỉu.
+    std::pair<std::string, std::string> myBetLabels() {
+        advance(1.0f);
+        return {inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagTaiMyBet)->getString(),
+                inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagXiuMyBet)->getString()};
+    }
+    size_t coinWaves() const { return engine::NodeQuery::findAllByType<AnimatedCoinWave>(diceFrame()).size(); }
+    std::vector<std::string> floatingMoney() const {
+        std::vector<std::string> texts;
+        for (engine::Node* child : diceFrame()->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(child);
+            if (label != nullptr && child->getTag() == TaiXiuDialog::kTagFloatingMoney) {
+                texts.push_back(label->getString());
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_F(TaiXiuStakeAnswersTest, AnAnswerConfirmsTheStakeItsOwnBetGrewByWhereverAnOlderStakeWasLeft) {
+    struct Case {
+        const char* name;
+        std::function<void()> leaveTheFirstStake;
+        // The own Tài bet the answer to the second stake lists.
+        int32_t listed;
+    };
+    const std::vector<Case> cases = {
+        {"freed by a server notice", [this] { serverSends(SYSTEM_CMD, serverNotice(1, "Not now")); }, 2000},
+        {"given up after 15 s", [this] { advance(15.1f); }, 2000},
+        {"cut off by a lost connection", [this] { loseConnection(); }, 2000},
+        {"cut off, and the same round's data after the reconnect lists it",
+         [this] {
+             loseConnection();
+             serverSendsRound(kTaiXiuState_Betting, 25, "7", 1000, 0);
+         },
+         3000},
+        {"pressed during the wait for the round", [this] { serverSendsRound(kTaiXiuState_Betting, 25, "7"); }, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool duringTheWait = std::string(c.name).find("wait") != std::string::npos;
+        dialog->resetAllValues();
+        serverSendsRound(duringTheWait ? kTaiXiuState_WaitingNextRound : kTaiXiuState_Betting, 25, "7");
+        choose(TaiXiuBoard::kTagTaiSelect);
+        stake();
+        c.leaveTheFirstStake();
+        const size_t waves = coinWaves();
+        tapQuickBet(60);  // 2000
+        tapBet();
+        ASSERT_EQ(sentBets().back(), Bet(2000, 0));
+
+        serverAnswersBetWith({c.listed, 0});
+        EXPECT_EQ(dialog->getMyBetTai(), 2000) << "the answer books its own stake";
+        EXPECT_EQ(coinWaves(), waves + 1);
+        EXPECT_FALSE(dialog->isBetInFlight()) << "and frees Bet";
+        EXPECT_EQ(amountShown(), "0");
+        EXPECT_EQ(myBetLabels().first, Utility::convertGold(c.listed, true));
+        tapBet();
+        EXPECT_EQ(sentBets().back(), Bet(2000, 0)) << "nothing left to send";
+        advance(2.0f);
+    }
+}
+
+TEST_F(TaiXiuStakeAnswersTest, AnAnswerListingNoOwnBetFreesBetAtOnceAndOffersTheAmountAgain) {
+    const std::vector<std::pair<const char*, std::vector<int32_t>>> answers = {
+        {"zeros", {0, 0}}, {"negative", {-5, -1}}, {"no list", {}}};
+    for (const auto& [name, own] : answers) {
+        SCOPED_TRACE(name);
+        dialog->resetAllValues();
+        serverSendsRound(kTaiXiuState_Betting, 25, "7");
+        choose(TaiXiuBoard::kTagTaiSelect);
+        stake();
+        const size_t sent = sentBets().size();
+        serverAnswersBetWith(own);
+        EXPECT_FALSE(dialog->isBetInFlight());
+        EXPECT_EQ(dialog->getMyBetTai(), 0);
+        EXPECT_EQ(amountShown(), "1.000");
+        tapBet();
+        EXPECT_EQ(sentBets().size(), sent + 1);
+        EXPECT_EQ(sentBets().back(), Bet(1000, 0));
+        serverAnswersBetWith({1000, 0});
+    }
+}
+
+TEST_F(TaiXiuStakeAnswersTest, AnAmountPutBackThatALaterAnswerTakesAfterAllLeavesTheBox) {
+    serverSendsRound(kTaiXiuState_Betting, 25, "7");
+    choose(TaiXiuBoard::kTagTaiSelect);
+    stake();
+    serverAnswersBetWith({0, 0});
+    ASSERT_EQ(amountShown(), "1.000");
+    EXPECT_EQ(coinWaves(), 0u) << "an amount put back is not shown as staked";
+
+    serverAnswersBetWith({1000, 0});
+    EXPECT_EQ(dialog->getMyBetTai(), 1000);
+    EXPECT_EQ(coinWaves(), 1u);
+    EXPECT_EQ(amountShown(), "0");
+    tapBet();
+    EXPECT_EQ(sentBets(), std::vector<Bet>{Bet(1000, 0)});
+}
+
+TEST_F(TaiXiuStakeAnswersTest, ARefusedCardWhileAStakeTravelsLeavesTheStakeToItsOwnAnswer) {
+    serverSendsRound(kTaiXiuState_Betting, 25, "7");
+    NewPaymentController::getInstance()->requestVerifyPurchase_Card("1234 5678", "SR01", VTT);
+    choose(TaiXiuBoard::kTagTaiSelect);
+    stake();
+    PaymentMessage refusal;
+    refusal.set_command(VERIFY_PURCHASED);
+    refusal.mutable_verifypurchaseresponse()->set_issuccess(false);
+    refusal.mutable_verifypurchaseresponse()->mutable_msg()->add_lang("The card was used already");
+    serverSends(PAYMENT_CMD, refusal);
+    ASSERT_EQ(childrenTagged(SceneBase::kTagError).size(), 1u) << "the card's notice";
+    EXPECT_TRUE(dialog->isBetInFlight()) << "a card's refusal says nothing of the bet";
+    EXPECT_EQ(amountShown(), "1.000");
+
+    serverAnswersBetWith({1000, 0});
+    EXPECT_EQ(dialog->getMyBetTai(), 1000);
+    EXPECT_EQ(coinWaves(), 1u);
+    EXPECT_EQ(amountShown(), "0");
+    tapBet();
+    EXPECT_EQ(sentBets(), std::vector<Bet>{Bet(1000, 0)}) << "the amount went out once";
+}
+
+TEST_F(TaiXiuStakeAnswersTest, ARoundOfAnotherSessionStartsCleanAndTheSameRoundKeepsItsStakes) {
+    struct Case {
+        const char* session;
+        int32_t listedTai;
+        bool keeps;
+    };
+    for (const Case& c : {Case{"8", 0, false}, Case{"7", 1000, true}}) {
+        SCOPED_TRACE(c.session);
+        dialog->resetAllValues();
+        serverSendsRound(kTaiXiuState_Betting, 25, "7");
+        choose(TaiXiuBoard::kTagTaiSelect);
+        stake();
+        serverAnswersBetWith({1000, 0});
+        // The app in the background through the round's end (no ticks), then a reconnect.
+        loseConnection();
+        serverSendsRound(kTaiXiuState_Betting, 25, c.session, c.listedTai, 0);
+        EXPECT_EQ(dialog->getCurTaiXiuStatus(), c.keeps ? kTaiXiuStatus_Tai : kTaiXiuStatus_None);
+        EXPECT_TRUE(inDiceFrame(TaiXiuBoard::kTagTaiSelect)->isVisible());
+        EXPECT_EQ(inDiceFrame(TaiXiuBoard::kTagXiuSelect)->isVisible(), !c.keeps);
+        serverRefunds(600);
+        EXPECT_EQ(myBetLabels().first, c.keeps ? "600" : "0") << "the refund side is this round's";
+        advance(1.0f);
+    }
+}
+
+TEST_F(TaiXiuStakeAnswersTest, AResultWhileTheWindowWalksOneChangesNothing) {
+    serverSendsRound(kTaiXiuState_Betting, 3, "7");
+    ticks(3);
+    serverSendsResult({6, 5, 4}, 5000, "12:00:30");
+    const size_t moneyBefore = moneyRequests();
+    const size_t detailsBefore = countCommand(TAIXIU_GET_DATA);
+    for (int step = 1; step <= 8; ++step) {
+        dialog->clock(1);
+        if (step == 1 || step == 7) serverSendsResult({1, 1, 2}, 5000, "12:00:31");
+        if (step == 7) {
+            EXPECT_EQ(floatingMoney(), std::vector<std::string>{"+5.000"});
+        }
+    }
+    EXPECT_EQ(std::vector<int>(dialog->getFinalDice(), dialog->getFinalDice() + 3), (std::vector<int>{6, 5, 4}));
+    EXPECT_EQ(moneyRequests(), moneyBefore + 1);
+    EXPECT_EQ(countCommand(TAIXIU_GET_DATA), detailsBefore + 1);
+    ticks(8);
+    EXPECT_EQ(countCommand(TAIXIU_GET_DATA), detailsBefore + 1) << "no second walk";
+}
+
+TEST_F(TaiXiuStakeAnswersTest, ALastRoundsResultDuringTheNextRoundsBettingChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrives;
+        bool walked;
+    };
+    const std::vector<Case> cases = {
+        {"the last result repeated",
+         [this] {
+             serverSendsResult({6, 5, 4}, 5000, "12:00:30");
+         },
+         false},
+        {"a late result with betting time left",
+         [this] {
+             serverSendsResult({1, 2, 3}, 0, "12:00:00");
+         },
+         false},
+        {"this round's result a second early",
+         [this] {
+             ticks(23);
+             serverSendsResult({2, 2, 3}, 0, "12:01:00");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        serverSendsRound(kTaiXiuState_Betting, 3, "6");
+        ticks(3);
+        serverSendsResult({6, 5, 4}, 5000, "12:00:30");
+        ticks(8);
+        serverSendsRound(kTaiXiuState_Betting, 25, "7");
+        choose(TaiXiuBoard::kTagTaiSelect);
+        stake();
+
+        c.arrives();
+        EXPECT_EQ(dialog->getBoardState(), c.walked ? kTXBoardState_Rolling : kTXBoardState_Betting);
+        if (c.walked) continue;
+        EXPECT_TRUE(board->getIsBettingBoardOpen());
+        EXPECT_EQ(dialog->getCurTaiXiuStatus(), kTaiXiuStatus_Tai);
+        ticks(10);
+        EXPECT_EQ(dialog->getBoardState(), kTXBoardState_Betting);
+        serverAnswersBetWith({1000, 0});
+        EXPECT_EQ(dialog->getMyBetTai(), 1000) << "the stake in flight is still confirmed";
+        ticks(15);
+    }
+}
+
+}  // namespace
