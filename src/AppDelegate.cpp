@@ -23,6 +23,7 @@
 #include "minigames/taixiu/Clock.h"
 #include "minigames/taixiu/TaiXiuBoard.h"
 #include "minigames/taixiu/XiNgau.h"
+#include "scenes/SessionOwner.h"
 #include "scenes/lobby/NewSplashScene.h"
 #include "social/FacebookPlugin.h"
 #include "ui/Dialog_res.h"
@@ -74,6 +75,8 @@ bool AppDelegate::onLaunched() {
     firebase::App* app = firebase::App::create();
     setTextureArchiveKey();
     startAnalytics(*app);
+    // Before any screen: the session's events and the host's messages have one owner for the run.
+    SessionOwner::getInstance();
     director->runWithScene(NewSplashScene::scene());
     return true;
 }

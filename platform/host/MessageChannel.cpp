@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/CallFunc.h"
 #include "engine/Director.h"
@@ -61,6 +62,10 @@ void MessageChannel::addSelector(const std::string& group, const std::string& se
     registrations_.push_back(Registration{group, selector, target, std::move(handler)});
 }
 
+void MessageChannel::addSelector(const std::string& group, const std::string& selector, Handler handler) {
+    addSelector(group, selector, nullptr, std::move(handler));
+}
+
 void MessageChannel::removeGroup(const std::string& group) {
     registrations_.erase(std::remove_if(registrations_.begin(), registrations_.end(),
                                         [&](const Registration& r) { return r.group == group; }),
@@ -102,6 +107,10 @@ void MessageChannel::dispatch(const std::string& selector, const engine::Value& 
     }
     engine::Node* target = found->target;
     Handler handler = found->handler;
+    if (target == nullptr) {
+        handler(nullptr, value);
+        return;
+    }
     target->runAction(engine::CallFunc::create([target, handler, value]() { handler(target, value); }));
 }
 

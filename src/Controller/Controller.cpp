@@ -4,6 +4,7 @@
 
 #include "Controller/NotificationCodes.h"
 #include "Controller/NotificationListener.h"
+#include "Controller/SessionObserver.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/ActionLock.h"
 #include "Utils/LanguageHelper.h"
@@ -49,6 +50,8 @@ void Controller::removeAllNotification() { screens_.clear(); }
 void Controller::notification(int code, engine::Ref* payload) {
     // The locks hear it first, so a screen's handler may send (and lock) again.
     ActionLock::hear(code);
+    SessionObserver* session = SessionObserver::installed();
+    if (session != nullptr && session->hear(*this, code, payload)) return;
     // A screen constructed by a handler hears this too; a leaving one builds and starts nothing more.
     screens_.forEach([code, payload](SceneBase* screen) {
         NotificationListener* listener = NotificationListener::of(screen);

@@ -34,7 +34,8 @@ public:
     void removeNotification(SceneBase* screen);
     void removeAllNotification();
     // Calls every listed screen's notification in list order, a screen added meanwhile included,
-    // then drops the screens that asked to leave. The payload is only lent to the screens.
+    // then drops the screens that asked to leave. The session's observer hears the code first and
+    // may answer it alone. The payload is only lent to them.
     void notification(int code, engine::Ref* payload);
     // The registered screens in list order.
     std::vector<SceneBase*> getScreens() const;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Ends the "reconnected" mark of a silent reconnect, so that a later disconnect is handled again:
-// once a connection is made (which a log-in needs too), or once the screen hears that the wait is
+// Ends the "reconnected" mark of a reconnect, so that a later disconnect is handled again: once a
+// connection is made (which a log-in needs too), or once the session's owner hears that the wait is
 // over while no connection is up (a failed connection ends in that notice). It watches the
 // connection flag every frame, whatever screen is running, so neither road of the host's
 // connection events nor a change of screen can leave the mark set.
@@ -13,7 +13,7 @@ public:
 
     // Called when a silent reconnect starts (the mark has just been set).
     static void start();
-    // The screen's waiting spinner was told to hide.
+    // A wait was told to end (11115).
     static void onWaitingEnded();
     static bool isWatching();
 

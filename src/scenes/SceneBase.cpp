@@ -8,19 +8,14 @@
 #include "Controller/NewChatController/NewChatController.h"
 #include "Controller/NewGameController/NewGameController.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
-#include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewGameCoreController/PlayerLeaveRoomObj.h"
-#include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewPaymentController/NewPaymentController.h"
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NewPlayerController/ActiveAccountObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
 #include "Controller/NotificationCodes.h"
-#include "Network/SocketAdapter/GlobalService.h"
-#include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/LanguageHelper.h"
-#include "Utils/ReconnectManager.h"
 #include "Utils/Utility.h"
 #include "engine/BoxedBool.h"
 #include "engine/BoxedString.h"
@@ -32,17 +27,13 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
-#include "engine/Settings.h"
 #include "engine/TextureCache.h"
-#include "engine/Value.h"
 #include "games/GameTable.h"
 #include "games/NewBoardListScene.h"
-#include "host/MessageChannel.h"
 #include "minigames/taixiu/TaiXiuRelay.h"
-#include "scenes/ReconnectWatch.h"
+#include "scenes/SessionOwner.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "social/FacebookPlugin.h"
-#include "ui/DialogWaiting.h"
 #include "ui/LayerPushMess.h"
 #include "ui/PanelReconnect.h"
 
@@ -53,8 +44,6 @@ constexpr int kServerMsgNotice = 0;
 constexpr int kServerMsgToast = 1;
 constexpr int kServerMsgBanner = 2;
 constexpr int kServerMsgQuestion = 3;
-
-constexpr const char* kStopHearingLoginKey = "SceneBase::stopHearingLogin";
 
 const char* const kScreenTextures[] = {"Image/General.png", "BaiCao/BaiCao.png", "TLMN/tlmn.png", "Invite/Invite.png"};
 
@@ -69,8 +58,6 @@ Model* payloadAs(engine::Ref* payload, int code) {
 
 }  // namespace
 
-SceneBase* SceneBase::hostMessageHolder = nullptr;
-
 // ---- construction, initialisation, entry, exit, destruction ----
 
 NotificationListener* NotificationListener::of(SceneBase* screen) { return screen; }
@@ -82,6 +69,7 @@ bool SceneBase::isLeaving() const {
 }
 
 SceneBase::SceneBase() : visibleSize(engine::Director::getInstance()->getVisibleSize()) {
+    SessionOwner::getInstance();
     social::FacebookPlugin::shared().setListener(this);
     NewTaiXiuController::getInstance()->addNotification(this);
     NewChatController::getInstance()->addNotification(this);
@@ -103,9 +91,7 @@ bool SceneBase::init() {
     disablePanelReconnect();
 
     engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
-        onKeyReleased(key, event);
-    };
+    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) { keyReleased(key, event); };
     engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys, this);
 
     setAllowRemoveNotification(false);
@@ -115,7 +101,7 @@ bool SceneBase::init() {
 void SceneBase::onEnter() {
     engine::Layer::onEnter();
     onLoadSound();
-    registerHostMessages();
+    SessionOwner::getInstance()->screenEntered(this);
 }
 
 void SceneBase::onExit() {
@@ -132,29 +118,11 @@ SceneBase::~SceneBase() {
     NewGameController::getInstance()->removeNotification(this);
     NewPaymentController::getInstance()->removeNotification(this);
     NewPlayerController::getInstance()->removeNotification(this);
-    stopHearingLogin();
-    host::MessageChannel::shared().removeTarget(this);
-    if (hostMessageHolder == this) hostMessageHolder = nullptr;
     social::FacebookPlugin& facebook = social::FacebookPlugin::shared();
     if (facebook.getListener() == static_cast<social::FacebookListener*>(this)) facebook.setListener(nullptr);
     // The Tài Xỉu ticker reads the current screen every frame; it must not find a gone one.
     Utility* utility = Utility::sharedUtility();
     if (utility->getCurrentScene() == this) utility->setCurrentScene(nullptr);
-}
-
-void SceneBase::registerHostMessages() {
-    host::MessageChannel& channel = host::MessageChannel::shared();
-    channel.removeGroup(kPurchaseGroup);
-    channel.removeGroup(kConnectionGroup);
-    channel.addSelector(kPurchaseGroup, "receivetransaction", this,
-                        [this](engine::Node* node, const engine::Value& value) { receivetransaction(node, value); });
-    channel.addSelector(kConnectionGroup, "onConnectOK", this,
-                        [this](engine::Node* node, const engine::Value& value) { onConnectOK(node, value); });
-    channel.addSelector(kConnectionGroup, "onConnectionFail", this,
-                        [this](engine::Node* node, const engine::Value& value) { onConnectionFail(node, value); });
-    channel.addSelector(kConnectionGroup, "onDisconnect", this,
-                        [this](engine::Node* node, const engine::Value& value) { onDisconnect(node, value); });
-    hostMessageHolder = this;
 }
 
 void SceneBase::handBackToScreenBeneath() {
@@ -164,10 +132,6 @@ void SceneBase::handBackToScreenBeneath() {
         if (beneath != nullptr) break;
     }
     if (beneath == nullptr) return;
-    if (hostMessageHolder == this) {
-        host::MessageChannel::shared().removeTarget(this);
-        beneath->registerHostMessages();
-    }
     social::FacebookPlugin& facebook = social::FacebookPlugin::shared();
     if (facebook.getListener() == static_cast<social::FacebookListener*>(this)) facebook.setListener(beneath);
     Utility* utility = Utility::sharedUtility();
@@ -179,15 +143,8 @@ void SceneBase::handBackToScreenBeneath() {
 void SceneBase::notification(int code, engine::Ref* payload) {
     if (TaiXiuRelay::relay(code, payload, *this)) return;
     switch (code) {
-        case kNewNotify_Disconnected: {
-            auto* text = dynamic_cast<engine::BoxedString*>(payload);
-            executeDisconnect(text != nullptr ? text->getValue() : std::string());
-            break;
-        }
         case kNewNotify_HideWaiting:
             disableWaitingDialog();
-            stopHearingLoginNextFrame();
-            ReconnectWatch::onWaitingEnded();
             break;
         case kNewNotify_ShowError: {
             auto* text = dynamic_cast<engine::BoxedString*>(payload);
@@ -299,6 +256,16 @@ void SceneBase::onUpdateGold() {}
 
 void SceneBase::onKeyReleased(engine::EventKeyboard::KeyCode /*key*/, engine::Event* /*event*/) {}
 
+void SceneBase::keyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
+    if (key == engine::EventKeyboard::KeyCode::Back && SessionOwner::getInstance()->answerBackKey()) {
+        // One answer: no other screen's back key acts on the same press.
+        event->stopPropagation();
+        return;
+    }
+    if (isLeaving()) return;
+    onKeyReleased(key, event);
+}
+
 float SceneBase::getScreenScaleX() { return Utility::sharedUtility()->getScaleX(); }
 
 float SceneBase::getScreenScaleY() { return Utility::sharedUtility()->getScaleY(); }
@@ -326,41 +293,7 @@ void SceneBase::receiveListBadReport() { createReportPanel(); }
 void SceneBase::createReportPanel() {}
 void SceneBase::createPushWarp() {}
 
-// ---- disconnect and reconnect ----
-
-void SceneBase::executeDisconnect(const std::string& text) {
-    inviWebView();
-    NewGameCoreController* room = NewGameCoreController::getInstance();
-    const PlayerInfoObj* me = room->getMyPlayerInfoObj();
-    ReconnectManager* reconnect = ReconnectManager::gI();
-
-    const bool playing =
-        room->getStatusGame() == NewGameCoreController::kStatusPlaying && me != nullptr && me->getIsInGame();
-    if (playing) {
-        if (reconnect->isReconnected()) return;
-        enablePanelReconnect();
-        engine::Settings::getInstance()->setBool(PanelReconnect::kIsDisconnectKey, false);
-        GlobalService::ReconnectServer();
-        reconnect->setReconnected(true);
-        ReconnectWatch::start();
-        return;
-    }
-    if (!NetworkController::sharedNetworkController()->isNetworkDevice()) {
-        createNoticeDialog(getTextWithLanguageKey("Thiết bị của bạn chưa kết nối mạng ?"), kTagNoticeToLogin);
-        return;
-    }
-    if (reconnect->isReconnected()) return;
-    if (reconnect->isAppInActive() && sceneType != kSceneSlotMachine) {
-        enableReconnectWaitingDialog(DialogWaiting::kDefaultSeconds);
-        hearLoginUntilWaitEnds();
-        GlobalService::ReconnectServer();
-        reconnect->setReconnected(true);
-        ReconnectWatch::start();
-    } else {
-        createNoticeDialog(text, kTagNoticeToLogin);
-    }
-    reconnect->setAppInActive(false);
-}
+// ---- the reconnect panel ----
 
 void SceneBase::createPanelReconnect(int /*unused*/) {
     removeChildByTag(kTagPanelReconnect);
@@ -381,46 +314,7 @@ void SceneBase::disablePanelReconnect() {
     if (auto* panel = dynamic_cast<PanelReconnect*>(getChildByTag(kTagPanelReconnect))) panel->disableDialog();
 }
 
-void SceneBase::hearLoginUntilWaitEnds() {
-    unschedule(kStopHearingLoginKey);
-    if (hearsLoginForReconnect) return;
-    NewLoginController* login = NewLoginController::getInstance();
-    const std::vector<SceneBase*> listening = login->getScreens();
-    // The log-in and main screens listen already.
-    if (std::find(listening.begin(), listening.end(), this) != listening.end()) return;
-    login->addNotification(this);
-    hearsLoginForReconnect = true;
-}
-
-void SceneBase::stopHearingLoginNextFrame() {
-    // A refused log-in or a failed connection posts its error text right after 11115.
-    if (hearsLoginForReconnect) scheduleOnce([this](float) { stopHearingLogin(); }, 0.0f, kStopHearingLoginKey);
-}
-
-void SceneBase::stopHearingLogin() {
-    if (!hearsLoginForReconnect) return;
-    hearsLoginForReconnect = false;
-    NewLoginController::getInstance()->removeNotification(this);
-}
-
 void SceneBase::afterCancleReconnect() { goToLogin(); }
-
-void SceneBase::onConnectOK(engine::Node* /*node*/, const engine::Value& /*value*/) {
-    engine::Log::write("SceneBase::onConnectOK");
-    NetworkController::sharedNetworkController()->onConnectOk();
-}
-
-void SceneBase::onConnectionFail(engine::Node* /*node*/, const engine::Value& /*value*/) {
-    engine::Log::write("SceneBase::onConnectionFail");
-    disableWaitingDialog();
-    engine::TextureCache::getInstance()->removeTextureForKey("Invite/Invite.png");
-    NetworkController::sharedNetworkController()->onErrorConectSocket();
-}
-
-void SceneBase::onDisconnect(engine::Node* /*node*/, const engine::Value& /*value*/) {
-    engine::Log::write("SceneBase::onDisconnect");
-    NetworkController::sharedNetworkController()->onDisconnect();
-}
 
 void SceneBase::receiveReloadLogin() {
     createNoticeDialog(

@@ -36,12 +36,14 @@ using TypeScene = int;
 // screen registers it with the controllers every screen listens to (Tài Xỉu, chat, game-wide,
 // payment, player) and makes it the Facebook plugin's listener; destroying it undoes both.
 // Initialising it builds the children every screen has: the hidden web view, the hidden waiting
-// spinner, the toast stack and the hidden reconnect panel. Entering it hands it the host's purchase
-// and connection messages.
+// spinner, the toast stack and the hidden reconnect panel. The session's events (a lost connection,
+// a reconnect, the log-out answer, the host's receipt and connection messages) belong to the
+// SessionOwner, not to a screen; entering a screen tells the owner, which shows on it what the
+// session still asks of the player.
 //
 // A screen is also used as a layer over another screen (the shop, free coins): when such a layer
-// leaves a screen that stays, the screen beneath takes back the host's messages, the Facebook
-// listener and its place as Utility's current screen.
+// leaves a screen that stays, the screen beneath takes back the Facebook listener and its place as
+// Utility's current screen.
 //
 // Engine's thread only.
 class SceneBase : public engine::Layer,
@@ -111,11 +113,6 @@ public:
     static constexpr int kZOrderDialog = 1010;
     static constexpr int kZOrderBanner = 1011;
 
-    // The host's named messages a screen takes on entry.
-    static constexpr const char* kPurchaseGroup = "InAppPurchase";
-    static constexpr const char* kConnectionGroup = "HelloSelector";
-    // The receipt's entry in the host's purchase message.
-    static constexpr const char* kReceiptKey = "transactionReceipt";
     // Settings of the maker's pages and the Facebook invitation and share images.
     static constexpr const char* kSocialPageKey = "SocialPageUrl";
     static constexpr const char* kFacebookInviteLinkKey = "FacebookInviteLink";
@@ -145,9 +142,6 @@ public:
     void afterCancleReconnect() override;
     virtual void onLoadSound();
     virtual void onUnloadSound();
-    virtual void onConnectOK(engine::Node* node, const engine::Value& value);
-    virtual void onConnectionFail(engine::Node* node, const engine::Value& value);
-    virtual void onDisconnect(engine::Node* node, const engine::Value& value);
     virtual float getScreenScaleX();
     virtual float getScreenScaleY();
     void afterSendMoneyYes(std::string receiver, long long amount) override;
@@ -170,11 +164,12 @@ public:
     // True once the scene this screen is on is being replaced.
     bool isLeaving() const override;
     virtual void setAllowRemoveNotification(bool allow) { allowRemoveNotification = allow; }
-    // The device's back key and the other keys; nothing in the base.
     // The spinner hid itself: `endedBy` is the code that ended its wait or ActionLock::kTimedOut.
-    // The base tells the player once when the server gave no usable answer; a screen whose lock
-    // guards the same wait frees it here.
+    // The base tells the player once when the server gave no usable answer (during a reconnect the
+    // session's owner does); a screen whose lock guards the same wait frees it here.
     virtual void onWaitingEnded(int endedBy);
+    // The device's back key and the other keys; nothing in the base. While the notice to the log-in
+    // screen is up, the back key is its OK and reaches no screen.
     virtual void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
 
     // Common notifications and texts.
@@ -188,8 +183,7 @@ public:
     void createReportPanel();
     void createPushWarp();
 
-    // Disconnect and reconnect.
-    void executeDisconnect(const std::string& text);
+    // The reconnect panel; the SessionOwner decides when it shows.
     void createPanelReconnect(int unused);
     void enablePanelReconnect();
     void disablePanelReconnect();
@@ -245,7 +239,6 @@ public:
     void onDialogPhoto();
     void onRequestReadPermission();
     void onRequestPublishPermission();
-    void receivetransaction(engine::Node* node, const engine::Value& value);
     void pushLocalNotification(std::string message, long long delay, int tag);
     void pushLocalNotification(std::string message, long long delay);
     void cancelPushLocalNotification();
@@ -258,8 +251,6 @@ public:
     LayerPushMess* getLayerMessage() const { return layerMessage; }
     DialogWaiting* getWaitingDialog() const { return waitingDialog; }
     LayoutWebView* getLayoutWebView() const { return layoutWebView; }
-    // The screen that holds the host's purchase and connection messages now, or null.
-    static SceneBase* getHostMessageHolder() { return hostMessageHolder; }
 
 protected:
     SceneBase();
@@ -276,13 +267,9 @@ protected:
     engine::Size visibleSize;
 
 private:
-    void registerHostMessages();
-    // Only the log-in and main screens listen to the log-in controller. Any other screen that starts
-    // a silent reconnect listens until its wait ends, so the log-in's 11115 hides its spinner and a
-    // refusal shows its text.
-    void hearLoginUntilWaitEnds();
-    void stopHearingLoginNextFrame();
-    void stopHearingLogin();
+    // The back key answers the notice to the log-in screen while it is up; a leaving screen takes
+    // no key.
+    void keyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
     // A layer leaving a screen that stays hands back what it had taken from that screen.
     void handBackToScreenBeneath();
     void showBoardList(bool slideFromRight);
@@ -296,8 +283,4 @@ private:
     void goToLogin();
     void sendSupportEvent();
     void sendShopEvent();
-
-    bool hearsLoginForReconnect = false;
-
-    static SceneBase* hostMessageHolder;
 };

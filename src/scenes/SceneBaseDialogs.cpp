@@ -23,6 +23,7 @@
 #include "engine/MoveTo.h"
 #include "engine/Settings.h"
 #include "minigames/taixiu/TaiXiuRelay.h"
+#include "scenes/SessionOwner.h"
 #include "scenes/lobby/NewSplashScene.h"
 #include "scenes/rewards/NewDialogDailyReward.h"
 #include "shop/DialogQrCode.h"
@@ -132,7 +133,10 @@ void SceneBase::enableReconnectWaitingDialog(int seconds) {
 void SceneBase::onWaitingEnded(int endedBy) {
     // A refusal shows its own notice and a lost connection its own; a leaving screen builds nothing.
     const bool unanswered = endedBy == ActionLock::kTimedOut || endedBy == kNewNotify_AnswerDropped;
-    if (!unanswered || isLeaving()) return;
+    if (!unanswered) return;
+    // A reconnect's wait ends in the session's notice to the log-in screen, wherever it is shown.
+    if (SessionOwner::getInstance()->reconnectUnanswered()) return;
+    if (isLeaving()) return;
     engine::Log::format("SceneBase: the spinner's wait ended without its answer (%d)", endedBy);
     // A toast covers nothing: the screen takes the next tap.
     LanguageObj* text = LanguageObj::create(Controller::kConnectionFailedKey);
@@ -266,7 +270,7 @@ void SceneBase::onOkBtnAction(int tag) {
     engine::Log::format("SceneBase::onOkBtnAction , tag : %d", tag);
     switch (tag) {
         case kTagNoticeToLogin:
-            goToLogin();
+            SessionOwner::getInstance()->answerNotice();
             break;
         case kTagAutoPostFB:
             PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_AutoPostFB(), GAMsg::Action_AutoPostFB(),
@@ -295,7 +299,7 @@ void SceneBase::afterTouchYesNoticeDialog(int tag) { routeYes(tag); }
 void SceneBase::routeYes(int tag) {
     switch (tag) {
         case kTagNoticeToLogin:
-            goToLogin();
+            SessionOwner::getInstance()->answerNotice();
             break;
         case kTagAutoPostFB:
             receiveAutoPostMSS();
@@ -320,7 +324,7 @@ void SceneBase::routeYes(int tag) {
 
 void SceneBase::afterTouchCLoseNoticeDialog(int tag) {
     if (tag == kTagNoticeToLogin) {
-        goToLogin();
+        SessionOwner::getInstance()->answerNotice();
     } else if (tag == kTagAutoPostFB) {
         PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_AutoPostFB(), GAMsg::Action_AutoPostFB(),
                                                     GAMsg::Text_AutoPostFB());

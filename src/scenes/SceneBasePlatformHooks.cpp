@@ -4,11 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "Controller/NewPaymentController/NewPaymentController.h"
 #include "Utils/LocalNotification.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
-#include "engine/Value.h"
 #include "social/FacebookPlugin.h"
 #include "ui/LayoutWebView.h"
 
@@ -88,15 +86,6 @@ void SceneBase::onRequestInvitableFriends(const std::vector<social::InvitableFri
 void SceneBase::onInviteFriendsWithInviteIdsResult(bool /*ok*/, const std::string& /*message*/) {}
 void SceneBase::onInviteFriendsResult(bool /*ok*/, const std::string& /*message*/) {}
 void SceneBase::onGetUserInfo(const social::FacebookUser& /*user*/) {}
-
-void SceneBase::receivetransaction(engine::Node* /*node*/, const engine::Value& value) {
-    if (value.getType() != engine::Value::Type::Map) return;
-    const engine::ValueMap& entries = value.asValueMap();
-    const auto found = entries.find(kReceiptKey);
-    const std::string receipt = found != entries.end() ? found->second.asString() : std::string();
-    // The payment controller keeps the receipt in the protected store until its verification is answered.
-    NewPaymentController::getInstance()->requestVerifyPurchase_InApp(receipt);
-}
 
 void SceneBase::pushLocalNotification(std::string message, long long delay, int tag) {
     LocalNotification::show(message, static_cast<int>(delay), tag);

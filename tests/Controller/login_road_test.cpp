@@ -215,18 +215,37 @@ TEST_F(LoginRoadTest, EveryResultButMinusOneLogsInAndOnlyARewardListBringsTheRew
     }
 }
 
-TEST_F(LoginRoadTest, AnAnswerWithoutPlayerOrRewardGivesEmptyOnes) {
+TEST_F(LoginRoadTest, AnAnswerWithoutItsRewardGivesAnEmptyOne) {
     client.connect();
-    LoginMessage bare;
-    bare.set_command(LOGIN_RESPONSE);
-    bare.mutable_msgloginresponse()->set_result(3);
-    serverSends(client, bare);
+    LoginMessage answer;
+    answer.set_command(LOGIN_RESPONSE);
+    answer.mutable_msgloginresponse()->set_result(3);
+    PlayerInfo* player = answer.mutable_msgloginresponse()->mutable_playerinfo();
+    player->set_userid(77);
+    player->set_username("Mai");
+    serverSends(client, answer);
 
     ASSERT_NE(login()->getMyPlayerInfoObj(), nullptr);
-    EXPECT_EQ(login()->getMyPlayerInfoObj()->getUserID(), 0);
-    EXPECT_EQ(login()->getMyPlayerInfoObj()->getUserName(), "");
+    EXPECT_EQ(login()->getMyPlayerInfoObj()->getUserID(), 77);
     EXPECT_EQ(login()->getDailyRewardInfoObj()->getIndex(), 0);
     EXPECT_EQ(spy->codes(), (std::vector<int>{kNewNotify_Login_Success, kNewNotify_HideWaiting}));
+}
+
+TEST_F(LoginRoadTest, AnAcceptedAnswerWithoutItsPlayerLogsInNobody) {
+    client.connect();
+    for (LoginCommand command : {LOGIN_RESPONSE, RECONNECT_GAME}) {
+        SCOPED_TRACE(LoginCommand_Name(command));
+        spy->clear();
+        LoginMessage bare;
+        bare.set_command(command);
+        bare.mutable_msgloginresponse()->set_result(3);
+        serverSends(client, bare);
+
+        EXPECT_EQ(login()->getMyPlayerInfoObj(), nullptr);
+        EXPECT_FALSE(login()->getIsLoginged());
+        EXPECT_FALSE(engine::Settings::getInstance()->getBool(NewLoginController::kCacheIsLoginedKey));
+        EXPECT_TRUE(spy->codes().empty());
+    }
 }
 
 TEST_F(LoginRoadTest, RegistrationCreatesTheProfileThenLogsIn) {

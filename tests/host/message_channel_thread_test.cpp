@@ -102,6 +102,18 @@ TEST_F(MessageChannelThreadTest, AnAnswerForADetachedTargetWaitsUntilItIsShownAg
     EXPECT_EQ(heard_.size(), 1u);
 }
 
+TEST_F(MessageChannelThreadTest, AnAnswerBoundToNoNodeRunsInTheFrameItReachesTheEngineThreadWhateverTheNodesDo) {
+    channel_.addSelector("InAppPurchase", "receivetransaction", recordAs("run"));
+    // A node whose clean-up comes in the same frame drops what is queued on it; nothing is.
+    screen_->removeFromParentAndCleanup(true);
+    answerFromHostThread(R"({"calling_method_name":"receivetransaction","calling_method_params":{"r":"x"}})");
+    EXPECT_TRUE(heard_.empty());
+    stepper_.step();
+    ASSERT_EQ(heard_.size(), 1u);
+    EXPECT_EQ(heard_[0].thread, std::this_thread::get_id());
+    EXPECT_EQ(heard_[0].value.asValueMap().at("r").asString(), "x");
+}
+
 TEST_F(MessageChannelThreadTest, UnknownSelectorsAndMalformedAnswersAreDroppedAndLogged) {
     LogCapture log;
     channel_.addSelector("InAppPurchase", "receivetransaction", screen_, recordAs("screen"));

@@ -13,6 +13,7 @@
 #include "host/HostLink.h"
 #include "scenes/ReconnectWatch.h"
 #include "scenes/SceneTestBed.h"
+#include "scenes/SessionOwner.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "ui/DialogWaiting.h"
 #include "ui/LayoutWebView.h"
@@ -139,6 +140,7 @@ TEST_F(DisconnectTest, AfterTheBackgroundMostScreensReconnectSilentlyAndTheSlotM
     for (const Case& c : {Case{SceneBase::kSceneNone, true}, Case{SceneBase::kSceneLogin, true},
                           Case{SceneBase::kSceneSlotMachine, false}}) {
         SCOPED_TRACE(c.kind);
+        SessionOwner::destroyInstance();  // each case starts as a fresh run
         screen = replaceScreen(ProbeScreen::create(c.kind));
         ReconnectManager::gI()->setReconnected(false);
         ReconnectManager::gI()->setAppInActive(true);
@@ -195,6 +197,7 @@ TEST_F(DisconnectTest, OnAPlainScreenTheLogInAnswerOfASilentReconnectEndsItsWait
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const bool accepted = c.accepted;
+        SessionOwner::destroyInstance();  // each case starts as a fresh run
         screen = replaceScreen(ProbeScreen::create());
         ReconnectManager::gI()->setAppInActive(true);
         hostReportsDisconnect();
@@ -214,8 +217,9 @@ TEST_F(DisconnectTest, OnAPlainScreenTheLogInAnswerOfASilentReconnectEndsItsWait
             EXPECT_EQ(touchesBeneath, touchesBefore + 1) << "touches reach the screen again";
             EXPECT_EQ(screen->getChildByTag(SceneBase::kTagError), nullptr);
         } else {
-            ASSERT_NE(screen->getChildByTag(SceneBase::kTagError), nullptr);
-            EXPECT_TRUE(shows(screen->getChildByTag(SceneBase::kTagError), "Wrong password"));
+            ASSERT_NE(loginNotice(), nullptr) << "a refused reconnect leads to the log-in screen";
+            EXPECT_TRUE(shows(loginNotice(), "Wrong password"));
+            EXPECT_EQ(screen->getChildByTag(SceneBase::kTagError), nullptr);
         }
         step();
         const std::vector<SceneBase*> hearing = NewLoginController::getInstance()->getScreens();

@@ -111,7 +111,6 @@ TEST_F(SplashTest, FadesInAFullScreenBackgroundAndTheLogoAndStartsTheServices) {
     EXPECT_EQ(background->getOpacity(), 0);
     EXPECT_EQ(logo->getOpacity(), 0);
     EXPECT_EQ(screen->getWaitingDialog(), nullptr);
-    EXPECT_NE(SceneBase::getHostMessageHolder(), screen);
     EXPECT_EQ(ads::AdsHelper::shared().dispatchInterval(), 1);
     EXPECT_EQ(ads::AdsHelper::shared().preloadCount(), 1);
     EXPECT_EQ(firebase::Messaging::shared().initializations(), initialisations + 1);

@@ -9,6 +9,7 @@
 #include "engine/ui/WebView.h"
 #include "payment.pb.h"
 #include "scenes/SceneTestBed.h"
+#include "scenes/SessionOwner.h"
 #include "support/LogCapture.h"
 #include "ui/LayoutWebView.h"
 
@@ -26,7 +27,7 @@ protected:
 
     void hostHandsOverReceipt(const std::string& receipt) {
         client.host().deliverChannelMessage("receivetransaction",
-                                            host::ChannelParams().add(SceneBase::kReceiptKey, receipt));
+                                            host::ChannelParams().add(SessionOwner::kReceiptKey, receipt));
         step();
     }
     std::vector<VerifyPurchaseRequest> verifications() const {

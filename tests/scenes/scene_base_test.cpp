@@ -123,29 +123,26 @@ TEST_F(ScreenBaseTest, InitialisationBuildsTheHiddenChildrenEveryScreenHas) {
     EXPECT_FALSE(screen->getAllowRemoveNotification());
 }
 
-TEST_F(ScreenBaseTest, TheLastEnteredScreenHoldsTheHostMessagesAndALayerHandsThemBackWhenItGoes) {
+TEST_F(ScreenBaseTest, TheHostMessagesAreRegisteredOnceForTheRunAndALayerHandsTheListenerBackWhenItGoes) {
     host::MessageChannel& channel = host::MessageChannel::shared();
-    EXPECT_EQ(SceneBase::getHostMessageHolder(), screen);
     PhoneHelper::sharedInstace();  // its own answers are registered on first use
     const size_t registrations = channel.size();
 
     screen->eventShop();
     auto* shop = dynamic_cast<ShopScene*>(screen->getChildByTag(SceneBase::kTagShop));
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(SceneBase::getHostMessageHolder(), shop);
-    EXPECT_EQ(channel.size(), registrations) << "the shop's entry replaced the screen's registrations";
+    EXPECT_EQ(channel.size(), registrations) << "the shop's entry registers nothing";
     EXPECT_EQ(social::FacebookPlugin::shared().getListener(), static_cast<social::FacebookListener*>(shop));
 
     shop->removeFromParent();
     step();  // the shop is released with the frame's pool
-    EXPECT_EQ(SceneBase::getHostMessageHolder(), screen);
     EXPECT_EQ(channel.size(), registrations);
     EXPECT_EQ(social::FacebookPlugin::shared().getListener(), static_cast<social::FacebookListener*>(screen));
     for (Controller* controller : everyScreensControllers()) {
         EXPECT_EQ(controller->getScreens(), std::vector<SceneBase*>{screen});
     }
 
-    // A host message now runs on the screen beneath: its spinner is hidden by the failure handler.
+    // The failure handler hides the spinner of the screen up.
     screen->enableWaitingDialog(15);
     client.host().deliverChannelMessage("onConnectionFail", host::ChannelParams());
     step();

@@ -15,6 +15,7 @@
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 #include "minipoker.pb.h"
 #include "scenes/MainTestBed.h"
+#include "scenes/SessionOwner.h"
 #include "scenes/rewards/NewGameEventScene.h"
 #include "slotmachine.pb.h"
 #include "system.pb.h"
@@ -123,6 +124,7 @@ TEST_F(SpinnerWaitsTest, EveryWaitEndsWithItsSpinnerAndTheLobbyTakesTheSameTapAg
         for (const Way& way : ways()) {
             if (way.name == std::string("an answer without its payload") && !caller.sendAnswerWithoutPayload) continue;
             SCOPED_TRACE(std::string(caller.name) + ", ended by " + way.name);
+            SessionOwner::destroyInstance();  // each case starts as a fresh run: no notice left up
             openMainScreen();
             client.connect();
             clearSent();

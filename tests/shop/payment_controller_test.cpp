@@ -17,6 +17,7 @@
 #include "Controller/NotificationCodes.h"
 #include "payment.pb.h"
 #include "scenes/SceneTestBed.h"
+#include "scenes/SessionOwner.h"
 #include "support/AcceptedLogIn.h"
 #include "support/LogCapture.h"
 #include "support/NotificationSpy.h"
@@ -119,7 +120,7 @@ protected:
     // What the screen does with the host's receipt.
     void hostReportsReceipt(const std::string& receipt) {
         client.host().deliverChannelMessage("receivetransaction",
-                                            host::ChannelParams().add(SceneBase::kReceiptKey, receipt));
+                                            host::ChannelParams().add(SessionOwner::kReceiptKey, receipt));
         step();
     }
 
@@ -504,6 +505,26 @@ TEST_F(PaymentControllerTest, AKeptReceiptIsVerifiedOnlyInItsBuyersName) {
         EXPECT_EQ(storedReceipts(), Receipts{});
         dropTheConnection();
     }
+}
+
+TEST_F(PaymentControllerTest, AnAcceptedLogInWithoutItsPlayerNamesNoBuyer) {
+    logIn();
+    dropTheConnection();
+    client.connect();
+    LoginMessage bare;
+    bare.set_command(LOGIN_RESPONSE);
+    bare.mutable_msgloginresponse()->set_result(0);
+    serverSends(LOGIN_CMD, bare);
+    const size_t before = receiptsSent().size();
+
+    hostReportsReceipt("R-lan");
+    EXPECT_EQ(receiptsSent().size(), before) << "nobody is logged in to verify it for";
+
+    dropTheConnection();
+    logIn();
+    step();
+    ASSERT_EQ(receiptsSent().size(), before + 1);
+    EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{"R-lan", "Lan"}));
 }
 
 TEST_F(PaymentControllerTest, TheBuyersAreKeptBesideTheListEarlierBuildsRead) {

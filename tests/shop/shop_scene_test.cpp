@@ -328,7 +328,6 @@ TEST_F(ShopSceneTest, TheBackKeyTakesAnOpenSmsConfirmationFirstAndThenClosesTheS
     advance(ShopScene::kSlideSeconds + 0.1f);
     EXPECT_EQ(screen->getChildByTag(SceneBase::kTagShop), nullptr);
     EXPECT_FALSE(inShop());
-    EXPECT_EQ(SceneBase::getHostMessageHolder(), screen) << "the screen beneath takes back the host's messages";
 }
 
 TEST_F(ShopSceneTest, AfterAnAnsweredConfirmationTheBackKeyTakesTheOpenOneNotTheShop) {
@@ -356,7 +355,6 @@ TEST_F(ShopSceneTest, AfterAnAnsweredConfirmationTheBackKeyTakesTheOpenOneNotThe
 
 TEST_F(ShopSceneTest, TheBackButtonSlidesTheShopOutAndTheScreenBeneathShowsThePaymentResults) {
     ShopScene* shop = openShop();
-    EXPECT_EQ(SceneBase::getHostMessageHolder(), shop);
     engine::TouchInjector::tap(shop->getChildByTag(ShopScene::kTagBackButton));
     step();
     EXPECT_EQ(shop->getNumberOfRunningActions(), 1u);

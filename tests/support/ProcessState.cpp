@@ -46,6 +46,7 @@
 #include "minigames/taixiu/TaiXiuBoard.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
 #include "minigames/taixiu/XiNgau.h"
+#include "scenes/SessionOwner.h"
 #include "social/FacebookPlugin.h"
 #include "ui/Emoticon.h"
 #include "ui/UIPanelPushMessage.h"
@@ -76,6 +77,7 @@ void ProcessState::logOut() {
 
 // The controllers go before the delivery they are registered with.
 void ProcessState::dropSingletons() {
+    SessionOwner::destroyInstance();
     NewGameCoreController::setInstance(nullptr);
     NewMiniPokerController::destroyInstance();
     NewSlotMachineController::destroyInstance();

@@ -281,7 +281,10 @@ void NewLoginController::onDisconnected() {
 void NewLoginController::onLoginMessage(LoginMessage* message) {
     switch (message->command()) {
         case LOGIN_RESPONSE:
-            if (lacksLoginResponse(message, "LOGIN_RESPONSE")) break;
+            if (lacksLoginResponse(message, "LOGIN_RESPONSE") || lacksAcceptedPlayer(message, "LOGIN_RESPONSE")) {
+                postAnswerDropped();
+                break;
+            }
             onLoginResponse(message);
             break;
         case LOGOUT:
@@ -292,7 +295,10 @@ void NewLoginController::onLoginMessage(LoginMessage* message) {
             onCreateProfileResponse(message);
             break;
         case RECONNECT_GAME:
-            if (lacksLoginResponse(message, "RECONNECT_GAME")) break;
+            if (lacksLoginResponse(message, "RECONNECT_GAME") || lacksAcceptedPlayer(message, "RECONNECT_GAME")) {
+                postAnswerDropped();
+                break;
+            }
             onReconnectGame(message);
             break;
         default:
@@ -304,6 +310,13 @@ void NewLoginController::onLoginMessage(LoginMessage* message) {
 bool NewLoginController::lacksLoginResponse(const LoginMessage* message, const char* command) {
     if (message->has_msgloginresponse()) return false;
     engine::Log::format("NewLoginController: %s without its answer; dropped", command);
+    return true;
+}
+
+bool NewLoginController::lacksAcceptedPlayer(const LoginMessage* message, const char* command) {
+    const LoginResponse& answer = message->msgloginresponse();
+    if (answer.result() == LoginResponeObj::kResultRefused || answer.has_playerinfo()) return false;
+    engine::Log::format("NewLoginController: accepted %s without its player; dropped", command);
     return true;
 }
 
@@ -329,6 +342,7 @@ void NewLoginController::onCreateProfileResponse(LoginMessage* message) {
     // Read as an empty answer it would confirm a profile with id 0 and log in on it.
     if (!message->has_createprofileresponse()) {
         engine::Log::write("NewLoginController: CREATE_PLAYER_PROFILE without its answer; dropped");
+        postAnswerDropped();
         return;
     }
     notification(kNewNotify_HideWaiting, nullptr);

@@ -123,6 +123,8 @@ private:
     // True (and `send` kept for later) while the host's client information has not arrived.
     bool waitsForClientInfo(const char* operation, WaitingRequest::Send send);
     static bool lacksLoginResponse(const LoginMessage* message, const char* command);
+    // An accepted answer without its player is dropped: it would log in user 0 with no name.
+    static bool lacksAcceptedPlayer(const LoginMessage* message, const char* command);
     void onLoginResponse(LoginMessage* message);
     void onCreateProfileResponse(LoginMessage* message);
     void onReconnectGame(LoginMessage* message);

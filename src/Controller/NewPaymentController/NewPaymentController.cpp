@@ -77,7 +77,8 @@ void NewPaymentController::onLoginMessage(LoginMessage* message) {
     const bool isLogin = message->command() == LOGIN_RESPONSE || message->command() == RECONNECT_GAME;
     if (!isLogin || !message->has_msgloginresponse()) return;
     const LoginResponse& answer = message->msgloginresponse();
-    if (answer.result() == LoginResponeObj::kResultRefused) return;
+    // An accepted answer without its player logs in nobody, so it names no buyer.
+    if (answer.result() == LoginResponeObj::kResultRefused || !answer.has_playerinfo()) return;
     connectionPlayer_ = PendingReceipts::Buyer{answer.playerinfo().userid(), answer.playerinfo().username()};
     lastPlayer_ = connectionPlayer_;
     resendAfterLogin_ = true;

@@ -54,7 +54,6 @@
 #include "scenes/Main/PanelMyMoney.h"
 #include "scenes/Main/PanelSettingGame.h"
 #include "scenes/Main/PanelUserOnline.h"
-#include "scenes/lobby/NewLoginScene.h"
 #include "scenes/rewards/FreeCoinScene.h"
 #include "scenes/rewards/NewGameEventScene.h"
 #include "scenes/social/MyFriendScene.h"
@@ -439,9 +438,6 @@ void NewMainScene::reloadListIconGame() {
 
 void NewMainScene::notification(int code, engine::Ref* payload) {
     switch (code) {
-        case kNewNotify_Logout:
-            logOut();
-            break;
         case kNewNotify_ServerInfo:
             receiveServerInfo(payload);
             break;
@@ -473,12 +469,6 @@ void NewMainScene::notification(int code, engine::Ref* payload) {
             SceneBase::notification(code, payload);
             break;
     }
-}
-
-void NewMainScene::logOut() {
-    NewGameCoreController::setInstance(nullptr);
-    engine::Director::getInstance()->replaceScene(NewLoginScene::scene(),
-                                                  engine::SceneTransition::slideInFromLeft(kSlideSeconds));
 }
 
 void NewMainScene::receiveServerInfo(engine::Ref* payload) {

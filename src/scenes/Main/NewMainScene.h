@@ -117,7 +117,6 @@ private:
     void receiveServerInfo(engine::Ref* payload);
     void receiveBalances();
     void refreshEventButton();
-    void logOut();
     void replaceWith(engine::Scene* scene);
     void turnPage(int step);
     // The room controller of the chosen card game, made current; null for other ids.

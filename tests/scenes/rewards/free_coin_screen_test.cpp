@@ -184,10 +184,9 @@ TEST_F(FreeCoinTest, TheGiftCodeTabSendsTheCodeAsTypedOncePerAnswerAtMostFifteen
     EXPECT_EQ(box->getText(), "XYZ") << "the box keeps what it holds";
 }
 
-TEST_F(FreeCoinTest, EachWatchedVideoReportSendsOneRequestOnlyWhileTheLayerLivesAndTheScreenBeneathTakesBackTheHost) {
+TEST_F(FreeCoinTest, EachWatchedVideoReportSendsOneRequestOnlyWhileTheLayerLives) {
     sendTabs();
     openLayer();
-    EXPECT_EQ(SceneBase::getHostMessageHolder(), layer);
     client.host().clear();
     reportVideoWatched("first");
     reportVideoWatched("second");
@@ -203,7 +202,6 @@ TEST_F(FreeCoinTest, EachWatchedVideoReportSendsOneRequestOnlyWhileTheLayerLives
     engine::TouchInjector::backKey();
     advance(0.35f);
     EXPECT_EQ(screen->getChildByTag(kLayerTag), nullptr);
-    EXPECT_EQ(SceneBase::getHostMessageHolder(), screen);
 
     client.host().clear();
     reportVideoWatched("late");

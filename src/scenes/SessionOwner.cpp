@@ -1,0 +1,285 @@
+#include "scenes/SessionOwner.h"
+
+#include "Controller/Controller.h"
+#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Controller/NewPaymentController/NewPaymentController.h"
+#include "Controller/NotificationCodes.h"
+#include "Network/SocketAdapter/GlobalService.h"
+#include "Network/SocketAdapter/NetworkController.h"
+#include "Utils/LanguageHelper.h"
+#include "Utils/ReconnectManager.h"
+#include "engine/BoxedString.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneTransition.h"
+#include "engine/Scheduler.h"
+#include "engine/Settings.h"
+#include "engine/TextureCache.h"
+#include "engine/Value.h"
+#include "host/MessageChannel.h"
+#include "scenes/Main/NewMainScene.h"
+#include "scenes/ReconnectWatch.h"
+#include "scenes/SceneBase.h"
+#include "scenes/lobby/NewLoginScene.h"
+#include "ui/PanelReconnect.h"
+
+namespace {
+
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+constexpr const char* kFailureShownTimer = "SessionOwner::failureShown";
+
+std::string failedConnectionText() {
+    return LanguageHelper::getInstance()->getString(Controller::kConnectionFailedKey);
+}
+
+std::string textOf(engine::Ref* payload) {
+    auto* text = dynamic_cast<engine::BoxedString*>(payload);
+    return text != nullptr ? text->getValue() : std::string();
+}
+
+}  // namespace
+
+SessionOwner* SessionOwner::s_instance = nullptr;
+
+SessionOwner* SessionOwner::getInstance() {
+    if (s_instance == nullptr) s_instance = new SessionOwner();
+    return s_instance;
+}
+
+void SessionOwner::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+SessionOwner::SessionOwner() {
+    registerHostMessages();
+    SessionObserver::install(this);
+}
+
+SessionOwner::~SessionOwner() {
+    SessionObserver::uninstall(this);
+    host::MessageChannel& channel = host::MessageChannel::shared();
+    channel.removeGroup(kPurchaseGroup);
+    channel.removeGroup(kConnectionGroup);
+    scheduler()->unscheduleAllForTarget(this);
+}
+
+// ---- the host's messages ----
+
+void SessionOwner::registerHostMessages() {
+    host::MessageChannel& channel = host::MessageChannel::shared();
+    channel.addSelector(kPurchaseGroup, "receivetransaction",
+                        [this](engine::Node*, const engine::Value& value) { receiveTransaction(value); });
+    channel.addSelector(kConnectionGroup, "onConnectOK", [](engine::Node*, const engine::Value&) {
+        engine::Log::write("SessionOwner::onConnectOK");
+        NetworkController::sharedNetworkController()->onConnectOk();
+    });
+    channel.addSelector(kConnectionGroup, "onConnectionFail",
+                        [this](engine::Node*, const engine::Value&) { hostReportsConnectionFail(); });
+    channel.addSelector(kConnectionGroup, "onDisconnect", [](engine::Node*, const engine::Value&) {
+        engine::Log::write("SessionOwner::onDisconnect");
+        NetworkController::sharedNetworkController()->onDisconnect();
+    });
+}
+
+void SessionOwner::receiveTransaction(const engine::Value& value) {
+    if (value.getType() != engine::Value::Type::Map) {
+        engine::Log::write("SessionOwner::receivetransaction: no parameters; dropped");
+        return;
+    }
+    const engine::ValueMap& entries = value.asValueMap();
+    const auto found = entries.find(kReceiptKey);
+    const std::string receipt = found != entries.end() ? found->second.asString() : std::string();
+    // The payment controller keeps the receipt in the protected store until its verification is answered.
+    NewPaymentController::getInstance()->requestVerifyPurchase_InApp(receipt);
+}
+
+void SessionOwner::hostReportsConnectionFail() {
+    engine::Log::write("SessionOwner::onConnectionFail");
+    if (SceneBase* screen = screenUp()) screen->disableWaitingDialog();
+    engine::TextureCache::getInstance()->removeTextureForKey("Invite/Invite.png");
+    NetworkController::sharedNetworkController()->onErrorConectSocket();
+}
+
+// ---- the controllers' codes ----
+
+bool SessionOwner::hear(const Controller& poster, int code, engine::Ref* payload) {
+    const bool fromLogIn = dynamic_cast<const NewLoginController*>(&poster) != nullptr;
+    const bool followsEndedWait = waitJustEnded_;
+    if (fromLogIn) waitJustEnded_ = false;
+    switch (code) {
+        case kNewNotify_Disconnected:
+            lostConnection(textOf(payload));
+            // The screens still hear it: their own locks and automatic spins stop on it.
+            return false;
+        case kNewNotify_HideWaiting:
+            // A failed connection ends a wait whatever controller reports it.
+            ReconnectWatch::onWaitingEnded();
+            if (fromLogIn && isReconnecting()) waitEnded();
+            return false;
+        case kNewNotify_ShowError:
+            if (fromLogIn && followsEndedWait) return reconnectFailed(textOf(payload));
+            // The other controllers' failed-connection text of the same failure would cover the
+            // notice, whose OK is the way on.
+            return failureShown_ && textOf(payload) == failedConnectionText();
+        case kNewNotify_Logout:
+            if (fromLogIn) logOutAnswered();
+            return false;
+        default:
+            return false;
+    }
+}
+
+// ---- a lost connection ----
+
+void SessionOwner::lostConnection(const std::string& text) {
+    SceneBase* screen = screenUp();
+    if (screen != nullptr) screen->inviWebView();
+    NewGameCoreController* room = NewGameCoreController::getInstance();
+    const PlayerInfoObj* me = room->getMyPlayerInfoObj();
+    ReconnectManager* reconnect = ReconnectManager::gI();
+
+    const bool playing =
+        room->getStatusGame() == NewGameCoreController::kStatusPlaying && me != nullptr && me->getIsInGame();
+    if (playing) {
+        if (reconnect->isReconnected()) return;
+        startReconnect(screen, Reconnect::Panel);
+        return;
+    }
+    if (!NetworkController::sharedNetworkController()->isNetworkDevice()) {
+        showNotice(LanguageHelper::getInstance()->getString(kNoNetworkKey));
+        return;
+    }
+    if (reconnect->isReconnected()) return;
+    const bool onSlotMachine = screen != nullptr && screen->getSceneType() == SceneBase::kSceneSlotMachine;
+    if (reconnect->isAppInActive() && !onSlotMachine) {
+        startReconnect(screen, Reconnect::Silent);
+    } else {
+        showNotice(text);
+    }
+    reconnect->setAppInActive(false);
+}
+
+void SessionOwner::startReconnect(SceneBase* screen, Reconnect kind) {
+    reconnect_ = kind;
+    if (kind == Reconnect::Panel) {
+        if (screen != nullptr) screen->enablePanelReconnect();
+        engine::Settings::getInstance()->setBool(PanelReconnect::kIsDisconnectKey, false);
+        scheduler()->scheduleUpdate(this, 0, false, [this](float) { watchPanelConnection(); });
+    } else if (screen != nullptr) {
+        screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+    }
+    GlobalService::ReconnectServer();
+    ReconnectManager::gI()->setReconnected(true);
+    ReconnectWatch::start();
+}
+
+void SessionOwner::waitEnded() {
+    endReconnect();
+    waitJustEnded_ = true;
+}
+
+bool SessionOwner::reconnectFailed(const std::string& text) {
+    engine::Log::write("SessionOwner: the reconnect ended without a log-in");
+    SceneBase* screen = screenUp();
+    // The log-in screen shows the text itself and the player tries again.
+    if (screen != nullptr && isLogInScreen(screen)) return false;
+    if (screen != nullptr) screen->disablePanelReconnect();
+    showNotice(text);
+    failureShown_ = true;
+    scheduler()->schedule([this](float) { failureShown_ = false; }, this, 0.0f, 0, 0.0f, false, kFailureShownTimer);
+    return true;
+}
+
+void SessionOwner::watchPanelConnection() {
+    if (reconnect_ != Reconnect::Panel) {
+        scheduler()->unscheduleUpdate(this);
+        return;
+    }
+    if (!NetworkController::sharedNetworkController()->isConnected()) return;
+    scheduler()->unscheduleUpdate(this);
+    if (SceneBase* screen = screenUp()) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+}
+
+bool SessionOwner::reconnectUnanswered() {
+    if (!isReconnecting()) return false;
+    engine::Log::write("SessionOwner: the reconnect was not answered");
+    endReconnect();
+    // A later lost connection is handled again.
+    ReconnectManager::gI()->setReconnected(false);
+    SceneBase* screen = screenUp();
+    if (screen != nullptr && isLogInScreen(screen)) return false;
+    if (screen != nullptr) screen->disablePanelReconnect();
+    showNotice(failedConnectionText());
+    return true;
+}
+
+void SessionOwner::endReconnect() {
+    reconnect_ = Reconnect::None;
+    scheduler()->unscheduleUpdate(this);
+    if (SceneBase* screen = screenUp()) screen->disableWaitingDialog();
+}
+
+// ---- the log-out answer ----
+
+void SessionOwner::logOutAnswered() {
+    engine::Log::write("SessionOwner: logged out; back to the log-in screen");
+    forgetSession();
+    NewGameCoreController::setInstance(nullptr);
+    engine::Director::getInstance()->replaceScene(
+        NewLoginScene::scene(), engine::SceneTransition::slideInFromLeft(NewMainScene::kSlideSeconds));
+}
+
+// ---- the notice to the log-in screen ----
+
+void SessionOwner::showNotice(const std::string& text) {
+    noticeText_ = text;
+    if (SceneBase* screen = screenUp()) screen->createNoticeDialog(text, SceneBase::kTagNoticeToLogin);
+}
+
+void SessionOwner::answerNotice() {
+    forgetSession();
+    engine::Director::getInstance()->replaceScene(NewLoginScene::scene());
+}
+
+bool SessionOwner::answerBackKey() {
+    if (!isNoticeUp()) return false;
+    answerNotice();
+    return true;
+}
+
+void SessionOwner::forgetSession() {
+    noticeText_.reset();
+    reconnect_ = Reconnect::None;
+    waitJustEnded_ = false;
+    scheduler()->unscheduleUpdate(this);
+}
+
+void SessionOwner::screenEntered(SceneBase* screen) {
+    if (dynamic_cast<engine::Scene*>(screen->getParent()) == nullptr) return;
+    if (isLogInScreen(screen)) {
+        // Where the notice leads: nothing is left to ask.
+        forgetSession();
+        return;
+    }
+    if (noticeText_) screen->createNoticeDialog(*noticeText_, SceneBase::kTagNoticeToLogin);
+    if (reconnect_ == Reconnect::Silent) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+}
+
+// ---- screens ----
+
+SceneBase* SessionOwner::screenUp() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* running = director->getRunningScene();
+    if (running == nullptr || director->isBeingReplaced(running)) return nullptr;
+    for (engine::Node* child : running->getChildren()) {
+        if (auto* screen = dynamic_cast<SceneBase*>(child)) return screen;
+    }
+    return nullptr;
+}
+
+bool SessionOwner::isLogInScreen(const SceneBase* screen) { return screen->getSceneType() == SceneBase::kSceneLogin; }

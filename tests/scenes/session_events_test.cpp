@@ -1,0 +1,545 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Controller/LoginFixtures.h"
+#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
+#include "Controller/NewLoginController/NewLoginController.h"
+#include "Network/SocketAdapter/NetworkController.h"
+#include "Utils/ReconnectManager.h"
+#include "dravo.pb.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/NodeQuery.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TouchInjector.h"
+#include "games/NewBoardListScene.h"
+#include "host/ChannelParams.h"
+#include "host/HostLink.h"
+#include "login.pb.h"
+#include "minigames/minipoker/NewMiniPokerInfoScene.h"
+#include "minigames/minipoker/NewMiniPokerScene.h"
+#include "minigames/slotmachine/NewSlotMachineScene.h"
+#include "payment.pb.h"
+#include "scenes/Main/NewMainScene.h"
+#include "scenes/ScreenTestBed.h"
+#include "scenes/SessionOwner.h"
+#include "scenes/lobby/NewLoginScene.h"
+#include "scenes/rewards/FreeCoinScene.h"
+#include "scenes/rewards/NewGameEventScene.h"
+#include "scenes/social/MyFriendScene.h"
+#include "scenes/social/NewInfoScene.h"
+#include "scenes/social/NewRankingScene.h"
+#include "shop/ShopScene.h"
+#include "support/AcceptedLogIn.h"
+#include "support/BuildFolders.h"
+#include "support/FrameStepper.h"
+#include "support/TestGameBoardScene.h"
+#include "ui/DialogWaiting.h"
+#include "ui/kTagNewDialog_Button.h"
+
+// The session's events on every kind of screen, at every moment of its life, through the real road:
+// the host's entry points and channel, the back key and taps through the engine's input, stepped
+// frames. Each row ends with a working connection or a notice whose OK or back key leads to the
+// log-in screen, and a receipt handed over by the store is sent.
+
+namespace {
+
+enum class Kind {
+    LogIn,
+    Lobby,
+    RoomList,
+    TableWatched,
+    TablePlayed,
+    Friends,
+    Ranking,
+    Profile,
+    Events,
+    SlotMachine,
+    MiniPoker,
+    ShopOverLobby,
+    ShopOverTable,
+    FreeCoins,
+    MiniPokerHelp,
+};
+
+enum class Moment {
+    Steady,
+    // The replacement is asked for in the pass that brings the event.
+    LeavingInThePass,
+    // The event arrives while the slide to the next screen runs.
+    LeavingDuringTheSlide,
+    // A screen arrives after the event.
+    Arriving,
+    CoveredByADialog,
+    CoveredByTheSpinner,
+};
+
+enum class Event {
+    LostThenOk,
+    LostThenBack,
+    SilentReconnectFails,
+    SilentReconnectRefused,
+    SilentReconnectUnanswered,
+    // Accepted, but without the player it logs in.
+    SilentReconnectAnsweredBare,
+    TableReconnectRefused,
+    LogOutAnswer,
+};
+
+struct Row {
+    Kind kind;
+    Moment moment;
+    Event event;
+};
+
+const char* nameOf(Kind kind) {
+    static const char* const names[] = {"LogIn",     "Lobby",         "RoomList",      "TableWatched", "TablePlayed",
+                                        "Friends",   "Ranking",       "Profile",       "Events",       "SlotMachine",
+                                        "MiniPoker", "ShopOverLobby", "ShopOverTable", "FreeCoins",    "MiniPokerHelp"};
+    return names[static_cast<int>(kind)];
+}
+const char* nameOf(Moment moment) {
+    static const char* const names[] = {"Steady",   "LeavingInThePass", "LeavingDuringTheSlide",
+                                        "Arriving", "CoveredByADialog", "CoveredByTheSpinner"};
+    return names[static_cast<int>(moment)];
+}
+const char* nameOf(Event event) {
+    static const char* const names[] = {"LostThenOk",
+                                        "LostThenBack",
+                                        "SilentReconnectFails",
+                                        "SilentReconnectRefused",
+                                        "SilentReconnectUnanswered",
+                                        "SilentReconnectAnsweredBare",
+                                        "TableReconnectRefused",
+                                        "LogOutAnswer"};
+    return names[static_cast<int>(event)];
+}
+
+bool isTable(Kind kind) { return kind == Kind::TablePlayed || kind == Kind::ShopOverTable; }
+bool isSilent(Event event) {
+    return event == Event::SilentReconnectFails || event == Event::SilentReconnectRefused ||
+           event == Event::SilentReconnectUnanswered || event == Event::SilentReconnectAnsweredBare;
+}
+
+// The combinations that can occur. A refused reconnect at a table needs a played table; at a played
+// table a lost connection always goes through the countdown panel, never the silent road or the
+// notice. The log-in screen has no session to lose or log out of before it logs in, and it is the
+// screen a notice leads to: it is asked only about the silent reconnect, whose failure it shows as
+// its own failed-connection text, while it stays. The slot machine never reconnects silently. A
+// screen asked for after the log-out answer is no player's road: the answer that lands while a
+// screen arrives is the slide's row.
+std::vector<Row> rows() {
+    const std::vector<Kind> kinds = {Kind::LogIn,         Kind::Lobby,       Kind::RoomList,     Kind::TableWatched,
+                                     Kind::TablePlayed,   Kind::Friends,     Kind::Ranking,      Kind::Profile,
+                                     Kind::Events,        Kind::SlotMachine, Kind::MiniPoker,    Kind::ShopOverLobby,
+                                     Kind::ShopOverTable, Kind::FreeCoins,   Kind::MiniPokerHelp};
+    const std::vector<Moment> moments = {Moment::Steady,   Moment::LeavingInThePass, Moment::LeavingDuringTheSlide,
+                                         Moment::Arriving, Moment::CoveredByADialog, Moment::CoveredByTheSpinner};
+    const std::vector<Event> events = {Event::LostThenOk,
+                                       Event::LostThenBack,
+                                       Event::SilentReconnectFails,
+                                       Event::SilentReconnectRefused,
+                                       Event::SilentReconnectUnanswered,
+                                       Event::SilentReconnectAnsweredBare,
+                                       Event::TableReconnectRefused,
+                                       Event::LogOutAnswer};
+    std::vector<Row> table;
+    for (Kind kind : kinds) {
+        for (Moment moment : moments) {
+            for (Event event : events) {
+                if ((event == Event::TableReconnectRefused) != isTable(kind)) continue;
+                const bool screenStays = moment == Moment::Steady || moment == Moment::CoveredByADialog ||
+                                         moment == Moment::CoveredByTheSpinner;
+                if (kind == Kind::LogIn && (!isSilent(event) || !screenStays)) continue;
+                if (kind == Kind::SlotMachine && isSilent(event)) continue;
+                if (event == Event::LogOutAnswer && moment == Moment::Arriving) continue;
+                table.push_back(Row{kind, moment, event});
+            }
+        }
+    }
+    return table;
+}
+
+// A screen of each kind run from the build's placeholder art, the moments of its life, the events
+// and the answers to the notice.
+class SessionTestBed : public ScreenTestBed {
+protected:
+    // Drawn from the build's placeholder art, with the sheets start-up and the lobby leave in the cache.
+    SessionTestBed() {
+        engine::FileUtils::getInstance()->addSearchPath(BuildFolders::artFolder(), true);
+        for (const char* sheet : {"Buttons/Buttton.plist", "Image/General.plist", "Image/dialog.plist",
+                                  "New_Dialog/dialog.plist", "New_Main_Scene/main_scene.plist"}) {
+            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+        }
+        login_fixtures::giveClientInfo();
+    }
+
+    void openScreen(Kind kind) {
+        if (isTable(kind) || kind == Kind::TableWatched) seatPlayer(kind != Kind::TableWatched);
+        director()->runWithScene(sceneOf(kind));
+        step();
+        SceneBase* screen = screenUp();
+        ASSERT_NE(screen, nullptr);
+        switch (kind) {
+            case Kind::ShopOverLobby:
+            case Kind::ShopOverTable:
+                screen->eventShop();
+                break;
+            case Kind::FreeCoins:
+                dynamic_cast<NewMainScene*>(screen)->showDialogFreeCoin();
+                break;
+            case Kind::MiniPokerHelp:
+                dynamic_cast<NewMiniPokerScene*>(screen)->showInfoLayer();
+                break;
+            default:
+                break;
+        }
+        advance(0.5f);
+    }
+
+    static engine::Scene* sceneOf(Kind kind) {
+        switch (kind) {
+            case Kind::LogIn:
+                return NewLoginScene::scene();
+            case Kind::Lobby:
+            case Kind::ShopOverLobby:
+            case Kind::FreeCoins:
+                return NewMainScene::scene();
+            case Kind::RoomList:
+                return NewBoardListScene::scene();
+            case Kind::TableWatched:
+            case Kind::TablePlayed:
+            case Kind::ShopOverTable:
+                return TestGameBoardScene::scene();
+            case Kind::Friends:
+                return MyFriendScene::scene();
+            case Kind::Ranking:
+                return NewRankingScene::scene();
+            case Kind::Profile:
+                return NewInfoScene::scene();
+            case Kind::Events:
+                return NewGameEventScene::scene();
+            case Kind::SlotMachine:
+                return NewSlotMachineScene::scene();
+            case Kind::MiniPoker:
+            case Kind::MiniPokerHelp:
+                return NewMiniPokerScene::scene();
+        }
+        return nullptr;
+    }
+
+    static void seatPlayer(bool takesPart) {
+        NewGameCoreController* room = NewGameCoreController::getInstance();
+        room->setStatusGame(NewGameCoreController::kStatusPlaying);
+        PlayerInfoObj* me = PlayerInfoObj::create(nullptr);
+        me->setIsInGame(takesPart);
+        room->setMyPlayerInfoObj(me);
+        me->release();
+    }
+
+    void logIn() {
+        client.connect();
+        serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).message());
+    }
+
+    // The screen of the running scene.
+    static SceneBase* screenUp() {
+        engine::Scene* running = director()->getRunningScene();
+        if (running == nullptr) return nullptr;
+        for (engine::Node* child : running->getChildren()) {
+            if (auto* screen = dynamic_cast<SceneBase*>(child)) return screen;
+        }
+        return nullptr;
+    }
+    template <class Screen>
+    static bool runningSceneShows() {
+        engine::Scene* running = director()->getRunningScene();
+        return running != nullptr && engine::NodeQuery::findByType<Screen>(running) != nullptr;
+    }
+    static engine::Node* shownNotice() {
+        engine::Scene* running = director()->getRunningScene();
+        engine::Node* notice =
+            running != nullptr ? engine::NodeQuery::findByTag(running, SceneBase::kTagNoticeToLogin) : nullptr;
+        return notice != nullptr && notice->isVisible() ? notice : nullptr;
+    }
+
+    // Puts the screen in the moment the row asks for; Arriving happens after the event.
+    void enterMoment(Moment moment) {
+        switch (moment) {
+            // To the room list, as a card game's choice goes: it hears neither the log-in controller nor
+            // the lobby's codes.
+            case Moment::LeavingInThePass:
+                director()->replaceScene(NewBoardListScene::scene(), engine::SceneTransition::slideInFromRight(0.3f));
+                break;
+            case Moment::LeavingDuringTheSlide:
+                director()->replaceScene(NewBoardListScene::scene(), engine::SceneTransition::slideInFromRight(0.3f));
+                step(3);
+                ASSERT_TRUE(director()->isInTransition());
+                break;
+            case Moment::CoveredByADialog:
+                screenUp()->createNoticeDialog("Hello", SceneBase::kTagNotice);
+                break;
+            case Moment::CoveredByTheSpinner:
+                screenUp()->enableWaitingDialog(DialogWaiting::kDefaultSeconds);
+                break;
+            default:
+                break;
+        }
+    }
+    void afterEvent(Moment moment) {
+        if (moment == Moment::Arriving) {
+            director()->replaceScene(MyFriendScene::scene(), engine::SceneTransition::slideInFromRight(0.3f));
+        }
+        advance(1.0f);  // every slide has ended
+    }
+
+    void loseTheConnection() {
+        client.host().deliverDisconnected();
+        step();
+    }
+    void refuseTheLogIn(LoginCommand command) {
+        LoginMessage answer;
+        answer.set_command(command);
+        LoginResponse* response = answer.mutable_msgloginresponse();
+        response->set_result(-1);
+        for (const char* text : {"vn", "kh", "Your account is locked"}) response->mutable_error()->add_lang(text);
+        serverSends(LOGIN_CMD, answer);
+    }
+    void happen(Event event) {
+        switch (event) {
+            case Event::LostThenOk:
+            case Event::LostThenBack:
+                loseTheConnection();
+                break;
+            case Event::SilentReconnectFails:
+                ReconnectManager::gI()->setAppInActive(true);
+                loseTheConnection();
+                client.host().deliverConnectionFailed();
+                step();
+                break;
+            case Event::SilentReconnectRefused:
+                ReconnectManager::gI()->setAppInActive(true);
+                loseTheConnection();
+                client.host().deliverConnected();
+                step();
+                refuseTheLogIn(LOGIN_RESPONSE);
+                break;
+            case Event::SilentReconnectUnanswered:
+                ReconnectManager::gI()->setAppInActive(true);
+                loseTheConnection();
+                client.host().deliverConnected();
+                step();
+                advance(static_cast<float>(SessionOwner::kReconnectWaitSeconds) + 0.5f);
+                break;
+            case Event::SilentReconnectAnsweredBare: {
+                ReconnectManager::gI()->setAppInActive(true);
+                loseTheConnection();
+                client.host().deliverConnected();
+                step();
+                LoginMessage bare;
+                bare.set_command(LOGIN_RESPONSE);
+                bare.mutable_msgloginresponse()->set_result(0);
+                serverSends(LOGIN_CMD, bare);
+                break;
+            }
+            case Event::TableReconnectRefused:
+                loseTheConnection();
+                advance(2.0f);
+                client.host().deliverConnected();
+                step();
+                refuseTheLogIn(RECONNECT_GAME);
+                break;
+            case Event::LogOutAnswer: {
+                LoginMessage logout;
+                logout.set_command(LOGOUT);
+                serverSends(LOGIN_CMD, logout);
+                break;
+            }
+        }
+    }
+
+    // The notice is up; its OK, or the back key, brings the log-in screen.
+    void answerTheNotice(bool withTheBackKey) {
+        engine::Node* notice = shownNotice();
+        ASSERT_NE(notice, nullptr) << "a notice to the log-in screen is up";
+        if (withTheBackKey) {
+            engine::TouchInjector::backKey();
+        } else {
+            engine::Node* ok = engine::NodeQuery::findByTag(notice, static_cast<int>(kTagNewDialog_Button::Ok));
+            ASSERT_NE(ok, nullptr);
+            EXPECT_TRUE(engine::TouchInjector::tap(ok)) << "the notice takes the tap";
+        }
+        step(2);
+        EXPECT_TRUE(runningSceneShows<NewLoginScene>());
+    }
+};
+
+class SessionEventsTest : public SessionTestBed, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(SessionEventsTest, EveryScreenAtEveryMomentLeavesAWayOn) {
+    const Row row = GetParam();
+    openScreen(row.kind);
+    if (row.kind == Kind::LogIn) {
+        client.connect();  // an accepted log-in would leave the log-in screen
+    } else {
+        logIn();
+    }
+    enterMoment(row.moment);
+    const size_t changesBefore = sceneChanges().size();
+    happen(row.event);
+    afterEvent(row.moment);
+
+    if (row.event == Event::LogOutAnswer) {
+        EXPECT_TRUE(runningSceneShows<NewLoginScene>());
+        EXPECT_FALSE(NewGameCoreController::hasInstance()) << "the room controller is dropped";
+        ASSERT_EQ(sceneChanges().size(), changesBefore + 1) << "once";
+        EXPECT_EQ(sceneChanges().back().transition.kind, engine::SceneTransition::Kind::SlideInFromLeft);
+        EXPECT_FLOAT_EQ(sceneChanges().back().transition.duration, NewMainScene::kSlideSeconds);
+        return;
+    }
+    if (row.kind == Kind::LogIn) {
+        // The player tries again from here.
+        SceneBase* screen = screenUp();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(screen->getWaitingDialog()->isVisible());
+        EXPECT_NE(engine::NodeQuery::findByTag(screen, SceneBase::kTagError), nullptr);
+        return;
+    }
+    answerTheNotice(row.event == Event::LostThenBack || row.event == Event::SilentReconnectUnanswered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SessionEventsTest, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return std::string(nameOf(info.param.kind)) + "_" + nameOf(info.param.moment) + "_" +
+                                    nameOf(info.param.event);
+                         });
+
+enum class HostMessage { Receipt, OnDisconnect, OnConnectOK, OnConnectionFail };
+
+struct ClosingRow {
+    Kind layer;
+    HostMessage message;
+    int frame;  // of the close, 0 being the pass that starts it
+};
+
+const char* nameOf(HostMessage message) {
+    static const char* const names[] = {"Receipt", "OnDisconnect", "OnConnectOK", "OnConnectionFail"};
+    return names[static_cast<int>(message)];
+}
+
+// Every frame of a layer's 0.3 s close, the one that removes it and the one after.
+std::vector<ClosingRow> closingRows() {
+    const int closeFrames = static_cast<int>(ShopScene::kSlideSeconds / FrameStepper::FRAME_SECONDS) + 2;
+    std::vector<ClosingRow> table;
+    for (Kind layer : {Kind::ShopOverLobby, Kind::ShopOverTable, Kind::FreeCoins, Kind::MiniPokerHelp}) {
+        for (HostMessage message : {HostMessage::Receipt, HostMessage::OnDisconnect, HostMessage::OnConnectOK,
+                                    HostMessage::OnConnectionFail}) {
+            for (int frame = 0; frame <= closeFrames; ++frame) table.push_back(ClosingRow{layer, message, frame});
+        }
+    }
+    return table;
+}
+
+class HostMessagesWhileALayerClosesTest : public SessionTestBed, public ::testing::WithParamInterface<ClosingRow> {
+protected:
+    SceneBase* layer() const {
+        SceneBase* screen = screenUp();
+        for (SceneBase* found : engine::NodeQuery::findAllByType<SceneBase>(screen)) {
+            if (found != screen) return found;
+        }
+        return nullptr;
+    }
+    void startClosing(SceneBase* closing) {
+        if (auto* shop = dynamic_cast<ShopScene*>(closing)) shop->eventBack();
+        if (auto* coins = dynamic_cast<FreeCoinScene*>(closing)) coins->eventBack();
+        if (auto* help = dynamic_cast<NewMiniPokerInfoScene*>(closing)) help->eventBack();
+    }
+    size_t receiptsSent(const std::string& receipt) {
+        size_t count = 0;
+        for (const DravoMessage& sent : client.host().sentMessages()) {
+            if (sent.has_paymentmsg() && sent.paymentmsg().command() == VERIFY_PURCHASED &&
+                sent.paymentmsg().verifypurchaserequest().code() == receipt) {
+                ++count;
+            }
+        }
+        return count;
+    }
+    bool logInSent() {
+        for (const DravoMessage& sent : client.host().sentMessages()) {
+            if (sent.has_loginmsg() && sent.loginmsg().command() == LOGIN_REQUEST) return true;
+        }
+        return false;
+    }
+    static bool isConnected() { return NetworkController::sharedNetworkController()->isConnected(); }
+    static bool panelShown() {
+        engine::Node* panel = screenUp()->getChildByTag(SceneBase::kTagPanelReconnect);
+        return panel != nullptr && panel->isVisible();
+    }
+};
+
+TEST_P(HostMessagesWhileALayerClosesTest, EachIsHandledAsItArrives) {
+    const ClosingRow row = GetParam();
+    // At the table the player plays: a lost connection goes through the countdown panel.
+    const bool atTable = row.layer == Kind::ShopOverTable;
+    openScreen(row.layer);
+    logIn();
+    if (row.message == HostMessage::OnConnectOK || row.message == HostMessage::OnConnectionFail) {
+        // A reconnect waits for the host's word, elsewhere silently behind the spinner.
+        ReconnectManager::gI()->setAppInActive(!atTable);
+        loseTheConnection();
+        ASSERT_TRUE(atTable ? panelShown() : screenUp()->getWaitingDialog()->isVisible());
+    }
+    client.host().clear();
+    SceneBase* closing = layer();
+    ASSERT_NE(closing, nullptr);
+    startClosing(closing);
+    step(row.frame);
+
+    switch (row.message) {
+        case HostMessage::Receipt:
+            client.host().deliverChannelMessage("receivetransaction",
+                                                host::ChannelParams().add(SessionOwner::kReceiptKey, "R-77"));
+            step();
+            EXPECT_EQ(receiptsSent("R-77"), 1u) << "the charged purchase is verified";
+            break;
+        case HostMessage::OnDisconnect:
+            client.host().deliverChannelMessage("onDisconnect", host::ChannelParams());
+            step(2);
+            EXPECT_FALSE(isConnected());
+            if (atTable) {
+                EXPECT_TRUE(panelShown());
+                EXPECT_EQ(client.host().channelMessages(host::HostLink::kConnectMessage).size(), 1u);
+                break;
+            }
+            advance(1.0f);
+            answerTheNotice(true);
+            break;
+        case HostMessage::OnConnectOK:
+            client.host().deliverChannelMessage("onConnectOK", host::ChannelParams());
+            step(2);
+            EXPECT_TRUE(isConnected());
+            EXPECT_TRUE(logInSent()) << "the reconnect logs in again";
+            break;
+        case HostMessage::OnConnectionFail:
+            client.host().deliverChannelMessage("onConnectionFail", host::ChannelParams());
+            step(2);
+            EXPECT_FALSE(screenUp()->getWaitingDialog()->isVisible());
+            EXPECT_FALSE(panelShown());
+            advance(1.0f);
+            answerTheNotice(false);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostMessagesWhileALayerClosesTest, ::testing::ValuesIn(closingRows()),
+                         [](const ::testing::TestParamInfo<ClosingRow>& info) {
+                             return std::string(nameOf(info.param.layer)) + "_" + nameOf(info.param.message) +
+                                    "_frame" + std::to_string(info.param.frame);
+                         });
+
+}  // namespace
