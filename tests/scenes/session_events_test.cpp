@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Controller/Controller.h"
 #include "Controller/LoginFixtures.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
@@ -407,7 +408,10 @@ TEST_P(SessionEventsTest, EveryScreenAtEveryMomentLeavesAWayOn) {
         SceneBase* screen = screenUp();
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(screen->getWaitingDialog()->isVisible());
-        EXPECT_NE(engine::NodeQuery::findByTag(screen, SceneBase::kTagError), nullptr);
+        // A failure or a refusal says so in a notice; a wait that lapses, in a toast that covers nothing.
+        const bool told = engine::NodeQuery::findByTag(screen, SceneBase::kTagError) != nullptr ||
+                          toastSays(screen, text(Controller::kConnectionFailedKey));
+        EXPECT_TRUE(told) << "the failed-connection text is shown";
         return;
     }
     answerTheNotice(row.event == Event::LostThenBack || row.event == Event::SilentReconnectUnanswered);
