@@ -28,6 +28,7 @@
 #include "host/HostLink.h"
 #include "minigame.pb.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
+#include "minigames/taixiu/TaiXiuHistory.h"
 #include "minipoker.pb.h"
 #include "payment.pb.h"
 #include "scenes/Main/NewMainScene.h"
@@ -181,9 +182,11 @@ std::vector<engine::Vec2> buttonsUnder(engine::Node* root) {
 }
 
 // A dialog, or the Tài Xỉu window that floats over every screen.
+// The Tài Xỉu history is a modal panel over the window: while it is up only its own close acts.
 bool isDialog(engine::Node* node) {
     return dynamic_cast<FramedDialog*>(node) != nullptr || dynamic_cast<BaseDialog*>(node) != nullptr ||
-           dynamic_cast<BaseWarningDialog*>(node) != nullptr || dynamic_cast<TaiXiuDialog*>(node) != nullptr;
+           dynamic_cast<BaseWarningDialog*>(node) != nullptr || dynamic_cast<TaiXiuDialog*>(node) != nullptr ||
+           dynamic_cast<TaiXiuHistory*>(node) != nullptr;
 }
 
 // The dialog drawn last of those shown with a control to press, or null.

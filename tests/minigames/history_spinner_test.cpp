@@ -27,14 +27,7 @@ protected:
     std::vector<Way> ways() {
         return {
             {"no answer", [this] { this->advance(static_cast<float>(DialogWaiting::kDefaultSeconds)); }, true},
-            {"a server notice",
-             [this] {
-                 SystemMessage notice;
-                 notice.set_command(SERVER_MESSAGE);
-                 notice.mutable_infomsg()->mutable_info()->add_lang("Hệ thống bận");
-                 this->serverSends(SYSTEM_CMD, notice);
-             },
-             false},
+            {"a server notice", [this] { this->serverSends(SYSTEM_CMD, this->serverNotice(0, "Busy")); }, false},
         };
     }
     int historyRequests() const {

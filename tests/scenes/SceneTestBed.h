@@ -94,15 +94,6 @@ protected:
         response->mutable_error()->add_lang(refusal);
         serverSends(LOGIN_CMD, answer);
     }
-    static SystemMessage serverNotice(int type, const std::string& english) {
-        SystemMessage message;
-        message.set_command(SERVER_MESSAGE);
-        InfoMessage* info = message.mutable_infomsg();
-        info->set_type(type);
-        for (const char* language : {"vn", "kh"}) info->mutable_info()->add_lang(language);
-        info->mutable_info()->add_lang(english);
-        return message;
-    }
     // The running scene holds a screen of this class.
     template <class Screen>
     static bool runningSceneShows() {
@@ -117,16 +108,6 @@ protected:
             if (child->getTag() == tag) found.push_back(child);
         }
         return found;
-    }
-
-    // The player sits at a running game of the room controller (taking part or watching).
-    static void seatPlayer(bool takesPart) {
-        NewGameCoreController* room = NewGameCoreController::getInstance();
-        room->setStatusGame(NewGameCoreController::kStatusPlaying);
-        PlayerInfoObj* me = PlayerInfoObj::create(nullptr);
-        me->setIsInGame(takesPart);
-        room->setMyPlayerInfoObj(me);
-        me->release();
     }
 
     // The texts of a layout dialog (title and message).

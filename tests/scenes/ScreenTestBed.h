@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/Utility.h"
 #include "engine/Director.h"
@@ -19,6 +21,7 @@
 #include "support/LanguageTables.h"
 #include "support/ServerMessages.h"
 #include "support/TempFolder.h"
+#include "system.pb.h"
 #include "ui/LayerPushMess.h"
 
 // The client wired to a test host on a 960 x 640 screen (height ratio 1) with the shipped English
@@ -46,6 +49,25 @@ protected:
     void serverSends(int msgType, const google::protobuf::Message& area) {
         client.host().deliverEnvelope(ServerMessages::envelope(msgType, area));
         step();
+    }
+
+    static SystemMessage serverNotice(int type, const std::string& english) {
+        SystemMessage message;
+        message.set_command(SERVER_MESSAGE);
+        InfoMessage* info = message.mutable_infomsg();
+        info->set_type(type);
+        for (const char* language : {"vn", "kh"}) info->mutable_info()->add_lang(language);
+        info->mutable_info()->add_lang(english);
+        return message;
+    }
+    // The player sits at a running game of the room controller (taking part or watching).
+    static void seatPlayer(bool takesPart) {
+        NewGameCoreController* room = NewGameCoreController::getInstance();
+        room->setStatusGame(NewGameCoreController::kStatusPlaying);
+        PlayerInfoObj* me = PlayerInfoObj::create(nullptr);
+        me->setIsInGame(takesPart);
+        room->setMyPlayerInfoObj(me);
+        me->release();
     }
 
     // Whether a toast on the screen reads `wanted`.

@@ -232,13 +232,7 @@ TEST_F(DialogsRoutingTest, AnAcceptedInvitationsSpinnerEndsWithAJoinThatIsRefuse
         std::function<void()> end;
     } ways[] = {
         {"no answer", [this] { advance(static_cast<float>(DialogWaiting::kDefaultSeconds)); }},
-        {"a server notice",
-         [this] {
-             SystemMessage notice;
-             notice.set_command(SERVER_MESSAGE);
-             notice.mutable_infomsg()->mutable_info()->add_lang("Phòng đã đầy");
-             serverSends(SYSTEM_CMD, notice);
-         }},
+        {"a server notice", [this] { serverSends(SYSTEM_CMD, serverNotice(0, "Full")); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);

@@ -234,15 +234,6 @@ protected:
         return nullptr;
     }
 
-    static void seatPlayer(bool takesPart) {
-        NewGameCoreController* room = NewGameCoreController::getInstance();
-        room->setStatusGame(NewGameCoreController::kStatusPlaying);
-        PlayerInfoObj* me = PlayerInfoObj::create(nullptr);
-        me->setIsInGame(takesPart);
-        room->setMyPlayerInfoObj(me);
-        me->release();
-    }
-
     void logIn() {
         client.connect();
         serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).message());

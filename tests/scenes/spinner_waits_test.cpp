@@ -92,13 +92,7 @@ protected:
             {"no answer", [](SpinnerWaitsTest& t, const Caller& c) { t.advance(static_cast<float>(c.waitSeconds)); },
              true},
             {"a server notice",
-             [](SpinnerWaitsTest& t, const Caller&) {
-                 SystemMessage notice;
-                 notice.set_command(SERVER_MESSAGE);
-                 notice.mutable_infomsg()->mutable_info()->add_lang("Hệ thống bận");
-                 t.serverSends(SYSTEM_CMD, notice);
-             },
-             false},
+             [](SpinnerWaitsTest& t, const Caller&) { t.serverSends(SYSTEM_CMD, serverNotice(0, "Busy")); }, false},
             {"a refusal",
              [](SpinnerWaitsTest&, const Caller&) {
                  NewPaymentController::getInstance()->notification(kNewNotify_ShowError,
