@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <google/protobuf/text_format.h>
+
 #include <string>
 #include <vector>
 
@@ -10,13 +12,16 @@
 #include "engine/NodeQuery.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
+#include "engine/TouchInjector.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
 #include "minigames/TaiXiuTestBed.h"
 #include "minigames/taixiu/AnimatedCoin.h"
 #include "minigames/taixiu/AnimatedCoinWave.h"
+#include "minigames/taixiu/TaiXiuHistory.h"
 #include "minigames/taixiu/XiNgauController.h"
 #include "player.pb.h"
+#include "support/ServerMessages.h"
 
 namespace {
 
@@ -251,6 +256,37 @@ TEST_F(TaiXiuDialogTest, OpeningGrowsTheBoardAndClosingLocksTheButtons) {
     press(inMain(TaiXiuBoard::kTagChartButton));
     EXPECT_EQ(countCommand(TAIXIU_HISTORY), 1u);
     EXPECT_EQ(countCommand(TAIXIU_CHART), 1u);
+}
+
+// The history panel is modal over the window: the window's close does nothing beneath it, and the
+// panel's own close leads back to a window whose close then lets the screen beneath take touches.
+TEST_F(TaiXiuDialogTest, TheWindowClosesOnceItsHistoryPanelHasClosed) {
+    const auto tapAndSettle = [this](const engine::Node* node) {
+        engine::TouchInjector::tap(node);
+        advance(1.1f);
+    };
+    tapAndSettle(AnimatedCursor::getInstance()->get_Cursor());
+    ASSERT_TRUE(dialog->getIsOpen());
+    press(inMain(TaiXiuBoard::kTagHistoryButton));
+    MiniGameMessage answer;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+        "command: TAIXIU_HISTORY history { session: '#1' betType: 0 betMoney: 1500 result: 1 }", &answer));
+    serverSends(MINI_GAME_CMD, answer);
+    advance(1.1f);
+    TaiXiuHistory* history = dialog->getHistoryPanel();
+    ASSERT_TRUE(history->getPanelImage()->isVisible());
+
+    tapAndSettle(inMain(TaiXiuBoard::kTagCloseButton));
+    EXPECT_TRUE(dialog->isVisible()) << "the panel takes the touch";
+    EXPECT_FALSE(dialog->getIsClosing());
+
+    tapAndSettle(history->getPanelImage()->getChildByTag(TaiXiuHistory::kTagCloseButton));
+    EXPECT_FALSE(history->getPanelImage()->isVisible());
+    tapAndSettle(inMain(TaiXiuBoard::kTagCloseButton));
+    EXPECT_FALSE(dialog->isVisible());
+    const int beneath = touchesBeneath;
+    engine::TouchInjector::tap(engine::Vec2(100, 100));
+    EXPECT_EQ(touchesBeneath, beneath + 1);
 }
 
 TEST_F(TaiXiuDialogTest, AScreenChangeHidesTheOpenWindowWhichThenSwallowsNothing) {
