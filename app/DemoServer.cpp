@@ -1,5 +1,6 @@
 #include "DemoServer.h"
 
+#include "DemoCardHandReplies.h"
 #include "DemoChatReplies.h"
 #include "DemoHistoryReplies.h"
 #include "DemoLobbyReplies.h"
@@ -47,15 +48,18 @@ bool isPlayerRequest(const DravoMessage& request) {
     return request.msgtype() == PLAYER_CMD && request.has_playermsg() && request.playermsg().command() == kCommand;
 }
 
+// The four Tiến Lên games share one message and one hand; each travels under its own command.
+bool isTienLenGame(DravoCommand game) {
+    return game == TL_DL_CMD || game == TL_CMD || game == TL_NAT_CMD || game == TL_DL_AT_CMD;
+}
+
 template <TLCommand kCommand>
 bool isTienLenRequest(const DravoMessage& request) {
-    return request.msgtype() == TL_CMD && request.has_tlmsg() && request.tlmsg().command() == kCommand;
+    return isTienLenGame(request.msgtype()) && request.has_tlmsg() && request.tlmsg().command() == kCommand;
 }
 
 bool isTienLenJoinRequest(const DravoMessage& request) {
-    return isTienLenRequest<TL_COMMON>(request) && request.tlmsg().has_commonmsg() &&
-           (request.tlmsg().commonmsg().command() == JOIN_ROOM ||
-            request.tlmsg().commonmsg().command() == AUTO_JOIN_ROOM);
+    return isTienLenGame(request.msgtype()) && isCardGameJoinRequest(request, request.msgtype());
 }
 
 template <PaymentCommand kCommand>
@@ -110,30 +114,32 @@ Replies balanceAnswer(const DravoMessage&) {
     return {message};
 }
 
-// --- One short hand of Tiến Lên Miền Nam: the demo player fills the fourth seat of a room of three
+// --- One short hand of Tiến Lên, of any of its four games: the demo player fills the fourth seat of a room of three
 // computer players, which starts the hand at once; the demo player plays a card; Minh beats it, the others pass; the
-// demo player passes and Minh goes out. ---
+// demo player passes and Minh goes out, taking the stake from each of the others. ---
 
-TLMessage* tienLen(DravoMessage& message, TLCommand command) {
-    message.set_msgtype(TL_CMD);
+constexpr int64_t kDemoStake = 1000;
+
+TLMessage* tienLen(DravoMessage& message, DravoCommand game, TLCommand command) {
+    message.set_msgtype(game);
     TLMessage* tl = message.mutable_tlmsg();
     tl->set_command(command);
     tl->set_roomid(kDemoRoom);
     return tl;
 }
 
-DravoMessage tienLenMove(int userId, const std::vector<int>& cards, int next) {
+DravoMessage tienLenMove(DravoCommand game, int userId, const std::vector<int>& cards, int next) {
     DravoMessage message;
-    TLMoveMessage* move = tienLen(message, TL_MOVE)->mutable_movemsg();
+    TLMoveMessage* move = tienLen(message, game, TL_MOVE)->mutable_movemsg();
     move->mutable_cardinfo()->set_userid(userId);
     for (int card : cards) move->mutable_cardinfo()->add_cards(card);
     move->set_nextturn(next);
     return message;
 }
 
-DravoMessage tienLenSkip(int userId, int next, bool newRound) {
+DravoMessage tienLenSkip(DravoCommand game, int userId, int next, bool newRound) {
     DravoMessage message;
-    TLSkipMessage* skip = tienLen(message, TL_SKIP)->mutable_skipmsg();
+    TLSkipMessage* skip = tienLen(message, game, TL_SKIP)->mutable_skipmsg();
     skip->set_uidskip(userId);
     skip->set_nextturn(next);
     skip->set_isnewround(newRound);
@@ -183,7 +189,7 @@ Replies taiXiuResultAnswer(const DravoMessage&) {
 Replies joinAnswer(const DravoMessage& request) {
     Replies replies = cardGameJoinAnswer(request);
     DravoMessage start;
-    TLStartMessage* deal = tienLen(start, TL_START)->mutable_startmsg();
+    TLStartMessage* deal = tienLen(start, request.msgtype(), TL_START)->mutable_startmsg();
     deal->set_useridmovefirst(kDemoUserId);
     deal->mutable_mycard()->set_userid(kDemoUserId);
     for (int card : kDemoHand) deal->mutable_mycard()->add_cards(card);
@@ -193,21 +199,24 @@ Replies joinAnswer(const DravoMessage& request) {
 
 // The demo player's play comes back as the table's move; Minh beats it with a two, the others pass.
 Replies playAnswer(const DravoMessage& request) {
+    const DravoCommand game = request.msgtype();
     const auto& played = request.tlmsg().movemsg().cardinfo().cards();
-    return {tienLenMove(kDemoUserId, std::vector<int>(played.begin(), played.end()), kDemoOpponents[0]),
-            tienLenMove(kDemoOpponents[0], {51}, kDemoOpponents[1]),
-            tienLenSkip(kDemoOpponents[1], kDemoOpponents[2], false),
-            tienLenSkip(kDemoOpponents[2], kDemoUserId, false)};
+    return {tienLenMove(game, kDemoUserId, std::vector<int>(played.begin(), played.end()), kDemoOpponents[0]),
+            tienLenMove(game, kDemoOpponents[0], {51}, kDemoOpponents[1]),
+            tienLenSkip(game, kDemoOpponents[1], kDemoOpponents[2], false),
+            tienLenSkip(game, kDemoOpponents[2], kDemoUserId, false)};
 }
 
-// The demo player passes too: Minh leads his last pair and wins; everyone's cards are shown.
-Replies skipAnswer(const DravoMessage&) {
+// The demo player passes too: Minh leads his last pair and wins; everyone's cards are shown, and
+// everyone's money changes.
+Replies skipAnswer(const DravoMessage& request) {
+    const DravoCommand game = request.msgtype();
     DravoMessage finish;
-    TLFinishMessage* first = tienLen(finish, TL_FINISH)->mutable_finishmsg();
+    TLFinishMessage* first = tienLen(finish, game, TL_FINISH)->mutable_finishmsg();
     first->set_userid(kDemoOpponents[0]);
     first->set_rank(1);
     DravoMessage stop;
-    TLMessage* hands = tienLen(stop, TL_STOP);
+    TLMessage* hands = tienLen(stop, game, TL_STOP);
     const std::pair<int, std::vector<int>> left[] = {
         {kDemoOpponents[1], {1, 6, 11, 17, 25}}, {kDemoOpponents[2], {2, 7, 13, 29}}, {kDemoUserId, {5, 9, 14}}};
     for (const auto& [userId, cards] : left) {
@@ -215,8 +224,14 @@ Replies skipAnswer(const DravoMessage&) {
         hand->set_userid(userId);
         for (int card : cards) hand->add_cards(card);
     }
-    return {tienLenSkip(kDemoUserId, kDemoOpponents[0], true),
-            tienLenMove(kDemoOpponents[0], {44, 45}, kDemoOpponents[1]), finish, stop};
+    Replies replies = {tienLenSkip(game, kDemoUserId, kDemoOpponents[0], true),
+                       tienLenMove(game, kDemoOpponents[0], {44, 45}, kDemoOpponents[1]), finish, stop};
+    const Replies money = cardGameMoneyUpdates(request, {{kDemoOpponents[0], 3 * kDemoStake},
+                                                         {kDemoOpponents[1], -kDemoStake},
+                                                         {kDemoOpponents[2], -kDemoStake},
+                                                         {kDemoUserId, -kDemoStake}});
+    replies.insert(replies.end(), money.begin(), money.end());
+    return replies;
 }
 
 bool isPing(const DravoMessage& request) { return request.msgtype() == PING_CMD; }
@@ -325,6 +340,16 @@ const ScriptedReply kScript[] = {
     {"Tiến Lên join request", &isTienLenJoinRequest, &stateless<&joinAnswer>},
     {"Tiến Lên play", &isTienLenRequest<TL_MOVE>, &stateless<&playAnswer>},
     {"Tiến Lên pass", &isTienLenRequest<TL_SKIP>, &stateless<&skipAnswer>},
+    {"Mậu Binh join request", &isMauBinhJoinRequest, &stateless<&mauBinhJoinAnswer>},
+    {"Mậu Binh arrangement check", &isMauBinhArrangementCheck, &stateless<&mauBinhCheckAnswer>},
+    {"Mậu Binh arrangement", &isMauBinhArrangement, &stateless<&mauBinhArrangementAnswer>},
+    {"Cào join request", &isCaoJoinRequest, &caoJoinAnswer},
+    {"Cào card turn", &isCaoCardTurn, &caoCardTurnAnswer},
+    {"Catte join request", &isCatteJoinRequest, &stateless<&catteJoinAnswer>},
+    {"Catte play", &isCattePlay, &stateless<&cattePlayAnswer>},
+    {"Ba Đôi join request", &isThreePairJoinRequest, &stateless<&threePairJoinAnswer>},
+    {"Ba Đôi play", &isThreePairPlay, &stateless<&threePairPlayAnswer>},
+    {"Ba Đôi draw", &isThreePairDraw, &stateless<&threePairDrawAnswer>},
     {"room-list request", &isRoomRequest<GET_LIST_ROOM>, &stateless<&cardGameRoomListAnswer>},
     {"join request", &isRoomRequest<JOIN_ROOM>, &stateless<&cardGameJoinAnswer>},
     {"play-now request", &isRoomRequest<AUTO_JOIN_ROOM>, &stateless<&cardGameJoinAnswer>},
