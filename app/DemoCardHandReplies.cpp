@@ -11,10 +11,11 @@
 #include "engine/Log.h"
 #include "mb.pb.h"
 #include "threepair.pb.h"
+#include "tl.pb.h"
 
 namespace {
 
-// Every hand is scored at the lowest stake: the winner takes it from each of the three others.
+// Every hand is scored at the lowest stake.
 constexpr int64_t kDemoStake = 1000;
 constexpr int64_t kDemoWinnings = 3 * kDemoStake;
 
@@ -22,7 +23,7 @@ constexpr int kMinh = kDemoOpponents[0];
 constexpr int kHoa = kDemoOpponents[1];
 constexpr int kTuan = kDemoOpponents[2];
 
-// The changes of a hand that `winner` took from the three others.
+// The changes of a hand whose winner took the stake from each of the three others.
 std::vector<std::pair<int, int64_t>> handWonBy(int winner) {
     std::vector<std::pair<int, int64_t>> changes;
     for (int userId : {kDemoUserId, kMinh, kHoa, kTuan}) {
@@ -60,6 +61,48 @@ Replies withDeal(Replies join, const DravoMessage& deal) {
 Replies followedBy(Replies first, const Replies& then) {
     first.insert(first.end(), then.begin(), then.end());
     return first;
+}
+
+// --- One short hand of Tiến Lên, of any of its four games: the demo player fills the fourth seat of a room of three
+// computer players, which starts the hand at once; the demo player plays a card; Minh beats it, the others pass; the
+// demo player passes and Minh goes out, taking the stake from each of the others. ---
+
+// The demo player's thirteen cards, lowest first: the three of spades leads.
+constexpr int kDemoHand[] = {0, 5, 9, 14, 18, 22, 26, 30, 34, 38, 42, 46, 50};
+
+TLMessage* tienLen(DravoMessage& message, DravoCommand game, TLCommand command) {
+    message.set_msgtype(game);
+    TLMessage* tl = message.mutable_tlmsg();
+    tl->set_command(command);
+    tl->set_roomid(kDemoRoom);
+    return tl;
+}
+
+DravoMessage tienLenMove(DravoCommand game, int userId, const std::vector<int>& cards, int next) {
+    DravoMessage message;
+    TLMoveMessage* move = tienLen(message, game, TL_MOVE)->mutable_movemsg();
+    fillCards(move->mutable_cardinfo(), userId, cards);
+    move->set_nextturn(next);
+    return message;
+}
+
+DravoMessage tienLenSkip(DravoCommand game, int userId, int next, bool newRound) {
+    DravoMessage message;
+    TLSkipMessage* skip = tienLen(message, game, TL_SKIP)->mutable_skipmsg();
+    skip->set_uidskip(userId);
+    skip->set_nextturn(next);
+    skip->set_isnewround(newRound);
+    return message;
+}
+
+// The four Tiến Lên games share one message and one hand; each travels under its own command.
+bool isTienLenGame(DravoCommand game) {
+    return game == TL_DL_CMD || game == TL_CMD || game == TL_NAT_CMD || game == TL_DL_AT_CMD;
+}
+
+template <TLCommand kCommand>
+bool isTienLenRequest(const DravoMessage& request) {
+    return isTienLenGame(request.msgtype()) && request.has_tlmsg() && request.tlmsg().command() == kCommand;
 }
 
 // --- Mậu Binh: the thirteen cards are dealt; every arrangement the player tries is named; once the
@@ -217,6 +260,58 @@ bool isThreePairRequest(const DravoMessage& request) {
 int firstCard(const CardInfo& cards) { return cards.cards_size() > 0 ? cards.cards(0) : -1; }
 
 }  // namespace
+
+bool isTienLenJoinRequest(const DravoMessage& request) {
+    return isTienLenGame(request.msgtype()) && isCardGameJoinRequest(request, request.msgtype());
+}
+
+bool isTienLenPlay(const DravoMessage& request) { return isTienLenRequest<TL_MOVE>(request); }
+
+bool isTienLenPass(const DravoMessage& request) { return isTienLenRequest<TL_SKIP>(request); }
+
+// The room, and the deal that the fourth seat taken starts.
+Replies tienLenJoinAnswer(const DravoMessage& request) {
+    Replies replies = cardGameJoinAnswer(request);
+    DravoMessage start;
+    TLStartMessage* deal = tienLen(start, request.msgtype(), TL_START)->mutable_startmsg();
+    deal->set_useridmovefirst(kDemoUserId);
+    deal->mutable_mycard()->set_userid(kDemoUserId);
+    for (int card : kDemoHand) deal->mutable_mycard()->add_cards(card);
+    replies.push_back(start);
+    return replies;
+}
+
+// The demo player's play comes back as the table's move; Minh beats it with a two, the others pass.
+Replies tienLenPlayAnswer(const DravoMessage& request) {
+    const DravoCommand game = request.msgtype();
+    const auto& played = request.tlmsg().movemsg().cardinfo().cards();
+    return {tienLenMove(game, kDemoUserId, std::vector<int>(played.begin(), played.end()), kDemoOpponents[0]),
+            tienLenMove(game, kDemoOpponents[0], {51}, kDemoOpponents[1]),
+            tienLenSkip(game, kDemoOpponents[1], kDemoOpponents[2], false),
+            tienLenSkip(game, kDemoOpponents[2], kDemoUserId, false)};
+}
+
+// The demo player passes too: Minh leads his last pair and wins; everyone's cards are shown, and
+// everyone's money changes.
+Replies tienLenPassAnswer(const DravoMessage& request) {
+    const DravoCommand game = request.msgtype();
+    DravoMessage finish;
+    TLFinishMessage* first = tienLen(finish, game, TL_FINISH)->mutable_finishmsg();
+    first->set_userid(kDemoOpponents[0]);
+    first->set_rank(1);
+    DravoMessage stop;
+    TLMessage* hands = tienLen(stop, game, TL_STOP);
+    const std::pair<int, std::vector<int>> left[] = {
+        {kDemoOpponents[1], {1, 6, 11, 17, 25}}, {kDemoOpponents[2], {2, 7, 13, 29}}, {kDemoUserId, {5, 9, 14}}};
+    for (const auto& [userId, cards] : left) {
+        CardInfo* hand = hands->add_cardinfo();
+        hand->set_userid(userId);
+        for (int card : cards) hand->add_cards(card);
+    }
+    Replies replies = {tienLenSkip(game, kDemoUserId, kDemoOpponents[0], true),
+                       tienLenMove(game, kDemoOpponents[0], {44, 45}, kDemoOpponents[1]), finish, stop};
+    return followedBy(replies, cardGameMoneyUpdates(request, handWonBy(kMinh)));
+}
 
 bool isMauBinhJoinRequest(const DravoMessage& request) { return isCardGameJoinRequest(request, MB_CMD); }
 

@@ -3,10 +3,18 @@
 #include "DemoReplies.h"
 #include "DemoSession.h"
 
-// One short hand of each card game but Tiến Lên, dealt as soon as the demo player takes the fourth
+// One short hand of each card game, dealt as soon as the demo player takes the fourth
 // seat and played against the three computer players: the player's move is answered, an opponent
 // or two move, and the result comes with every player's money change and new total. The table then
 // waits for a next hand that does not come.
+
+// The four Tiến Lên games, answered under the request's own envelope command.
+bool isTienLenJoinRequest(const DravoMessage& request);
+bool isTienLenPlay(const DravoMessage& request);
+bool isTienLenPass(const DravoMessage& request);
+Replies tienLenJoinAnswer(const DravoMessage& request);
+Replies tienLenPlayAnswer(const DravoMessage& request);
+Replies tienLenPassAnswer(const DravoMessage& request);
 
 bool isMauBinhJoinRequest(const DravoMessage& request);
 bool isMauBinhArrangementCheck(const DravoMessage& request);

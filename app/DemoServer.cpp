@@ -24,7 +24,6 @@
 #include "minipoker.pb.h"
 #include "payment.pb.h"
 #include "slotmachine.pb.h"
-#include "tl.pb.h"
 
 namespace {
 
@@ -36,8 +35,6 @@ constexpr int kDemoDice[] = {3, 4, 6};
 // The daily reward's ladder, and today's place on it.
 constexpr int kDemoDailyRewards[] = {1000, 2000, 3000, 5000, 8000, 13000, 21000};
 constexpr int kDemoRewardDay = 2;
-// The demo player's thirteen cards, lowest first: the three of spades leads.
-constexpr int kDemoHand[] = {0, 5, 9, 14, 18, 22, 26, 30, 34, 38, 42, 46, 50};
 
 bool isLoginRequest(const DravoMessage& request) {
     return request.msgtype() == LOGIN_CMD && request.has_loginmsg() && request.loginmsg().command() == LOGIN_REQUEST;
@@ -46,20 +43,6 @@ bool isLoginRequest(const DravoMessage& request) {
 template <PlayerCommand kCommand>
 bool isPlayerRequest(const DravoMessage& request) {
     return request.msgtype() == PLAYER_CMD && request.has_playermsg() && request.playermsg().command() == kCommand;
-}
-
-// The four Tiến Lên games share one message and one hand; each travels under its own command.
-bool isTienLenGame(DravoCommand game) {
-    return game == TL_DL_CMD || game == TL_CMD || game == TL_NAT_CMD || game == TL_DL_AT_CMD;
-}
-
-template <TLCommand kCommand>
-bool isTienLenRequest(const DravoMessage& request) {
-    return isTienLenGame(request.msgtype()) && request.has_tlmsg() && request.tlmsg().command() == kCommand;
-}
-
-bool isTienLenJoinRequest(const DravoMessage& request) {
-    return isTienLenGame(request.msgtype()) && isCardGameJoinRequest(request, request.msgtype());
 }
 
 template <PaymentCommand kCommand>
@@ -114,38 +97,6 @@ Replies balanceAnswer(const DravoMessage&) {
     return {message};
 }
 
-// --- One short hand of Tiến Lên, of any of its four games: the demo player fills the fourth seat of a room of three
-// computer players, which starts the hand at once; the demo player plays a card; Minh beats it, the others pass; the
-// demo player passes and Minh goes out, taking the stake from each of the others. ---
-
-constexpr int64_t kDemoStake = 1000;
-
-TLMessage* tienLen(DravoMessage& message, DravoCommand game, TLCommand command) {
-    message.set_msgtype(game);
-    TLMessage* tl = message.mutable_tlmsg();
-    tl->set_command(command);
-    tl->set_roomid(kDemoRoom);
-    return tl;
-}
-
-DravoMessage tienLenMove(DravoCommand game, int userId, const std::vector<int>& cards, int next) {
-    DravoMessage message;
-    TLMoveMessage* move = tienLen(message, game, TL_MOVE)->mutable_movemsg();
-    move->mutable_cardinfo()->set_userid(userId);
-    for (int card : cards) move->mutable_cardinfo()->add_cards(card);
-    move->set_nextturn(next);
-    return message;
-}
-
-DravoMessage tienLenSkip(DravoCommand game, int userId, int next, bool newRound) {
-    DravoMessage message;
-    TLSkipMessage* skip = tienLen(message, game, TL_SKIP)->mutable_skipmsg();
-    skip->set_uidskip(userId);
-    skip->set_nextturn(next);
-    skip->set_isnewround(newRound);
-    return message;
-}
-
 template <MiniGameCommand kCommand>
 bool isTaiXiuRequest(const DravoMessage& request) {
     return request.msgtype() == MINI_GAME_CMD && request.has_minigamemsg() &&
@@ -183,55 +134,6 @@ Replies taiXiuResultAnswer(const DravoMessage&) {
     DravoMessage result = taiXiuAnswer(TAIXIU_RESULT);
     for (int die : kDemoDice) result.mutable_minigamemsg()->mutable_resultmsg()->add_dicevalue(die);
     return {result};
-}
-
-// The room, and the deal that the fourth seat taken starts.
-Replies joinAnswer(const DravoMessage& request) {
-    Replies replies = cardGameJoinAnswer(request);
-    DravoMessage start;
-    TLStartMessage* deal = tienLen(start, request.msgtype(), TL_START)->mutable_startmsg();
-    deal->set_useridmovefirst(kDemoUserId);
-    deal->mutable_mycard()->set_userid(kDemoUserId);
-    for (int card : kDemoHand) deal->mutable_mycard()->add_cards(card);
-    replies.push_back(start);
-    return replies;
-}
-
-// The demo player's play comes back as the table's move; Minh beats it with a two, the others pass.
-Replies playAnswer(const DravoMessage& request) {
-    const DravoCommand game = request.msgtype();
-    const auto& played = request.tlmsg().movemsg().cardinfo().cards();
-    return {tienLenMove(game, kDemoUserId, std::vector<int>(played.begin(), played.end()), kDemoOpponents[0]),
-            tienLenMove(game, kDemoOpponents[0], {51}, kDemoOpponents[1]),
-            tienLenSkip(game, kDemoOpponents[1], kDemoOpponents[2], false),
-            tienLenSkip(game, kDemoOpponents[2], kDemoUserId, false)};
-}
-
-// The demo player passes too: Minh leads his last pair and wins; everyone's cards are shown, and
-// everyone's money changes.
-Replies skipAnswer(const DravoMessage& request) {
-    const DravoCommand game = request.msgtype();
-    DravoMessage finish;
-    TLFinishMessage* first = tienLen(finish, game, TL_FINISH)->mutable_finishmsg();
-    first->set_userid(kDemoOpponents[0]);
-    first->set_rank(1);
-    DravoMessage stop;
-    TLMessage* hands = tienLen(stop, game, TL_STOP);
-    const std::pair<int, std::vector<int>> left[] = {
-        {kDemoOpponents[1], {1, 6, 11, 17, 25}}, {kDemoOpponents[2], {2, 7, 13, 29}}, {kDemoUserId, {5, 9, 14}}};
-    for (const auto& [userId, cards] : left) {
-        CardInfo* hand = hands->add_cardinfo();
-        hand->set_userid(userId);
-        for (int card : cards) hand->add_cards(card);
-    }
-    Replies replies = {tienLenSkip(game, kDemoUserId, kDemoOpponents[0], true),
-                       tienLenMove(game, kDemoOpponents[0], {44, 45}, kDemoOpponents[1]), finish, stop};
-    const Replies money = cardGameMoneyUpdates(request, {{kDemoOpponents[0], 3 * kDemoStake},
-                                                         {kDemoOpponents[1], -kDemoStake},
-                                                         {kDemoOpponents[2], -kDemoStake},
-                                                         {kDemoUserId, -kDemoStake}});
-    replies.insert(replies.end(), money.begin(), money.end());
-    return replies;
 }
 
 bool isPing(const DravoMessage& request) { return request.msgtype() == PING_CMD; }
@@ -337,9 +239,9 @@ const ScriptedReply kScript[] = {
     {"Mini Poker data request", &isMiniPokerRequest<MP_GET_DATA>, &stateless<&miniPokerDataAnswer>},
     {"Mini Poker jackpot poll", &isMiniPokerRequest<MP_UPDATE_JACKPOT>, &stateless<&miniPokerJackpotAnswer>},
     {"Mini Poker spin", &isMiniPokerRequest<MP_START>, &stateless<&miniPokerSpinAnswer>},
-    {"Tiến Lên join request", &isTienLenJoinRequest, &stateless<&joinAnswer>},
-    {"Tiến Lên play", &isTienLenRequest<TL_MOVE>, &stateless<&playAnswer>},
-    {"Tiến Lên pass", &isTienLenRequest<TL_SKIP>, &stateless<&skipAnswer>},
+    {"Tiến Lên join request", &isTienLenJoinRequest, &stateless<&tienLenJoinAnswer>},
+    {"Tiến Lên play", &isTienLenPlay, &stateless<&tienLenPlayAnswer>},
+    {"Tiến Lên pass", &isTienLenPass, &stateless<&tienLenPassAnswer>},
     {"Mậu Binh join request", &isMauBinhJoinRequest, &stateless<&mauBinhJoinAnswer>},
     {"Mậu Binh arrangement check", &isMauBinhArrangementCheck, &stateless<&mauBinhCheckAnswer>},
     {"Mậu Binh arrangement", &isMauBinhArrangement, &stateless<&mauBinhArrangementAnswer>},
