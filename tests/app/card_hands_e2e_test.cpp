@@ -22,10 +22,13 @@
 #include "engine/RefVector.h"
 #include "engine/Settings.h"
 #include "engine/TouchInjector.h"
-#include "games/GameTable.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
 #include "games/NewBoardListScene.h"
 #include "games/NewGameBoardScene.h"
+#include "games/UILayoutRoomRow.h"
 #include "host/HostLink.h"
+#include "scenes/Main/NewMainScene.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "scenes/lobby/NewSplashScene.h"
 #include "support/CountingBridge.h"
@@ -132,6 +135,30 @@ protected:
 
     static NewGameCoreController* table() { return NewGameCoreController::getInstance(); }
 
+    // From the lobby as a player gets there: the page of games that holds the icon, the icon, and
+    // the first room of the list it brings.
+    void joinFromTheLobby(int game) {
+        auto* lobby = screen<NewMainScene>();
+        ASSERT_NE(lobby, nullptr);
+        engine::ui::PageView* pages = lobby->getPageView();
+        engine::Node* icon = nullptr;
+        for (size_t page = 0; page < pages->getPages().size() && icon == nullptr; ++page) {
+            icon = pages->getPages().at(page)->getChildByTag(game);
+            if (icon != nullptr) pages->scrollToPage(static_cast<long>(page), 0.0f);
+        }
+        ASSERT_NE(icon, nullptr) << "the lobby shows the game";
+        runFrames(kAnswerFrames);
+        ASSERT_TRUE(engine::TouchInjector::tap(icon));
+        runFrames(kAnswerFrames);
+        auto* rooms = screen<NewBoardListScene>();
+        ASSERT_NE(rooms, nullptr) << "the room list";
+        ASSERT_FALSE(rooms->getListRoom()->getItems().empty());
+        auto* row = dynamic_cast<UILayoutRoomRow*>(rooms->getListRoom()->getItems().at(0));
+        ASSERT_TRUE(row != nullptr && !row->getListCell().empty());
+        ASSERT_TRUE(engine::TouchInjector::tap(row->getListCell().at(0)));
+        runFrames(kAnswerFrames);
+    }
+
     size_t answersSent() const { return demo_.traffic().envelopes; }
 
 private:
@@ -153,9 +180,7 @@ private:
 
 TEST_P(CardHandsEndToEndTest, AHandIsDealtPlayedAndScoredAndThePlayerLeavesTheTable) {
     const CardHandCase& game = GetParam();
-    GameTable::prepareRoomController(game.game);
-    table()->request_JoinRoom(FREE_MONEY, kStake);
-    runFrames(kAnswerFrames);
+    joinFromTheLobby(game.game);
     ASSERT_NE(screen<NewGameBoardScene>(), nullptr) << "seated at the table";
     EXPECT_EQ(table()->getStatusGame(), NewGameCoreController::kStatusPlaying) << "the hand is dealt";
 
