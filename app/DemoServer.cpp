@@ -1,5 +1,6 @@
 #include "DemoServer.h"
 
+#include "DemoCardHandReplies.h"
 #include "DemoChatReplies.h"
 #include "DemoHistoryReplies.h"
 #include "DemoLobbyReplies.h"
@@ -23,7 +24,6 @@
 #include "minipoker.pb.h"
 #include "payment.pb.h"
 #include "slotmachine.pb.h"
-#include "tl.pb.h"
 
 namespace {
 
@@ -35,8 +35,6 @@ constexpr int kDemoDice[] = {3, 4, 6};
 // The daily reward's ladder, and today's place on it.
 constexpr int kDemoDailyRewards[] = {1000, 2000, 3000, 5000, 8000, 13000, 21000};
 constexpr int kDemoRewardDay = 2;
-// The demo player's thirteen cards, lowest first: the three of spades leads.
-constexpr int kDemoHand[] = {0, 5, 9, 14, 18, 22, 26, 30, 34, 38, 42, 46, 50};
 
 bool isLoginRequest(const DravoMessage& request) {
     return request.msgtype() == LOGIN_CMD && request.has_loginmsg() && request.loginmsg().command() == LOGIN_REQUEST;
@@ -45,17 +43,6 @@ bool isLoginRequest(const DravoMessage& request) {
 template <PlayerCommand kCommand>
 bool isPlayerRequest(const DravoMessage& request) {
     return request.msgtype() == PLAYER_CMD && request.has_playermsg() && request.playermsg().command() == kCommand;
-}
-
-template <TLCommand kCommand>
-bool isTienLenRequest(const DravoMessage& request) {
-    return request.msgtype() == TL_CMD && request.has_tlmsg() && request.tlmsg().command() == kCommand;
-}
-
-bool isTienLenJoinRequest(const DravoMessage& request) {
-    return isTienLenRequest<TL_COMMON>(request) && request.tlmsg().has_commonmsg() &&
-           (request.tlmsg().commonmsg().command() == JOIN_ROOM ||
-            request.tlmsg().commonmsg().command() == AUTO_JOIN_ROOM);
 }
 
 template <PaymentCommand kCommand>
@@ -110,36 +97,6 @@ Replies balanceAnswer(const DravoMessage&) {
     return {message};
 }
 
-// --- One short hand of Tiến Lên Miền Nam: the demo player fills the fourth seat of a room of three
-// computer players, which starts the hand at once; the demo player plays a card; Minh beats it, the others pass; the
-// demo player passes and Minh goes out. ---
-
-TLMessage* tienLen(DravoMessage& message, TLCommand command) {
-    message.set_msgtype(TL_CMD);
-    TLMessage* tl = message.mutable_tlmsg();
-    tl->set_command(command);
-    tl->set_roomid(kDemoRoom);
-    return tl;
-}
-
-DravoMessage tienLenMove(int userId, const std::vector<int>& cards, int next) {
-    DravoMessage message;
-    TLMoveMessage* move = tienLen(message, TL_MOVE)->mutable_movemsg();
-    move->mutable_cardinfo()->set_userid(userId);
-    for (int card : cards) move->mutable_cardinfo()->add_cards(card);
-    move->set_nextturn(next);
-    return message;
-}
-
-DravoMessage tienLenSkip(int userId, int next, bool newRound) {
-    DravoMessage message;
-    TLSkipMessage* skip = tienLen(message, TL_SKIP)->mutable_skipmsg();
-    skip->set_uidskip(userId);
-    skip->set_nextturn(next);
-    skip->set_isnewround(newRound);
-    return message;
-}
-
 template <MiniGameCommand kCommand>
 bool isTaiXiuRequest(const DravoMessage& request) {
     return request.msgtype() == MINI_GAME_CMD && request.has_minigamemsg() &&
@@ -177,46 +134,6 @@ Replies taiXiuResultAnswer(const DravoMessage&) {
     DravoMessage result = taiXiuAnswer(TAIXIU_RESULT);
     for (int die : kDemoDice) result.mutable_minigamemsg()->mutable_resultmsg()->add_dicevalue(die);
     return {result};
-}
-
-// The room, and the deal that the fourth seat taken starts.
-Replies joinAnswer(const DravoMessage& request) {
-    Replies replies = cardGameJoinAnswer(request);
-    DravoMessage start;
-    TLStartMessage* deal = tienLen(start, TL_START)->mutable_startmsg();
-    deal->set_useridmovefirst(kDemoUserId);
-    deal->mutable_mycard()->set_userid(kDemoUserId);
-    for (int card : kDemoHand) deal->mutable_mycard()->add_cards(card);
-    replies.push_back(start);
-    return replies;
-}
-
-// The demo player's play comes back as the table's move; Minh beats it with a two, the others pass.
-Replies playAnswer(const DravoMessage& request) {
-    const auto& played = request.tlmsg().movemsg().cardinfo().cards();
-    return {tienLenMove(kDemoUserId, std::vector<int>(played.begin(), played.end()), kDemoOpponents[0]),
-            tienLenMove(kDemoOpponents[0], {51}, kDemoOpponents[1]),
-            tienLenSkip(kDemoOpponents[1], kDemoOpponents[2], false),
-            tienLenSkip(kDemoOpponents[2], kDemoUserId, false)};
-}
-
-// The demo player passes too: Minh leads his last pair and wins; everyone's cards are shown.
-Replies skipAnswer(const DravoMessage&) {
-    DravoMessage finish;
-    TLFinishMessage* first = tienLen(finish, TL_FINISH)->mutable_finishmsg();
-    first->set_userid(kDemoOpponents[0]);
-    first->set_rank(1);
-    DravoMessage stop;
-    TLMessage* hands = tienLen(stop, TL_STOP);
-    const std::pair<int, std::vector<int>> left[] = {
-        {kDemoOpponents[1], {1, 6, 11, 17, 25}}, {kDemoOpponents[2], {2, 7, 13, 29}}, {kDemoUserId, {5, 9, 14}}};
-    for (const auto& [userId, cards] : left) {
-        CardInfo* hand = hands->add_cardinfo();
-        hand->set_userid(userId);
-        for (int card : cards) hand->add_cards(card);
-    }
-    return {tienLenSkip(kDemoUserId, kDemoOpponents[0], true),
-            tienLenMove(kDemoOpponents[0], {44, 45}, kDemoOpponents[1]), finish, stop};
 }
 
 bool isPing(const DravoMessage& request) { return request.msgtype() == PING_CMD; }
@@ -322,9 +239,19 @@ const ScriptedReply kScript[] = {
     {"Mini Poker data request", &isMiniPokerRequest<MP_GET_DATA>, &stateless<&miniPokerDataAnswer>},
     {"Mini Poker jackpot poll", &isMiniPokerRequest<MP_UPDATE_JACKPOT>, &stateless<&miniPokerJackpotAnswer>},
     {"Mini Poker spin", &isMiniPokerRequest<MP_START>, &stateless<&miniPokerSpinAnswer>},
-    {"Tiến Lên join request", &isTienLenJoinRequest, &stateless<&joinAnswer>},
-    {"Tiến Lên play", &isTienLenRequest<TL_MOVE>, &stateless<&playAnswer>},
-    {"Tiến Lên pass", &isTienLenRequest<TL_SKIP>, &stateless<&skipAnswer>},
+    {"Tiến Lên join request", &isTienLenJoinRequest, &stateless<&tienLenJoinAnswer>},
+    {"Tiến Lên play", &isTienLenPlay, &stateless<&tienLenPlayAnswer>},
+    {"Tiến Lên pass", &isTienLenPass, &stateless<&tienLenPassAnswer>},
+    {"Mậu Binh join request", &isMauBinhJoinRequest, &stateless<&mauBinhJoinAnswer>},
+    {"Mậu Binh arrangement check", &isMauBinhArrangementCheck, &stateless<&mauBinhCheckAnswer>},
+    {"Mậu Binh arrangement", &isMauBinhArrangement, &stateless<&mauBinhArrangementAnswer>},
+    {"Cào join request", &isCaoJoinRequest, &caoJoinAnswer},
+    {"Cào card turn", &isCaoCardTurn, &caoCardTurnAnswer},
+    {"Catte join request", &isCatteJoinRequest, &stateless<&catteJoinAnswer>},
+    {"Catte play", &isCattePlay, &stateless<&cattePlayAnswer>},
+    {"Ba Đôi join request", &isThreePairJoinRequest, &stateless<&threePairJoinAnswer>},
+    {"Ba Đôi play", &isThreePairPlay, &stateless<&threePairPlayAnswer>},
+    {"Ba Đôi draw", &isThreePairDraw, &stateless<&threePairDrawAnswer>},
     {"room-list request", &isRoomRequest<GET_LIST_ROOM>, &stateless<&cardGameRoomListAnswer>},
     {"join request", &isRoomRequest<JOIN_ROOM>, &stateless<&cardGameJoinAnswer>},
     {"play-now request", &isRoomRequest<AUTO_JOIN_ROOM>, &stateless<&cardGameJoinAnswer>},

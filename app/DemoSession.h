@@ -4,11 +4,12 @@
 
 // What the demo server remembers between requests, for as long as it runs: the player's stakes in
 // the running Tài Xỉu round, the slot spins and bonus picks made, the log-ins and card
-// verifications answered.
+// verifications answered, and which of the player's three Cào cards are turned (one bit each).
 struct DemoSession {
     int64_t taiXiuStakes[2] = {0, 0};
     int slotSpins = 0;
     int bonusPicks = 0;
     int logIns = 0;
     int verifications = 0;
+    int caoCardsTurned = 0;
 };

@@ -114,3 +114,24 @@ Replies cardGameLeaveAnswer(const DravoMessage& request) {
         fillRoomList(common->mutable_getlistroom());
     });
 }
+
+bool isCardGameJoinRequest(const DravoMessage& request, DravoCommand game) {
+    return request.msgtype() == game &&
+           (isCardGameRoomRequest(request, JOIN_ROOM) || isCardGameRoomRequest(request, AUTO_JOIN_ROOM));
+}
+
+Replies cardGameMoneyUpdates(const DravoMessage& request, const std::vector<std::pair<int, int64_t>>& changes) {
+    Replies updates;
+    for (const auto& [userId, change] : changes) {
+        const Replies update =
+            roomAnswer(request, UPDATE_MONEY_IN_GAME, [userId = userId, change = change](CommonMessage* common) {
+                UpdateMoneyInGameMessage* money = common->mutable_updatemoneymsg();
+                money->set_userid(userId);
+                money->set_moneyupdate(change);
+                money->set_totalmoney(kDemoGold + change);
+                money->set_type(FREE_MONEY);
+            });
+        updates.insert(updates.end(), update.begin(), update.end());
+    }
+    return updates;
+}
