@@ -49,7 +49,7 @@
 namespace {
 
 // The default seeds; together they reach every screen the demo server serves.
-constexpr uint32_t kDefaultSeeds[] = {1, 8, 9, 27, 48};
+constexpr uint32_t kDefaultSeeds[] = {1, 8, 9, 27, 48, 54, 67};
 constexpr int kDefaultSteps = 300;
 // The frames a player takes to get back to the lobby at most; past them the player is stuck.
 constexpr int kRecoveryRounds = 60;
