@@ -143,19 +143,7 @@ TEST_F(BoardListTest, TabsAskForTheirListAndPlayNowTakesTheLastListsMoneyType) {
 class BoardListInvitationTest : public BoardListTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void friendInvitesAndPlayerAccepts() {
-        PlayerMessage invitation;
-        invitation.set_command(INVITE_PLAY_GAME);
-        RoomInfo* invited = invitation.mutable_inviteplaygameresponse()->mutable_roominfo();
-        invitation.mutable_inviteplaygameresponse()->set_friendname("Minh");
-        invited->set_roomid(90);
-        invited->set_maxplayer(4);
-        invited->set_curplayer(2);
-        invited->set_isplaying(false);
-        invited->set_ispassword(false);
-        invited->set_money(1000);
-        invited->set_gameid(CATTE_CMD);
-        invited->set_type(FREE_MONEY);
-        serverSends(PLAYER_CMD, invitation);
+        serverSends(PLAYER_CMD, ServerMessages::invitation(CATTE_CMD, 90, FREE_MONEY, 1000));
         auto* banner = dynamic_cast<PanelInvite*>(list->getChildByTag(SceneBase::kTagInvite));
         ASSERT_NE(banner, nullptr);
         advance(0.5f);

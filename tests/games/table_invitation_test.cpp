@@ -86,20 +86,7 @@ protected:
     }
 
     void friendInvitesAndPlayerAccepts(int game, int roomId) {
-        PlayerMessage invitation;
-        invitation.set_command(INVITE_PLAY_GAME);
-        InvitePlayGameResponse* answer = invitation.mutable_inviteplaygameresponse();
-        answer->set_friendname("Minh");
-        RoomInfo* room = answer->mutable_roominfo();
-        room->set_roomid(roomId);
-        room->set_maxplayer(4);
-        room->set_curplayer(2);
-        room->set_isplaying(false);
-        room->set_ispassword(false);
-        room->set_money(2000);
-        room->set_gameid(game);
-        room->set_type(FREE_MONEY);
-        serverSends(PLAYER_CMD, invitation);
+        serverSends(PLAYER_CMD, ServerMessages::invitation(game, roomId, FREE_MONEY, 2000));
         auto* banner = dynamic_cast<PanelInvite*>(tableScreen->getChildByTag(SceneBase::kTagInvite));
         ASSERT_NE(banner, nullptr);
         advance(0.5f);

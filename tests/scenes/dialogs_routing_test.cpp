@@ -78,20 +78,7 @@ protected:
     }
 
     void serverInvites(int gameId, int roomId, MoneyType type, long long bet) {
-        PlayerMessage invitation;
-        invitation.set_command(INVITE_PLAY_GAME);
-        InvitePlayGameResponse* answer = invitation.mutable_inviteplaygameresponse();
-        answer->set_friendname("Minh");
-        RoomInfo* room = answer->mutable_roominfo();
-        room->set_roomid(roomId);
-        room->set_maxplayer(4);
-        room->set_curplayer(2);
-        room->set_isplaying(false);
-        room->set_ispassword(false);
-        room->set_money(bet);
-        room->set_gameid(gameId);
-        room->set_type(type);
-        serverSends(PLAYER_CMD, invitation);
+        serverSends(PLAYER_CMD, ServerMessages::invitation(gameId, roomId, type, bet));
     }
 };
 

@@ -107,3 +107,20 @@ TLMessage ServerMessages::roomList(MoneyType type, int bets, int64_t betStep) {
     }
     return message;
 }
+
+PlayerMessage ServerMessages::invitation(int game, int roomId, MoneyType type, int64_t bet) {
+    PlayerMessage message;
+    message.set_command(INVITE_PLAY_GAME);
+    InvitePlayGameResponse* answer = message.mutable_inviteplaygameresponse();
+    answer->set_friendname("Minh");
+    RoomInfo* room = answer->mutable_roominfo();
+    room->set_roomid(roomId);
+    room->set_maxplayer(4);
+    room->set_curplayer(2);
+    room->set_isplaying(false);
+    room->set_ispassword(false);
+    room->set_money(bet);
+    room->set_gameid(game);
+    room->set_type(type);
+    return message;
+}

@@ -22,4 +22,6 @@ public:
     // A room list of `bets` stakes of `type`: stake i is (i + 1) x betStep, with i rooms holding 2i
     // players.
     static TLMessage roomList(MoneyType type, int bets, int64_t betStep);
+    // Minh's invitation to room `roomId` of `game`, four seats with two taken, at `bet` of `type`.
+    static PlayerMessage invitation(int game, int roomId, MoneyType type, int64_t bet);
 };
