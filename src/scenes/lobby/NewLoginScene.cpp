@@ -57,6 +57,9 @@ constexpr float kSmallButtonScale = 0.9f;
 // The right column slides in one after another, this many seconds each.
 constexpr float kSlideSeconds = 0.15f;
 constexpr float kLogoSeconds = 1.0f;
+// How long a log-in waits for its answer behind the spinner: the connection and the server's answer
+// take a few seconds each on a slow mobile link; past it the spinner goes and the failed-connection
+// text lets the player try again.
 constexpr int kWaitingSeconds = 15;
 constexpr int kTagNoticeError = 9999;
 constexpr int kErrorCodeCancelled = 4;
