@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
@@ -83,6 +84,37 @@ protected:
         }
         bet->set_deltamoney(static_cast<int64_t>(tai) + xiu);
         serverSends(MINI_GAME_CMD, answer);
+    }
+    // The server balances the sides and refunds `refund` to the player.
+    void serverRefunds(int32_t refund) {
+        MiniGameMessage answer;
+        answer.set_command(TAIXIU_CANCUA);
+        MiniGameCanCua* balancing = answer.mutable_cancua();
+        balancing->add_lstuseridrefund(kMyUserId);
+        balancing->add_lstmoneyrefund(refund);
+        serverSends(MINI_GAME_CMD, answer);
+    }
+    // The bets sent so far: Tài, then Xỉu.
+    using Bet = std::pair<int32_t, int32_t>;
+    std::vector<Bet> sentBets() const {
+        std::vector<Bet> bets;
+        for (const DravoMessage& sent : client.sent().envelopes()) {
+            if (sent.has_minigamemsg() && sent.minigamemsg().command() == TAIXIU_BET) {
+                const MiniGameBetMessage& bet = sent.minigamemsg().betmsg();
+                bets.emplace_back(bet.betdata(0), bet.betdata(1));
+            }
+        }
+        return bets;
+    }
+    std::string amountShown() const {
+        auto* box = bettingPanel()->getChildByTag(TaiXiuBoard::kTagAmountBox);
+        return static_cast<engine::ui::Text*>(box->getChildByTag(TaiXiuBoard::kTagAmountText))->getString();
+    }
+    // My bets as the labels show them once they have rolled: Tài, then Xỉu.
+    std::pair<std::string, std::string> myBetLabels() {
+        advance(1.0f);
+        return {inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagTaiMyBet)->getString(),
+                inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagXiuMyBet)->getString()};
     }
     void ticks(int count) {
         for (int i = 0; i < count; ++i) dialog->clock(1);

@@ -21,7 +21,6 @@
 
 namespace {
 
-using Bet = std::pair<int32_t, int32_t>;
 constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
 
 class TaiXiuBetsTest : public TaiXiuTestBed {
@@ -38,29 +37,6 @@ protected:
         box->setText(amount);
         dialog->editBoxReturn(box);
     }
-    std::string amountShown() const {
-        auto* box = bettingPanel()->getChildByTag(TaiXiuBoard::kTagAmountBox);
-        return static_cast<engine::ui::Text*>(box->getChildByTag(TaiXiuBoard::kTagAmountText))->getString();
-    }
-    std::vector<Bet> sentBets() const {
-        std::vector<Bet> bets;
-        for (const DravoMessage& sent : client.sent().envelopes()) {
-            if (sent.has_minigamemsg() && sent.minigamemsg().command() == TAIXIU_BET) {
-                const MiniGameBetMessage& bet = sent.minigamemsg().betmsg();
-                bets.emplace_back(bet.betdata(0), bet.betdata(1));
-            }
-        }
-        return bets;
-    }
-    // The server balances the sides and refunds `refund` to the player.
-    void serverRefunds(int32_t refund) {
-        MiniGameMessage answer;
-        answer.set_command(TAIXIU_CANCUA);
-        MiniGameCanCua* balancing = answer.mutable_cancua();
-        balancing->add_lstuseridrefund(kMyUserId);
-        balancing->add_lstmoneyrefund(refund);
-        serverSends(MINI_GAME_CMD, answer);
-    }
     // A round detail of `stage` listing the player's own bets of the round.
     void serverSendsRound(TaiXiuState stage, int32_t seconds, int32_t ownTai = 0, int32_t ownXiu = 0) {
         MiniGameMessage answer;
@@ -72,12 +48,6 @@ protected:
         data->mutable_betmsg()->add_betdata(ownTai);
         data->mutable_betmsg()->add_betdata(ownXiu);
         serverSends(MINI_GAME_CMD, answer);
-    }
-    // My bets as the labels show them once they have rolled: Tài, then Xỉu.
-    std::pair<std::string, std::string> myBetLabels() {
-        advance(1.0f);
-        return {inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagTaiMyBet)->getString(),
-                inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagXiuMyBet)->getString()};
     }
     void loseConnection() {
         client.host().deliverDisconnected();

@@ -18,8 +18,6 @@
 
 namespace {
 
-using Bet = std::pair<int32_t, int32_t>;
-
 // The window opened with a tap on the floating button and every press a tap on the screen.
 class TaiXiuStakeAnswersTest : public TaiXiuTestBed {
 protected:
@@ -77,13 +75,6 @@ protected:
         result->set_time(time);
         serverSends(MINI_GAME_CMD, answer);
     }
-    void serverRefunds(int32_t refund) {
-        MiniGameMessage answer;
-        answer.set_command(TAIXIU_CANCUA);
-        answer.mutable_cancua()->add_lstuseridrefund(kMyUserId);
-        answer.mutable_cancua()->add_lstmoneyrefund(refund);
-        serverSends(MINI_GAME_CMD, answer);
-    }
     // The connection drops and the client logs in again; the lost-connection notice, which would
     // take the player to the log-in screen, is put away so the window takes taps again.
     void loseConnection() {
@@ -93,32 +84,12 @@ protected:
         screen->removeChildByTag(SceneBase::kTagNoticeToLogin);
     }
 
-    std::vector<Bet> sentBets() const {
-        std::vector<Bet> bets;
-        for (const DravoMessage& sent : client.sent().envelopes()) {
-            if (sent.has_minigamemsg() && sent.minigamemsg().command() == TAIXIU_BET) {
-                const MiniGameBetMessage& bet = sent.minigamemsg().betmsg();
-                bets.emplace_back(bet.betdata(0), bet.betdata(1));
-            }
-        }
-        return bets;
-    }
     size_t moneyRequests() const {
         size_t count = 0;
         for (const DravoMessage& sent : client.sent().envelopes()) {
             if (sent.has_playermsg() && sent.playermsg().command() == GET_MONEY_PLAYER) ++count;
         }
         return count;
-    }
-    std::string amountShown() const {
-        auto* box = bettingPanel()->getChildByTag(TaiXiuBoard::kTagAmountBox);
-        return static_cast<engine::ui::Text*>(box->getChildByTag(TaiXiuBoard::kTagAmountText))->getString();
-    }
-    // My bets as the labels show them once they have rolled: Tài, then Xỉu.
-    std::pair<std::string, std::string> myBetLabels() {
-        advance(1.0f);
-        return {inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagTaiMyBet)->getString(),
-                inDiceFrame<engine::ui::Text>(TaiXiuBoard::kTagXiuMyBet)->getString()};
     }
     size_t coinWaves() const { return engine::NodeQuery::findAllByType<AnimatedCoinWave>(diceFrame()).size(); }
     std::vector<std::string> floatingMoney() const {
