@@ -73,14 +73,14 @@ SessionOwner::~SessionOwner() {
 void SessionOwner::registerHostMessages() {
     host::MessageChannel& channel = host::MessageChannel::shared();
     channel.addSelector(kPurchaseGroup, "receivetransaction",
-                        [this](engine::Node*, const engine::Value& value) { receiveTransaction(value); });
-    channel.addSelector(kConnectionGroup, "onConnectOK", [](engine::Node*, const engine::Value&) {
+                        [this](const engine::Value& value) { receiveTransaction(value); });
+    channel.addSelector(kConnectionGroup, "onConnectOK", [](const engine::Value&) {
         engine::Log::write("SessionOwner::onConnectOK");
         NetworkController::sharedNetworkController()->onConnectOk();
     });
     channel.addSelector(kConnectionGroup, "onConnectionFail",
-                        [this](engine::Node*, const engine::Value&) { hostReportsConnectionFail(); });
-    channel.addSelector(kConnectionGroup, "onDisconnect", [](engine::Node*, const engine::Value&) {
+                        [this](const engine::Value&) { hostReportsConnectionFail(); });
+    channel.addSelector(kConnectionGroup, "onDisconnect", [](const engine::Value&) {
         engine::Log::write("SessionOwner::onDisconnect");
         NetworkController::sharedNetworkController()->onDisconnect();
     });

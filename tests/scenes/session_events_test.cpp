@@ -10,6 +10,7 @@
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Network/SocketAdapter/NetworkController.h"
+#include "Utils/PhoneHelper.h"
 #include "Utils/ReconnectManager.h"
 #include "dravo.pb.h"
 #include "engine/Director.h"
@@ -18,6 +19,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
+#include "freemoney.pb.h"
 #include "games/NewBoardListScene.h"
 #include "host/ChannelParams.h"
 #include "host/HostLink.h"
@@ -39,6 +41,8 @@
 #include "support/AcceptedLogIn.h"
 #include "support/BuildFolders.h"
 #include "support/FrameStepper.h"
+#include "support/LogCapture.h"
+#include "support/ServerMessages.h"
 #include "support/TestGameBoardScene.h"
 #include "ui/DialogWaiting.h"
 #include "ui/kTagNewDialog_Button.h"
@@ -414,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SessionEventsTest, ::testing::ValuesIn(rows()),
                                     nameOf(info.param.event);
                          });
 
-enum class HostMessage { Receipt, OnDisconnect, OnConnectOK, OnConnectionFail };
+enum class HostMessage { Receipt, OnDisconnect, OnConnectOK, OnConnectionFail, AdCompleted };
 
 struct ClosingRow {
     Kind layer;
@@ -423,7 +427,7 @@ struct ClosingRow {
 };
 
 const char* nameOf(HostMessage message) {
-    static const char* const names[] = {"Receipt", "OnDisconnect", "OnConnectOK", "OnConnectionFail"};
+    static const char* const names[] = {"Receipt", "OnDisconnect", "OnConnectOK", "OnConnectionFail", "AdCompleted"};
     return names[static_cast<int>(message)];
 }
 
@@ -433,14 +437,15 @@ std::vector<ClosingRow> closingRows() {
     std::vector<ClosingRow> table;
     for (Kind layer : {Kind::ShopOverLobby, Kind::ShopOverTable, Kind::FreeCoins, Kind::MiniPokerHelp}) {
         for (HostMessage message : {HostMessage::Receipt, HostMessage::OnDisconnect, HostMessage::OnConnectOK,
-                                    HostMessage::OnConnectionFail}) {
+                                    HostMessage::OnConnectionFail, HostMessage::AdCompleted}) {
             for (int frame = 0; frame <= closeFrames; ++frame) table.push_back(ClosingRow{layer, message, frame});
         }
     }
     return table;
 }
 
-class HostMessagesWhileALayerClosesTest : public SessionTestBed, public ::testing::WithParamInterface<ClosingRow> {
+// The host's messages and what the client sends on them.
+class HostMessagesTestBed : public SessionTestBed {
 protected:
     SceneBase* layer() const {
         SceneBase* screen = screenUp();
@@ -470,12 +475,22 @@ protected:
         }
         return false;
     }
+    size_t adRewardsAsked() {
+        size_t count = 0;
+        for (const DravoMessage& sent : client.host().sentMessages()) {
+            count += sent.has_freecoinmsg() && sent.freecoinmsg().command() == VIDEO_ADS;
+        }
+        return count;
+    }
     static bool isConnected() { return NetworkController::sharedNetworkController()->isConnected(); }
     static bool panelShown() {
         engine::Node* panel = screenUp()->getChildByTag(SceneBase::kTagPanelReconnect);
         return panel != nullptr && panel->isVisible();
     }
 };
+
+class HostMessagesWhileALayerClosesTest : public HostMessagesTestBed,
+                                          public ::testing::WithParamInterface<ClosingRow> {};
 
 TEST_P(HostMessagesWhileALayerClosesTest, EachIsHandledAsItArrives) {
     const ClosingRow row = GetParam();
@@ -528,6 +543,20 @@ TEST_P(HostMessagesWhileALayerClosesTest, EachIsHandledAsItArrives) {
             advance(1.0f);
             answerTheNotice(false);
             break;
+        case HostMessage::AdCompleted: {
+            // Channel messages are handled before the frame's actions: a layer still in the scene
+            // as the frame starts is on screen for the report.
+            const bool freeCoinLayerUp = dynamic_cast<FreeCoinScene*>(layer()) != nullptr;
+            client.host().deliverChannelMessage(FreeCoinScene::kVideoAdsSelector, host::ChannelParams());
+            step();
+            advance(1.0f);
+            EXPECT_EQ(adRewardsAsked(), freeCoinLayerUp ? 1u : 0u);
+            EXPECT_EQ(layer(), nullptr) << "the layer has gone";
+            client.host().deliverChannelMessage(FreeCoinScene::kVideoAdsSelector, host::ChannelParams());
+            step();
+            EXPECT_EQ(adRewardsAsked(), freeCoinLayerUp ? 1u : 0u) << "with no layer, nothing";
+            break;
+        }
     }
 }
 
@@ -536,5 +565,65 @@ INSTANTIATE_TEST_SUITE_P(Table, HostMessagesWhileALayerClosesTest, ::testing::Va
                              return std::string(nameOf(info.param.layer)) + "_" + nameOf(info.param.message) +
                                     "_frame" + std::to_string(info.param.frame);
                          });
+
+class HostMessagesTest : public HostMessagesTestBed {
+protected:
+    static FreeCoinMessage tabList() {
+        FreeCoinMessage message;
+        message.set_command(GET_LIST_FREE_MONEY_INFO);
+        GetListFreeMoneyInfoRespone* list = message.mutable_getlistfreemoneyresponse();
+        for (bool status : {true, false, true}) list->add_status(status);
+        list->set_maxvideoads(5);
+        list->set_currentwatchedvideoads(1);
+        list->set_timedelaywatchvideoads(30);
+        return message;
+    }
+};
+
+TEST_F(HostMessagesTest, AnAdWatchedAsANewerTabListReplacesTheFreeCoinLayerIsRewardedOnce) {
+    openScreen(Kind::FreeCoins);
+    logIn();
+    client.host().clear();
+    SceneBase* older = layer();
+    ASSERT_NE(dynamic_cast<FreeCoinScene*>(older), nullptr);
+    older->retain();
+
+    // Both in one frame: the channel's message is handled first, the list then replaces the layer.
+    client.host().deliverChannelMessage(FreeCoinScene::kVideoAdsSelector, host::ChannelParams());
+    client.host().deliverEnvelope(ServerMessages::envelope(FREE_COIN_CMD, tabList()));
+    step();
+    EXPECT_EQ(older->getParent(), nullptr) << "the newer list replaced the layer";
+    older->release();
+    ASSERT_NE(dynamic_cast<FreeCoinScene*>(layer()), nullptr);
+    EXPECT_EQ(adRewardsAsked(), 1u);
+
+    client.host().deliverChannelMessage(FreeCoinScene::kVideoAdsSelector, host::ChannelParams());
+    step();
+    EXPECT_EQ(adRewardsAsked(), 2u) << "the newer layer takes the next report";
+}
+
+// The helper's answers on screens that are not the log-in screen, the last row after the log-in
+// screen has gone.
+class PhoneHelperAnswersTest : public HostMessagesTestBed, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(PhoneHelperAnswersTest, ActAtOnceOrAreDroppedAndLogged) {
+    openScreen(GetParam());
+    logIn();
+    advance(1.0f);
+    ASSERT_FALSE(runningSceneShows<NewLoginScene>());
+    LogCapture log;
+    PhoneHelper::sharedInstace()->getClientInfor();
+    client.host().deliverChannelMessage("receiveClientInfor", host::ChannelParams().add("deviceid", "dev-9"));
+    client.host().deliverChannelMessage("receiveErrorGooglePlus",
+                                        host::ChannelParams().add("err_description", "SIGN_IN_FAILED"));
+    step();
+    EXPECT_EQ(NewLoginController::getInstance()->getClientInfoObj()->getDeviceID(), "dev-9");
+    EXPECT_TRUE(log.anyContains("PhoneHelper::receiveErrorGooglePlus: no log-in screen to tell; dropped"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PhoneHelperAnswersTest,
+                         ::testing::Values(Kind::LogIn, Kind::Lobby, Kind::TablePlayed, Kind::SlotMachine,
+                                           Kind::FreeCoins),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return nameOf(info.param); });
 
 }  // namespace
