@@ -1,5 +1,7 @@
 #include "scenes/SessionOwner.h"
 
+#include <cmath>
+
 #include "Controller/Controller.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
@@ -126,6 +128,10 @@ bool SessionOwner::hear(const Controller& poster, int code, engine::Ref* payload
             // The other controllers' failed-connection text of the same failure would cover the
             // notice, whose OK is the way on.
             return failureShown_ && textOf(payload) == failedConnectionText();
+        case kNewNotify_Login_DisplayName:
+            // A reconnect's log-in answered with a request for a display name has logged nobody in.
+            if (fromLogIn && followsEndedWait) return reconnectFailed(failedConnectionText());
+            return false;
         case kNewNotify_Logout:
             if (fromLogIn) logOutAnswered();
             return false;
@@ -167,9 +173,11 @@ void SessionOwner::lostConnection(const std::string& text) {
 void SessionOwner::startReconnect(SceneBase* screen, Reconnect kind) {
     reconnect_ = kind;
     if (kind == Reconnect::Panel) {
-        if (screen != nullptr) screen->enablePanelReconnect();
+        countdownLeft_ = static_cast<float>(PanelReconnect::kCountdownSeconds);
+        // With a replacement pending the arriving screen shows it.
+        if (screen != nullptr) screen->enablePanelReconnect(PanelReconnect::kCountdownSeconds);
         engine::Settings::getInstance()->setBool(PanelReconnect::kIsDisconnectKey, false);
-        scheduler()->scheduleUpdate(this, 0, false, [this](float) { watchPanelConnection(); });
+        scheduler()->scheduleUpdate(this, 0, false, [this](float dt) { watchPanelConnection(dt); });
     } else if (screen != nullptr) {
         screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
     }
@@ -195,14 +203,30 @@ bool SessionOwner::reconnectFailed(const std::string& text) {
     return true;
 }
 
-void SessionOwner::watchPanelConnection() {
+void SessionOwner::watchPanelConnection(float dt) {
     if (reconnect_ != Reconnect::Panel) {
         scheduler()->unscheduleUpdate(this);
         return;
     }
-    if (!NetworkController::sharedNetworkController()->isConnected()) return;
-    scheduler()->unscheduleUpdate(this);
-    if (SceneBase* screen = screenUp()) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+    if (NetworkController::sharedNetworkController()->isConnected()) {
+        scheduler()->unscheduleUpdate(this);
+        // From here the log-in answer is awaited behind the spinner, on every screen that arrives.
+        reconnect_ = Reconnect::Silent;
+        if (SceneBase* screen = screenUp()) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+        return;
+    }
+    countdownLeft_ -= dt;
+    if (countdownLeft_ <= 0.0f) reconnectCountdownEnded();
+}
+
+int SessionOwner::countdownSecondsShown() const { return static_cast<int>(std::ceil(countdownLeft_)); }
+
+void SessionOwner::reconnectCountdownEnded() {
+    if (reconnect_ != Reconnect::Panel) return;
+    engine::Log::write("SessionOwner: the connection did not come back in time; the game is given up");
+    if (SceneBase* screen = screenUp()) screen->disablePanelReconnect();
+    // The notice's road: the session ends and the log-in screen replaces the running one.
+    answerNotice();
 }
 
 bool SessionOwner::reconnectUnanswered() {
@@ -229,7 +253,6 @@ void SessionOwner::endReconnect() {
 void SessionOwner::logOutAnswered() {
     engine::Log::write("SessionOwner: logged out; back to the log-in screen");
     forgetSession();
-    NewGameCoreController::setInstance(nullptr);
     engine::Director::getInstance()->replaceScene(
         NewLoginScene::scene(), engine::SceneTransition::slideInFromLeft(NewMainScene::kSlideSeconds));
 }
@@ -257,6 +280,11 @@ void SessionOwner::forgetSession() {
     reconnect_ = Reconnect::None;
     waitJustEnded_ = false;
     scheduler()->unscheduleUpdate(this);
+    // A mark left set would swallow the next session's lost connection.
+    ReconnectManager::gI()->setReconnected(false);
+    // Logging in starts afresh: a table left "playing" would take the next session's lost
+    // connection for its own.
+    NewGameCoreController::setInstance(nullptr);
 }
 
 void SessionOwner::screenEntered(SceneBase* screen) {
@@ -268,6 +296,7 @@ void SessionOwner::screenEntered(SceneBase* screen) {
     }
     if (noticeText_) screen->createNoticeDialog(*noticeText_, SceneBase::kTagNoticeToLogin);
     if (reconnect_ == Reconnect::Silent) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+    if (reconnect_ == Reconnect::Panel) screen->enablePanelReconnect(countdownSecondsShown());
 }
 
 // ---- screens ----

@@ -1,6 +1,7 @@
 #include "ui/PanelReconnect.h"
 
-#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include <algorithm>
+
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/ReconnectManager.h"
@@ -53,6 +54,13 @@ void PanelReconnect::enableDialog() {
     endableUpdate();
 }
 
+void PanelReconnect::enableDialog(int secondsLeft) {
+    countdown_ = std::clamp(secondsLeft, 1, kCountdownSeconds);
+    elapsed_ = 0.0f;
+    labelContent_->setString(countdownText());
+    enableDialog();
+}
+
 void PanelReconnect::disableDialog() {
     UIEmptyDialog::disableDialog();
     disableUpdate();
@@ -86,10 +94,7 @@ void PanelReconnect::update(float dt) {
     --countdown_;
     labelContent_->setString(countdownText());
     if (countdown_ == 0) {
-        if (delegate_ != nullptr) {
-            NewGameCoreController::getInstance()->setStatusGame(NewGameCoreController::kStatusGivenUp);
-            delegate_->afterCancleReconnect();
-        }
+        if (delegate_ != nullptr) delegate_->afterCancleReconnect();
         disableUpdate();
     }
 }
