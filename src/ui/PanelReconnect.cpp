@@ -49,16 +49,12 @@ std::string PanelReconnect::countdownText() const {
     return TextFormat::format(LanguageHelper::getInstance()->getString(kCountdownTextKey), {countdown_});
 }
 
-void PanelReconnect::enableDialog() {
-    UIEmptyDialog::enableDialog();
-    endableUpdate();
-}
-
 void PanelReconnect::enableDialog(int secondsLeft) {
     countdown_ = std::clamp(secondsLeft, 1, kCountdownSeconds);
     elapsed_ = 0.0f;
     labelContent_->setString(countdownText());
-    enableDialog();
+    UIEmptyDialog::enableDialog();
+    endableUpdate();
 }
 
 void PanelReconnect::disableDialog() {

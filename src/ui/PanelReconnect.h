@@ -28,7 +28,6 @@ public:
     bool init(int unused);
     void setDelegate(PanelReconnectDelegate* delegate) { delegate_ = delegate; }
 
-    void enableDialog();
     // Shown counting from `secondsLeft` (1 to 30).
     void enableDialog(int secondsLeft);
     void disableDialog() override;
