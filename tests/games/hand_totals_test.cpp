@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +21,8 @@
 #include "payment.pb.h"
 #include "player.pb.h"
 #include "scenes/Main/PanelMyMoney.h"
+#include "scenes/SessionOwner.h"
+#include "system.pb.h"
 #include "threepair.pb.h"
 #include "ui/UIEffectGold.h"
 
@@ -49,6 +52,8 @@ const char* nameOf(Game game) {
 class HandTotalsTest : public TableTestBed {
 protected:
     HandTotalsTest() {
+        // As at start-up: the session's owner hears the store's receipts.
+        SessionOwner::getInstance();
         for (const char* frame : {"cardback_green.png", "BG_card.png", "BG_card_dim.png", "phom_overlay.png",
                                   "icon_chiAt.png", "text_dang_xep.png", "text_xep_xong.png", "text_ket_thuc.png",
                                   "text_mau_thau.png", "text_doi.png", "text_thu.png", "text_sanh.png"}) {
@@ -289,6 +294,83 @@ protected:
         return false;
     }
 
+    // The totals stated outside the hand's own result.
+    enum class Road { RoomMoney, OutsideMoney, Purchase, BalancesAnswer };
+    static const char* roadName(Road road) {
+        switch (road) {
+            case Road::RoomMoney:
+                return "a room UPDATE_MONEY_IN_GAME";
+            case Road::OutsideMoney:
+                return "an outside UPDATE_MONEY";
+            case Road::Purchase:
+                return "a purchase verdict";
+            case Road::BalancesAnswer:
+                return "a GET_MONEY_PLAYER";
+        }
+        return "";
+    }
+    void stateTotal(Game game, Road road, int64_t total, MoneyType type) {
+        switch (road) {
+            case Road::RoomMoney: {
+                CommonMessage common;
+                common.set_command(UPDATE_MONEY_IN_GAME);
+                fillTotal(common.mutable_updatemoneymsg(), 1000, total, type);
+                sendCommon(game, common);
+                break;
+            }
+            case Road::OutsideMoney: {
+                SystemMessage gift;
+                gift.set_command(UPDATE_MONEY);
+                gift.mutable_moneyresponse()->set_type(type);
+                gift.mutable_moneyresponse()->set_totalmoney(total);
+                gift.mutable_moneyresponse()->set_money(1000);
+                serverSends(SYSTEM_CMD, gift);
+                break;
+            }
+            case Road::Purchase: {
+                // The store's receipt goes out for verification and the server accepts it.
+                client.host().deliverChannelMessage(
+                    "receivetransaction",
+                    host::ChannelParams().add(SessionOwner::kReceiptKey, "receipt-" + std::to_string(total)));
+                step();
+                const std::vector<DravoMessage> sent = client.sent().envelopes();
+                EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const DravoMessage& envelope) {
+                    return envelope.paymentmsg().command() == VERIFY_PURCHASED;
+                })) << "the receipt went out for verification";
+                PaymentMessage verdict;
+                verdict.set_command(VERIFY_PURCHASED);
+                verdict.mutable_verifypurchaseresponse()->set_issuccess(true);
+                verdict.mutable_verifypurchaseresponse()->set_newmoney(total);
+                verdict.mutable_verifypurchaseresponse()->set_updatemoney(1000);
+                verdict.mutable_verifypurchaseresponse()->set_type(type);
+                serverSends(PAYMENT_CMD, verdict);
+                break;
+            }
+            case Road::BalancesAnswer: {
+                // What a Tài Xỉu stake's answer asks for.
+                PlayerMessage answer;
+                answer.set_command(GET_MONEY_PLAYER);
+                PlayerInfo* player = answer.mutable_playerprofileresponse()->mutable_playerinfo();
+                player->set_userid(kMyUserId);
+                player->set_username("Lan");
+                player->set_free_money(type == FREE_MONEY ? total : kBefore);
+                player->set_paid_money(type == PAID_MONEY ? total : kBefore);
+                serverSends(PLAYER_CMD, answer);
+                break;
+            }
+        }
+    }
+    // Another player sits down out of a hand: every seat is drawn again from its record.
+    void seatRefresh(Game game) {
+        CommonMessage common;
+        common.set_command(PLAYER_JOIN_ROOM);
+        PlayerInfo* player = common.mutable_playerjoinroomresponse()->mutable_playerinfo();
+        player->set_userid(kAn + 1);
+        player->set_username("Binh");
+        player->set_position(2);
+        sendCommon(game, common);
+    }
+
     // What the own money label and the own panel show.
     std::string labelShows() const { return table->getGoldEffect()->getLabel()->getString(); }
     std::string panelShows() const { return table->getMyPanel()->getGoldLabel()->getString(); }
@@ -366,6 +448,98 @@ TEST_F(HandTotalsTest, TheHandsTotalIsBothBalancesOnArrivalWhateverEndsTheResult
             }
         }
     }
+}
+
+// --- No older total over a newer one ---
+
+TEST_F(HandTotalsTest, ATotalStatedDuringTheResultStandsAndTheLabelNeverCountsPastIt) {
+    int64_t newer = kBefore + 6000;
+    for (Game game : {Game::Catte, Game::BaDoi, Game::MauBinh}) {
+        for (Road road : {Road::RoomMoney, Road::OutsideMoney, Road::Purchase, Road::BalancesAnswer}) {
+            SCOPED_TRACE(std::string(nameOf(game)) + ", " + roadName(road));
+            newer += 100;
+            sit(game, FREE_MONEY);
+            deal(game);
+            advance(2.5f);
+            finish(game, 5000, kBefore + 5000, FREE_MONEY);
+            advance(0.5f);
+            stateTotal(game, road, newer, FREE_MONEY);
+            EXPECT_EQ(balanceOf(loggedIn(), FREE_MONEY), newer);
+            EXPECT_EQ(seatBalance(FREE_MONEY), newer);
+            int64_t highest = 0;
+            for (float elapsed = 0.0f; elapsed < moneyStepSeconds(game) + 0.5f; elapsed += 0.1f) {
+                advance(0.1f);
+                highest = std::max<int64_t>(highest, table->getGoldEffect()->getTotal());
+            }
+            EXPECT_LE(highest, newer) << "the label counted past the newer total";
+            EXPECT_EQ(balanceOf(loggedIn(), FREE_MONEY), newer) << "the result's step";
+            EXPECT_EQ(seatBalance(FREE_MONEY), newer) << "the result's step";
+            EXPECT_EQ(labelShows(), shown(newer));
+            EXPECT_EQ(panelShows(), shown(newer));
+
+            deal(game);
+            step(2);
+            EXPECT_EQ(balanceOf(loggedIn(), FREE_MONEY), newer) << "the next hand";
+            EXPECT_EQ(seatBalance(FREE_MONEY), newer) << "the next hand";
+            EXPECT_EQ(labelShows(), shown(newer)) << "the next hand";
+        }
+    }
+}
+
+// --- Outside totals at a table ---
+
+TEST_F(HandTotalsTest, AnOutsideTotalOfTheTablesMoneyStaysOnTheLabelAndPanelThroughTheNextHandAndASeatRefresh) {
+    int64_t total = 9000;
+    for (Game game : {Game::Catte, Game::BaDoi, Game::MauBinh}) {
+        for (MoneyType type : {FREE_MONEY, PAID_MONEY}) {
+            for (Road road : {Road::OutsideMoney, Road::Purchase, Road::BalancesAnswer}) {
+                for (bool nextHand : {true, false}) {
+                    SCOPED_TRACE(std::string(nameOf(game)) + (type == FREE_MONEY ? ", gold, " : ", chip, ") +
+                                 roadName(road) + (nextHand ? ", the next hand" : ", a seat refresh"));
+                    total += 100;
+                    sit(game, type);
+                    stateTotal(game, road, total, type);
+                    EXPECT_EQ(labelShows(), shown(total));
+                    EXPECT_EQ(seatBalance(type), total) << "the seat's record";
+                    if (nextHand) {
+                        deal(game);
+                    } else {
+                        seatRefresh(game);
+                    }
+                    step(2);
+                    EXPECT_EQ(labelShows(), shown(total));
+                    EXPECT_EQ(panelShows(), shown(total));
+                    EXPECT_EQ(balanceOf(loggedIn(), type), total);
+                }
+            }
+        }
+    }
+}
+
+// --- A repeated or late Mậu Binh stop ---
+
+TEST_F(HandTotalsTest, ARepeatedOrLateMauBinhStopChangesNeitherTheRevealNorTheBalances) {
+    sit(Game::MauBinh, FREE_MONEY);
+    deal(Game::MauBinh);
+    advance(2.5f);
+    finish(Game::MauBinh, 5000, kBefore + 5000, FREE_MONEY);
+    advance(3.0f);
+    finish(Game::MauBinh, -9000, 1000, FREE_MONEY);
+    EXPECT_EQ(balanceOf(loggedIn(), FREE_MONEY), kBefore + 5000) << "a repeat during the reveal";
+    EXPECT_EQ(seatBalance(FREE_MONEY), kBefore + 5000);
+    advance(5.3f);
+    auto* change = dynamic_cast<engine::Label*>(table->getMyPanel()->getChildByTag(UIPanelUser::kTagFirstAmount));
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->getString(), "+" + Utility::convertGold(5000, true)) << "the money step shows the first";
+    advance(0.5f);
+    EXPECT_EQ(labelShows(), shown(kBefore + 5000));
+
+    advance(2.0f);
+    EXPECT_EQ(room()->getStatusGame(), NewGameCoreController::kStatusIdle);
+    finish(Game::MauBinh, -9000, 2000, FREE_MONEY);
+    EXPECT_EQ(static_cast<NewMauBinhController*>(room())->getMBStopObj(), nullptr) << "a late stop is not kept";
+    EXPECT_EQ(balanceOf(loggedIn(), FREE_MONEY), kBefore + 5000) << "a late stop";
+    EXPECT_EQ(room()->getStatusGame(), NewGameCoreController::kStatusIdle);
 }
 
 }  // namespace
