@@ -9,13 +9,18 @@
 #include "Controller/NewPaymentController/NewPaymentController.h"
 #include "engine/Label.h"
 #include "engine/NodeQuery.h"
+#include "engine/Scene.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/EditBox.h"
+#include "login.pb.h"
 #include "minigames/TaiXiuTestBed.h"
 #include "minigames/taixiu/AnimatedCoin.h"
 #include "minigames/taixiu/AnimatedCoinWave.h"
 #include "payment.pb.h"
 #include "player.pb.h"
+#include "scenes/lobby/NewLoginScene.h"
+#include "support/AcceptedLogIn.h"
+#include "ui/kTagNewDialog_Button.h"
 
 namespace {
 
@@ -508,6 +513,114 @@ TEST_F(TaiXiuStakeAnswersTest, ABetAnswerRepeatedFloatsItsDeductionOnce) {
     serverAnswersBet(1000, 0);
     EXPECT_EQ(floatingMoney(), std::vector<std::string>{"-1.000"});
     EXPECT_EQ(dialog->getMyBetTai(), 1000);
+}
+
+// The first account's road to the log-in screen, which another account (or the same) then takes.
+class TaiXiuAccountsTest : public TaiXiuStakeAnswersTest {
+protected:
+    static constexpr int kOtherUserId = 5151;
+
+    void toTheLogInScreenBy(bool logOut) {
+        if (logOut) {
+            LoginMessage answer;
+            answer.set_command(LOGOUT);
+            serverSends(LOGIN_CMD, answer);
+        } else {
+            client.host().deliverDisconnected();
+            step();
+            engine::Node* notice =
+                engine::NodeQuery::findByTag(director()->getRunningScene(), SceneBase::kTagNoticeToLogin);
+            ASSERT_NE(notice, nullptr);
+            engine::Node* ok = engine::NodeQuery::findByTag(notice, static_cast<int>(kTagNewDialog_Button::Ok));
+            ASSERT_NE(ok, nullptr);
+            ASSERT_TRUE(engine::TouchInjector::tap(ok));
+        }
+        step(2);
+        ASSERT_TRUE(runningSceneShows<NewLoginScene>());
+    }
+    void reopenWindow() {
+        if (dialog->getIsOpen() && dialog->isVisible()) return;
+        ASSERT_TRUE(engine::TouchInjector::tap(AnimatedCursor::getInstance()->get_Cursor()));
+        advance(1.1f);
+    }
+    void logInAs(int userId) {
+        client.connect();
+        serverSends(LOGIN_CMD, AcceptedLogIn(userId).message());
+        // The log-in screen fades into the lobby.
+        advance(2.0f);
+    }
+};
+
+TEST_F(TaiXiuAccountsTest, AnotherAccountLoggingInDuringTheRoundHoldsNothingOfTheFirst) {
+    struct Case {
+        const char* name;
+        bool logOut;
+        int selectTag;
+    };
+    const std::vector<Case> cases = {
+        {"the lost connection's notice, then 5151 on Xỉu", false, TaiXiuBoard::kTagXiuSelect},
+        {"the lost connection's notice, then 5151 on Tài", false, TaiXiuBoard::kTagTaiSelect},
+        {"a log-out, then 5151 on Xỉu", true, TaiXiuBoard::kTagXiuSelect},
+        {"a log-out, then 5151 on Tài", true, TaiXiuBoard::kTagTaiSelect},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logInAs(kMyUserId);
+        serverSendsRound(kTaiXiuState_Betting, 25, c.name);
+        reopenWindow();
+        choose(TaiXiuBoard::kTagTaiSelect);
+        stake();
+        serverAnswersBetWith({1000, 0});
+        ASSERT_EQ(dialog->getMyBetTai(), 1000);
+
+        toTheLogInScreenBy(c.logOut);
+        logInAs(kOtherUserId);
+        serverSendsRound(kTaiXiuState_Betting, 20, c.name);
+        reopenWindow();
+        EXPECT_EQ(dialog->getCurTaiXiuStatus(), kTaiXiuStatus_None) << "no side chosen";
+        EXPECT_TRUE(inDiceFrame(TaiXiuBoard::kTagTaiSelect)->isVisible());
+        EXPECT_TRUE(inDiceFrame(TaiXiuBoard::kTagXiuSelect)->isVisible());
+        EXPECT_EQ(amountShown(), "0");
+        EXPECT_EQ(dialog->getMyBetTai(), 0);
+
+        const bool onTai = c.selectTag == TaiXiuBoard::kTagTaiSelect;
+        choose(c.selectTag);
+        const size_t waves = coinWaves();
+        stake();
+        serverAnswersBetWith(onTai ? std::vector<int32_t>{1000, 0} : std::vector<int32_t>{0, 1000});
+        EXPECT_EQ(onTai ? dialog->getMyBetTai() : dialog->getMyBetXiu(), 1000) << "booked by its answer";
+        EXPECT_FALSE(dialog->isBetInFlight());
+        EXPECT_EQ(coinWaves(), waves + 1);
+        advance(2.0f);
+    }
+}
+
+TEST_F(TaiXiuAccountsTest, ABalancingForTheNextAccountGoesToItsOwnSide) {
+    serverSendsRound(kTaiXiuState_Betting, 25, "7");
+    choose(TaiXiuBoard::kTagTaiSelect);
+    stake();
+    serverAnswersBetWith({1000, 0});
+    toTheLogInScreenBy(false);
+    logInAs(kOtherUserId);
+    serverSendsRound(kTaiXiuState_Betting, 20, "7", 0, 700);
+    reopenWindow();
+    serverRefunds(600, kOtherUserId);
+    EXPECT_EQ(myBetLabels(), std::make_pair(std::string("0"), std::string("600")));
+}
+
+TEST_F(TaiXiuAccountsTest, TheSameAccountLoggingInAgainKeepsItsStakesAndSide) {
+    serverSendsRound(kTaiXiuState_Betting, 25, "7");
+    choose(TaiXiuBoard::kTagTaiSelect);
+    stake();
+    serverAnswersBetWith({1000, 0});
+    toTheLogInScreenBy(false);
+    logInAs(kMyUserId);
+    serverSendsRound(kTaiXiuState_Betting, 20, "7", 1000, 0);
+    reopenWindow();
+    EXPECT_EQ(dialog->getCurTaiXiuStatus(), kTaiXiuStatus_Tai);
+    EXPECT_FALSE(inDiceFrame(TaiXiuBoard::kTagXiuSelect)->isVisible());
+    serverRefunds(600);
+    EXPECT_EQ(myBetLabels().first, "600") << "the refund on its side";
 }
 
 }  // namespace
