@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "AppDelegate.h"
 #include "Controller/NewPaymentController/NewPaymentController.h"
 #include "engine/Label.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scene.h"
 #include "engine/TouchInjector.h"
+#include "engine/WallClock.h"
 #include "engine/ui/EditBox.h"
 #include "login.pb.h"
 #include "minigames/TaiXiuTestBed.h"
@@ -513,6 +515,117 @@ TEST_F(TaiXiuStakeAnswersTest, ABetAnswerRepeatedFloatsItsDeductionOnce) {
     serverAnswersBet(1000, 0);
     EXPECT_EQ(floatingMoney(), std::vector<std::string>{"-1.000"});
     EXPECT_EQ(dialog->getMyBetTai(), 1000);
+}
+
+// 30 s of betting as the player's device goes through it; the server sends its result as its
+// betting ends.
+TEST_F(TaiXiuStakeAnswersTest, TheRoundLeadsOnWhateverTheFramesAndTheResultsDo) {
+    struct Case {
+        const char* name;
+        int32_t bettingSeconds;
+        std::function<void()> through;
+        // The result walked: the server's own, or none (lost, or a repeat of the last one walked).
+        bool walked;
+    };
+    AppDelegate app;
+    const std::vector<Case> cases = {
+        {"8 s away at its end", 30,
+         [this, &app] {
+             advance(22.0f);
+             app.onEnterBackground();
+             engine::WallClock::advance(10000);
+             serverSendsResult({6, 5, 4}, 1950, "12:00:30");
+             app.onEnterForeground();
+             step();
+         },
+         true},
+        {"a 4 s frame", 30,
+         [this] {
+             advance(26.0f);
+             director()->mainLoop(4.0f);
+             serverSendsResult({6, 5, 4}, 1950, "12:00:30");
+         },
+         true},
+        {"60 s of steady frames", 60,
+         [this] {
+             advance(60.0f);
+             EXPECT_EQ(dialog->getBoardState(), kTXBoardState_WaitingResult) << "betting is over on time";
+             serverSendsResult({6, 5, 4}, 1950, "12:00:30");
+         },
+         true},
+        {"the result lost", 30, [this] { advance(30.0f); }, false},
+        {"the last result repeated", 30,
+         [this] {
+             advance(30.0f);
+             serverSendsResult({1, 1, 2}, 500, "12:00:00");
+         },
+         false},
+    };
+    engine::WallClock::set(1'800'000'000'000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The round before, walked to its end.
+        serverSendsRound(kTaiXiuState_Betting, 1, "6");
+        ticks(1);
+        serverSendsResult({1, 1, 2}, 500, "12:00:00");
+        ticks(8);
+        serverSendsRound(kTaiXiuState_Betting, c.bettingSeconds, "7");
+        const size_t money = moneyRequests();
+        const size_t details = countCommand(TAIXIU_GET_DATA);
+
+        c.through();
+        advance(6.5f);
+        if (c.walked) {
+            EXPECT_EQ(std::vector<int>(dialog->getFinalDice(), dialog->getFinalDice() + 3),
+                      (std::vector<int>{6, 5, 4}));
+            EXPECT_EQ(floatingMoney(), std::vector<std::string>{"+1.950"});
+            EXPECT_EQ(moneyRequests(), money + 1);
+            advance(2.0f);
+        } else {
+            EXPECT_EQ(moneyRequests(), money) << "nothing walked";
+            EXPECT_EQ(dialog->getBoardState(), kTXBoardState_WaitingResult);
+        }
+        EXPECT_EQ(countCommand(TAIXIU_GET_DATA), details + 1) << "the detail asked within the bound";
+        serverSendsRound(kTaiXiuState_Betting, 30, "8");
+        EXPECT_EQ(dialog->getBoardState(), kTXBoardState_Betting) << "the next round taken";
+        EXPECT_EQ(dialog->getCountdown(), 30);
+    }
+}
+
+TEST_F(TaiXiuStakeAnswersTest, TimeAwayMovesTheCountdownsOnAndLeavesAResultItsPace) {
+    AppDelegate app;
+    engine::WallClock::set(1'800'000'000'000);
+    auto away = [this, &app](int64_t millis) {
+        app.onEnterBackground();
+        engine::WallClock::advance(millis);
+        app.onEnterForeground();
+        step();
+    };
+    serverSendsRound(kTaiXiuState_Betting, 30, "7");
+    advance(10.0f);
+    away(8000);
+    EXPECT_EQ(clockText(), "00:12") << "betting";
+    serverSendsRound(kTaiXiuState_WaitingNextRound, 20, "7");
+    advance(5.0f);
+    away(8000);
+    EXPECT_EQ(clockText(), "00:07") << "the wait for the next round";
+
+    serverSendsRound(kTaiXiuState_Betting, 1, "8");
+    ticks(1);
+    serverSendsResult({6, 5, 4}, 1950, "12:00:30");
+    advance(2.5f);
+    const size_t money = moneyRequests();
+    away(20000);
+    EXPECT_EQ(moneyRequests(), money) << "the walk is not cut short";
+    advance(4.0f);
+    EXPECT_EQ(floatingMoney(), std::vector<std::string>{"+1.950"});
+    EXPECT_EQ(moneyRequests(), money + 1);
+}
+
+TEST_F(TaiXiuStakeAnswersTest, AWindowThatHasSeenNoRoundAsksForNothing) {
+    const size_t sent = taiXiuCommands().size();
+    advance(60.0f);
+    EXPECT_EQ(taiXiuCommands().size(), sent);
 }
 
 // The first account's road to the log-in screen, which another account (or the same) then takes.
