@@ -69,7 +69,7 @@ TEST(TaiXiuBetSlipTest, AnAnswerConfirmsTheStakesItsOwnBetGrewByTheOneInFlightFi
     }
 }
 
-TEST(TaiXiuBetSlipTest, WhatTheSlipKnowsOfASideIsWhatItConfirmedOrWhatTheServerListed) {
+TEST(TaiXiuBetSlipTest, WhatTheSlipKnowsOfASideIsWhatTheServerListedThere) {
     TaiXiuBetSlip slip;
     slip.noteListed(1000, 0);
     slip.add(2000);

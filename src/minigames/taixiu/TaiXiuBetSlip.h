@@ -24,8 +24,9 @@ public:
         bool inFlight = false;
         // The connection it went out on (NewTaiXiuController::connectionNumber).
         int connection = 0;
-        // The own bet on its side as the server listed it after the press, before any answer
-        // could count the stake: an own bet above it holds the stake.
+        // The own bet on its side as the server last listed it without this stake: at the press,
+        // then at each bet answer that did not take it, lowered by a balancing. An own bet above it
+        // holds the stake.
         int64_t listedBefore = 0;
     };
     // What one bet answer did.
