@@ -1,10 +1,24 @@
 #include "minigames/taixiu/TaiXiuBetSlip.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 
 #include "Utils/SaturatingMoney.h"
+
+namespace {
+
+// Keeps the entries not marked, in order, in one pass: taking many stakes costs no more than
+// looking at them once.
+template <class Entries>
+void eraseMarked(Entries& entries, const std::vector<bool>& marked, size_t firstMark) {
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!marked[firstMark + i]) entries[kept++] = entries[i];
+    }
+    entries.resize(kept);
+}
+
+}  // namespace
 
 int64_t TaiXiuBetSlip::readTyped(const std::string& text) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
@@ -172,7 +186,8 @@ const TaiXiuBetSlip::Stake& TaiXiuBetSlip::candidateStake(size_t candidate) cons
     return candidate < unanswered_.size() ? unanswered_[candidate] : putBack_[candidate - unanswered_.size()].stake;
 }
 
-void TaiXiuBetSlip::take(std::vector<size_t> picked, Answer& answer) {
+void TaiXiuBetSlip::take(const std::vector<size_t>& picked, Answer& answer) {
+    std::vector<bool> marked(unanswered_.size() + putBack_.size(), false);
     for (size_t candidate : picked) {
         const Stake& stake = candidateStake(candidate);
         if (candidate >= unanswered_.size()) {
@@ -180,16 +195,11 @@ void TaiXiuBetSlip::take(std::vector<size_t> picked, Answer& answer) {
         }
         if (stake.inFlight) answer.answersInFlight = true;
         answer.confirmed.push_back(stake);
+        marked[candidate] = true;
     }
-    // Erased from the back so that the positions still to erase stay valid.
-    std::sort(picked.begin(), picked.end(), std::greater<>());
-    for (size_t candidate : picked) {
-        if (candidate >= unanswered_.size()) {
-            putBack_.erase(putBack_.begin() + static_cast<long>(candidate - unanswered_.size()));
-        } else {
-            unanswered_.erase(unanswered_.begin() + static_cast<long>(candidate));
-        }
-    }
+    const size_t firstPutBack = unanswered_.size();
+    eraseMarked(unanswered_, marked, 0);
+    eraseMarked(putBack_, marked, firstPutBack);
 }
 
 bool TaiXiuBetSlip::isAwaiting() const { return !unanswered_.empty() && unanswered_.back().inFlight; }

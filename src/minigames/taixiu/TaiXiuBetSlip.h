@@ -86,7 +86,7 @@ private:
     std::vector<size_t> runOf(const std::vector<size_t>& candidates, int64_t growth) const;
     Stake& candidateStake(size_t candidate);
     const Stake& candidateStake(size_t candidate) const;
-    void take(std::vector<size_t> picked, Answer& answer);
+    void take(const std::vector<size_t>& picked, Answer& answer);
 
     std::deque<Stake> unanswered_;
     std::vector<PutBack> putBack_;
