@@ -397,6 +397,8 @@ void NewGameCoreController::onPlayerJoinRoom(CommonMessage* message) {
     PlayerInfoObj* player = arrival->getPlayerInfoObj();
     player->setMoneyType(moneyType_);
     seatPlayer(player);
+    // An arrival elsewhere frees its old position for whoever waits for it.
+    seatWaitingPlayers();
     arrival->release();
     updateSeatDisplay();
     postSeats();
@@ -439,6 +441,7 @@ void NewGameCoreController::seatPlayer(PlayerInfoObj* player) {
         engine::Log::format("NewGameCoreController: player %d arrived at position %d of player %d; waits for its leave",
                             player->getUserID(), player->getPosition(), holder->getUserID());
         waitForSeat(player);
+        vacateOldPosition(player->getUserID());
         return;
     }
     forgetWait(player->getUserID());
@@ -450,6 +453,14 @@ void NewGameCoreController::seatPlayer(PlayerInfoObj* player) {
     engine::Log::format("NewGameCoreController: player %d arrived again; record replaced", player->getUserID());
     if (earlier == myPlayerInfoObj_) setMyPlayerInfoObj(player);
     listPlayers_.replace(static_cast<size_t>(listPlayers_.getIndex(earlier)), player);
+}
+
+void NewGameCoreController::vacateOldPosition(int userId) {
+    PlayerInfoObj* earlier = getPlayerWithID(userId);
+    if (earlier == nullptr || earlier == myPlayerInfoObj_) return;
+    engine::Log::format("NewGameCoreController: player %d left position %d to wait for another", userId,
+                        earlier->getPosition());
+    listPlayers_.eraseObject(earlier);
 }
 
 void NewGameCoreController::waitForSeat(PlayerInfoObj* player) {
@@ -465,13 +476,17 @@ void NewGameCoreController::forgetWait(int userId) {
 
 bool NewGameCoreController::seatWaitingPlayers() {
     bool seated = false;
-    const engine::RefVector<PlayerInfoObj> waiting = waitingPlayers_;
-    for (PlayerInfoObj* player : waiting) {
-        if (holderOfPosition(listPlayers_, player) != nullptr) continue;
-        engine::Log::format("NewGameCoreController: player %d takes the freed position %d", player->getUserID(),
-                            player->getPosition());
-        seatPlayer(player);
-        seated = true;
+    // A seated arrival may free the position it held before for another: each round seats one at least.
+    for (bool round = true; round;) {
+        round = false;
+        const engine::RefVector<PlayerInfoObj> waiting = waitingPlayers_;
+        for (PlayerInfoObj* player : waiting) {
+            if (holderOfPosition(listPlayers_, player) != nullptr) continue;
+            engine::Log::format("NewGameCoreController: player %d takes the freed position %d", player->getUserID(),
+                                player->getPosition());
+            seatPlayer(player);
+            round = seated = true;
+        }
     }
     return seated;
 }

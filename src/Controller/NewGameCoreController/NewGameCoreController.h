@@ -228,8 +228,10 @@ private:
     int displaySeatOf(const PlayerInfoObj& player, const PlayerInfoObj& me, int seats,
                       const std::vector<int>& seatTable) const;
     // Adds the player, or replaces the record of the same user id where it stands; an arrival at a
-    // position another player holds waits for that player's leave (logged).
+    // position another player holds waits for that position to free (logged), leaving the one it held.
     void seatPlayer(PlayerInfoObj* player);
+    // Another player's record goes from the position it held, as it now waits for another one.
+    void vacateOldPosition(int userId);
     // One waiting arrival per user id, the latest.
     void waitForSeat(PlayerInfoObj* player);
     void forgetWait(int userId);
@@ -259,7 +261,7 @@ private:
     engine::RefPtr<GetListRoomObj> listRoomObj_;
     engine::RefPtr<PlayerInfoObj> myPlayerInfoObj_;
     engine::RefVector<PlayerInfoObj> listPlayers_;
-    // Arrivals at a position whose holder has not left yet.
+    // Arrivals at a position whose holder has not left or moved yet.
     engine::RefVector<PlayerInfoObj> waitingPlayers_;
     kStatusGame statusGame_ = kStatusIdle;
     engine::RefPtr<CardInfoObj> myListCards_;
