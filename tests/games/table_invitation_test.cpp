@@ -6,6 +6,7 @@
 
 #include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
+#include "cao.pb.h"
 #include "catte.pb.h"
 #include "engine/RefPtr.h"
 #include "engine/TouchInjector.h"
@@ -19,7 +20,9 @@
 #include "player.pb.h"
 #include "support/AcceptedLogIn.h"
 #include "threepair.pb.h"
+#include "ui/DialogWaiting.h"
 #include "ui/PanelInvite.h"
+#include "ui/PanelReconnect.h"
 
 namespace {
 
@@ -94,7 +97,7 @@ protected:
         step();
     }
 
-    CommonMessage joinAnswer() const {
+    CommonMessage joinAnswer(bool listsMe = true) const {
         CommonMessage common;
         common.set_command(JOIN_ROOM);
         JoinRoomMessage* join = common.mutable_joinroommsg();
@@ -104,6 +107,7 @@ protected:
         join->mutable_setting()->set_maxplayer(4);
         const std::vector<std::pair<int, int>> seats = {{kMyUserId, 0}, {kAn, 1}, {kBinh, 2}};
         for (const auto& [userId, position] : seats) {
+            if (userId == kMyUserId && !listsMe) continue;
             PlayerInfo* player = join->add_listplayer();
             player->set_userid(userId);
             player->set_username("p" + std::to_string(userId));
@@ -120,6 +124,8 @@ protected:
             fill(envelope.mutable_cattemsg(), CATTE_COMMON, roomId, common);
         } else if (game == THREE_PAIR_CMD) {
             fill(envelope.mutable_threepairmsg(), TP_COMMON, roomId, common);
+        } else if (game == CAORUA_CMD) {
+            fill(envelope.mutable_caomsg(), CAO_COMMON, roomId, common);
         } else {
             fill(envelope.mutable_tlmsg(), TL_COMMON, roomId, common);
         }
@@ -263,6 +269,39 @@ TEST_P(TableInvitationTest, TheTableKeepsItsRoomWhileTheJoinWaitsAndAfterwardsUn
     leaveTheTable(c.tableGame);
     EXPECT_EQ(NewGameCoreController::getInstance(), tableController);
 }
+
+// An invited room's join answer that does not list the player, then a lost connection or the leave.
+class DroppedInvitedJoinTest : public RunningTableTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DroppedInvitedJoinTest, AJoinNotSeatingThePlayerChangesNoControllerAndEndsItsWait) {
+    const std::string then = GetParam();
+    sitAtRunningHand(CATTE_CMD);
+    friendInvitesAndPlayerAccepts(CAORUA_CMD, kInvitedRoom);
+    ASSERT_TRUE(tableScreen->getWaitingDialog()->isVisible());
+    roomSends(CAORUA_CMD, kInvitedRoom, joinAnswer(false));
+    step(2);
+    EXPECT_EQ(NewGameCoreController::getInstance(), tableController);
+    EXPECT_EQ(tableController->getRoomID(), kTableRoom);
+    EXPECT_FALSE(tableScreen->getWaitingDialog()->isVisible()) << "that room's wait has ended";
+    EXPECT_TRUE(runningSceneShows<NewGameCatteScene>());
+
+    // The same answer again, now awaited by no room, changes nothing either.
+    roomSends(CAORUA_CMD, kInvitedRoom, joinAnswer());
+    step(2);
+    EXPECT_EQ(NewGameCoreController::getInstance(), tableController);
+    if (then == "lost_connection") {
+        client.host().deliverDisconnected();
+        step(2);
+        auto* panel = dynamic_cast<PanelReconnect*>(tableScreen->getChildByTag(SceneBase::kTagPanelReconnect));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible()) << "the hand in play is reconnected";
+        return;
+    }
+    leaveTheTable(CATTE_CMD);
+    EXPECT_EQ(NewGameCoreController::getInstance()->getGameID(), CATTE_CMD) << "the table's own room list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Then, DroppedInvitedJoinTest, ::testing::Values("lost_connection", "leave"));
 
 INSTANTIATE_TEST_SUITE_P(
     Invitations, TableInvitationTest,

@@ -112,7 +112,7 @@ NewGameCoreController* NewGameCoreController::getInstance() {
 }
 
 void NewGameCoreController::setInstance(NewGameCoreController* controller) {
-    InvitedRoomJoin::forget();
+    if (controller == nullptr) InvitedRoomJoin::forgetAll();
     if (controller == s_instance) return;
     NewGameCoreController* previous = s_instance;
     s_instance = controller;
@@ -218,33 +218,55 @@ void NewGameCoreController::doContinue() {
     notification(kNewNotify_GameBoard_UpdateUser, nullptr);
 }
 
-void NewGameCoreController::onConnectionFail() { engine::Log::write("NewGameCoreController::onConnectionFail"); }
+// A join the server may have answered on the lost connection is never answered on a new one.
+void NewGameCoreController::onConnectionFail() {
+    engine::Log::write("NewGameCoreController::onConnectionFail");
+    InvitedRoomJoin::forgetAll();
+}
 
 void NewGameCoreController::onDisconnected() {
     engine::Log::write("NewGameCoreController::onDisconnected");
+    InvitedRoomJoin::forgetAll();
     postDisconnected();
 }
 
 void NewGameCoreController::onConnectOK() { engine::Log::write("NewGameCoreController::onConnectOK"); }
 
 void NewGameCoreController::onTienLenMessage(TLMessage* message) {
-    if (isJoinAnswer(*message, TL_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+    if (isJoinAnswer(*message, TL_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
 }
 
 void NewGameCoreController::onMauBinhMessage(MBMessage* message) {
-    if (isJoinAnswer(*message, MB_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+    if (isJoinAnswer(*message, MB_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
 }
 
 void NewGameCoreController::onCatteMessage(CatteMessage* message) {
-    if (isJoinAnswer(*message, CATTE_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+    if (isJoinAnswer(*message, CATTE_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
 }
 
 void NewGameCoreController::onCaoMessage(CaoMessage* message) {
-    if (isJoinAnswer(*message, CAO_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+    if (isJoinAnswer(*message, CAO_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
 }
 
 void NewGameCoreController::onThreePairMessage(ThreePairMessage* message) {
-    if (isJoinAnswer(*message, TP_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+    if (isJoinAnswer(*message, TP_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
+}
+
+void NewGameCoreController::onForeignJoin(int roomId, const CommonMessage& join) {
+    // A controller a table still holds hears it too; only the current one answers for the player.
+    if (!hasInstance() || getInstance() != this) return;
+    if (!listsLocalPlayer(join)) {
+        if (InvitedRoomJoin::dropAnswer(roomId)) postAnswerDropped();
+        return;
+    }
+    InvitedRoomJoin::takeForeignAnswer(*this, roomId);
+}
+
+bool NewGameCoreController::listsLocalPlayer(const CommonMessage& join) const {
+    const auto& players = join.joinroommsg().listplayer();
+    const int me = localUserId();
+    return std::any_of(players.begin(), players.end(),
+                       [me](const PlayerInfo& player) { return player.userid() == me; });
 }
 
 google::protobuf::Message* NewGameCoreController::createMessage(int /*subCommand*/,
@@ -355,6 +377,7 @@ void NewGameCoreController::onJoinRoom(CommonMessage* message) {
     if (me == nullptr) {
         engine::Log::format("NewGameCoreController: JOIN_ROOM without the player %d; dropped", localUserId());
         join->release();
+        InvitedRoomJoin::dropAnswer(getRoomID());
         postAnswerDropped();
         return;
     }
@@ -601,10 +624,7 @@ void NewGameCoreController::request_KickPlayer(int userId) {
     sendCommon(common);
 }
 
-void NewGameCoreController::request_JoinRoom(MoneyType type, int betValue) {
-    InvitedRoomJoin::forget();
-    sendCommon(newJoin(type, betValue));
-}
+void NewGameCoreController::request_JoinRoom(MoneyType type, int betValue) { sendCommon(newJoin(type, betValue)); }
 
 bool NewGameCoreController::request_JoinInvitedRoom(int gameId, int roomId, MoneyType type, int betValue) {
     const GameRow* game = GameTable::find(gameId);
@@ -630,7 +650,6 @@ void NewGameCoreController::request_Ready(bool isReady) {
 void NewGameCoreController::request_LeaveRoom() { sendCommon(newCommon(LEAVE_ROOM)); }
 
 void NewGameCoreController::request_AutoJoinRoom(MoneyType type, long long freeMoney, long long paidMoney) {
-    InvitedRoomJoin::forget();
     CommonMessage* common = newCommon(AUTO_JOIN_ROOM);
     AutoJoinRoomRequest* join = common->mutable_autojoinroomrequest();
     join->set_type(type);

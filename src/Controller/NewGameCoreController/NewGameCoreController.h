@@ -44,8 +44,8 @@ public:
     // The current room controller; a bare one (no game) is made when there is none.
     static NewGameCoreController* getInstance();
     // Deletes the current controller (unless it is `controller`; a table that holds it keeps it until
-    // the table goes) and makes `controller` current, calling its init(). Null at log-out. An
-    // invitation's join still awaited is forgotten.
+    // the table goes) and makes `controller` current, calling its init(). Null at log-out, which
+    // forgets every invitation's join still awaited.
     static void setInstance(NewGameCoreController* controller);
     // True while a room controller is current.
     static bool hasInstance();
@@ -218,6 +218,9 @@ private:
     // Sends a room command through the current room controller.
     void sendCommon(CommonMessage* common);
     void onJoinRoom(CommonMessage* message);
+    // A join answer in another game's area: an awaited invitation's, taken only when it seats the player.
+    void onForeignJoin(int roomId, const CommonMessage& join);
+    bool listsLocalPlayer(const CommonMessage& join) const;
     // The join's seat count where the game can seat it; the game's own count (logged) otherwise.
     int seatableCount(int wireSeats) const;
     void onPlayerJoinRoom(CommonMessage* message);
