@@ -14,6 +14,7 @@
 #include "Controller/NewGameCoreController/TimeAutoStartObj.h"
 #include "Controller/NewGameCoreController/UpdateGoldInGameObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
+#include "Controller/NewPlayerController/CheckFriendObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
 #include "Utils/Configure.h"
@@ -574,7 +575,7 @@ void NewGameBoardScene::touchUpPanel(engine::Ref* sender, engine::ui::Control::E
     if (player == nullptr || player->getUserName().empty()) {
         if (!panel->isLock()) {
             playEffect(kTapSound);
-            NewPlayerController::getInstance()->request_InviteListFriends();
+            NewPlayerController::getInstance()->request_InviteListFriends(*roomController);
         }
         return;
     }
@@ -646,7 +647,7 @@ void NewGameBoardScene::notification(int code, engine::Ref* payload) {
             eventContinueButton();
             break;
         case kNewNotify_Player_CheckFriend:
-            if (auto* seat = payloadOf<engine::BoxedInt>(payload, code)) receiveCheckFriend(seat->getValue());
+            if (auto* checked = payloadOf<CheckFriendObj>(payload, code)) receiveCheckFriend(*checked);
             break;
         default:
             break;
@@ -778,12 +779,25 @@ void NewGameBoardScene::reloadAvatar() {
     }
 }
 
-void NewGameBoardScene::receiveCheckFriend(int seat) {
+void NewGameBoardScene::receiveCheckFriend(const CheckFriendObj& checked) {
+    PlayerInfoObj* player = roomController->getPlayerWithID(checked.getFriendID());
+    if (player == nullptr) return;
+    player->setIsFriend(checked.getIsFriend());
+    const int seat = roomController->getSeatWithID(checked.getFriendID());
+    if (seat < 0) {
+        engine::Log::format("NewGameBoardScene: player %d has no seat on screen; nothing to show",
+                            checked.getFriendID());
+        return;
+    }
+    showUserInfo(seat);
+}
+
+void NewGameBoardScene::showUserInfo(int seat) {
     if (seat == 0 || getPanelAtSeat(seat) == nullptr) return;
     PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
     if (player == nullptr) return;
     removeChildByTag(kTagUserInfo);
-    DisplayUserInfoDialog* dialog = DisplayUserInfoDialog::create(player);
+    DisplayUserInfoDialog* dialog = DisplayUserInfoDialog::create(player, roomController->getMoneyType());
     if (dialog == nullptr) return;
     dialog->callbackKick = [this](int userId) { afterKickFriend(userId); };
     dialog->callbackChangeHost = [this](int userId) { afterChangeHost(userId); };

@@ -25,6 +25,7 @@ class ControlButton;
 }  // namespace ui
 }  // namespace engine
 class ChatRoomObj;
+class CheckFriendObj;
 class ReadyObj;
 class UIAutoStart;
 class UIEffectGold;
@@ -155,7 +156,10 @@ public:
     void receiveBuzzRoom(ChatRoomObj* buzz);
     void afterEffectBuzz(engine::Node* frame);
     void reloadAvatar();
-    void receiveCheckFriend(int seat);
+    // A friend check's answer about a player of the table's own room.
+    void receiveCheckFriend(const CheckFriendObj& checked);
+    // The pop-up of the player at that seat.
+    void showUserInfo(int seat);
     void receiveIconAwar();
     void afterKickFriend(int /*userId*/) {}
     void afterChangeHost(int userId);

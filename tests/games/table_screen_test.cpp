@@ -160,7 +160,7 @@ TEST_F(TableScreenTest, TheBackKeyClosesTheTopmostThingAndOtherwiseAsksToLeave) 
     EXPECT_FALSE(chat->isVisible());
     EXPECT_TRUE(sentRoomCommands().empty());
 
-    table->receiveCheckFriend(1);
+    table->showUserInfo(1);
     ASSERT_NE(child(NewGameBoardScene::kTagUserInfo), nullptr);
     engine::TouchInjector::backKey();
     EXPECT_EQ(child(NewGameBoardScene::kTagUserInfo), nullptr);
