@@ -586,7 +586,6 @@ void NewGameBoardScene::touchUpPanel(engine::Ref* sender, engine::ui::Control::E
 void NewGameBoardScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* /*event*/) {
     engine::Log::write("NewGameBoardScene::onKeyReleased");
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    if (getChildByTag(kTagShop) != nullptr) return;
     auto* chat = dynamic_cast<MyChatRemakeLayer*>(getChildByTag(kTagChatPanel));
     if (chat != nullptr && chat->isVisible()) {
         chat->disAppearAction();

@@ -264,6 +264,9 @@ void SceneBase::keyReleased(engine::EventKeyboard::KeyCode key, engine::Event* e
         return;
     }
     if (isLeaving()) return;
+    // The topmost screen alone answers the back key: a shop over a table or a lobby screen closes,
+    // and the screen under it does not also go back, whatever opened the shop.
+    if (key == engine::EventKeyboard::KeyCode::Back) event->stopPropagation();
     onKeyReleased(key, event);
 }
 
