@@ -735,6 +735,21 @@ TEST_F(CatteTableTest, TheResultHidesTheOwnTurnClockWithTheButtons) {
     EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false}));
 }
 
+TEST_F(CatteTableTest, TheResultHidesEverySeatsClock) {
+    joinFullTable();
+    start(kMyUserId);
+    advance(2.0f);
+    move(kMyUserId, 22, kAn, 1);  // An's turn: his seat's clock runs
+    UIPanelUser* an = catteTable->getPanelAtSeat(2);
+    ASSERT_TRUE(an->getTurnTimer()->isVisible());
+    receive(CATTE_STOP, [](CatteMessage& m) { m.mutable_stopmsg()->set_winner(kMyUserId); });
+    EXPECT_FALSE(an->getTurnTimer()->isVisible()) << "at once";
+    move(kMyUserId, 30, kBinh, 2);
+    EXPECT_FALSE(catteTable->getPanelAtSeat(4)->getTurnTimer()->isVisible()) << "nor a turn given over the result";
+    advance(1.0f);
+    EXPECT_FALSE(an->getTurnTimer()->isVisible());
+}
+
 TEST_F(CatteTableTest, TheShowingPhaseBannerRunsOnceWhenThePhaseOpensCutOrNot) {
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"the last trick's steps run out", [] {}},

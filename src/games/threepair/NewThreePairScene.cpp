@@ -406,16 +406,15 @@ engine::Vec2 NewThreePairScene::captionPosition(int seat) const {
     return panel != nullptr ? panel->getPosition() : engine::Vec2();
 }
 
-void NewThreePairScene::showCaption(int seat, int seconds, const char* frame, const char* doneLog) {
+void NewThreePairScene::showCaption(int seat, int seconds, const char* frame, const char* doneLog, int actionNumber) {
     engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName(frame);
     caption->setPosition(captionPosition(seat));
-    addChild(caption, kZOrderCaption);
-    const int shownFor = currentActionNumber();
+    addChild(caption, kZOrderCaption, kTagCaption);
     caption->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(seconds)),
-                                                engine::CallFunc::create([this, caption, doneLog, shownFor] {
+                                                engine::CallFunc::create([this, caption, doneLog, actionNumber] {
                                                     engine::Log::write(doneLog);
                                                     if (NewThreePairController* room = controller()) {
-                                                        room->request_AnimationDone(shownFor);
+                                                        room->request_AnimationDone(actionNumber);
                                                     }
                                                     caption->removeFromParent();
                                                 })));
@@ -426,12 +425,16 @@ int NewThreePairScene::currentActionNumber() const {
     return room != nullptr ? room->getActionNumber() : 0;
 }
 
-void NewThreePairScene::showSkipText(int seat, int seconds) {
-    showCaption(seat, seconds, "boluot.png", "request action skip to server is done ...");
+void NewThreePairScene::removeCaptions() {
+    while (engine::Node* caption = getChildByTag(kTagCaption)) caption->removeFromParentAndCleanup(true);
 }
 
-void NewThreePairScene::showPairText(int seat, int seconds) {
-    showCaption(seat, seconds, "text_pair.png", "request action PAIR to server is done ...");
+void NewThreePairScene::showSkipText(int seat, int seconds, int actionNumber) {
+    showCaption(seat, seconds, "boluot.png", "request action skip to server is done ...", actionNumber);
+}
+
+void NewThreePairScene::showPairText(int seat, int seconds, int actionNumber) {
+    showCaption(seat, seconds, "text_pair.png", "request action PAIR to server is done ...", actionNumber);
     if (engine::Node* burst = ParticleManager::getInstance()->createSpacePort()) {
         burst->setPosition(captionPosition(seat));
         addChild(burst, kZOrderCaption);
@@ -547,7 +550,7 @@ void NewThreePairScene::notification(int code, engine::Ref* payload) {
             if (auto* skip = payloadAs<ThreePairSkipObj>(payload, code)) {
                 NewThreePairController* room = controller();
                 const int seat = room != nullptr ? room->getSeatWithID(skip->getUserID()) : -1;
-                showSkipText(seat, captionSeconds(skip->getTimeAction()));
+                showSkipText(seat, captionSeconds(skip->getTimeAction()), currentActionNumber());
             }
             break;
         case kNewNotify_ThreePair_GetCard:
@@ -623,9 +626,12 @@ void NewThreePairScene::onPlayed(engine::Ref* payload) {
     NewThreePairController* room = controller();
     if (move == nullptr || room == nullptr || move->getCardInfoObj() == nullptr) return;
     // An empty card list shows nothing, as a card of -1 does.
+    const int seat = room->getSeatWithID(move->getCardInfoObj()->getUserID());
+    // The own play's answer ends the turn: nothing more is to be played or drawn until the next one.
+    if (seat == 0) hideAllButton();
     const int card = firstCard(move->getCardInfoObj());
     if (card == Card::kNoCard) return;
-    cardset->playCardToDropPos(room->getSeatWithID(move->getCardInfoObj()->getUserID()), card);
+    cardset->playCardToDropPos(seat, card);
 }
 
 void NewThreePairScene::onDrawn(engine::Ref* payload) {
@@ -654,8 +660,9 @@ void NewThreePairScene::onMakePair(engine::Ref* payload) {
     const int handCard = pair->getMyCardID();
     scheduleStep(StepSpan::Hand, kHandCardAfterPair,
                  [this, seat, handCard] { cardset->playCardToPairPos(seat, oneCard(handCard)); });
-    showPairText(seat, captionSeconds(pair->getTimeAnimation()));
-    scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [this, shownFor = currentActionNumber()] {
+    const int shownFor = currentActionNumber();
+    showPairText(seat, captionSeconds(pair->getTimeAnimation()), shownFor);
+    scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [this, shownFor] {
         if (NewThreePairController* current = controller()) current->request_AnimationDone(shownFor);
     });
 }
@@ -664,7 +671,8 @@ void NewThreePairScene::onEat(engine::Ref* payload) {
     auto* eat = payloadAs<ThreePairEatObj>(payload, kNewNotify_ThreePair_EatCard);
     if (eat == nullptr) return;
     auto kept = keep(eat);
-    scheduleStep(StepSpan::Hand, eat->getTimeDelay(), [this, kept] {
+    // The eat is the action its answer began; another may begin during the delay.
+    scheduleStep(StepSpan::Hand, eat->getTimeDelay(), [this, kept, shownFor = currentActionNumber()] {
         NewThreePairController* room = controller();
         const ThreePairEatObj* model = kept->get();
         const int seatLast = room != nullptr ? room->getSeatWithID(model->getLastUserID()) : -1;
@@ -676,7 +684,7 @@ void NewThreePairScene::onEat(engine::Ref* payload) {
             scheduleStep(StepSpan::Hand, kHandCardAfterPair,
                          [this, seatEat, handCard] { cardset->playCardToPairPos(seatEat, oneCard(handCard)); });
         }
-        showPairText(seatEat, captionSeconds(model->getTimeAnimation()));
+        showPairText(seatEat, captionSeconds(model->getTimeAnimation()), shownFor);
     });
 }
 
@@ -901,6 +909,7 @@ void NewThreePairScene::notification_PlayingGame(engine::Ref* payload) {
 
 void NewThreePairScene::receiveDrawCardReconnect(engine::Ref* payload) {
     NewGameBoardScene::receiveDrawCardReconnect(payload);
+    removeCaptions();
     disablePanelReconnect();
     auto* reload = payloadAs<ThreePairReloadObj>(payload, kNewNotify_ThreePair_Reconnect);
     NewThreePairController* room = controller();
