@@ -1026,6 +1026,7 @@ void NewGameBoardScene::gameStart() {
 
 void NewGameBoardScene::gameEnd() {
     dropSteps();
+    laidCards.reset();
     roomController->request_SendLog();
     setVisible_BtnReady(false);
     myPanel->setEnabled(false);
@@ -1054,6 +1055,7 @@ void NewGameBoardScene::eventContinueButton() {
 
 void NewGameBoardScene::receiveDrawCardReconnect(engine::Ref* /*payload*/) {
     dropSteps();
+    laidCards.reset();
     myPanel->setEnabled(false);
     myPanel->visible(false);
     setVisible_BtnReady(false);
@@ -1163,6 +1165,17 @@ void NewGameBoardScene::beginSpan(StepSpan span) {
     for (const TimedStep& pending : ended) {
         if (pending.cut) pending.cut();
     }
+}
+
+bool NewGameBoardScene::layCardOnce(int cardId) {
+    if (cardId < 0 || cardId >= kDeckSize) return true;
+    const auto card = static_cast<size_t>(cardId);
+    if (laidCards.test(card)) {
+        engine::Log::format("NewGameBoardScene: card %d is laid already this hand; the repeat lays nothing", cardId);
+        return false;
+    }
+    laidCards.set(card);
+    return true;
 }
 
 void NewGameBoardScene::dropSteps() {

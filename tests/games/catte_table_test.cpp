@@ -787,6 +787,17 @@ TEST_F(CatteTableTest, ARepeatedMoveLaysItsCardOnce) {
     }
 }
 
+TEST_F(CatteTableTest, ARepeatedShowLaysItsCardsOnce) {
+    joinFullTable();
+    start(kMyUserId);
+    advance(2.0f);
+    for (int repeat = 0; repeat < 2; ++repeat) move(kAn, 33, kBinh, 4);
+    advance(1.5f);
+    const std::vector<int> shown = cardIds(catteTable->getPile(2));
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 33), 1);
+}
+
 TEST_F(CatteTableTest, AReconnectDuringAResultClearsItAndOffersWhatTheTrickAllows) {
     joinFullTable();
     start(kAn);

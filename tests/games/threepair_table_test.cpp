@@ -434,6 +434,58 @@ TEST_F(ThreePairTableTest, TheOwnPlaysAnswerEndsTheTurnsControls) {
     EXPECT_EQ(sent().size(), 1u) << "one TP_MOVE for the turn";
 }
 
+// An answer repeated lays no card again: each card of the deck is laid once a hand.
+TEST_F(ThreePairTableTest, ARepeatedPlayDrawOrPairLaysItsCardsOnce) {
+    struct Case {
+        const char* name;
+        ThreePairCommand command;
+        std::function<void(ThreePairMessage&)> fill;
+        int seat;
+        bool pairPile;
+        size_t cards;
+    };
+    const std::vector<Case> cases = {
+        {"an opponent's play", TP_MOVE,
+         [](ThreePairMessage& m) {
+             m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh);
+             m.mutable_movemsg()->mutable_cardinfo()->add_cards(40);
+         },
+         2, false, 1},
+        {"an opponent's draw", TP_GET,
+         [](ThreePairMessage& m) {
+             m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh);
+             m.mutable_movemsg()->mutable_cardinfo()->add_cards(41);
+         },
+         2, false, 1},
+        {"an opponent's pair", TP_MAKE_PAIR,
+         [](ThreePairMessage& m) {
+             m.mutable_makepair()->set_userid(kMinh);
+             m.mutable_makepair()->set_mycard(42);
+             m.mutable_makepair()->set_boardcard(43);
+             m.mutable_makepair()->set_timeanimation(1.0f);
+         },
+         2, true, 4},
+        {"the own pair", TP_MAKE_PAIR,
+         [](ThreePairMessage& m) {
+             m.mutable_makepair()->set_userid(kMyUserId);
+             m.mutable_makepair()->set_mycard(10);
+             m.mutable_makepair()->set_boardcard(11);
+             m.mutable_makepair()->set_timeanimation(1.0f);
+         },
+         0, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(kMinh);
+        frames.advance(2.5f);
+        for (int repeat = 0; repeat < 2; ++repeat) receive(c.command, c.fill);
+        frames.advance(2.0f);
+        CardsetThreePair* piles = ba->getCardset();
+        EXPECT_EQ((c.pairPile ? piles->getPairPile(c.seat) : piles->getDropPile(c.seat)).size(), c.cards);
+        frames.advance(7.0f);
+    }
+}
+
 TEST_F(ThreePairTableTest, TheResultHidesTheOwnTurnClockAtOnce) {
     start(kMyUserId);
     frames.advance(0.5f);

@@ -567,11 +567,12 @@ void NewGameCatteScene::onStatus(engine::Ref* payload) {
 void NewGameCatteScene::onShowCard(engine::Ref* payload) {
     const auto* move = dynamic_cast<CatteMoveObj*>(payload);
     if (move == nullptr) return;
+    const int cardId = move->getCardInfo()->getCardID_GameCatte();
+    engine::Log::format("show-card : %d ", cardId);
+    if (!layCardOnce(cardId)) return;
     // A show that closes a trick comes after that trick's end, in the same command.
     if (move->getCatteNextTurnObj() != closingTrick.get()) beginNextTrick();
     openShowingPhase();
-    const int cardId = move->getCardInfo()->getCardID_GameCatte();
-    engine::Log::format("show-card : %d ", cardId);
     hideAllButton();
     const int seat = seatOf(move->getCardInfo()->getUserID());
     showCardAtSeat(seat, cardId);
