@@ -462,8 +462,9 @@ PlayerInfoObj* NewGameCoreController::holderOfPosition(const engine::RefVector<P
 
 void NewGameCoreController::seatPlayer(PlayerInfoObj* player) {
     if (PlayerInfoObj* holder = holderOfPosition(listPlayers_, player)) {
-        engine::Log::format("NewGameCoreController: player %d arrived at position %d of player %d; waits for its leave",
-                            player->getUserID(), player->getPosition(), holder->getUserID());
+        engine::Log::format(
+            "NewGameCoreController: player %d arrived at position %d of player %d; waits for it to free",
+            player->getUserID(), player->getPosition(), holder->getUserID());
         waitForSeat(player);
         vacateOldPosition(player->getUserID());
         return;
