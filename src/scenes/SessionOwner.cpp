@@ -1,4 +1,5 @@
 #include "scenes/SessionOwner.h"
+#include "games/NewGameBoardScene.h"
 
 #include <cmath>
 
@@ -145,12 +146,13 @@ bool SessionOwner::hear(const Controller& poster, int code, engine::Ref* payload
 void SessionOwner::lostConnection(const std::string& text) {
     SceneBase* screen = screenUp();
     if (screen != nullptr) screen->inviWebView();
-    NewGameCoreController* room = NewGameCoreController::getInstance();
-    const PlayerInfoObj* me = room->getMyPlayerInfoObj();
+    // The table on show plays its own room's hand, whatever controller is current.
+    const NewGameCoreController* room = NewGameBoardScene::roomControllerOf(screen);
+    const PlayerInfoObj* me = room != nullptr ? room->getMyPlayerInfoObj() : nullptr;
     ReconnectManager* reconnect = ReconnectManager::gI();
 
     const bool playing =
-        room->getStatusGame() == NewGameCoreController::kStatusPlaying && me != nullptr && me->getIsInGame();
+        me != nullptr && room->getStatusGame() == NewGameCoreController::kStatusPlaying && me->getIsInGame();
     if (playing) {
         if (reconnect->isReconnected()) return;
         startReconnect(screen, Reconnect::Panel);
@@ -224,7 +226,11 @@ int SessionOwner::countdownSecondsShown() const { return static_cast<int>(std::c
 void SessionOwner::reconnectCountdownEnded() {
     if (reconnect_ != Reconnect::Panel) return;
     engine::Log::write("SessionOwner: the connection did not come back in time; the game is given up");
-    if (SceneBase* screen = screenUp()) screen->disablePanelReconnect();
+    SceneBase* screen = screenUp();
+    if (screen != nullptr) screen->disablePanelReconnect();
+    if (NewGameCoreController* room = NewGameBoardScene::roomControllerOf(screen)) {
+        room->setStatusGame(NewGameCoreController::kStatusGivenUp);
+    }
     // The notice's road: the session ends and the log-in screen replaces the running one.
     answerNotice();
 }
