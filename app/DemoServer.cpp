@@ -238,7 +238,7 @@ const ScriptedReply kScript[] = {
     {"slot machine bonus gift", &isSlotMachineRequest<SLM_MINIGAME_SELECT_GIFT>, &slotMachineGiftAnswer},
     {"Mini Poker data request", &isMiniPokerRequest<MP_GET_DATA>, &stateless<&miniPokerDataAnswer>},
     {"Mini Poker jackpot poll", &isMiniPokerRequest<MP_UPDATE_JACKPOT>, &stateless<&miniPokerJackpotAnswer>},
-    {"Mini Poker spin", &isMiniPokerRequest<MP_START>, &stateless<&miniPokerSpinAnswer>},
+    {"Mini Poker spin", &isMiniPokerRequest<MP_START>, &miniPokerSpinAnswer},
     {"Tiến Lên join request", &isTienLenJoinRequest, &stateless<&tienLenJoinAnswer>},
     {"Tiến Lên play", &isTienLenPlay, &stateless<&tienLenPlayAnswer>},
     {"Tiến Lên pass", &isTienLenPass, &stateless<&tienLenPassAnswer>},
@@ -294,7 +294,9 @@ Replies DemoServer::repliesTo(const DravoMessage& request) {
     for (const ScriptedReply& scripted : kScript) {
         if (!scripted.matches(request)) continue;
         engine::Log::format("DemoServer: %s; answering", scripted.request);
-        return scripted.replies(request, session_);
+        Replies replies = scripted.replies(request, session_);
+        session_.ledger.settle(replies);
+        return replies;
     }
     engine::Log::format("DemoServer: no scripted answer for a request of type %d, command %d",
                         static_cast<int>(request.msgtype()), areaCommand(request));
