@@ -14,7 +14,8 @@
 #include "host/LoopbackFrameServer.h"
 
 // A scripted game server on 127.0.0.1 for running the client without a real one: it accepts one
-// client at a time (a new one replaces the old), answers every log-in request with a successful
+// client at a time (a new one replaces the old), keeps each player's balance and the store receipts
+// it has verified for the run (DemoLedger), answers every log-in request with a successful
 // log-in of a demo player and the log-out with its answer, the lobby's game-list, server-figure,
 // balance and feature requests, the friend list, the rankings, the profile's results, the events,
 // the free-coin tabs, the gift code and the shop's data and verifications, plays one Tài Xỉu round

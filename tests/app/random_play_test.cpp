@@ -303,9 +303,10 @@ protected:
         EXPECT_FALSE(mischief_->holdsAny()) << "answers still held after the calm-down";
     }
 
-    // Back to the lobby as a player would get there; then a game icon must still send its request.
-    // True when it did.
-    bool expectAWayOnFromTheLobby() {
+    // Back to the lobby as a player would get there; there the checks run, then a game icon must
+    // still send its request. True when it did.
+    bool expectAWayOnFromTheLobby(const std::function<void()>& atTheLobby) {
+        atTheLobby_ = atTheLobby;
         std::map<std::string, int> tried;
         for (int round = 0; round < kRecoveryRounds; ++round) {
             if (tapCheckedGameFromTheLobby()) return true;
@@ -353,6 +354,9 @@ protected:
                           << "last total stated" << std::endl;
                 continue;
             }
+            trace("money type " + std::to_string(type) + ": the record holds " +
+                  std::to_string(NewLoginController::getInstance()->getUserMoney(type)) + ", the server stated " +
+                  std::to_string(total));
             EXPECT_EQ(NewLoginController::getInstance()->getUserMoney(type), total)
                 << "the player's record of money type " << type << " is not the last total the server stated";
             PanelMyMoney* panel = lobby == nullptr     ? nullptr
@@ -389,6 +393,11 @@ protected:
                     << "the receipt " << receipt << " is kept after its verdict";
             }
         }
+    }
+
+    void checkMoney() {
+        expectTheLastStatedBalances();
+        expectEveryReceiptVerified();
     }
 
     // Past the longest wait any screen names, no spinner still turns.
@@ -635,6 +644,10 @@ private:
             runFrames(kRecoveryPauseFrames);
             return false;
         }
+        if (atTheLobby_) {
+            atTheLobby_();
+            atTheLobby_ = nullptr;
+        }
         const size_t before = demo_.traffic().requests;
         tapAt(centre);
         runFrames(kRecoveryPauseFrames);
@@ -853,6 +866,7 @@ private:
     }
 
     DemoServer demo_;
+    std::function<void()> atTheLobby_;
     std::unique_ptr<AnswerMischief> mischief_;
     size_t mischiefDropsSeen_ = 0;
     size_t storeSheetsSeen_ = 0;
@@ -872,9 +886,7 @@ private:
 
 TEST_P(RandomPlayTest, APlayerWhoTapsAnywhereStillGetsBackToTheLobbyAndIsNeverChargedTwiceForOneTouch) {
     play(script());
-    if (!expectAWayOnFromTheLobby()) return;
-    expectTheLastStatedBalances();
-    expectEveryReceiptVerified();
+    if (!expectAWayOnFromTheLobby([this] { checkMoney(); })) return;
     expectEveryWaitEnded();
 }
 
@@ -886,9 +898,7 @@ using RandomPlayMischiefTest = RandomPlayTest;
 TEST_P(RandomPlayMischiefTest, APlayerOnABadNetworkStillGetsBackToTheLobbyAndEveryBalanceIsTheLastStated) {
     play(script());
     calmDown();
-    if (!expectAWayOnFromTheLobby()) return;
-    expectTheLastStatedBalances();
-    expectEveryReceiptVerified();
+    if (!expectAWayOnFromTheLobby([this] { checkMoney(); })) return;
     expectEveryWaitEnded();
 }
 

@@ -9,17 +9,19 @@
 namespace {
 
 // The most each kind of mischief may take of the answers; each seed draws its own share below it.
-// A lost answer, a repeat or a reorder is rare on a real network, but one in a few dozen answers
-// meets every screen's waits within a few hundred steps.
-constexpr double kMostNever = 0.04;
-constexpr double kMostTwiceNow = 0.04;
-constexpr double kMostTwiceLater = 0.04;
+// A lost answer, a repeat or a reorder is rare on a real network, but one in a dozen or two answers
+// meets every screen's waits within a few hundred steps, and a seed with small shares plays a
+// nearly good network.
+constexpr double kMostNever = 0.06;
+constexpr double kMostTwiceNow = 0.06;
+constexpr double kMostTwiceLater = 0.06;
 // Late answers are the commonest: a slow network or a busy server.
-constexpr double kMostLate = 0.10;
-constexpr double kMostAfterNext = 0.04;
-constexpr double kMostWithReplay = 0.04;
-// After a spending request: the moment a player on a train loses the network.
-constexpr double kMostDropAfterSpending = 0.08;
+constexpr double kMostLate = 0.15;
+constexpr double kMostAfterNext = 0.06;
+constexpr double kMostWithReplay = 0.06;
+// After a spending request, the moment a player on a train loses the network; spending requests
+// are few in a run, so the share is larger.
+constexpr double kMostDropAfterSpending = 0.25;
 
 constexpr long kFramesPerSecond = 60;
 constexpr long kTwiceLaterFrom = 1 * kFramesPerSecond;
