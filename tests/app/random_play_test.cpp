@@ -313,13 +313,24 @@ protected:
             ++tried[recoverOnce(round)];
         }
         engine::Node* dialog = topDialog(running());
+        std::string covering;
+        if (dialog != nullptr) {
+            const engine::Vec2 close = *topCornerButton(dialog, false);
+            for (engine::Node* node : engine::NodeQuery::collectAll(running())) {
+                auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+                if (widget != nullptr && widget->isTouchEnabled() && isShown(widget) && widget->hitTest(close)) {
+                    covering += (covering.empty() ? "" : ", ") + widget->getTypeName();
+                }
+            }
+        }
         std::ostringstream ways;
         for (const auto& [way, times] : tried) ways << (ways.tellp() > 0 ? ", " : "") << way << " x" << times;
         ADD_FAILURE() << "after " << kRecoveryRounds << " rounds the player is on " << screenName()
                       << " and cannot start a game from the lobby ("
                       << (NetworkController::sharedNetworkController()->isConnected() ? "connected" : "not connected")
                       << ", " << (dialog != nullptr ? typeid(*dialog).name() : std::string("no dialog"))
-                      << " on top); ways tried: " << ways.str() << "\n"
+                      << " on top; under its close, in drawing order: " << covering << "); ways tried: " << ways.str()
+                      << "\n"
                       << engine::SceneDump::dump(running());
         return false;
     }
