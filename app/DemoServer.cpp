@@ -317,6 +317,7 @@ void DemoServer::connected() {
     std::lock_guard<std::mutex> lock(trafficLock_);
     ++traffic_.connections;
     clientConnected_ = true;
+    trafficChanged_.notify_all();
 }
 
 void DemoServer::clientGone() {
@@ -335,6 +336,11 @@ DemoServer::Traffic DemoServer::traffic() const {
 bool DemoServer::awaitRequests(size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock<std::mutex> lock(trafficLock_);
     return trafficChanged_.wait_for(lock, timeout, [&] { return requests_.size() >= count; });
+}
+
+bool DemoServer::awaitClient(std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(trafficLock_);
+    return trafficChanged_.wait_for(lock, timeout, [this] { return clientConnected_; });
 }
 
 std::vector<DravoMessage> DemoServer::requests() const {

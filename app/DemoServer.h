@@ -47,6 +47,8 @@ public:
     Traffic traffic() const;
     // True once `count` requests have been read and answered, within `timeout`.
     bool awaitRequests(size_t count, std::chrono::milliseconds timeout) const;
+    // True once a client is connected, within `timeout`.
+    bool awaitClient(std::chrono::milliseconds timeout) const;
     // Every request read so far, in order.
     std::vector<DravoMessage> requests() const;
     // Any thread: closes the client's connection, as a lost network would.

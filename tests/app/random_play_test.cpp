@@ -617,6 +617,9 @@ private:
             runFrames(1);
             return;
         }
+        // The host may report a connection before the server's thread has taken it: a drop then
+        // would find no client to close.
+        demo_.awaitClient(kWireWait);
         const size_t lost = forwarder->count(ForwardingEntryPoints::Kind::Disconnected);
         demo_.dropClient();
         EXPECT_TRUE(forwarder->waitFor(ForwardingEntryPoints::Kind::Disconnected, lost + 1, kWireWait));
