@@ -72,8 +72,9 @@ namespace {
 // the slot machine, Cào, the profile and Mini Poker's help, which the two-finger moves took from
 // the first seven).
 constexpr uint32_t kDefaultSeeds[] = {1, 8, 9, 27, 48, 54, 67, 82, 145, 23};
-// The default seeds under the mischief layer, which also reach every kind of screen.
-constexpr uint32_t kDefaultMischiefSeeds[] = {1, 8, 9, 27, 48, 54, 67, 394, 35, 64};
+// The default seeds under the mischief layer, which also reach every kind of screen; seed 7 buys in
+// the store.
+constexpr uint32_t kDefaultMischiefSeeds[] = {1, 8, 9, 27, 48, 54, 67, 394, 35, 64, 7};
 // After the play, the frames the late answers get to land: the latest is 30 s late.
 constexpr int kCalmDownFrames = 40 * 60;
 // Past the longest wait a screen names (a spinner's, a lock's), every wait has ended.
