@@ -328,8 +328,10 @@ protected:
         }
         std::ostringstream ways;
         for (const auto& [way, times] : tried) ways << (ways.tellp() > 0 ? ", " : "") << way << " x" << times;
+        auto* lobby = screen<NewMainScene>();
+        const bool noGames = lobby != nullptr && lobby->getPageView()->getPages().empty();
         ADD_FAILURE() << "after " << kRecoveryRounds << " rounds the player is on " << screenName()
-                      << " and cannot start a game from the lobby ("
+                      << (noGames ? ", which lists no game," : "") << " and cannot start a game from the lobby ("
                       << (NetworkController::sharedNetworkController()->isConnected() ? "connected" : "not connected")
                       << ", " << (dialog != nullptr ? typeid(*dialog).name() : std::string("no dialog"))
                       << " on top; under its close, in drawing order: " << covering << "); ways tried: " << ways.str()
