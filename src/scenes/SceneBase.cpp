@@ -31,6 +31,7 @@
 #include "games/GameTable.h"
 #include "games/NewBoardListScene.h"
 #include "minigames/taixiu/TaiXiuRelay.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/SessionOwner.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "social/FacebookPlugin.h"
@@ -160,7 +161,7 @@ void SceneBase::notification(int code, engine::Ref* payload) {
         case kNewNotify_BoardList: {
             auto* atOnce = dynamic_cast<engine::BoxedBool*>(payload);
             if (atOnce != nullptr && atOnce->getValue()) {
-                showBoardList(true);
+                showBoardList();
             } else {
                 returnToBoardListAfterLeave();
             }
@@ -208,17 +209,17 @@ void SceneBase::showServerMessage(engine::Ref* payload) {
     }
 }
 
-void SceneBase::showBoardList(bool slideFromRight) {
-    const engine::SceneTransition transition = slideFromRight
-                                                   ? engine::SceneTransition::slideInFromRight(kBoardListSlideSeconds)
-                                                   : engine::SceneTransition::slideInFromLeft(kBoardListSlideSeconds);
+engine::Scene* SceneBase::buildBoardList() {
     // Asking for the game must not make a room controller where there is none.
     const GameRow* game = NewGameCoreController::hasInstance()
                               ? GameTable::find(NewGameCoreController::getInstance()->getGameID())
                               : nullptr;
-    engine::Scene* roomList =
-        game != nullptr && game->roomListScene != nullptr ? game->roomListScene() : NewBoardListScene::scene();
-    engine::Director::getInstance()->replaceScene(roomList, transition);
+    return game != nullptr && game->roomListScene != nullptr ? game->roomListScene() : NewBoardListScene::scene();
+}
+
+void SceneBase::showBoardList() {
+    ScreenChange::ask(ScreenChange::Kind::Answer, "the room list answered", &SceneBase::buildBoardList,
+                      engine::SceneTransition::slideInFromRight(kBoardListSlideSeconds));
 }
 
 void SceneBase::returnToBoardListAfterLeave() {
@@ -230,8 +231,17 @@ void SceneBase::returnToBoardListAfterLeave() {
                             static_cast<double>(kLongestLeaveWaitSeconds));
     }
     const float seconds = std::clamp(asked, 0.0f, kLongestLeaveWaitSeconds);
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
-                                       engine::CallFunc::create([this]() { showBoardList(false); })));
+    // A join's table or the log-in screen asked for during the wait is where the player goes.
+    const unsigned long since = ScreenChange::mark();
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([since]() {
+                                           returnToBoardListUnlessChangedSince(since);
+                                       })));
+}
+
+void SceneBase::returnToBoardListUnlessChangedSince(unsigned long since) {
+    ScreenChange::askUnlessChangedSince(since, ScreenChange::Kind::ReturnAfterLeave,
+                                        "the room list after the own leave", &SceneBase::buildBoardList,
+                                        engine::SceneTransition::slideInFromLeft(kBoardListSlideSeconds));
 }
 
 void SceneBase::showAccountActivation(engine::Ref* payload) {
@@ -262,7 +272,7 @@ void SceneBase::keyReleased(engine::EventKeyboard::KeyCode key, engine::Event* e
         event->stopPropagation();
         return;
     }
-    if (isLeaving()) return;
+    if (isLeaving() || ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "a key")) return;
     onKeyReleased(key, event);
 }
 
@@ -324,4 +334,6 @@ void SceneBase::receiveReloadLogin() {
     setAllowRemoveNotification(true);
 }
 
-void SceneBase::goToLogin() { engine::Director::getInstance()->replaceScene(NewLoginScene::scene()); }
+void SceneBase::goToLogin() {
+    ScreenChange::ask(ScreenChange::Kind::ToLogIn, "the log-in screen after the reconnect", &NewLoginScene::scene);
+}

@@ -20,6 +20,7 @@
 
 namespace engine {
 class Event;
+class Scene;
 class Value;
 }  // namespace engine
 
@@ -272,8 +273,10 @@ private:
     void keyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
     // A layer leaving a screen that stays hands back what it had taken from that screen.
     void handBackToScreenBeneath();
-    void showBoardList(bool slideFromRight);
+    static engine::Scene* buildBoardList();
+    void showBoardList();
     void returnToBoardListAfterLeave();
+    static void returnToBoardListUnlessChangedSince(unsigned long since);
     void showServerMessage(engine::Ref* payload);
     void showMoneyUpdate(engine::Ref* payload);
     void showAccountActivation(engine::Ref* payload);
