@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "engine/TouchInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/Text.h"
 #include "event.pb.h"
+#include "games/GameTable.h"
 #include "games/NewBoardListScene.h"
 #include "login.pb.h"
 #include "minigames/minipoker/NewMiniPokerScene.h"
@@ -73,6 +76,13 @@ std::vector<WayOut> waysOut() {
         {"EventsBack", Screen::Events,
          [](SceneBase* s) { return s->getChildByTag(NewGameEventScene::kTagBackButton); }},
         {"RoomListBack", Screen::RoomList, [](SceneBase* s) { return taggedControl(s, NewBoardListScene::kTagBack); }},
+        {"RoomListTitle", Screen::RoomList,
+         [](SceneBase* s) -> engine::Node* {
+             for (engine::ui::Text* text : engine::NodeQuery::findAllByType<engine::ui::Text>(s)) {
+                 if (text->isTouchEnabled()) return text;
+             }
+             return nullptr;
+         }},
         {"SlotMachineBack", Screen::SlotMachine,
          [](SceneBase* s) { return taggedControl(s, NewSlotMachineScene::SLOT_BTN_BACK); }},
         {"MiniPokerBack", Screen::MiniPoker,
@@ -83,6 +93,13 @@ std::vector<WayOut> waysOut() {
          [](SceneBase* s) { return taggedControl(s, NewMainScene::kTagMainScene_BtnRank); }},
         {"LobbyAvatar", Screen::Lobby, [](SceneBase* s) { return dynamic_cast<NewMainScene*>(s)->getAvatar(); }},
     };
+}
+
+engine::Node* control(const std::string& name, SceneBase* screen) {
+    for (const WayOut& way : waysOut()) {
+        if (name == way.name) return way.control(screen);
+    }
+    return nullptr;
 }
 
 // Every screen built from the build's placeholder art, for a logged-in player.
@@ -108,6 +125,8 @@ protected:
             case Screen::Events:
                 return NewGameEventScene::scene();
             case Screen::RoomList:
+                // The list of a chosen game, whose name is its title.
+                GameTable::createRoomController(TL_CMD)->setGameType(TL_CMD);
                 return NewBoardListScene::scene();
             case Screen::SlotMachine:
                 return NewSlotMachineScene::scene();
@@ -182,6 +201,8 @@ const char* nameOf(Order order) {
     static const char* const names[] = {"OkThenWayOut", "WayOutThenOk", "BackKeyThenOk", "OkThenBackKey"};
     return names[static_cast<int>(order)];
 }
+
+void PrintTo(const NoticeRow& row, std::ostream* os) { *os << row.wayOut.name << ", " << nameOf(row.order); }
 
 std::vector<NoticeRow> noticeRows() {
     std::vector<NoticeRow> rows;
@@ -267,21 +288,20 @@ TEST_F(LogInScreenAgainTest, TwoTapsInOneFrameMakeOneChangeAndKeepTheSheets) {
         std::function<std::vector<engine::Node*>(SceneBase*)> controls;
         std::function<bool()> arrived;
     };
-    const std::vector<WayOut> ways = waysOut();
     const Case cases[] = {
         {"friends, back twice", Screen::Friends,
-         [&](SceneBase* s) {
-             return std::vector<engine::Node*>{ways[0].control(s), ways[0].control(s)};
+         [](SceneBase* s) {
+             return std::vector<engine::Node*>{control("FriendsBack", s), control("FriendsBack", s)};
          },
          [] { return runningSceneShows<NewMainScene>(); }},
         {"lobby, ranking then friends", Screen::Lobby,
-         [&](SceneBase* s) {
-             return std::vector<engine::Node*>{ways[8].control(s), ways[7].control(s)};
+         [](SceneBase* s) {
+             return std::vector<engine::Node*>{control("LobbyRanking", s), control("LobbyFriends", s)};
          },
          [] { return runningSceneShows<NewRankingScene>(); }},
         {"lobby, friends then ranking", Screen::Lobby,
-         [&](SceneBase* s) {
-             return std::vector<engine::Node*>{ways[7].control(s), ways[8].control(s)};
+         [](SceneBase* s) {
+             return std::vector<engine::Node*>{control("LobbyFriends", s), control("LobbyRanking", s)};
          },
          [] { return runningSceneShows<MyFriendScene>(); }},
     };
@@ -311,7 +331,7 @@ TEST_F(LogInScreenAgainTest, TwoTapsInOneFrameMakeOneChangeAndKeepTheSheets) {
 // ---- late answers on the lobby ----
 
 enum class Answer { Events, SlotMachine, MiniPoker, RoomList };
-enum class MovedOn { Shop, Settings, Dialog, AnotherWait, StillWaiting };
+enum class MovedOn { ShopConfirmation, Settings, Dialog, AnotherWait, StillWaiting };
 
 struct LateRow {
     Answer answer;
@@ -323,15 +343,17 @@ const char* nameOf(Answer answer) {
     return names[static_cast<int>(answer)];
 }
 const char* nameOf(MovedOn movedOn) {
-    static const char* const names[] = {"Shop", "Settings", "Dialog", "AnotherWait", "StillWaiting"};
+    static const char* const names[] = {"ShopConfirmation", "Settings", "Dialog", "AnotherWait", "StillWaiting"};
     return names[static_cast<int>(movedOn)];
 }
+
+void PrintTo(const LateRow& row, std::ostream* os) { *os << nameOf(row.answer) << ", " << nameOf(row.movedOn); }
 
 std::vector<LateRow> lateRows() {
     std::vector<LateRow> rows;
     for (Answer answer : {Answer::Events, Answer::SlotMachine, Answer::MiniPoker, Answer::RoomList}) {
-        for (MovedOn movedOn :
-             {MovedOn::Shop, MovedOn::Settings, MovedOn::Dialog, MovedOn::AnotherWait, MovedOn::StillWaiting}) {
+        for (MovedOn movedOn : {MovedOn::ShopConfirmation, MovedOn::Settings, MovedOn::Dialog, MovedOn::AnotherWait,
+                                MovedOn::StillWaiting}) {
             rows.push_back({answer, movedOn});
         }
     }
@@ -341,6 +363,7 @@ std::vector<LateRow> lateRows() {
 class LateAnswerOnTheLobbyTest : public ScreenChangeTestBed, public ::testing::WithParamInterface<LateRow> {
 protected:
     NewMainScene* lobby() { return dynamic_cast<NewMainScene*>(screenUp()); }
+    ShopScene* shop() { return dynamic_cast<ShopScene*>(lobby()->getChildByTag(SceneBase::kTagShop)); }
 
     void ask(Answer answer) {
         switch (answer) {
@@ -410,8 +433,10 @@ protected:
     }
     void moveOn(MovedOn movedOn, Answer answer) {
         switch (movedOn) {
-            case MovedOn::Shop:
+            case MovedOn::ShopConfirmation:
                 lobby()->eventShop();
+                advance(ShopScene::kSlideSeconds);
+                shop()->onTouchUpItem_CashOut("012345678", "50000", "p1");
                 break;
             case MovedOn::Settings:
                 TouchInjector::tap(taggedControl(lobby(), NewMainScene::kTagMainScene_BtnSetting));
@@ -429,8 +454,9 @@ protected:
     }
     bool stillCovered(MovedOn movedOn) {
         switch (movedOn) {
-            case MovedOn::Shop:
-                return lobby()->getChildByTag(SceneBase::kTagShop) != nullptr;
+            case MovedOn::ShopConfirmation:
+                return shop() != nullptr &&
+                       engine::NodeQuery::findByTag(shop(), ShopScene::kTagConfirmCashOut) != nullptr;
             case MovedOn::Settings:
                 return lobby()->getPanelSetting()->isOpen();
             case MovedOn::Dialog:
