@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
-// What the demo server remembers between requests, for as long as it runs: the player's stakes in
-// the running Tài Xỉu round, the slot spins and bonus picks made, the log-ins and card
+// What the demo server remembers between requests, for as long as it runs: the Tài Xỉu rounds
+// opened and the player's stakes in the running one, the slot spins and bonus picks made, the log-ins and card
 // verifications answered, and which of the player's three Cào cards are turned (one bit each).
 struct DemoSession {
+    int taiXiuRounds = 0;
     int64_t taiXiuStakes[2] = {0, 0};
     int slotSpins = 0;
     int bonusPicks = 0;
