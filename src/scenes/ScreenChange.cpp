@@ -55,9 +55,12 @@ void ScreenChange::forget() {
     taken_ = 0;
 }
 
-// Answers come in the server's order: the later one is where the server has the player.
+// Answers come in the server's order: the later one is where the server has the player. Once the
+// pending screen has started its slide, an answer is that screen's own (a leaving screen hears none).
 bool ScreenChange::outranksPending(Kind kind) {
-    return rankOf(kind) > rankOf(pendingKind_) || (kind == Kind::Answer && pendingKind_ == Kind::Answer);
+    if (rankOf(kind) > rankOf(pendingKind_)) return true;
+    const bool started = engine::Director::getInstance()->getRunningScene() == pendingScene_;
+    return kind == Kind::Answer && (pendingKind_ == Kind::Answer || started);
 }
 
 int ScreenChange::rankOf(Kind kind) {

@@ -13,8 +13,9 @@ class Scene;
 // asking at once (two fingers, the back key and a notice's OK, a server that sends a leave and a
 // join in one read) would otherwise let whichever asks last win. Here a change is pending from the
 // moment it is taken until its screen has arrived (its slide ended), and a change asked for
-// meanwhile is taken only when it is of a stronger kind, or an answer after an answer; a change that
-// loses is logged and its screen is never built.
+// meanwhile is taken only when it is of a stronger kind, an answer after an answer, or an answer
+// once the pending screen has started its slide; a change that loses is logged and its screen is
+// never built.
 //
 // Engine's thread only.
 class ScreenChange {
