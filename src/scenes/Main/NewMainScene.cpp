@@ -102,6 +102,13 @@ engine::ui::Text* countText(engine::Node* parent, const engine::Node* icon) {
     return text;
 }
 
+// The controller a game without rooms asks for its data: only its refusals end the choice's wait.
+const Controller* dataControllerOf(const GameRow& game) {
+    if (game.msgType == SLOT_MACHINE_CMD) return NewSlotMachineController::getInstance();
+    if (game.msgType == MINI_POKER_CMD) return NewMiniPokerController::getInstance();
+    return nullptr;
+}
+
 }  // namespace
 
 NewMainScene* NewMainScene::create() {
@@ -527,8 +534,9 @@ void NewMainScene::afterTouchGameCell(int gameId) {
     const GameRow* game = GameTable::find(gameId);
     if (game != nullptr && game->requestData != nullptr) {
         // The spinner waits for the chosen game's data alone: another game's late answer leaves it up.
+        // Like a join, the choice may be refused by a server notice.
         awaitedAnswer_ = answerOfChoice(gameId);
-        enableWaitingDialog(static_cast<int>(kGameChoiceSeconds), {awaitedAnswer_});
+        enableWaitingDialog(static_cast<int>(kGameChoiceSeconds), {awaitedAnswer_}, {dataControllerOf(*game), true});
         game->requestData();
         return;
     }
@@ -580,7 +588,7 @@ void NewMainScene::touchEvent(engine::Ref* sender, TouchEventType type) {
         case kTagMainScene_BtnEvent:
             engine::Log::write("NewMainScene::touchEvent , kTagMainScene_BtnEvent");
             awaitedAnswer_ = kNewNotify_Event_List;
-            enableWaitingDialog(kSpinnerSeconds, {kNewNotify_Event_List});
+            enableWaitingDialog(kSpinnerSeconds, {kNewNotify_Event_List}, {NewEventController::getInstance(), false});
             NewEventController::getInstance()->request_GetListEvents();
             break;
         default:
