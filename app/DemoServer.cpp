@@ -244,7 +244,7 @@ const ScriptedReply kScript[] = {
     {"slot machine bonus gift", &isSlotMachineRequest<SLM_MINIGAME_SELECT_GIFT>, &slotMachineGiftAnswer},
     {"Mini Poker data request", &isMiniPokerRequest<MP_GET_DATA>, &stateless<&miniPokerDataAnswer>},
     {"Mini Poker jackpot poll", &isMiniPokerRequest<MP_UPDATE_JACKPOT>, &stateless<&miniPokerJackpotAnswer>},
-    {"Mini Poker spin", &isMiniPokerRequest<MP_START>, &stateless<&miniPokerSpinAnswer>},
+    {"Mini Poker spin", &isMiniPokerRequest<MP_START>, &miniPokerSpinAnswer},
     {"Tiến Lên join request", &isTienLenJoinRequest, &stateless<&tienLenJoinAnswer>},
     {"Tiến Lên play", &isTienLenPlay, &stateless<&tienLenPlayAnswer>},
     {"Tiến Lên pass", &isTienLenPass, &stateless<&tienLenPassAnswer>},
@@ -268,7 +268,7 @@ const ScriptedReply kScript[] = {
 
 DemoServer::DemoServer()
     : frames_({[this] { connected(); }, [this](const std::string& envelope) { answer(envelope); },
-               [] { engine::Log::write("DemoServer: client gone"); },
+               [this] { clientGone(); },
                [] { engine::Log::write("DemoServer: the client sent a malformed frame; closing its connection"); },
                nullptr}) {}
 
@@ -285,14 +285,23 @@ void DemoServer::answer(const std::string& envelope) {
         return;
     }
     const Replies replies = repliesTo(request);
-    size_t sent = 0;
-    for (const DravoMessage& reply : replies) {
-        if (!send(reply)) break;
-        ++sent;
+    AnswerRoute route;
+    size_t connection = 0;
+    {
+        std::lock_guard<std::mutex> lock(trafficLock_);
+        route = route_;
+        serverThread_ = std::this_thread::get_id();
+        connection = clientConnected_ ? traffic_.connections : 0;
+    }
+    if (route) {
+        route(request, replies);
+    } else {
+        for (const DravoMessage& reply : replies) {
+            if (!write(reply, connection, false)) break;
+        }
     }
     std::lock_guard<std::mutex> lock(trafficLock_);
     requests_.push_back(request);
-    traffic_.envelopes += sent;
     trafficChanged_.notify_all();
 }
 
@@ -300,7 +309,9 @@ Replies DemoServer::repliesTo(const DravoMessage& request) {
     for (const ScriptedReply& scripted : kScript) {
         if (!scripted.matches(request)) continue;
         engine::Log::format("DemoServer: %s; answering", scripted.request);
-        return scripted.replies(request, session_);
+        Replies replies = scripted.replies(request, session_);
+        session_.ledger.settle(replies);
+        return replies;
     }
     engine::Log::format("DemoServer: no scripted answer for a request of type %d, command %d",
                         static_cast<int>(request.msgtype()), areaCommand(request));
@@ -311,6 +322,14 @@ void DemoServer::connected() {
     engine::Log::write("DemoServer: client connected");
     std::lock_guard<std::mutex> lock(trafficLock_);
     ++traffic_.connections;
+    clientConnected_ = true;
+    trafficChanged_.notify_all();
+}
+
+void DemoServer::clientGone() {
+    engine::Log::write("DemoServer: client gone");
+    std::lock_guard<std::mutex> lock(trafficLock_);
+    clientConnected_ = false;
 }
 
 DemoServer::Traffic DemoServer::traffic() const {
@@ -325,6 +344,11 @@ bool DemoServer::awaitRequests(size_t count, std::chrono::milliseconds timeout) 
     return trafficChanged_.wait_for(lock, timeout, [&] { return requests_.size() >= count; });
 }
 
+bool DemoServer::awaitClient(std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(trafficLock_);
+    return trafficChanged_.wait_for(lock, timeout, [this] { return clientConnected_; });
+}
+
 std::vector<DravoMessage> DemoServer::requests() const {
     std::lock_guard<std::mutex> lock(trafficLock_);
     return requests_;
@@ -332,7 +356,22 @@ std::vector<DravoMessage> DemoServer::requests() const {
 
 void DemoServer::dropClient() { frames_.dropClient(); }
 
-bool DemoServer::send(const DravoMessage& message) {
+void DemoServer::routeAnswersThrough(AnswerRoute route) {
+    std::lock_guard<std::mutex> lock(trafficLock_);
+    route_ = std::move(route);
+}
+
+size_t DemoServer::currentConnection() const {
+    std::lock_guard<std::mutex> lock(trafficLock_);
+    return clientConnected_ ? traffic_.connections : 0;
+}
+
+std::vector<DemoServer::Written> DemoServer::written() const {
+    std::lock_guard<std::mutex> lock(trafficLock_);
+    return written_;
+}
+
+std::string DemoServer::frameOf(const DravoMessage& message) {
     std::string frame;
     {
         google::protobuf::io::StringOutputStream stream(&frame);
@@ -340,10 +379,23 @@ bool DemoServer::send(const DravoMessage& message) {
         coded.WriteVarint32(static_cast<uint32_t>(message.ByteSizeLong()));
         message.SerializeToCodedStream(&coded);
     }
-    if (!frames_.reply(frame)) {
+    return frame;
+}
+
+// An answer of a connection that has gone is lost with it, as on a real network.
+bool DemoServer::write(const DravoMessage& envelope, size_t connection, bool repeat) {
+    std::unique_lock<std::mutex> lock(trafficLock_);
+    if (connection == 0 || !clientConnected_ || connection != traffic_.connections) return false;
+    const bool onServerThread = std::this_thread::get_id() == serverThread_;
+    lock.unlock();
+    if (onServerThread && !frames_.reply(frameOf(envelope))) {
         engine::Log::write("DemoServer: could not answer; closing the client's connection");
         frames_.dropClient();
         return false;
     }
+    if (!onServerThread) frames_.send(frameOf(envelope));
+    lock.lock();
+    ++traffic_.envelopes;
+    written_.push_back({envelope, repeat});
     return true;
 }

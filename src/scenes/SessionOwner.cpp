@@ -26,6 +26,7 @@
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/ReconnectWatch.h"
 #include "scenes/SceneBase.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "ui/PanelReconnect.h"
 
@@ -226,12 +227,15 @@ int SessionOwner::countdownSecondsShown() const { return static_cast<int>(std::c
 void SessionOwner::reconnectCountdownEnded() {
     if (reconnect_ != Reconnect::Panel) return;
     engine::Log::write("SessionOwner: the connection did not come back in time; the game is given up");
+    // Once: the rest of the session is forgotten when the log-in screen arrives.
+    reconnect_ = Reconnect::None;
+    scheduler()->unscheduleUpdate(this);
     SceneBase* screen = screenUp();
     if (screen != nullptr) screen->disablePanelReconnect();
     if (NewGameCoreController* room = NewGameBoardScene::roomControllerOf(screen)) {
         room->setStatusGame(NewGameCoreController::kStatusGivenUp);
     }
-    // The notice's road: the session ends and the log-in screen replaces the running one.
+    // The notice's road to the log-in screen, whose arrival ends the session.
     answerNotice();
 }
 
@@ -259,8 +263,8 @@ void SessionOwner::endReconnect() {
 void SessionOwner::logOutAnswered() {
     engine::Log::write("SessionOwner: logged out; back to the log-in screen");
     forgetSession();
-    engine::Director::getInstance()->replaceScene(
-        NewLoginScene::scene(), engine::SceneTransition::slideInFromLeft(NewMainScene::kSlideSeconds));
+    ScreenChange::ask(ScreenChange::Kind::ToLogIn, "the log-out answer's log-in screen", &NewLoginScene::scene,
+                      engine::SceneTransition::slideInFromLeft(NewMainScene::kSlideSeconds));
 }
 
 // ---- the notice to the log-in screen ----
@@ -270,9 +274,9 @@ void SessionOwner::showNotice(const std::string& text) {
     if (SceneBase* screen = screenUp()) screen->createNoticeDialog(text, SceneBase::kTagNoticeToLogin);
 }
 
+// The notice stays until the log-in screen has arrived: a screen that arrives first shows it again.
 void SessionOwner::answerNotice() {
-    forgetSession();
-    engine::Director::getInstance()->replaceScene(NewLoginScene::scene());
+    ScreenChange::ask(ScreenChange::Kind::ToLogIn, "the notice's log-in screen", &NewLoginScene::scene);
 }
 
 bool SessionOwner::answerBackKey() {

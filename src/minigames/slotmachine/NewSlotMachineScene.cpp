@@ -43,6 +43,7 @@
 #include "minigames/slotmachine/SlotMachineNode.h"
 #include "minigames/slotmachine/SlotPayLines.h"
 #include "scenes/Main/NewMainScene.h"
+#include "scenes/ScreenChange.h"
 #include "ui/DialogWaiting.h"
 #include "ui/ParticleManager.h"
 
@@ -440,6 +441,7 @@ void NewSlotMachineScene::toast(const char* key) {
 }
 
 void NewSlotMachineScene::onBack() {
+    if (ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "the slot machine's back")) return;
     if (controller_->getIsFreeGamePlaying() || controller_->getIsBonusGame() || controller_->getIsPlaying()) {
         toast(kLeaveRefused);
         return;
@@ -447,8 +449,8 @@ void NewSlotMachineScene::onBack() {
     controller_->setIsBonusGame(false);
     controller_->setIsPlaying(false);
     controller_->setIsAutoRotate(false);
-    engine::Director::getInstance()->replaceScene(NewMainScene::scene(),
-                                                  engine::SceneTransition::slideInFromLeft(kLeaveSlideSeconds));
+    ScreenChange::ask(ScreenChange::Kind::PlayersOwn, "the lobby from the slot machine", &NewMainScene::scene,
+                      engine::SceneTransition::slideInFromLeft(kLeaveSlideSeconds));
 }
 
 void NewSlotMachineScene::onAutoSpin() {
