@@ -94,12 +94,6 @@ protected:
         response->mutable_error()->add_lang(refusal);
         serverSends(LOGIN_CMD, answer);
     }
-    // The running scene holds a screen of this class.
-    template <class Screen>
-    static bool runningSceneShows() {
-        engine::Scene* running = director()->getRunningScene();
-        return running != nullptr && engine::NodeQuery::findByType<Screen>(running) != nullptr;
-    }
 
     // The screen's children with this tag, in drawing order.
     std::vector<engine::Node*> childrenTagged(int tag) const {

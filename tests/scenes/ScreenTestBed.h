@@ -42,6 +42,22 @@ protected:
         LanguageTables::useShipped(2);
     }
 
+    // The screen of the running scene.
+    static SceneBase* screenUp() {
+        engine::Scene* running = director()->getRunningScene();
+        if (running == nullptr) return nullptr;
+        for (engine::Node* child : running->getChildren()) {
+            if (auto* screen = dynamic_cast<SceneBase*>(child)) return screen;
+        }
+        return nullptr;
+    }
+    // The running scene holds a screen of this class.
+    template <class Screen>
+    static bool runningSceneShows() {
+        engine::Scene* running = director()->getRunningScene();
+        return running != nullptr && engine::NodeQuery::findByType<Screen>(running) != nullptr;
+    }
+
     void step(int frames = 1) { client.step(frames); }
     void advance(float seconds) { stepper.advance(seconds); }
 

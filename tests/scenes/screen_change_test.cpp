@@ -145,19 +145,6 @@ protected:
         advance(1.0f);
     }
 
-    static SceneBase* screenUp() {
-        engine::Scene* running = director()->getRunningScene();
-        if (running == nullptr) return nullptr;
-        for (engine::Node* child : running->getChildren()) {
-            if (auto* screen = dynamic_cast<SceneBase*>(child)) return screen;
-        }
-        return nullptr;
-    }
-    template <class Kind>
-    static bool runningSceneShows() {
-        engine::Scene* running = director()->getRunningScene();
-        return running != nullptr && engine::NodeQuery::findByType<Kind>(running) != nullptr;
-    }
     static engine::Node* noticeOk() {
         engine::Node* notice = engine::NodeQuery::findByTag(screenUp(), SceneBase::kTagNoticeToLogin);
         if (notice == nullptr || !notice->isVisible()) return nullptr;

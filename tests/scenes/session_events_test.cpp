@@ -248,20 +248,6 @@ protected:
         serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).message());
     }
 
-    // The screen of the running scene.
-    static SceneBase* screenUp() {
-        engine::Scene* running = director()->getRunningScene();
-        if (running == nullptr) return nullptr;
-        for (engine::Node* child : running->getChildren()) {
-            if (auto* screen = dynamic_cast<SceneBase*>(child)) return screen;
-        }
-        return nullptr;
-    }
-    template <class Screen>
-    static bool runningSceneShows() {
-        engine::Scene* running = director()->getRunningScene();
-        return running != nullptr && engine::NodeQuery::findByType<Screen>(running) != nullptr;
-    }
     static engine::Node* shownNotice() {
         engine::Scene* running = director()->getRunningScene();
         engine::Node* notice =
