@@ -96,12 +96,13 @@ Replies miniPokerJackpotAnswer(const DravoMessage& request) {
     return {answer};
 }
 
-Replies miniPokerSpinAnswer(const DravoMessage& request) {
+Replies miniPokerSpinAnswer(const DravoMessage& request, DemoSession& session) {
     const MiniPokerStartMessage& asked = request.minipokermsg().startmsg();
     DravoMessage answer = miniPokerMessage(MP_RESULT);
     MiniPokerResultMessage* result = answer.mutable_minipokermsg()->mutable_resultmsg();
     result->set_moneytype(asked.moneytype());
     result->set_winmoney(kTwoPairsMultiple * asked.betmoney());
+    if (asked.moneytype() == FREE_MONEY) session.miniGameGoldWon += result->winmoney();
     result->set_type(MP_2DOI);
     result->set_endmoney(kDemoGold + (kTwoPairsMultiple - 1) * asked.betmoney());
     for (int card : kDealtCards) result->add_result(card);

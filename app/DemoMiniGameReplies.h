@@ -9,4 +9,4 @@
 Replies taiXiuStakeAnswer(const DravoMessage& request, DemoSession& session);
 Replies miniPokerDataAnswer(const DravoMessage& request);
 Replies miniPokerJackpotAnswer(const DravoMessage& request);
-Replies miniPokerSpinAnswer(const DravoMessage& request);
+Replies miniPokerSpinAnswer(const DravoMessage& request, DemoSession& session);

@@ -91,9 +91,11 @@ Replies serverFiguresAnswer(const DravoMessage&) {
     return {message};
 }
 
-Replies balanceAnswer(const DravoMessage&) {
+Replies balanceAnswer(const DravoMessage&, DemoSession& session) {
     DravoMessage message = playerAnswer(GET_MONEY_PLAYER);
-    fillDemoPlayer(message.mutable_playermsg()->mutable_playerprofileresponse()->mutable_playerinfo());
+    PlayerInfo* player = message.mutable_playermsg()->mutable_playerprofileresponse()->mutable_playerinfo();
+    fillDemoPlayer(player);
+    player->set_free_money(player->free_money() + session.miniGameGoldWon);
     return {message};
 }
 
@@ -211,7 +213,7 @@ const ScriptedReply kScript[] = {
     {"log-out request", &isLogOutRequest, &stateless<&logOutAnswer>},
     {"game-list request", &isPlayerRequest<GET_LIST_GAME>, &stateless<&gameListAnswer>},
     {"server-figures request", &isPlayerRequest<GET_SERVER_INFO>, &stateless<&serverFiguresAnswer>},
-    {"balance request", &isPlayerRequest<GET_MONEY_PLAYER>, &stateless<&balanceAnswer>},
+    {"balance request", &isPlayerRequest<GET_MONEY_PLAYER>, &balanceAnswer},
     {"feature switches request", &isPlayerRequest<GAME_SETTING>, &stateless<&gameSettingAnswer>},
     {"friend-list request", &isPlayerRequest<GET_FRIEND_LIST>, &stateless<&friendListAnswer>},
     {"ranking request", &isPlayerRequest<GET_TOP_PLAYER>, &stateless<&rankingAnswer>},
@@ -238,7 +240,7 @@ const ScriptedReply kScript[] = {
     {"slot machine bonus gift", &isSlotMachineRequest<SLM_MINIGAME_SELECT_GIFT>, &slotMachineGiftAnswer},
     {"Mini Poker data request", &isMiniPokerRequest<MP_GET_DATA>, &stateless<&miniPokerDataAnswer>},
     {"Mini Poker jackpot poll", &isMiniPokerRequest<MP_UPDATE_JACKPOT>, &stateless<&miniPokerJackpotAnswer>},
-    {"Mini Poker spin", &isMiniPokerRequest<MP_START>, &stateless<&miniPokerSpinAnswer>},
+    {"Mini Poker spin", &isMiniPokerRequest<MP_START>, &miniPokerSpinAnswer},
     {"Tiến Lên join request", &isTienLenJoinRequest, &stateless<&tienLenJoinAnswer>},
     {"Tiến Lên play", &isTienLenPlay, &stateless<&tienLenPlayAnswer>},
     {"Tiến Lên pass", &isTienLenPass, &stateless<&tienLenPassAnswer>},

@@ -101,6 +101,9 @@ Replies slotMachineSpinAnswer(const DravoMessage& request, DemoSession& session)
         spin->add_moneywin(win.multiple * asked.betmoney());
     }
     spin->set_moneytype(asked.moneytype());
+    if (asked.moneytype() == FREE_MONEY) {
+        for (int64_t won : spin->moneywin()) session.miniGameGoldWon += won;
+    }
     spin->set_currentjackpot(jackpotOf(asked.moneytype(), asked.betmoney()));
     for (size_t reel = 0; reel < std::size(kWindows); ++reel) spin->add_resultindex(kStop);
     addStrips(spin);
