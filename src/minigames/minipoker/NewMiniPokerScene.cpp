@@ -173,7 +173,7 @@ void NewMiniPokerScene::onExitTransitionDidStart() {
 }
 
 // Whatever road the screen goes by: the wins of the result on show, of the labels still rising and
-// of the answers kept behind land once, and nothing plays on.
+// of the answers kept behind land once; the reels stop and auto spin ends.
 void NewMiniPokerScene::landEveryWin() {
     if (gone_) return;
     gone_ = true;

@@ -897,7 +897,8 @@ void NewSlotMachineScene::landRisingWin() {
 }
 
 // Whatever road the screen goes by, the display ends here: the rising labels' wins, those of the
-// spins still to show and those of the answers kept behind land once, and nothing plays on.
+// spins still to show and those of the answers kept behind land once; the reels and the line steps
+// stop and auto spin ends.
 void NewSlotMachineScene::landEveryWin() {
     if (gone_) return;
     gone_ = true;
@@ -918,7 +919,7 @@ void NewSlotMachineScene::keepWinsStillToShow(SlotMachineResultObj* result, Mone
     for (SlotMachineResultItem* spin : result->getListResultItem()) {
         creditsToCome_.add({moneyType, spin->getSumMoneyWin(), answerMark});
     }
-    // Landed now, so a display that still reaches a final step finds nothing to credit.
+    // Kept to land now, so a display that still reaches a final step finds nothing to credit.
     while (result->getNumberFreeGame() > 0) result->removeResultGameItem();
 }
 
