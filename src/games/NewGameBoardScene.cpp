@@ -23,7 +23,6 @@
 #include "Utils/Utility.h"
 #include "engine/AudioEngine.h"
 #include "engine/BoxedInt.h"
-#include "engine/BoxedInt64.h"
 #include "engine/CallFuncN.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
@@ -687,39 +686,23 @@ void NewGameBoardScene::restoreReadyKind(bool isOwner, bool isReady) {
     setReadyText(isOwner ? kStart : (isReady ? kCancelReady : kReady));
 }
 
+// The room controller took the total when its answer arrived (NewGameCoreController::takeTotal):
+// this shows the change and the balance the seat's record holds now, which a newer total may have
+// replaced since, and writes none.
 void NewGameBoardScene::receiveUpdateGold(UpdateGoldInGameObj* update) {
-    // Without the total there is no balance to show: applied, it would read 0 everywhere.
-    if (!update->hasTotalMoney()) {
-        engine::Log::format("NewGameBoardScene: money change of player %d without its total; dropped",
-                            update->getUserID());
-        return;
-    }
+    if (!update->hasTotalMoney()) return;
     const int seat = roomController->getSeatWithID(update->getUserID());
-    if (seat == -1) return;
-    const LanguageObj* text = update->getMsg();
-    BonusMoney* bonus = BonusMoney::create(seat, update->getMoney(), text != nullptr ? text->getString() : "");
-    const MoneyType type = roomController->getMoneyTypeOfUpdate(update);
-    if (PlayerInfoObj* player = roomController->getPlayerAtSeat(seat)) {
-        player->setMoneyType(type);
-        player->setMoney(update->getTotalMoney());
-    }
+    const PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
     UIPanelUser* panel = getPanelAtSeat(seat);
-    if (seat == 0) {
-        if (PlayerInfoObj* me = loggedInPlayer()) {
-            me->setMoneyType(type);
-            me->setMoney(update->getTotalMoney());
-        }
-    }
-    if (panel != nullptr) {
-        panel->setGoldResult_NEW(bonus);
-        panel->setGold(update->getTotalMoney());
-    }
-    // Kept at 64 bits: a change can exceed what 32 bits hold.
-    if (seat == 0) receiveMyBonusGold(engine::BoxedInt64::create(update->getMoney()));
+    if (player == nullptr || panel == nullptr) return;
+    const LanguageObj* text = update->getMsg();
+    panel->setGoldResult_NEW(BonusMoney::create(seat, update->getMoney(), text != nullptr ? text->getString() : ""));
+    panel->setGold(player->getMoney());
+    if (seat == 0) countOwnBalance();
 }
 
-void NewGameBoardScene::receiveMyBonusGold(engine::Ref* delta) {
-    if (auto* amount = dynamic_cast<engine::BoxedInt64*>(delta)) goldEffect->runEffect(amount->getValue());
+void NewGameBoardScene::countOwnBalance() {
+    if (const PlayerInfoObj* me = roomController->getMyPlayerInfoObj()) goldEffect->countTo(me->getMoney());
 }
 
 void NewGameBoardScene::receiveBuzzRoom(ChatRoomObj* buzz) {

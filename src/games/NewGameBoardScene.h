@@ -150,8 +150,9 @@ public:
     void receiveChatEmticon(ChatRoomObj* chat);
     void receiveReady(ReadyObj* ready);
     void receiveUpdateGold(UpdateGoldInGameObj* update);
-    // `delta` is a boxed 64-bit amount.
-    void receiveMyBonusGold(engine::Ref* delta);
+    // The own money label counts to the balance the seat's record holds, never by a change from
+    // what it shows.
+    void countOwnBalance();
     void receiveBuzzRoom(ChatRoomObj* buzz);
     void afterEffectBuzz(engine::Node* frame);
     void reloadAvatar();

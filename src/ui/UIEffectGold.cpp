@@ -23,7 +23,7 @@ long long magnitude(long long value) {
 
 }  // namespace
 
-UIEffectGold::UIEffectGold(long long total) : total_(total) {}
+UIEffectGold::UIEffectGold(long long total) : total_(total), target_(total) {}
 
 UIEffectGold* UIEffectGold::create(long long total, GolEffectDelegate* listener) {
     auto* gold = new UIEffectGold(total);
@@ -54,6 +54,7 @@ void UIEffectGold::setString(long long value) { show(value); }
 
 void UIEffectGold::setTotalMoney(long long value) {
     total_ = value;
+    target_ = value;
     show(value);
 }
 
@@ -63,11 +64,15 @@ long long UIEffectGold::stepFor(long long amount) const {
     return SaturatingMoney::fromFloat(static_cast<float>(amount) / frames);
 }
 
-void UIEffectGold::runEffect(long long delta) {
-    // The count stops at the 64-bit limit instead of wrapping past it.
-    remaining_ = SaturatingMoney::add(total_, delta) - total_;
-    delta_ = delta;
-    step_ = stepFor(delta);
+void UIEffectGold::countTo(long long target) {
+    target_ = target;
+    int64_t distance = 0;
+    // A distance past 64 bits counts at the widest step.
+    if (!SaturatingMoney::subtract(target, total_, &distance)) {
+        distance = target > total_ ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+    }
+    delta_ = distance;
+    step_ = stepFor(distance);
     if (counting_) unscheduleUpdate();
     scheduleUpdate();
     counting_ = true;
@@ -79,17 +84,14 @@ void UIEffectGold::update(float) {
     // a step a frame still ends on the target.
     long long size = magnitude(step_);
     if (size == 0) size = 1;
-    // Saturating: the total may have been set anew while counting.
-    if (remaining_ > 0) {
-        const long long add = size < remaining_ ? size : remaining_;
-        total_ = SaturatingMoney::add(total_, add);
-        remaining_ -= add;
-    } else if (remaining_ < 0) {
-        const long long add = -size > remaining_ ? -size : remaining_;
-        total_ = SaturatingMoney::add(total_, add);
-        remaining_ -= add;
+    int64_t remaining = 0;
+    const bool near = SaturatingMoney::subtract(target_, total_, &remaining) && magnitude(remaining) <= size;
+    if (near) {
+        total_ = target_;
+    } else {
+        total_ = SaturatingMoney::add(total_, target_ > total_ ? size : -size);
     }
-    if (remaining_ == 0 && counting_) {
+    if (total_ == target_ && counting_) {
         unscheduleUpdate();
         counting_ = false;
         if (listener_ != nullptr) listener_->endGoldEffect();

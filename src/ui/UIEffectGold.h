@@ -11,9 +11,10 @@ class Label;
 
 class GolEffectDelegate;
 
-// The money label of the player's own seat: shows a total and counts a bonus onto it over about 19
-// frames (whatever the amount; the last frame adds the exact rest), then tells its listener. Every
-// count reaches its target and ends, however small the amount. The label never shows a sign.
+// The money label of the player's own seat: shows a total and counts to a new one over about 19
+// frames (whatever the amount; the last frame lands exactly on it), then tells its listener. Every
+// count reaches its target and ends, however small the amount; a total set while counting is the
+// count's new target, so a count never runs past the latest total. The label never shows a sign.
 class UIEffectGold : public engine::Layer {
 public:
     static constexpr float kDefaultEffectSeconds = 0.3f;
@@ -26,9 +27,11 @@ public:
     void setDelegate(GolEffectDelegate* listener) { listener_ = listener; }
     // Shows the amount; the total stays.
     void setString(long long value);
+    // The total, shown at once; a running count ends on it.
     void setTotalMoney(long long value);
     void setMyGold(long long value) { total_ = value; }
-    void runEffect(long long delta);
+    // Counts from the amount on show to `target`.
+    void countTo(long long target);
     void setColorGold(const engine::Color3B& color);
     void setSizeGold(int size);
     void setTextPosition();
@@ -40,6 +43,7 @@ public:
     void update(float dt) override;
 
     long long getTotal() const { return total_; }
+    // The amount of the last count begun.
     long long getDelta() const { return delta_; }
     bool isCounting() const { return counting_; }
     engine::Label* getLabel() const { return label_; }
@@ -58,6 +62,6 @@ private:
     long long step_ = 0;
     float effectSeconds_ = kDefaultEffectSeconds;
     bool counting_ = false;
-    long long remaining_ = 0;
+    long long target_;
     int fontSize_ = 30;
 };

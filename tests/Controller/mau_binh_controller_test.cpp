@@ -252,12 +252,15 @@ TEST_F(MauBinhControllerTest, AStopRevealsRowByRowOnTheTimetableThenPreparesTheN
 TEST_F(MauBinhControllerTest, OnlyAStopDuringArrangingStartsARevealAndADealEndsARunningOne) {
     receive(MB_STOP, [](MBMessage& m) { m.mutable_endmsg()->set_betmoney(500); });
     EXPECT_TRUE(spy->codes().empty());
-    ASSERT_NE(controller->getMBStopObj(), nullptr);
-    EXPECT_EQ(controller->getMBStopObj()->getBetMoney(), 500);
+    EXPECT_EQ(controller->getMBStopObj(), nullptr) << "a stop outside a hand is not taken";
     EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusIdle);
 
     start();
-    receive(MB_STOP);
+    receive(MB_STOP, [](MBMessage& m) { m.mutable_endmsg()->set_betmoney(700); });
+    receive(MB_STOP, [](MBMessage& m) { m.mutable_endmsg()->set_betmoney(900); });
+    EXPECT_EQ(spy->count(kNewNotify_MauBinh_Stop), 1u);
+    ASSERT_NE(controller->getMBStopObj(), nullptr);
+    EXPECT_EQ(controller->getMBStopObj()->getBetMoney(), 700) << "a repeated stop leaves the reveal's result";
     frames.advance(2.0f);
     EXPECT_EQ(controller->getStatusGameMB(), kStatusGameMB_CompareChiGiua);
     spy->clear();

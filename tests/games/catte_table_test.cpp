@@ -494,7 +494,7 @@ TEST_F(CatteTableTest, OnlyAGainIsShownAsTheResultsMoneyChange) {
         receive(CATTE_STOP, [change](CatteMessage& m) {
             m.mutable_stopmsg()->mutable_updatemoneymsg()->set_userid(kMyUserId);
             m.mutable_stopmsg()->mutable_updatemoneymsg()->set_moneyupdate(change);
-            m.mutable_stopmsg()->mutable_updatemoneymsg()->set_totalmoney(7777777);
+            m.mutable_stopmsg()->mutable_updatemoneymsg()->set_totalmoney(7777000 + change);
         });
         advance(2.1f);
         EXPECT_EQ(catteTable->getMyPanel()->getGoldLabel()->getString() != before, change > 0) << change;

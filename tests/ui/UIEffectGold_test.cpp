@@ -34,13 +34,13 @@ protected:
 
 }  // namespace
 
-TEST_F(UIEffectGoldTest, ACountAddsTheBonusOverNineteenFramesAndEndsOnce) {
+TEST_F(UIEffectGoldTest, ACountReachesItsTargetOverNineteenFramesAndEndsOnce) {
     UIEffectGold* gold = makeLabel(5000);
     EXPECT_EQ(shown(gold), "5.000");
     EXPECT_FLOAT_EQ(gold->getLabel()->getFontSize(), 30);
     EXPECT_EQ(gold->getLabel()->getColor(), engine::Color3B(255, 250, 124));
 
-    gold->runEffect(1000);
+    gold->countTo(6000);
     frames.step(18);
     EXPECT_EQ(gold->getTotal(), 5000 + 18 * 53);
     EXPECT_EQ(ends, 0);
@@ -64,7 +64,7 @@ TEST_F(UIEffectGoldTest, EveryCountEndsOnItsTargetWithoutASign) {
     for (const Case& c : cases) {
         ends = 0;
         UIEffectGold* gold = makeLabel(c.total);
-        gold->runEffect(c.delta);
+        gold->countTo(c.total + c.delta);
         frames.step(20);
         EXPECT_EQ(gold->getTotal(), c.total + c.delta) << c.total << " + " << c.delta;
         EXPECT_EQ(ends, 1) << c.total << " + " << c.delta;
@@ -75,12 +75,12 @@ TEST_F(UIEffectGoldTest, EveryCountEndsOnItsTargetWithoutASign) {
 
 TEST_F(UIEffectGoldTest, ASecondCountDropsTheRestOfTheFirst) {
     UIEffectGold* gold = makeLabel(5000);
-    gold->runEffect(1000);
+    gold->countTo(6000);
     frames.step(9);
     const long long partial = gold->getTotal();
     EXPECT_EQ(partial, 5000 + 9 * 53);
 
-    gold->runEffect(200);
+    gold->countTo(partial + 200);
     gold->setString(1);
     frames.step();
     EXPECT_NE(shown(gold), "1");
@@ -139,7 +139,7 @@ TEST_F(UIEffectGoldTest, ACountPastThe64BitLimitsStopsAtTheLimitAndNeverRunsBack
     for (const Case& c : cases) {
         ends = 0;
         UIEffectGold* gold = makeLabel(c.total);
-        gold->runEffect(c.delta);
+        gold->countTo(c.end);
         long long previous = c.total;
         for (int frame = 0; frame < 20; ++frame) {
             frames.step();
@@ -149,6 +149,24 @@ TEST_F(UIEffectGoldTest, ACountPastThe64BitLimitsStopsAtTheLimitAndNeverRunsBack
         }
         EXPECT_EQ(gold->getTotal(), c.end) << c.total << " + " << c.delta;
         EXPECT_EQ(ends, 1) << c.total << " + " << c.delta;
+        gold->removeFromParent();
+    }
+}
+
+// A total set while counting (a newer balance) is where the count ends: it never runs past it.
+TEST_F(UIEffectGoldTest, ATotalSetWhileCountingEndsTheCountOnIt) {
+    for (const long long newer : {14500LL, 13200LL}) {
+        ends = 0;
+        UIEffectGold* gold = makeLabel(9000);
+        gold->countTo(14000);
+        frames.step(5);
+        gold->setTotalMoney(newer);
+        for (int frame = 0; frame < 25; ++frame) {
+            frames.step();
+            EXPECT_EQ(gold->getTotal(), newer) << newer << " at frame " << frame;
+        }
+        EXPECT_EQ(shown(gold), newer == 14500 ? "14.500" : "13.200");
+        EXPECT_EQ(ends, 1) << newer;
         gold->removeFromParent();
     }
 }

@@ -8,6 +8,7 @@
 #include "Controller/NewGameController/MaintenanceInfoObj.h"
 #include "Controller/NewGameController/TabFreeCoinModel.h"
 #include "Controller/NewGameController/UpdateGoldResponeObj.h"
+#include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/ClientInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
@@ -173,6 +174,7 @@ void NewGameController::onUpdateMoney(SystemMessage* message) {
     }
     player->setMoneyType(update->getMoneyType());
     player->setMoney(update->getTotalGold());
+    NewGameCoreController::takeOwnTotal(update->getMoneyType(), update->getTotalGold());
     UpdateMoneyModel* change = UpdateMoneyModel::create(update->getMoney(), update->getReason()->getString(),
                                                         update->getMoneyType(), update->getIsShowDialog());
     update->release();

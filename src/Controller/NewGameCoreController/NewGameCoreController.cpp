@@ -311,6 +311,7 @@ void NewGameCoreController::onCommonMessage(CommonMessage* message) {
             break;
         case UPDATE_MONEY_IN_GAME: {
             UpdateGoldInGameObj* update = UpdateGoldInGameObj::create(message->mutable_updatemoneymsg());
+            takeTotal(*update);
             notification(kNewNotify_GameBoard_UpdateMoney, update);
             update->release();
             break;
@@ -695,6 +696,35 @@ std::string NewGameCoreController::getTextMoneyType() const {
 
 MoneyType NewGameCoreController::getMoneyTypeOfUpdate(const UpdateGoldInGameObj* update) const {
     return update->hasMoneyType() ? update->getMoneyType() : moneyType_;
+}
+
+void NewGameCoreController::takeTotal(const UpdateGoldInGameObj& update) {
+    if (!update.hasTotalMoney()) {
+        engine::Log::format("NewGameCoreController: money change of player %d without its total; no balance changed",
+                            update.getUserID());
+        return;
+    }
+    const MoneyType type = getMoneyTypeOfUpdate(&update);
+    PlayerInfoObj* seated = getPlayerWithID(update.getUserID());
+    if (seated != nullptr && type == moneyType_) {
+        seated->setMoneyType(type);
+        seated->setMoney(update.getTotalMoney());
+    }
+    // The local player's balance whether or not the seat is still there: the server has stated it.
+    if (update.getUserID() != localUserId()) return;
+    if (PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj()) {
+        me->setMoneyType(type);
+        me->setMoney(update.getTotalMoney());
+    }
+}
+
+void NewGameCoreController::takeOwnTotal(MoneyType type, int64_t total) {
+    if (!hasInstance()) return;
+    const NewGameCoreController* room = getInstance();
+    PlayerInfoObj* seat = room->myPlayerInfoObj_;
+    if (seat == nullptr || type != room->moneyType_) return;
+    seat->setMoneyType(type);
+    seat->setMoney(total);
 }
 
 void NewGameCoreController::setStatusGame(kStatusGame status) {

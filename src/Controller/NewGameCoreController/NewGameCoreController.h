@@ -167,6 +167,14 @@ public:
     std::string getTextMoneyType() const;
     // The balance a money change applies to: the one it names, else the room's.
     MoneyType getMoneyTypeOfUpdate(const UpdateGoldInGameObj* update) const;
+    // A total the server states for a player at this table (a room money change, a hand's result) is
+    // that player's balance from its arrival on: the logged-in record takes the local player's, and
+    // the seat's record takes it when it is of the room's money type. Timed steps and labels only
+    // show it afterwards. A change that names no total changes nothing (logged).
+    void takeTotal(const UpdateGoldInGameObj& update);
+    // A total of the local player stated outside the room (a money answer, a purchase): at a table of
+    // that money type the seat's record takes it too, so the table's labels keep it.
+    static void takeOwnTotal(MoneyType type, int64_t total);
 
 protected:
     // A game's getInstance: the current room controller as that game's, made when there is none;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Controller/LanguageObj.h"
+#include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/ClientInfoObj.h"
 #include "Controller/NewLoginController/LoginResponeObj.h"
@@ -294,6 +295,7 @@ void NewPaymentController::applyVerifiedPurchase(VerifyPurchaseResponseObj* verd
     if (hasNewMoney) {
         player->setMoneyType(verdict->getMoneyType());
         player->setMoney(verdict->getTotalMoney());
+        NewGameCoreController::takeOwnTotal(verdict->getMoneyType(), verdict->getTotalMoney());
     } else {
         // An absent balance is not a balance of 0.
         engine::Log::write("NewPaymentController: verified purchase without its new balance; balances kept");

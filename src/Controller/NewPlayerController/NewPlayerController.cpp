@@ -511,6 +511,8 @@ void NewPlayerController::receiveMoneyPlayer(PlayerMessage* message) {
         me->setFreeMoney(profile->getPlayerInfoObj()->getFreeMoney());
         me->setPaidMoney(profile->getPlayerInfoObj()->getPaidMoney());
         me->setMoneyType(NewGameCoreController::getInstance()->getMoneyType());
+        NewGameCoreController::takeOwnTotal(FREE_MONEY, me->getFreeMoney());
+        NewGameCoreController::takeOwnTotal(PAID_MONEY, me->getPaidMoney());
     } else {
         engine::Log::write("NewPlayerController: money answer before the player's record exists; not stored");
     }

@@ -24,7 +24,6 @@
 #include "engine/Animation.h"
 #include "engine/AudioEngine.h"
 #include "engine/BoxedInt.h"
-#include "engine/BoxedInt64.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -885,5 +884,5 @@ void NewGameMauBinhScene::showMoneyChange(int seat, const UpdateGoldInGameObj& u
     const LanguageObj* text = update.getMsg();
     panel->setGoldResult_NEW(BonusMoney::create(seat, update.getMoney(), text != nullptr ? text->getString() : ""));
     panel->setGold(player->getMoney());
-    if (seat == 0) receiveMyBonusGold(engine::BoxedInt64::create(update.getMoney()));
+    if (seat == 0) countOwnBalance();
 }

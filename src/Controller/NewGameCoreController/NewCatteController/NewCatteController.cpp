@@ -278,6 +278,8 @@ void NewCatteController::onStop(CatteMessage* message) {
     logModel("CatteStopObj", stop->getLogData());
     isSendLog = stop->getIsSendLog();
     setStatusGame(kStatusShowingResult);
+    // The hand's total is the balance from here on, whatever becomes of the result's steps.
+    if (const UpdateGoldInGameObj* update = stop->getUpdateGoldObj()) takeTotal(*update);
     post(kNewNotify_Catte_Result, stop);
     stop->release();
 }

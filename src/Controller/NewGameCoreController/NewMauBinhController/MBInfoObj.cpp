@@ -35,7 +35,6 @@ void MBInfoObj::parse(google::protobuf::Message* message) {
     setTypeChiDau(MauBinhHandKinds::chiKind(info->typechi(), 0));
     setTypeChiGiua(MauBinhHandKinds::chiKind(info->typechi(), 1));
     setTypeChiCuoi(MauBinhHandKinds::chiKind(info->typechi(), 2));
-    namesNewTotal_ = info->has_updatemoney() && info->updatemoney().has_totalmoney();
     updateMoney_.adopt(UpdateGoldInGameObj::create(info->mutable_updatemoney()));
     const MBType sent = MauBinhHandKinds::wholeHandKind(info->has_type(), info->type());
     setMBType(MauBinhHandKinds::derivedWholeHandKind(typeChiDau_, typeChiGiua_, typeChiCuoi_, sent));

@@ -46,8 +46,6 @@ public:
     virtual void setTypeChiCuoi(MBType type) { typeChiCuoi_ = type; }
     virtual UpdateGoldInGameObj* getUpdateMoney() const { return updateMoney_; }
     virtual void setUpdateMoney(UpdateGoldInGameObj* update) { updateMoney_.reset(update); }
-    // Whether the money change named the player's new total: one that did not sets no balance.
-    bool namesNewTotal() const { return namesNewTotal_; }
 
     // The chi of the three rows, the special hands and the aces together; five 32-bit fields can
     // pass what 32 bits hold.
@@ -79,5 +77,4 @@ private:
     MBType typeChiGiua_ = MB_NONE;
     MBType typeChiCuoi_ = MB_NONE;
     engine::RefPtr<UpdateGoldInGameObj> updateMoney_;
-    bool namesNewTotal_ = false;
 };

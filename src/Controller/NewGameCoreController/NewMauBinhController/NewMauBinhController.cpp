@@ -7,7 +7,6 @@
 #include "Controller/NewGameCoreController/NewMauBinhController/MBInfoObj.h"
 #include "Controller/NewGameCoreController/NewMauBinhController/MBStartObj.h"
 #include "Controller/NewGameCoreController/NewMauBinhController/MauBinhHandKinds.h"
-#include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NotificationCodes.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
@@ -247,12 +246,14 @@ void NewMauBinhController::onView(MBMessage* message) {
     notification(kNewNotify_GameBoard_JoinGamePlaying, nullptr);
 }
 
+// A stop outside a running hand (a repeat, or one after the reveal) changes nothing: neither the
+// reveal on show nor the balances.
 void NewMauBinhController::onStop(MBMessage* message) {
-    mbStopObj_.adopt(MBStopObj::create(message->mutable_endmsg()));
     if (getStatusGame() != kStatusPlaying) {
-        engine::Log::format("NewMauBinhController: MB_STOP in status %d; no reveal", getStatusGame());
+        engine::Log::format("NewMauBinhController: MB_STOP in status %d; dropped", getStatusGame());
         return;
     }
+    mbStopObj_.adopt(MBStopObj::create(message->mutable_endmsg()));
     takeTotals(*mbStopObj_);
     setStatusGame(kStatusShowingResult);
     timeResult = 0.0f;
@@ -263,23 +264,8 @@ void NewMauBinhController::onStop(MBMessage* message) {
 // The totals are the players' balances from the hand's end on, whatever becomes of the reveal (a
 // leave, the next hand): its money step only shows them.
 void NewMauBinhController::takeTotals(const MBStopObj& stop) {
-    const PlayerInfoObj* mine = getMyPlayerInfoObj();
     for (const MBInfoObj* result : stop.getListInfo()) {
-        const UpdateGoldInGameObj* update = result->getUpdateMoney();
-        if (update == nullptr || !result->namesNewTotal()) {
-            engine::Log::format("NewMauBinhController: the result of %d names no total; no balance changed",
-                                result->getUserID());
-            continue;
-        }
-        const MoneyType type = getMoneyTypeOfUpdate(update);
-        std::vector<PlayerInfoObj*> records = {getPlayerWithID(result->getUserID())};
-        if (mine != nullptr && result->getUserID() == mine->getUserID())
-            records.push_back(NewLoginController::getInstance()->getMyPlayerInfoObj());
-        for (PlayerInfoObj* record : records) {
-            if (record == nullptr) continue;
-            record->setMoneyType(type);
-            record->setMoney(update->getTotalMoney());
-        }
+        if (const UpdateGoldInGameObj* update = result->getUpdateMoney()) takeTotal(*update);
     }
 }
 

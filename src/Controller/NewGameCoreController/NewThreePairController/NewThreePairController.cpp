@@ -245,12 +245,19 @@ void NewThreePairController::onNextTurn(ThreePairMessage* message) {
 
 void NewThreePairController::onForceFinish(ThreePairMessage* message) {
     setStatusGame(kStatusShowingResult);
-    post(*this, kNewNotify_ThreePair_ForceFinish, ThreePairForceFinishObj::create(message->mutable_forcefinishmsg()));
+    post(*this, kNewNotify_ThreePair_ForceFinish, takeHandTotal(message));
 }
 
 void NewThreePairController::onStop(ThreePairMessage* message) {
     setStatusGame(kStatusShowingResult);
-    post(*this, kNewNotify_ThreePair_Result, ThreePairForceFinishObj::create(message->mutable_forcefinishmsg()));
+    post(*this, kNewNotify_ThreePair_Result, takeHandTotal(message));
+}
+
+// The hand's total is the balance from the end's arrival on, whatever becomes of its steps.
+ThreePairForceFinishObj* NewThreePairController::takeHandTotal(ThreePairMessage* message) {
+    ThreePairForceFinishObj* finish = ThreePairForceFinishObj::create(message->mutable_forcefinishmsg());
+    if (const UpdateGoldInGameObj* update = finish->getUpdateGoldObj()) takeTotal(*update);
+    return finish;
 }
 
 void NewThreePairController::restoreHand(const ThreePairReloadObj& reload) {

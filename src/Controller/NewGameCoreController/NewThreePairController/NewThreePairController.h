@@ -4,6 +4,7 @@
 #include "engine/RefPtr.h"
 #include "threepair.pb.h"
 
+class ThreePairForceFinishObj;
 class ThreePairReloadObj;
 class ThreePairStartObj;
 
@@ -63,6 +64,8 @@ private:
     void onReload(ThreePairMessage* message);
     void onView(ThreePairMessage* message);
     void onStop(ThreePairMessage* message);
+    // The end's model, one reference for the caller, once its total has been taken.
+    ThreePairForceFinishObj* takeHandTotal(ThreePairMessage* message);
     void onMakePair(ThreePairMessage* message);
     void onNextTurn(ThreePairMessage* message);
     // Who of the room is in the reloaded hand, and the turn of the player to move (11179).
