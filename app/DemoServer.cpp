@@ -10,6 +10,7 @@
 #include "DemoSlotMachineReplies.h"
 #include "DemoTableReplies.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,7 @@ DravoMessage taiXiuAnswer(MiniGameCommand command) {
 // One Tài Xỉu round, over and over: every round asked for opens a short betting phase, and the
 // update asked for during it is answered with the round's result.
 Replies taiXiuRoundAnswer(const DravoMessage&, DemoSession& session) {
+    ++session.taiXiuRounds;
     session.taiXiuStakes[0] = 0;
     session.taiXiuStakes[1] = 0;
     DravoMessage round = taiXiuAnswer(TAIXIU_GET_DATA);
@@ -132,9 +134,13 @@ Replies taiXiuRoundAnswer(const DravoMessage&, DemoSession& session) {
     return {round};
 }
 
-Replies taiXiuResultAnswer(const DravoMessage&) {
+// Each round's result carries its round, as a real one carries its time: the client takes a copy of
+// the last result walked for a repeat.
+Replies taiXiuResultAnswer(const DravoMessage&, DemoSession& session) {
     DravoMessage result = taiXiuAnswer(TAIXIU_RESULT);
-    for (int die : kDemoDice) result.mutable_minigamemsg()->mutable_resultmsg()->add_dicevalue(die);
+    MiniGameResultMessage* message = result.mutable_minigamemsg()->mutable_resultmsg();
+    for (int die : kDemoDice) message->add_dicevalue(die);
+    message->set_time("round " + std::to_string(session.taiXiuRounds));
     return {result};
 }
 
@@ -227,7 +233,7 @@ const ScriptedReply kScript[] = {
     {"shop-data request", &isPaymentRequest<GET_PACKAGE_INFO>, &stateless<&shopDataAnswer>},
     {"purchase verification", &isPaymentRequest<VERIFY_PURCHASED>, &verificationAnswer},
     {"Tài Xỉu round request", &isTaiXiuRequest<TAIXIU_GET_DATA>, &taiXiuRoundAnswer},
-    {"Tài Xỉu update request", &isTaiXiuRequest<TAIXIU_UPDATE_DATA>, &stateless<&taiXiuResultAnswer>},
+    {"Tài Xỉu update request", &isTaiXiuRequest<TAIXIU_UPDATE_DATA>, &taiXiuResultAnswer},
     {"Tài Xỉu stake", &isTaiXiuRequest<TAIXIU_BET>, &taiXiuStakeAnswer},
     {"Tài Xỉu stakes history", &isTaiXiuRequest<TAIXIU_HISTORY>, &stateless<&taiXiuHistoryAnswer>},
     {"Tài Xỉu chart", &isTaiXiuRequest<TAIXIU_CHART>, &stateless<&taiXiuChartAnswer>},

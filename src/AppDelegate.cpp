@@ -83,12 +83,15 @@ bool AppDelegate::onLaunched() {
 
 void AppDelegate::onEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
+    Clock::getInstance()->enterBackground();
     engine::AudioEngine::getInstance()->pauseBackgroundMusic();
     ReconnectManager::gI()->setAppInActive(true);
 }
 
 void AppDelegate::onEnterForeground() {
     engine::Director::getInstance()->startAnimation();
+    // The Tài Xỉu round went on while no frame ran.
+    Clock::getInstance()->enterForeground();
     engine::AudioEngine::getInstance()->resumeBackgroundMusic();
 }
 

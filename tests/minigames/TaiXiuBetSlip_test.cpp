@@ -53,7 +53,7 @@ TEST(TaiXiuBetSlipTest, AnAnswerConfirmsTheStakesItsOwnBetGrewByTheOneInFlightFi
         bool answersInFlight;
     };
     // An older Tài stake of 1000 left unanswered, then 2000 in flight.
-    for (const Case& c : {Case{2000, {2000}, true}, Case{1000, {1000}, false}, Case{3000, {2000, 1000}, true},
+    for (const Case& c : {Case{2000, {2000}, true}, Case{1000, {1000}, false}, Case{3000, {1000, 2000}, true},
                           Case{500, {}, false}, Case{0, {}, false}}) {
         SCOPED_TRACE(c.ownTai);
         TaiXiuBetSlip slip;
@@ -69,7 +69,7 @@ TEST(TaiXiuBetSlipTest, AnAnswerConfirmsTheStakesItsOwnBetGrewByTheOneInFlightFi
     }
 }
 
-TEST(TaiXiuBetSlipTest, WhatTheSlipKnowsOfASideIsWhatItConfirmedOrWhatTheServerListed) {
+TEST(TaiXiuBetSlipTest, WhatTheSlipKnowsOfASideIsWhatTheServerListedThere) {
     TaiXiuBetSlip slip;
     slip.noteListed(1000, 0);
     slip.add(2000);
@@ -88,10 +88,12 @@ TEST(TaiXiuBetSlipTest, AStakeOfALostConnectionKeepsItsSideButNoAnswerConfirmsIt
     slip.stopAwaiting();
     slip.add(2000);
     slip.send(kTaiXiuStatus_Tai, 1);
-    EXPECT_TRUE(amounts(slip.answer(1000, 0, 1)).empty());
+    EXPECT_EQ(amounts(slip.answer(3000, 0, 1)), std::vector<int64_t>{2000}) << "the one stake of this connection";
     EXPECT_TRUE(slip.hasUnansweredOn(kTaiXiuStatus_Tai));
+    slip.add(500);
+    slip.send(kTaiXiuStatus_Tai, 1);
     EXPECT_TRUE(slip.answer(0, 0, 1).answersInFlight) << "the stake in flight is the only one this answer can be for";
-    EXPECT_EQ(slip.prepared(), 2000);
+    EXPECT_EQ(slip.prepared(), 500);
 }
 
 TEST(TaiXiuBetSlipTest, AnAmountAnAnswerDidNotTakeIsOfferedAgainAndLeavesThePreparedAmountWhenTakenAfterAll) {

@@ -85,12 +85,12 @@ protected:
         bet->set_deltamoney(static_cast<int64_t>(tai) + xiu);
         serverSends(MINI_GAME_CMD, answer);
     }
-    // The server balances the sides and refunds `refund` to the player.
-    void serverRefunds(int32_t refund) {
+    // The server balances the sides and refunds `refund` to the player (user `userId`).
+    void serverRefunds(int32_t refund, int32_t userId = kMyUserId) {
         MiniGameMessage answer;
         answer.set_command(TAIXIU_CANCUA);
         MiniGameCanCua* balancing = answer.mutable_cancua();
-        balancing->add_lstuseridrefund(kMyUserId);
+        balancing->add_lstuseridrefund(userId);
         balancing->add_lstmoneyrefund(refund);
         serverSends(MINI_GAME_CMD, answer);
     }

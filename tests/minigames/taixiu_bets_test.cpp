@@ -183,7 +183,7 @@ TEST_F(TaiXiuBetsTest, AStakeIsBookedOnTheSideItWentOutOn) {
     press(inDiceFrame(TaiXiuBoard::kTagXiuSelect));  // while the Tài stake travels
     serverAnswersBet(0, 1000);
     EXPECT_EQ(dialog->getMyBetXiu(), 0) << "an answer naming a side with nothing unanswered confirms nothing";
-    EXPECT_TRUE(dialog->isBetInFlight());
+    EXPECT_FALSE(dialog->isBetInFlight()) << "and ends the wait as a notice would";
     EXPECT_EQ(myBetLabels(), std::make_pair(std::string("0"), std::string("1.000"))) << "its labels still roll";
 
     serverAnswersBet(1000, 0);

@@ -107,7 +107,7 @@ TEST_F(TaiXiuBoardTest, TheChatClosesAtTouchDownAndSendsOnlyANonEmptyLine) {
 
 using FloatingButtonTest = TaiXiuTestBed;
 
-TEST_F(FloatingButtonTest, TheTickerTicksOncePerFullSecondAndDropsTheRest) {
+TEST_F(FloatingButtonTest, TheTickerTicksEveryWholeSecondAndKeepsTheRest) {
     dialog->startTimer(30);
     Clock* clock = Clock::getInstance();
     clock->update(0.7f);
@@ -115,7 +115,9 @@ TEST_F(FloatingButtonTest, TheTickerTicksOncePerFullSecondAndDropsTheRest) {
     clock->update(0.7f);
     EXPECT_EQ(dialog->getCountdown(), 29);
     clock->update(0.7f);
-    EXPECT_EQ(dialog->getCountdown(), 29) << "the 0.4 s over was dropped";
+    EXPECT_EQ(dialog->getCountdown(), 28) << "the 0.4 s over was kept";
+    clock->update(4.0f);
+    EXPECT_EQ(dialog->getCountdown(), 24) << "a long frame gives each of its seconds";
 }
 
 TEST_F(FloatingButtonTest, ATapOpensTheWindowAndADragReleasedElsewhereDoesNot) {

@@ -44,9 +44,12 @@ TEST_F(TaiXiuDialogTest, BettingCountsDownAsksForUpdatesOnEvenSecondsAndClosesAt
     EXPECT_EQ(statusText()->getString(), text("Tài Xỉu Đợi Kết Quả"));
 
     const size_t sent = taiXiuCommands().size();
-    ticks(5);
-    EXPECT_EQ(taiXiuCommands().size(), sent) << "waiting for the result does nothing";
+    ticks(TaiXiuDialog::kResultWaitSeconds - 1);
+    EXPECT_EQ(taiXiuCommands().size(), sent) << "waiting for the result asks nothing before its time-out";
     EXPECT_EQ(dialog->getCountdown(), 0);
+    const size_t details = countCommand(TAIXIU_GET_DATA);
+    dialog->clock(1);
+    EXPECT_EQ(countCommand(TAIXIU_GET_DATA), details + 1) << "then it asks for the round's detail";
 }
 
 TEST_F(TaiXiuDialogTest, AResultIsWalkedThroughRollTotalMoneyAndTheNextDetailRequest) {

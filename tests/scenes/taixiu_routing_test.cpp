@@ -157,10 +157,12 @@ TEST_F(TaiXiuRoutingTest, TheRoundStateDrivesTheDialogByStage) {
         EXPECT_EQ(dialog->getCurTaiXiuState(), c.stage) << c.name;
         EXPECT_EQ(dialog->getHistoryUrl(), "https://example.com/history");
         EXPECT_EQ(diceFrameText(TaiXiuBoard::kTagSession), text("Tài Xỉu Phiên") + " : #81");
+        if (c.stage == 2) {
+            EXPECT_EQ(dialog->getNextRoundTime(), 7);
+            EXPECT_EQ(dialog->getNextRoundCountdown(), 7);
+        }
         EXPECT_EQ(amounts(), c.amounts) << c.name;
     }
-    EXPECT_EQ(dialog->getNextRoundTime(), 7);
-    EXPECT_EQ(dialog->getNextRoundCountdown(), 7);
 }
 
 TEST_F(TaiXiuRoutingTest, ResultUpdateAndHistoryReachTheDialog) {

@@ -1,12 +1,19 @@
 #include "minigames/taixiu/Clock.h"
 
+#include <algorithm>
+
 #include "Utils/Utility.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/WallClock.h"
 #include "minigames/taixiu/AnimatedCursor.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
+
+namespace {
+constexpr int64_t kMillisPerDay = 24LL * 60 * 60 * 1000;
+}  // namespace
 
 Clock* Clock::s_instance = nullptr;
 
@@ -33,14 +40,27 @@ bool Clock::init() {
 
 void Clock::update(float dt) {
     if (cursor == nullptr) cursor = AnimatedCursor::getInstance();
-    accumulated += dt;
-    if (TaiXiuDialog::exists() && accumulated >= 1.0f) {
-        TaiXiuDialog::getInstance()->clock(1);
-        accumulated = 0.0f;
+    if (TaiXiuDialog::exists()) {
+        accumulated += dt;
+        for (; accumulated >= 1.0; accumulated -= 1.0) TaiXiuDialog::getInstance()->clock(1);
+        TaiXiuDialog::getInstance()->miliClock(dt);
     }
-    if (TaiXiuDialog::exists()) TaiXiuDialog::getInstance()->miliClock(dt);
     cursor->clock(dt);
     if (cursor->getParent() == nullptr) attachCursor();
+}
+
+void Clock::enterBackground() { backgroundSince = engine::WallClock::nowMillis(); }
+
+void Clock::enterForeground() {
+    if (backgroundSince < 0) return;
+    const int64_t away = std::max<int64_t>(engine::WallClock::nowMillis() - backgroundSince, 0);
+    backgroundSince = -1;
+    if (!isTicking() || !TaiXiuDialog::exists()) return;
+    // A day is longer than any round: beyond it the window's countdowns are over either way.
+    accumulated += static_cast<double>(std::min<int64_t>(away, kMillisPerDay)) / 1000.0;
+    const int whole = static_cast<int>(accumulated);
+    accumulated -= whole;
+    TaiXiuDialog::getInstance()->catchUp(whole);
 }
 
 void Clock::attachCursor() {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Ref.h"
 
 class AnimatedCursor;
 
 // The Tài Xỉu ticker: scheduled once on the engine's scheduler, it runs every frame whatever the
-// screen, ticks the Tài Xỉu window once per full second and puts the floating button onto the
-// current screen whenever the button has none.
+// screen, ticks the Tài Xỉu window once for every whole second the frames held (a long frame gives
+// each of its seconds, and the rest carries over) and puts the floating button onto the current
+// screen whenever the button has none. The time the app spends in the background, where no frame
+// runs, is read on the device's clock and handed to the window on return.
 class Clock : public engine::Ref {
 public:
     static constexpr int kCursorZOrder = 100;
@@ -20,6 +24,8 @@ public:
 
     virtual bool init();
     void update(float dt);
+    void enterBackground();
+    void enterForeground();
     // Stops the ticker for the rest of the process and hides the floating button.
     void unloadMiniGame();
     bool isTicking() const;
@@ -29,7 +35,9 @@ private:
 
     void attachCursor();
 
-    float accumulated = 0.0f;
+    // In double: a float sum of 1/60 s frames drifts by whole seconds over a long session.
+    double accumulated = 0.0;
+    int64_t backgroundSince = -1;
     AnimatedCursor* cursor = nullptr;
     static Clock* s_instance;
 };

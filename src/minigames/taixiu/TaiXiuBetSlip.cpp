@@ -1,10 +1,24 @@
 #include "minigames/taixiu/TaiXiuBetSlip.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 
 #include "Utils/SaturatingMoney.h"
+
+namespace {
+
+// Keeps the entries not marked, in order, in one pass: taking many stakes costs no more than
+// looking at them once.
+template <class Entries>
+void eraseMarked(Entries& entries, const std::vector<bool>& marked, size_t firstMark) {
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!marked[firstMark + i]) entries[kept++] = entries[i];
+    }
+    entries.resize(kept);
+}
+
+}  // namespace
 
 int64_t TaiXiuBetSlip::readTyped(const std::string& text) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
@@ -33,7 +47,7 @@ void TaiXiuBetSlip::clearPrepared() {
 int64_t TaiXiuBetSlip::send(TaiXiuStatus side, int connection) {
     stopAwaiting();
     const int64_t amount = prepared_;
-    unanswered_.push_back(Stake{side, amount, true, connection});
+    unanswered_.push_back(Stake{side, amount, true, connection, listed(side)});
     prepared_ = 0;
     // What was put back went out again with this stake; this stake's answer covers it.
     putBack_.clear();
@@ -57,12 +71,24 @@ TaiXiuBetSlip::Answer TaiXiuBetSlip::answer(int64_t ownTai, int64_t ownXiu, int 
 }
 
 void TaiXiuBetSlip::noteListed(int64_t tai, int64_t xiu) {
-    listed_[0] = tai;
-    listed_[1] = xiu;
+    list(kTaiXiuStatus_Tai, tai, false);
+    list(kTaiXiuStatus_Xiu, xiu, false);
 }
 
-int64_t TaiXiuBetSlip::known(TaiXiuStatus side) const {
-    return std::max(confirmed_[sideIndex(side)], listed_[sideIndex(side)]);
+void TaiXiuBetSlip::noteListedOn(TaiXiuStatus side, int64_t own) { list(side, own, false); }
+
+// A bet answer counts every stake the server took before it, so a stake it did not take is looked
+// for above its listing from then on; other listings (the round data, a balancing) only lower what
+// a stake is looked for above, as a refund may take back part of it.
+void TaiXiuBetSlip::list(TaiXiuStatus side, int64_t own, bool byAnswer) {
+    const int64_t listing = std::max<int64_t>(own, 0);
+    listed_[sideIndex(side)] = listing;
+    auto relist = [side, listing, byAnswer](Stake& stake) {
+        if (stake.side != side) return;
+        stake.listedBefore = byAnswer ? listing : std::min(stake.listedBefore, listing);
+    };
+    for (Stake& stake : unanswered_) relist(stake);
+    for (PutBack& back : putBack_) relist(back.stake);
 }
 
 bool TaiXiuBetSlip::isOnlyStakeAnswerable(int connection) const {
@@ -79,26 +105,30 @@ void TaiXiuBetSlip::putBackInFlight() {
     putBack_.push_back(PutBack{stake, stake.amount});
 }
 
-// An own bet grown by exactly one stake's amount confirms that stake; one grown otherwise (a lost
-// answer, a stake the server took twice) confirms what fits in the growth. The stake in flight is
-// looked at first, then the older ones oldest first, then the amounts put back.
+// The one stake out on a side is confirmed by any own bet above its listing: by whatever the own bet
+// grew, as a periodic update may have listed it before its answer. Several are matched by the
+// growth over the last listing (a lost answer, a stake the server took twice).
 void TaiXiuBetSlip::confirmGrowth(TaiXiuStatus side, int64_t own, int connection, Answer& answer) {
-    int64_t growth = 0;
-    if (SaturatingMoney::subtract(own, known(side), &growth) && growth > 0) {
-        take(pick(candidates(side, connection), growth), answer);
+    const std::vector<size_t> found = candidates(side, connection);
+    if (found.size() == 1) {
+        if (own > candidateStake(found.front()).listedBefore) take(found, answer);
+    } else {
+        int64_t growth = 0;
+        if (SaturatingMoney::subtract(own, listed(side), &growth) && growth > 0) {
+            take(pick(found, growth), answer);
+        }
     }
-    listed_[sideIndex(side)] = own;
+    list(side, own, true);
 }
 
-// Positions below unanswered_.size() are unanswered stakes, the rest amounts put back.
+// Positions below unanswered_.size() are unanswered stakes, the rest amounts put back; in the order
+// they went out (amounts are put back only while nothing newer is out).
 std::vector<size_t> TaiXiuBetSlip::candidates(TaiXiuStatus side, int connection) const {
     std::vector<size_t> found;
     auto answerable = [side, connection](const Stake& stake) {
         return stake.side == side && stake.connection == connection;
     };
-    const size_t older = isAwaiting() ? unanswered_.size() - 1 : unanswered_.size();
-    if (older < unanswered_.size() && answerable(unanswered_.back())) found.push_back(older);
-    for (size_t i = 0; i < older; ++i) {
+    for (size_t i = 0; i < unanswered_.size(); ++i) {
         if (answerable(unanswered_[i])) found.push_back(i);
     }
     for (size_t i = 0; i < putBack_.size(); ++i) {
@@ -107,43 +137,69 @@ std::vector<size_t> TaiXiuBetSlip::candidates(TaiXiuStatus side, int connection)
     return found;
 }
 
+// One stake of the growth's amount, the one in flight first, then the oldest; else a run of stakes
+// in the order they went out (the order the server takes them in) that makes the growth; only where
+// nothing makes it exactly, what fits in it, in the same order as the first. Each pass is linear in
+// the number of stakes out: a search of every combination would not end with a few dozen.
 std::vector<size_t> TaiXiuBetSlip::pick(const std::vector<size_t>& candidates, int64_t growth) const {
-    auto exact = std::find_if(candidates.begin(), candidates.end(),
-                              [this, growth](size_t candidate) { return candidateAmount(candidate) == growth; });
-    if (exact != candidates.end()) return {*exact};
+    const std::vector<size_t> ordered = inFlightFirst(candidates);
+    auto exact = std::find_if(ordered.begin(), ordered.end(),
+                              [this, growth](size_t candidate) { return candidateStake(candidate).amount == growth; });
+    if (exact != ordered.end()) return {*exact};
+    std::vector<size_t> run = runOf(candidates, growth);
+    if (!run.empty()) return run;
     std::vector<size_t> picked;
     int64_t left = growth;
-    for (size_t candidate : candidates) {
-        if (candidateAmount(candidate) > left) continue;
-        left -= candidateAmount(candidate);
+    for (size_t candidate : ordered) {
+        if (candidateStake(candidate).amount > left) continue;
+        left -= candidateStake(candidate).amount;
         picked.push_back(candidate);
     }
     return picked;
 }
 
-int64_t TaiXiuBetSlip::candidateAmount(size_t candidate) const {
-    return candidate < unanswered_.size() ? unanswered_[candidate].amount
-                                          : putBack_[candidate - unanswered_.size()].stake.amount;
+std::vector<size_t> TaiXiuBetSlip::inFlightFirst(std::vector<size_t> candidates) const {
+    if (!candidates.empty() && candidateStake(candidates.back()).inFlight) {
+        std::rotate(candidates.rbegin(), candidates.rbegin() + 1, candidates.rend());
+    }
+    return candidates;
 }
 
-void TaiXiuBetSlip::take(std::vector<size_t> picked, Answer& answer) {
+// A sliding window: every stake is positive, so the sum only grows at its end and shrinks at its start.
+std::vector<size_t> TaiXiuBetSlip::runOf(const std::vector<size_t>& candidates, int64_t growth) const {
+    size_t first = 0;
+    int64_t sum = 0;
+    for (size_t last = 0; last < candidates.size(); ++last) {
+        sum = SaturatingMoney::add(sum, candidateStake(candidates[last]).amount);
+        while (sum > growth && first <= last) sum -= candidateStake(candidates[first++]).amount;
+        if (sum == growth && first <= last)
+            return {candidates.begin() + static_cast<long>(first), candidates.begin() + static_cast<long>(last) + 1};
+    }
+    return {};
+}
+
+TaiXiuBetSlip::Stake& TaiXiuBetSlip::candidateStake(size_t candidate) {
+    return candidate < unanswered_.size() ? unanswered_[candidate] : putBack_[candidate - unanswered_.size()].stake;
+}
+
+const TaiXiuBetSlip::Stake& TaiXiuBetSlip::candidateStake(size_t candidate) const {
+    return candidate < unanswered_.size() ? unanswered_[candidate] : putBack_[candidate - unanswered_.size()].stake;
+}
+
+void TaiXiuBetSlip::take(const std::vector<size_t>& picked, Answer& answer) {
+    std::vector<bool> marked(unanswered_.size() + putBack_.size(), false);
     for (size_t candidate : picked) {
-        const bool isPutBack = candidate >= unanswered_.size();
-        const Stake stake = isPutBack ? putBack_[candidate - unanswered_.size()].stake : unanswered_[candidate];
-        if (isPutBack) prepared_ -= std::min(prepared_, putBack_[candidate - unanswered_.size()].offered);
-        confirmed_[sideIndex(stake.side)] = SaturatingMoney::add(confirmed_[sideIndex(stake.side)], stake.amount);
+        const Stake& stake = candidateStake(candidate);
+        if (candidate >= unanswered_.size()) {
+            prepared_ -= std::min(prepared_, putBack_[candidate - unanswered_.size()].offered);
+        }
         if (stake.inFlight) answer.answersInFlight = true;
         answer.confirmed.push_back(stake);
+        marked[candidate] = true;
     }
-    // Erased from the back so that the positions still to erase stay valid.
-    std::sort(picked.begin(), picked.end(), std::greater<>());
-    for (size_t candidate : picked) {
-        if (candidate >= unanswered_.size()) {
-            putBack_.erase(putBack_.begin() + static_cast<long>(candidate - unanswered_.size()));
-        } else {
-            unanswered_.erase(unanswered_.begin() + static_cast<long>(candidate));
-        }
-    }
+    const size_t firstPutBack = unanswered_.size();
+    eraseMarked(unanswered_, marked, 0);
+    eraseMarked(putBack_, marked, firstPutBack);
 }
 
 bool TaiXiuBetSlip::isAwaiting() const { return !unanswered_.empty() && unanswered_.back().inFlight; }
@@ -157,7 +213,6 @@ void TaiXiuBetSlip::clear() {
     unanswered_.clear();
     putBack_.clear();
     prepared_ = 0;
-    std::fill(std::begin(confirmed_), std::end(confirmed_), 0);
     std::fill(std::begin(listed_), std::end(listed_), 0);
 }
 

@@ -11,9 +11,11 @@
 // stake on the side chosen then, and from that moment it is "sent, unanswered": it never goes out
 // again. The stake of the request still awaited is the one in flight; every way out but its answer
 // leaves it unanswered on its side. Answers name no stake, only the player's own bets of the round,
-// so an answer confirms the stake by which the own bet on a side has grown over what the slip
-// already knows of there. A stake sent on a connection since lost is never answered: it keeps its
-// side but no answer confirms it. Sums stop at the 64-bit limits instead of wrapping. Node-free.
+// so an answer confirms stakes by what the own bet on a side lists: the one stake out there by any
+// growth over the server's last word before it (a periodic update may count a stake before its
+// answer comes, so updates are no word here), several by the amounts that make the growth over
+// what the server last listed. A stake sent on a connection since lost is never answered: it keeps
+// its side but no answer confirms it. Sums stop at the 64-bit limits instead of wrapping. Node-free.
 class TaiXiuBetSlip {
 public:
     struct Stake {
@@ -22,6 +24,10 @@ public:
         bool inFlight = false;
         // The connection it went out on (NewTaiXiuController::connectionNumber).
         int connection = 0;
+        // The own bet on its side as the server last listed it without this stake: at the press,
+        // then at each bet answer that did not take it, lowered by a balancing. An own bet above it
+        // holds the stake.
+        int64_t listedBefore = 0;
     };
     // What one bet answer did.
     struct Answer {
@@ -48,11 +54,14 @@ public:
     Answer answer(int64_t ownTai, int64_t ownXiu, int connection);
     // The own bets of the round as the round data lists them.
     void noteListed(int64_t tai, int64_t xiu);
+    // The own bet a balancing leaves on `side`.
+    void noteListedOn(TaiXiuStatus side, int64_t own);
     bool isAwaiting() const;
     bool hasUnansweredOn(TaiXiuStatus side) const;
     // The own bet on `side` the server listed last this round.
     int64_t listed(TaiXiuStatus side) const { return listed_[sideIndex(side)]; }
-    // The round is over: its stakes, what is known of its own bets and the prepared amount go.
+    // The round is over, or another account bets: its stakes, what is known of its own bets and the
+    // prepared amount go.
     void clear();
 
     // What the amount box shows: the prepared amount and the stake still awaited.
@@ -67,18 +76,20 @@ private:
     };
 
     static int sideIndex(TaiXiuStatus side) { return side == kTaiXiuStatus_Tai ? 0 : 1; }
-    int64_t known(TaiXiuStatus side) const;
     bool isOnlyStakeAnswerable(int connection) const;
     void putBackInFlight();
     void confirmGrowth(TaiXiuStatus side, int64_t own, int connection, Answer& answer);
+    void list(TaiXiuStatus side, int64_t own, bool byAnswer);
     std::vector<size_t> candidates(TaiXiuStatus side, int connection) const;
     std::vector<size_t> pick(const std::vector<size_t>& candidates, int64_t growth) const;
-    int64_t candidateAmount(size_t candidate) const;
-    void take(std::vector<size_t> picked, Answer& answer);
+    std::vector<size_t> inFlightFirst(std::vector<size_t> candidates) const;
+    std::vector<size_t> runOf(const std::vector<size_t>& candidates, int64_t growth) const;
+    Stake& candidateStake(size_t candidate);
+    const Stake& candidateStake(size_t candidate) const;
+    void take(const std::vector<size_t>& picked, Answer& answer);
 
     std::deque<Stake> unanswered_;
     std::vector<PutBack> putBack_;
     int64_t prepared_ = 0;
-    int64_t confirmed_[2] = {0, 0};
     int64_t listed_[2] = {0, 0};
 };

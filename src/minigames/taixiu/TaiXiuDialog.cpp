@@ -11,6 +11,7 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewTaiXiuController/NewTaiXiuController.h"
+#include "Controller/NewTaiXiuController/TaiXiuBetObj.h"
 #include "Controller/NewTaiXiuController/TaiXiuGetResultObj.h"
 #include "Controller/NotificationCodes.h"
 #include "Utils/LanguageHelper.h"
@@ -77,6 +78,13 @@ void countDown(int& counter) {
     if (counter > std::numeric_limits<int>::min()) --counter;
 }
 
+// Alike in every field: the same answer sent again.
+bool isSameBetAnswer(const TaiXiuBetObj& one, const TaiXiuBetObj& other) {
+    return one.getBetData() == other.getBetData() && one.getDeltaMoney() == other.getDeltaMoney() &&
+           one.getCurrentMoney() == other.getCurrentMoney() && one.getTotalPlayers() == other.getTotalPlayers() &&
+           one.getTotalBetGold() == other.getTotalBetGold();
+}
+
 template <class T>
 T* tagged(engine::Node* parent, int tag) {
     return parent != nullptr ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
@@ -115,6 +123,7 @@ void TaiXiuDialog::destroyInstance() {
 
 TaiXiuDialog::~TaiXiuDialog() {
     if (lastResult != nullptr) lastResult->release();
+    if (lastBetAnswer != nullptr) lastBetAnswer->release();
     if (historyPanel != nullptr) historyPanel->release();
     if (focusParticle != nullptr) focusParticle->release();
     if (instance_ == this) instance_ = nullptr;
@@ -281,7 +290,10 @@ void TaiXiuDialog::closeTXDialog() {
 // ---- the per-second clock ----
 
 void TaiXiuDialog::clock(float /*dt*/) {
-    if (BoardState == kTXBoardState_WaitingResult) return;
+    if (BoardState == kTXBoardState_WaitingResult) {
+        waitForResult();
+        return;
+    }
     countDown(countdown);
     if (BoardState == kTXBoardState_WaitingNextRound) countDown(nextRoundCountdown);
     if (countdown > 0) {
@@ -326,7 +338,58 @@ void TaiXiuDialog::clock(float /*dt*/) {
     }
 }
 
-void TaiXiuDialog::miliClock(float /*dt*/) {}
+// Only a round seen leads to a result to wait for: from start-up the first detail comes unasked.
+void TaiXiuDialog::waitForResult() {
+    if (resultWaitSeconds < 0 || ++resultWaitSeconds < kResultWaitSeconds) return;
+    resultWaitSeconds = 0;
+    NewTaiXiuController::getInstance()->request_GetDetail();
+}
+
+void TaiXiuDialog::miliClock(float /*dt*/) { followAccount(); }
+
+// Moved to the last second of the time away and ticked once, so each step a countdown reaches
+// then runs once; a wait for the result is left to the result or its time-out.
+void TaiXiuDialog::catchUp(int seconds) {
+    if (seconds <= 0) return;
+    const int missed = seconds - 1;
+    if (BoardState == kTXBoardState_Betting) {
+        countdown -= std::min(missed, std::max(countdown - 1, 0));
+    } else if (BoardState == kTXBoardState_WaitingNextRound) {
+        nextRoundCountdown -= std::min(missed, std::max(nextRoundCountdown, 0));
+    } else {
+        return;
+    }
+    clock(1);
+    resetTimer();
+}
+
+void TaiXiuDialog::followAccount() {
+    const int account = myUserId();
+    if (account == 0 || account == stakesAccount) return;
+    if (stakesAccount != 0) forgetAccountsRound();
+    stakesAccount = account;
+}
+
+// The round goes on (its clock, totals and results); what the old account chose, staked and was
+// told of its own bets goes with it.
+void TaiXiuDialog::forgetAccountsRound() {
+    betLock.release();
+    endRound();
+    myBetTai = 0;
+    myBetXiu = 0;
+    roundBetTai = 0;
+    roundBetXiu = 0;
+    CurTaiXiuStatus = kTaiXiuStatus_None;
+    board->updateMyBetMoneyWithNoEffect(0, 0);
+    if (amountBox != nullptr) amountBox->setText("");
+    showAmount();
+    if (BoardState != kTXBoardState_Betting) return;
+    board->closeBettingBoard();
+    board->resetBtnSelect();
+    ShowBtnTaiXiuEffect(kTaiXiuStatus_Tai, false, false);
+    ShowBtnTaiXiuEffect(kTaiXiuStatus_Xiu, false, false);
+    enableAttractUserForSelecting(true);
+}
 
 void TaiXiuDialog::setStatusText(const char* key) {
     statusText->setString(LanguageHelper::getInstance()->getString(key));
@@ -387,6 +450,7 @@ void TaiXiuDialog::closeBetting() {
 void TaiXiuDialog::stateWaitingResult() {
     closeBetting();
     BoardState = kTXBoardState_WaitingResult;
+    resultWaitSeconds = 0;
     nextRoundCountdown = -2;
     setStatusText("Tài Xỉu Đợi Kết Quả");
     showTxtClock(true);
@@ -406,15 +470,11 @@ void TaiXiuDialog::showRoundResult(TaiXiuGetResultObj* result) {
     startResultTimer(static_cast<float>(result->getTimeAnimation()));
 }
 
-// A result belongs to a round whose betting is over: one arriving while the window bets with time
-// left to spare is the last round's, late or repeated. Once betting is all but over, or while the
-// window waits for a result, it is the one awaited, even when it reads like the last (rounds may
-// roll the same dice for a player who bet nothing). In between rounds a copy of the last one walked
-// is a repeat.
+// A result is judged by what it carries, not by the seconds shown, as the window's clock may lag
+// behind the server's: a copy of the last one walked is a repeat; any other is this round's (the
+// server sends it before it answers for the next round) and cuts the betting short.
 const char* TaiXiuDialog::whyResultIsStale(const TaiXiuGetResultObj& result) const {
     if (isWalkingResult()) return "the window walks one";
-    if (BoardState == kTXBoardState_Betting) return countdown > kResultLeadSeconds ? "betting has time left" : nullptr;
-    if (BoardState == kTXBoardState_WaitingResult) return nullptr;
     if (lastResult != nullptr && result.isSameAs(*lastResult)) return "it repeats the last one walked";
     return nullptr;
 }
@@ -619,6 +679,7 @@ void TaiXiuDialog::testCallXiNgau() {
 void TaiXiuDialog::callBackTouchBtn(engine::Ref* sender, Widget::TouchEventType type) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (type != Widget::TouchEventType::Ended || button == nullptr || !actsOn(button)) return;
+    followAccount();
     const int tag = button->getTag();
     const int* fixedEnd = std::begin(TaiXiuBoard::kQuickBetTags) + TaiXiuBoard::kFixedQuickBets;
     const int* quick = std::find(std::begin(TaiXiuBoard::kQuickBetTags), fixedEnd, tag);
@@ -738,7 +799,10 @@ void TaiXiuDialog::stopAwaitingBet() {
     showAmount();
 }
 
-void TaiXiuDialog::endRound() { betSlip.clear(); }
+void TaiXiuDialog::endRound() {
+    betSlip.clear();
+    keepBetAnswer(nullptr);
+}
 
 void TaiXiuDialog::tellBetTooLarge() {
     auto* screen = dynamic_cast<SceneBase*>(Utility::sharedUtility()->getCurrentScene());
@@ -753,15 +817,33 @@ int TaiXiuDialog::getCountCoinToShow(int64_t amount) {
     return static_cast<int>(std::min<int64_t>(amount / 5000, kMaxCoinsPerWave));
 }
 
-void TaiXiuDialog::confirmBet(int64_t ownTai, int64_t ownXiu) {
-    const TaiXiuBetSlip::Answer answer =
-        betSlip.answer(ownTai, ownXiu, NewTaiXiuController::getInstance()->connectionNumber());
-    // The answer to the request awaited frees Bet (as does any answer to a request that staked
-    // nothing); a late answer to a stake given up frees nothing.
-    if (answer.answersInFlight || !betSlip.isAwaiting()) betLock.release();
+bool TaiXiuDialog::confirmBet(TaiXiuBetObj* bet) {
+    const bool repeat = isRepeatedBetAnswer(*bet);
+    keepBetAnswer(bet);
+    const TaiXiuBetSlip::Answer answer = betSlip.answer(bet->getMyBetGold_Tai(), bet->getMyBetGold_Xiu(),
+                                                        NewTaiXiuController::getInstance()->connectionNumber());
+    // An answer confirming nothing sent ends the wait as a notice does: its stake stays out for an
+    // answer of its own. A late answer to a stake given up, and a copy of the answer before it,
+    // answer nothing awaited and free nothing.
+    if (answer.confirmed.empty() && !repeat) {
+        stopAwaitingBet();
+    } else if (!betSlip.isAwaiting()) {
+        betLock.release();
+    }
     showAmount();
     for (const TaiXiuBetSlip::Stake& stake : answer.confirmed) book(stake);
     if (!answer.confirmed.empty() && amountBox != nullptr) amountBox->setText("");
+    return !answer.confirmed.empty();
+}
+
+bool TaiXiuDialog::isRepeatedBetAnswer(const TaiXiuBetObj& answer) const {
+    return lastBetAnswer != nullptr && isSameBetAnswer(answer, *lastBetAnswer);
+}
+
+void TaiXiuDialog::keepBetAnswer(TaiXiuBetObj* answer) {
+    if (answer != nullptr) answer->retain();
+    if (lastBetAnswer != nullptr) lastBetAnswer->release();
+    lastBetAnswer = answer;
 }
 
 void TaiXiuDialog::book(const TaiXiuBetSlip::Stake& stake) {
@@ -839,7 +921,11 @@ void TaiXiuDialog::updateCanCua_MyBettingMoney(int64_t amount) {
         board->updateMyBetMoneyWithEffect(amount, 0);
     } else if (side == kTaiXiuStatus_Tai) {
         board->updateMyBetMoneyWithEffect(0, amount);
+    } else {
+        return;
     }
+    // What the balancing leaves there is what the window knows of that side from now on.
+    betSlip.noteListedOn(side, amount);
 }
 
 // The side of this round's own stakes: confirmed, else sent and unanswered (betting may have

@@ -16,6 +16,7 @@
 #include "minigames/taixiu/TaiXiuStatus.h"
 
 class ChatBoxInfoObj;
+class TaiXiuBetObj;
 class TaiXiuGetResultObj;
 class TaiXiuHistory;
 class XiNgauController;
@@ -58,7 +59,8 @@ enum TaiXiuResultType { kTaiXiuResult_Tai = 0, kTaiXiuResult_Xiu = 1, kTaiXiuRes
 // until the player opens it, it keeps following the shared round: the betting countdown, the wait
 // for the result, the dice, the result and the money, and the wait for the next round. The ticker
 // calls `clock` once a second; the screens hand it the server's answers. Amounts are 64-bit; a bet
-// leaves as 32 bits or not at all.
+// leaves as 32 bits or not at all. The round's side, stakes and sums belong to the account they went
+// out under, kept beside the session the window bets in.
 class TaiXiuDialog : public engine::Layer, public engine::ui::EditBoxDelegate, public Settleable {
 public:
     static constexpr int kTagDialog = 1;
@@ -70,9 +72,10 @@ public:
     static constexpr float kBetAnswerSeconds = 15.0f;
     // Enough coins to read as a big stake; each is an animated sprite.
     static constexpr int kMaxCoinsPerWave = 250;
-    // The ticker may run a second or two behind the server's clock, so a round's own result can
-    // come with this much betting time still shown.
-    static constexpr int kResultLeadSeconds = 2;
+    // The server rolls as its betting ends and sends the result at once; one not here this long
+    // after the window's betting ended was lost (or the window's clock ran ahead), so the window
+    // asks for the round's detail, and again at each lapse.
+    static constexpr int kResultWaitSeconds = 5;
     // The result step that resets the round and asks for the next one.
     static constexpr int kResetStep = -8;
 
@@ -117,9 +120,16 @@ public:
     void openTXDialog();
     void closeTXDialog();
     void clock(float dt);
+    // Every frame: the window follows the account logged in.
     void miliClock(float dt);
+    // Time the frames missed (the app in the background): the betting and next-round countdowns,
+    // which are the server's, move on by it; a result walked keeps its pace.
+    void catchUp(int seconds);
+    // A log-in of another account leaves nothing of the old one's round: no side, stakes or sums.
+    void followAccount();
     void startTimer(float seconds);
-    // The server's result of a round: walked once, unless it is stale (logged and ignored).
+    // The server's result of a round: walked once, unless it repeats the last one walked or one is
+    // walking (logged and ignored).
     void showRoundResult(TaiXiuGetResultObj* result);
     void startResultTimer(float seconds);
     void startNextTime(float seconds);
@@ -139,9 +149,9 @@ public:
     void callBackTouchBtn(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void setBet(int64_t amount);
     void requestBetToServer();
-    // The answer to a bet, with the player's own bets of the round it lists: it confirms the stake
-    // it names, on the side that stake went out on.
-    void confirmBet(int64_t ownTai, int64_t ownXiu);
+    // The answer to a bet, with the player's own bets of the round it lists: it confirms the stakes
+    // it holds, on the sides they went out on. True when it confirmed one.
+    bool confirmBet(TaiXiuBetObj* answer);
     static int getCountCoinToShow(int64_t amount);
     void setBetLimitationPerSelection(int32_t first, int32_t second, int32_t third, int32_t fourth, int32_t fifth);
     void setNumberUser_TaiXiu(int32_t xiu, int32_t tai);
@@ -203,6 +213,10 @@ private:
     void bindButton(engine::Node* button);
     void closeBetting();
     const char* whyResultIsStale(const TaiXiuGetResultObj& result) const;
+    void waitForResult();
+    bool isRepeatedBetAnswer(const TaiXiuBetObj& answer) const;
+    void keepBetAnswer(TaiXiuBetObj* answer);
+    void forgetAccountsRound();
     bool isWalkingResult() const;
     void setStatusText(const char* key);
     void addHistoryResultToListView(engine::ui::ImageView* marker);
@@ -236,6 +250,11 @@ private:
     int64_t ResultCash = 0;
     // The last result walked, held to know it again.
     TaiXiuGetResultObj* lastResult = nullptr;
+    // The last bet answer this round, held to know a copy of it.
+    TaiXiuBetObj* lastBetAnswer = nullptr;
+    // Seconds waited for the result since the last ask; -1 while no round leads to one (the window
+    // has seen none yet).
+    int resultWaitSeconds = -1;
     std::string HistoryUrl;
     bool isOpen = false;
     bool isClosing = false;
@@ -255,6 +274,8 @@ private:
     // The session of the latest round data, and of the round whose betting the window runs.
     std::string sessionSeen;
     std::string bettingSession;
+    // The account the round's stakes went out under (0 before any log-in).
+    int stakesAccount = 0;
     bool isAttracting = false;
     bool attractButton = false;
     bool attractBetButton = false;

@@ -58,6 +58,8 @@ void TaiXiuRelay::openChart(SceneBase& screen) {
 bool TaiXiuRelay::isForTheWindow(int code) { return code >= kNewNotify_TaiXiu_GetData && code <= kNewNotify_Chat_Info; }
 
 void TaiXiuRelay::handOn(int code, engine::Ref* payload, SceneBase& screen) {
+    // What the window holds of an account's round is for that account's answers alone.
+    TaiXiuDialog::getInstance()->followAccount();
     switch (code) {
         case kNewNotify_TaiXiu_GetData:
             showRound(payload);
@@ -145,8 +147,8 @@ void TaiXiuRelay::showBet(engine::Ref* payload) {
     if (bet == nullptr) return;
     TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
     dialog->updatTotalBettingMoneyWithEffect(bet->getTotalBetGold_Xiu(), bet->getTotalBetGold_Tai());
-    dialog->confirmBet(bet->getMyBetGold_Tai(), bet->getMyBetGold_Xiu());
-    dialog->SubMoneyAnimation(bet->getDeltaMoney());
+    // Only a stake confirmed was spent: a repeat or a refusal floats no deduction.
+    if (dialog->confirmBet(bet)) dialog->SubMoneyAnimation(bet->getDeltaMoney());
     dialog->updateMyBettingMoneyWithEffect(bet->getMyBetGold_Xiu(), bet->getMyBetGold_Tai());
     requestMyMoney();
 }
@@ -157,7 +159,10 @@ void TaiXiuRelay::showUpdate(engine::Ref* payload) {
     TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
     dialog->setNumberUser_TaiXiu(round->getTotalPlayer_Xiu(), round->getTotalPlayer_Tai());
     dialog->updatTotalBettingMoneyWithEffect(round->getTotalBetGold_Xiu(), round->getTotalBetGold_Tai());
-    showListedOwnBets(*dialog, round->getBetObj());
+    // An update may count a stake before that stake's answer: it labels the own bets, and the bet
+    // answers alone say which stakes they hold.
+    const TaiXiuBetObj* own = round->getBetObj();
+    if (own != nullptr) dialog->updateMyBettingMoneyWithEffect(own->getMyBetGold_Xiu(), own->getMyBetGold_Tai());
     dialog->updateSessionText(round->getSession());
 }
 
