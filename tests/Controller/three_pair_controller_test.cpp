@@ -223,9 +223,10 @@ TEST_F(ThreePairControllerTest, AStopStagesTheResultForSixSecondsThenTheNextHand
                                               kNewNotify_GameBoard_Continue, kNewNotify_GameBoard_UpdateUser}));
     EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusIdle);
 
+    start(5);
     spy->clear();
     receive(TP_FORCE_FINISH);
-    EXPECT_EQ(spy->codes(), std::vector<int>{kNewNotify_ThreePair_ForceFinish});
+    EXPECT_EQ(spy->codes(), std::vector<int>{kNewNotify_ThreePair_ForceFinish}) << "the next hand's early finish";
     EXPECT_EQ(controller->getStatusGame(), NewGameCoreController::kStatusShowingResult);
 }
 

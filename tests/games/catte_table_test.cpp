@@ -520,6 +520,9 @@ TEST_F(CatteTableTest, AnEarlyWinLaysTheWinnersCardsBesideItsSeat) {
     EXPECT_EQ(caption(panel), "toitrang.png");
     EXPECT_EQ(catteTable->getHand()->getCountCard(), 6) << "another seat's win leaves the hand";
 
+    advance(5.0f);
+    start(kAn);
+    advance(2.0f);
     receive(CATTE_FORCE_FINISH, [](CatteMessage& m) {
         m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kMyUserId);
         m.mutable_forcefinishmsg()->mutable_wininfo()->add_cards(3);

@@ -3,16 +3,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
+#include "Controller/NewGameCoreController/NewGameCaoController/NewGameCaoController.h"
 #include "Controller/NewGameCoreController/NewMauBinhController/NewMauBinhController.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
+#include "Controller/NewGameCoreController/NewTienLenController/NewTienLenController.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Utils/Utility.h"
+#include "cao.pb.h"
 #include "catte.pb.h"
 #include "engine/Label.h"
+#include "engine/Random.h"
+#include "engine/SceneDump.h"
 #include "engine/TouchInjector.h"
 #include "games/NewBoardListScene.h"
 #include "games/NewGameBoardScene.h"
@@ -22,8 +29,10 @@
 #include "player.pb.h"
 #include "scenes/Main/PanelMyMoney.h"
 #include "scenes/SessionOwner.h"
+#include "support/ServerMessages.h"
 #include "system.pb.h"
 #include "threepair.pb.h"
+#include "tl.pb.h"
 #include "ui/UIEffectGold.h"
 
 namespace {
@@ -33,7 +42,9 @@ using engine::TouchInjector;
 constexpr int kAn = 51;
 constexpr int64_t kBefore = 700000;
 
-enum class Game { Catte, BaDoi, MauBinh };
+enum class Game { Catte, BaDoi, MauBinh, TienLen, Cao };
+// Catte's early finish is followed by its hand's stop, which carries the total.
+enum class HandEnd { Stop, ForceFinish };
 
 const char* nameOf(Game game) {
     switch (game) {
@@ -43,12 +54,36 @@ const char* nameOf(Game game) {
             return "Ba Đôi";
         case Game::MauBinh:
             return "Mậu Binh";
+        case Game::TienLen:
+            return "Tiến Lên";
+        case Game::Cao:
+            return "Cào";
     }
     return "";
 }
 
-// The player (4242) and An at a table of Catte, Ba Đôi or Mậu Binh, every message through the host:
-// the join, the deal, the hand's result with the player's total, a same-table reload and the leave.
+int msgTypeOf(Game game) {
+    switch (game) {
+        case Game::Catte:
+            return CATTE_CMD;
+        case Game::BaDoi:
+            return THREE_PAIR_CMD;
+        case Game::MauBinh:
+            return MB_CMD;
+        case Game::TienLen:
+            return TL_CMD;
+        case Game::Cao:
+            return CAORUA_CMD;
+    }
+    return 0;
+}
+
+// Tiến Lên's and Cào's ends state no total: the room's money change after them does.
+bool endStatesTotal(Game game) { return game != Game::TienLen && game != Game::Cao; }
+
+// The player (4242) and An at a table of Catte, Ba Đôi, Mậu Binh, Tiến Lên or Cào, every message
+// through the host: the join, the deal, the hand's result with the player's total, a same-table
+// reload and the leave.
 class HandTotalsTest : public TableTestBed {
 protected:
     HandTotalsTest() {
@@ -74,6 +109,9 @@ protected:
                 return 3.0f;
             case Game::MauBinh:
                 return 8.2f;
+            case Game::TienLen:
+            case Game::Cao:
+                break;
         }
         return 0.0f;
     }
@@ -86,35 +124,42 @@ protected:
     int64_t seatBalance(MoneyType type) const { return balanceOf(room()->getMyPlayerInfoObj(), type); }
 
     template <class Message>
-    void sendAs(Game game, Message& message) {
+    static std::string envelopeOf(Game game, Message& message) {
         message.set_roomid(12);
-        serverSends(game == Game::Catte ? CATTE_CMD : (game == Game::BaDoi ? THREE_PAIR_CMD : MB_CMD), message);
+        return ServerMessages::envelope(msgTypeOf(game), message);
     }
-    void sendCommon(Game game, const CommonMessage& common) {
+    template <class Message>
+    void sendAs(Game game, Message& message) {
+        deliver({envelopeOf(game, message)});
+    }
+    // These envelopes reach the client in one read, and one frame passes.
+    void deliver(const std::vector<std::string>& envelopes) {
+        for (const std::string& envelope : envelopes) client.host().deliverEnvelope(envelope);
+        step();
+    }
+    template <class Message, class Command>
+    static std::string commonOf(Game game, Command command, const CommonMessage& common) {
+        Message m;
+        m.set_command(command);
+        *m.mutable_commonmsg() = common;
+        return envelopeOf(game, m);
+    }
+    static std::string commonEnvelope(Game game, const CommonMessage& common) {
         switch (game) {
-            case Game::Catte: {
-                CatteMessage m;
-                m.set_command(CATTE_COMMON);
-                *m.mutable_commonmsg() = common;
-                sendAs(game, m);
-                break;
-            }
-            case Game::BaDoi: {
-                ThreePairMessage m;
-                m.set_command(TP_COMMON);
-                *m.mutable_commonmsg() = common;
-                sendAs(game, m);
-                break;
-            }
-            case Game::MauBinh: {
-                MBMessage m;
-                m.set_command(MB_COMMON);
-                *m.mutable_commonmsg() = common;
-                sendAs(game, m);
-                break;
-            }
+            case Game::Catte:
+                return commonOf<CatteMessage>(game, CATTE_COMMON, common);
+            case Game::BaDoi:
+                return commonOf<ThreePairMessage>(game, TP_COMMON, common);
+            case Game::MauBinh:
+                return commonOf<MBMessage>(game, MB_COMMON, common);
+            case Game::TienLen:
+                return commonOf<TLMessage>(game, TL_COMMON, common);
+            case Game::Cao:
+                return commonOf<CaoMessage>(game, CAO_COMMON, common);
         }
+        return "";
     }
+    void sendCommon(Game game, const CommonMessage& common) { deliver({commonEnvelope(game, common)}); }
 
     // The player sits down with 700.000 of each money; the table comes up.
     void sit(Game game, MoneyType type) {
@@ -128,6 +173,12 @@ protected:
             case Game::MauBinh:
                 NewMauBinhController::create()->setGameType(MB_CMD);
                 break;
+            case Game::TienLen:
+                NewTienLenController::create()->setGameType(TL_CMD);
+                break;
+            case Game::Cao:
+                NewGameCaoController::create()->setGameType(CAORUA_CMD);
+                break;
         }
         loggedIn()->setFreeMoney(kBefore);
         loggedIn()->setPaidMoney(kBefore);
@@ -137,7 +188,7 @@ protected:
         join->set_type(type);
         join->set_betvalue(1000);
         join->set_playtime(20);
-        join->mutable_setting()->set_maxplayer(game == Game::MauBinh ? 4 : 6);
+        join->mutable_setting()->set_maxplayer(game == Game::MauBinh || game == Game::TienLen ? 4 : 6);
         for (const auto& [userId, position] : {std::pair<int, int>{kMyUserId, 0}, {kAn, 1}}) {
             PlayerInfo* player = join->add_listplayer();
             player->set_userid(userId);
@@ -183,6 +234,21 @@ protected:
                 sendAs(game, m);
                 break;
             }
+            case Game::TienLen: {
+                TLMessage m;
+                m.set_command(TL_START);
+                m.mutable_startmsg()->set_useridmovefirst(kAn);
+                m.mutable_startmsg()->mutable_mycard()->set_userid(kMyUserId);
+                for (int id = 51; id >= 39; --id) m.mutable_startmsg()->mutable_mycard()->add_cards(id);
+                sendAs(game, m);
+                break;
+            }
+            case Game::Cao: {
+                CaoMessage m;
+                m.set_command(CAO_START);
+                sendAs(game, m);
+                break;
+            }
         }
     }
 
@@ -192,44 +258,79 @@ protected:
         update->set_totalmoney(total);
         update->set_type(type);
     }
-    // The hand's result: the player's change and total.
+    // The hand's result: the player's change and total, stated by the end or by the room after it.
     void finish(Game game, int64_t change, int64_t total, MoneyType type) {
+        deliver(endOf(game, HandEnd::Stop, change, total, type));
+        if (!endStatesTotal(game)) stateTotal(game, Road::RoomMoney, total, type);
+    }
+    // The envelopes that end the hand.
+    static std::vector<std::string> endOf(Game game, HandEnd end, int64_t change, int64_t total, MoneyType type) {
+        const int winner = change > 0 ? kMyUserId : kAn;
         switch (game) {
             case Game::Catte: {
-                CatteMessage m;
-                m.set_command(CATTE_STOP);
-                m.mutable_stopmsg()->set_winner(change > 0 ? kMyUserId : kAn);
+                CatteMessage stop;
+                stop.set_command(CATTE_STOP);
+                stop.mutable_stopmsg()->set_winner(winner);
                 for (int userId : {kMyUserId, kAn}) {
-                    CatteInfo* info = m.mutable_stopmsg()->add_lstinfo();
+                    CatteInfo* info = stop.mutable_stopmsg()->add_lstinfo();
                     info->set_userid(userId);
                     info->set_finalcard(userId % 52);
                 }
-                fillTotal(m.mutable_stopmsg()->mutable_updatemoneymsg(), change, total, type);
-                sendAs(game, m);
-                break;
+                fillTotal(stop.mutable_stopmsg()->mutable_updatemoneymsg(), change, total, type);
+                if (end == HandEnd::Stop) return {envelopeOf(game, stop)};
+                CatteMessage early;
+                early.set_command(CATTE_FORCE_FINISH);
+                early.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(winner);
+                for (int id : {3, 17, 22}) early.mutable_forcefinishmsg()->mutable_wininfo()->add_cards(id);
+                return {envelopeOf(game, early), envelopeOf(game, stop)};
             }
             case Game::BaDoi: {
                 ThreePairMessage m;
-                m.set_command(TP_STOP);
-                m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(change > 0 ? kMyUserId : kAn);
+                m.set_command(end == HandEnd::Stop ? TP_STOP : TP_FORCE_FINISH);
+                m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(winner);
                 fillTotal(m.mutable_forcefinishmsg()->mutable_updatemoneymsg(), change, total, type);
-                sendAs(game, m);
-                break;
+                return {envelopeOf(game, m)};
             }
             case Game::MauBinh: {
                 MBMessage m;
                 m.set_command(MB_STOP);
-                MBEndMessage* end = m.mutable_endmsg();
-                end->set_betmoney(1000);
-                MBInfo* mine = end->add_info();
+                MBEndMessage* stop = m.mutable_endmsg();
+                stop->set_betmoney(1000);
+                MBInfo* mine = stop->add_info();
                 mine->set_userid(kMyUserId);
                 mine->set_winchidau(change > 0 ? 2 : -2);
                 fillTotal(mine->mutable_updatemoney(), change, total, type);
-                end->add_info()->set_userid(kAn);
-                sendAs(game, m);
-                break;
+                stop->add_info()->set_userid(kAn);
+                return {envelopeOf(game, m)};
+            }
+            case Game::TienLen: {
+                TLMessage m;
+                m.set_command(end == HandEnd::Stop ? TL_STOP : TL_FORCE_FINISH);
+                if (end == HandEnd::ForceFinish) {
+                    m.mutable_finishmsg()->set_userid(winner);
+                    m.mutable_finishmsg()->set_rank(1);
+                }
+                CardInfo* left = m.add_cardinfo();
+                left->set_userid(kAn);
+                for (int id : {1, 6, 11}) left->add_cards(id);
+                return {envelopeOf(game, m)};
+            }
+            case Game::Cao: {
+                CaoMessage m;
+                m.set_command(CAO_STOP);
+                for (int userId : {kMyUserId, kAn}) {
+                    CardInfo* cards = m.mutable_stopmsg()->add_cards();
+                    cards->set_userid(userId);
+                    for (int id : {userId % 36, 9, 20}) cards->add_cards(id);
+                    cards->set_score(userId == winner ? 9 : 3);
+                    CaoResultInfo* result = m.mutable_stopmsg()->add_info();
+                    result->set_userid(userId);
+                    result->set_type(userId == winner ? 1 : -1);
+                }
+                return {envelopeOf(game, m)};
             }
         }
+        return {};
     }
 
     // The server rebuilds the running hand at the same table (no join inside).
@@ -264,6 +365,31 @@ protected:
                 *m.mutable_commonmsg() = buzz;
                 for (int userId : {kMyUserId, kAn}) m.mutable_reloadmsg()->add_useridplaying(userId);
                 m.mutable_reloadmsg()->set_timeoutremaining(30);
+                sendAs(game, m);
+                break;
+            }
+            case Game::TienLen: {
+                TLMessage m;
+                m.set_command(TL_RELOAD);
+                *m.mutable_commonmsg() = buzz;
+                m.mutable_reloadmsg()->set_useridinturn(kAn);
+                m.mutable_reloadmsg()->set_timeoutremaining(9);
+                m.mutable_reloadmsg()->mutable_cards()->set_userid(kMyUserId);
+                for (int id : {51, 50, 49}) m.mutable_reloadmsg()->mutable_cards()->add_cards(id);
+                sendAs(game, m);
+                break;
+            }
+            case Game::Cao: {
+                CaoMessage m;
+                m.set_command(CAO_RELOAD);
+                *m.mutable_commonmsg() = buzz;
+                m.mutable_reloadmsg()->set_timeoutremaining(9);
+                for (int userId : {kMyUserId, kAn}) {
+                    CardInfo* cards = m.mutable_reloadmsg()->add_lstinfo();
+                    cards->set_userid(userId);
+                    for (int i = 0; i < 3; ++i) cards->add_cards(-1);
+                    cards->set_score(-1);
+                }
                 sendAs(game, m);
                 break;
             }
@@ -375,6 +501,63 @@ protected:
     std::string labelShows() const { return table->getGoldEffect()->getLabel()->getString(); }
     std::string panelShows() const { return table->getMyPanel()->getGoldLabel()->getString(); }
     static std::string shown(int64_t money) { return Utility::convertGoldToKM(money, true); }
+
+    // What the player sees and holds at one moment.
+    struct Moment {
+        std::string screen;
+        kStatusGame status;
+        int64_t balance;
+        int64_t seat;
+        std::string label;
+    };
+    Moment now() const {
+        return {engine::SceneDump::dump(director()->getRunningScene()), room()->getStatusGame(),
+                balanceOf(loggedIn(), FREE_MONEY), seatBalance(FREE_MONEY), labelShows()};
+    }
+    // A hand ends with the player's total, then a newer total is stated; when `repeated`, the same end
+    // comes again in its own read, 2 s later during the result and 8 s later once the result is over.
+    // The moments after the end, after each later repeat, and once the last has had time to act.
+    std::vector<Moment> endAndRepeat(Game game, HandEnd end, int64_t newer, bool repeated) {
+        engine::Random::seed(7);
+        sit(game, FREE_MONEY);
+        deal(game);
+        advance(2.5f);
+        const std::vector<std::string> ending = endOf(game, end, 5000, kBefore + 5000, FREE_MONEY);
+        std::vector<std::string> read = ending;
+        if (repeated) read.insert(read.end(), ending.begin(), ending.end());
+        deliver(read);
+        if (!endStatesTotal(game)) stateTotal(game, Road::RoomMoney, kBefore + 5000, FREE_MONEY);
+        std::vector<Moment> moments = {now()};
+        advance(0.5f);
+        stateTotal(game, Road::RoomMoney, newer, FREE_MONEY);
+        advance(1.5f);
+        // Both plays pass the same frames.
+        const std::vector<std::string> repeat = repeated ? ending : std::vector<std::string>{};
+        deliver(repeat);
+        moments.push_back(now());
+        advance(6.0f);
+        deliver(repeat);
+        moments.push_back(now());
+        advance(8.0f);
+        moments.push_back(now());
+        return moments;
+    }
+    // The first line where two screen dumps differ, for a readable failure.
+    static std::string firstDifference(const std::string& expected, const std::string& actual) {
+        std::istringstream left(expected);
+        std::istringstream right(actual);
+        std::string a;
+        std::string b;
+        for (int line = 1;; ++line) {
+            const bool moreLeft = static_cast<bool>(std::getline(left, a));
+            const bool moreRight = static_cast<bool>(std::getline(right, b));
+            if (!moreLeft && !moreRight) return "";
+            if (!moreLeft || !moreRight || a != b) {
+                return "line " + std::to_string(line) + ": expected [" + (moreLeft ? a : "end") + "], shown [" +
+                       (moreRight ? b : "end") + "]";
+            }
+        }
+    }
 
     NewGameBoardScene* table = nullptr;
 };
@@ -540,6 +723,56 @@ TEST_F(HandTotalsTest, ARepeatedOrLateMauBinhStopChangesNeitherTheRevealNorTheBa
     EXPECT_EQ(static_cast<NewMauBinhController*>(room())->getMBStopObj(), nullptr) << "a late stop is not kept";
     EXPECT_EQ(balanceOf(loggedIn(), FREE_MONEY), kBefore + 5000) << "a late stop";
     EXPECT_EQ(room()->getStatusGame(), NewGameCoreController::kStatusIdle);
+}
+
+// --- A hand's end when no hand runs ---
+
+TEST_F(HandTotalsTest, AHandsEndRepeatedOrLateChangesNeitherTheBalancesNorTheShownResultAndTheNextEndsStillCount) {
+    const std::vector<std::tuple<Game, HandEnd, const char*>> ends = {
+        {Game::Catte, HandEnd::Stop, "Catte's stop"},
+        {Game::Catte, HandEnd::ForceFinish, "Catte's early finish and its stop"},
+        {Game::BaDoi, HandEnd::Stop, "Ba Đôi's stop"},
+        {Game::BaDoi, HandEnd::ForceFinish, "Ba Đôi's early finish"},
+        {Game::TienLen, HandEnd::Stop, "Tiến Lên's stop"},
+        {Game::TienLen, HandEnd::ForceFinish, "Tiến Lên's early finish"},
+        {Game::Cao, HandEnd::Stop, "Cào's stop"}};
+    const std::vector<const char*> moments = {"in the end's own read", "2 s later", "8 s later",
+                                              "once the last repeat had time to act"};
+    const int64_t newer = kBefore + 6000;
+    for (const auto& [game, end, endName] : ends) {
+        SCOPED_TRACE(endName);
+        const std::vector<Moment> once = endAndRepeat(game, end, newer, false);
+        const std::vector<Moment> repeated = endAndRepeat(game, end, newer, true);
+        for (size_t i = 0; i < moments.size(); ++i) {
+            SCOPED_TRACE(moments[i]);
+            const int64_t held = i == 0 ? kBefore + 5000 : newer;
+            EXPECT_EQ(repeated[i].balance, held) << "the logged-in record";
+            EXPECT_EQ(repeated[i].seat, held) << "the seat's record";
+            EXPECT_EQ(repeated[i].label, once[i].label);
+            EXPECT_EQ(repeated[i].status, once[i].status);
+            EXPECT_EQ(firstDifference(once[i].screen, repeated[i].screen), "") << "the shown result";
+        }
+        EXPECT_EQ(repeated.back().label, shown(newer));
+
+        // The next hand's end, and a rebuilt hand's end, take their totals.
+        for (const bool rebuilt : {false, true}) {
+            SCOPED_TRACE(rebuilt ? "a rebuilt hand's end" : "the next hand's end");
+            const int64_t total = newer + (rebuilt ? 4000 : 2000);
+            if (rebuilt) {
+                reload(game);
+            } else {
+                deal(game);
+                advance(2.5f);
+            }
+            deliver(endOf(game, end, 2000, total, FREE_MONEY));
+            EXPECT_EQ(room()->getStatusGame(), NewGameCoreController::kStatusShowingResult);
+            if (!endStatesTotal(game)) stateTotal(game, Road::RoomMoney, total, FREE_MONEY);
+            EXPECT_EQ(balanceOf(loggedIn(), FREE_MONEY), total);
+            EXPECT_EQ(seatBalance(FREE_MONEY), total);
+            advance(8.0f);
+            EXPECT_EQ(labelShows(), shown(total));
+        }
+    }
 }
 
 }  // namespace

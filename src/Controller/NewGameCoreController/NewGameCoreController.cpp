@@ -206,6 +206,13 @@ void NewGameCoreController::stageResult(float dt, float resultSeconds, float con
     }
 }
 
+bool NewGameCoreController::takesHandEnd(const char* command) const {
+    if (statusGame_ == kStatusPlaying) return true;
+    engine::Log::format("NewGameCoreController: game %d %s in status %d, when no hand runs; dropped", gameID_, command,
+                        statusGame_);
+    return false;
+}
+
 void NewGameCoreController::postLogged(int code, const char* logName, engine::Ref* payload) {
     addLogDetail(std::string("notification to UI : ") + logName);
     notification(code, payload);

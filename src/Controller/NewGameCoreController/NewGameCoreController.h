@@ -208,6 +208,10 @@ protected:
     // names the code (`resultShownLogName`) so that its notification line precedes the code.
     void stageResult(float dt, float resultSeconds, float continueSeconds, int resultShownCode,
                      const char* resultShownLogName = nullptr);
+    // A hand's end is taken only while a hand of this table runs (a deal, a rebuild or a join into a
+    // running hand began it and no end has come since). One that comes when none runs (a repeat, a
+    // late one, one before any deal) is logged and must change nothing: no total, result or status.
+    bool takesHandEnd(const char* command) const;
     // Appends one line to the hand's game log.
     void addLogDetail(const std::string& line) { listLogDetails_.push_back(line); }
     // The game-log line of a notification, then the notification.

@@ -188,6 +188,11 @@ void NewCatteController::giveTurn(int userId) {
     post(kNewNotify_Catte_Turn, engine::BoxedInt::create(seat));
 }
 
+void NewCatteController::beginHand() {
+    setStatusGame(kStatusPlaying);
+    stopAfterEarlyFinishAwaited_ = false;
+}
+
 void NewCatteController::onStart(CatteMessage* message) {
     isSendLog = false;
     setListLogDetails({});
@@ -198,7 +203,7 @@ void NewCatteController::onStart(CatteMessage* message) {
         player->setIsInGame(true);
         reset_TurnPlayer(player->getUserID());
     }
-    setStatusGame(kStatusPlaying);
+    beginHand();
     setTimeRemain(getTimeRoom());
     setMyListCards(start->getMyCardInfoObj());
     post(kNewNotify_Catte_StartGame);
@@ -224,7 +229,9 @@ void NewCatteController::onMove(CatteMessage* message) {
 }
 
 void NewCatteController::onForceFinish(CatteMessage* message) {
+    if (!takesHandEnd("CATTE_FORCE_FINISH")) return;
     setStatusGame(kStatusShowingResult);
+    stopAfterEarlyFinishAwaited_ = true;
     CatteForceFinishObj* finish = CatteForceFinishObj::create(message->mutable_forcefinishmsg());
     logModel("CatteForceFinishObj", finish->getLogData());
     post(kNewNotify_Catte_ForceFinish, finish);
@@ -235,7 +242,7 @@ void NewCatteController::onReload(CatteMessage* message) {
     onGameMessage(message->roomid(), CATTE_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
     CatteReloadObj* reload = CatteReloadObj::create(message->mutable_reloadmsg());
     logModel("CatteReloadObj", reload->getLogData());
-    setStatusGame(kStatusPlaying);
+    beginHand();
     setTimeRemain(static_cast<float>(reload->getTimeOutRemaining()));
     markPlayersInHand(reload);
     post(kNewNotify_Catte_Reconnect, reload);
@@ -247,7 +254,7 @@ void NewCatteController::onReload(CatteMessage* message) {
 void NewCatteController::onView(CatteMessage* message) {
     CatteReloadObj* reload = CatteReloadObj::create(message->mutable_reloadmsg());
     logModel("CatteReloadObj", reload->getLogData());
-    setStatusGame(kStatusPlaying);
+    beginHand();
     setTimeRemain(static_cast<float>(reload->getTimeOutRemaining()));
     markPlayersInHand(reload);
     post(kNewNotify_GameBoard_UpdateUser);
@@ -273,7 +280,10 @@ void NewCatteController::restoreTrick(const CatteReloadObj* reload) {
     for (CatteStatusObj* status : reload->getListCatteStatusInfo()) post(kNewNotify_Catte_Status, status);
 }
 
+// A stop is awaited while its hand runs and once after the hand's early finish.
 void NewCatteController::onStop(CatteMessage* message) {
+    if (!stopAfterEarlyFinishAwaited_ && !takesHandEnd("CATTE_STOP")) return;
+    stopAfterEarlyFinishAwaited_ = false;
     CatteStopObj* stop = CatteStopObj::create(message->mutable_stopmsg());
     logModel("CatteStopObj", stop->getLogData());
     isSendLog = stop->getIsSendLog();

@@ -40,6 +40,8 @@ protected:
 private:
     static constexpr int kSeats = 6;
 
+    // A hand runs from here on: no earlier hand's stop is awaited any more.
+    void beginHand();
     void onStart(CatteMessage* message);
     void onMove(CatteMessage* message);
     void onForceFinish(CatteMessage* message);
@@ -55,4 +57,7 @@ private:
     // The code's game-log line, then the code.
     void post(int code, engine::Ref* payload = nullptr);
     void logModel(const char* modelName, const std::string& data);
+
+    // An early finish may be followed by its hand's stop, which carries the hand's total and log flag.
+    bool stopAfterEarlyFinishAwaited_ = false;
 };

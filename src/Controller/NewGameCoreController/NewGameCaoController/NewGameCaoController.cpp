@@ -150,6 +150,7 @@ void NewGameCaoController::onReload(CaoMessage* message) {
 
 // A player the stop leaves out (one who sat down during the hand) keeps its record and result.
 void NewGameCaoController::onStop(CaoMessage* message) {
+    if (!takesHandEnd("CAO_STOP")) return;
     setStatusGame(kStatusShowingResult);
     CaoStopObj* stop = CaoStopObj::create(message->mutable_stopmsg());
     for (PlayerInfoObj* player : getListPlayers()) {

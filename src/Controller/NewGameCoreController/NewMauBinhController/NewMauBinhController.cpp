@@ -249,10 +249,7 @@ void NewMauBinhController::onView(MBMessage* message) {
 // A stop outside a running hand (a repeat, or one after the reveal) changes nothing: neither the
 // reveal on show nor the balances.
 void NewMauBinhController::onStop(MBMessage* message) {
-    if (getStatusGame() != kStatusPlaying) {
-        engine::Log::format("NewMauBinhController: MB_STOP in status %d; dropped", getStatusGame());
-        return;
-    }
+    if (!takesHandEnd("MB_STOP")) return;
     mbStopObj_.adopt(MBStopObj::create(message->mutable_endmsg()));
     takeTotals(*mbStopObj_);
     setStatusGame(kStatusShowingResult);

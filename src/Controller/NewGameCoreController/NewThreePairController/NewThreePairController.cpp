@@ -244,11 +244,13 @@ void NewThreePairController::onNextTurn(ThreePairMessage* message) {
 }
 
 void NewThreePairController::onForceFinish(ThreePairMessage* message) {
+    if (!takesHandEnd("TP_FORCE_FINISH")) return;
     setStatusGame(kStatusShowingResult);
     post(*this, kNewNotify_ThreePair_ForceFinish, takeHandTotal(message));
 }
 
 void NewThreePairController::onStop(ThreePairMessage* message) {
+    if (!takesHandEnd("TP_STOP")) return;
     setStatusGame(kStatusShowingResult);
     post(*this, kNewNotify_ThreePair_Result, takeHandTotal(message));
 }

@@ -161,6 +161,7 @@ void NewTienLenController::onSkip(TLMessage* message) {
 }
 
 void NewTienLenController::onForceFinish(TLMessage* message) {
+    if (!takesHandEnd("TL_FORCE_FINISH")) return;
     setStatusGame(kStatusShowingResult);
     post(*this, kNewNotify_TienLen_Finish, TLFinishObj::create(message->mutable_finishmsg()));
     postHands(message);
@@ -184,6 +185,7 @@ void NewTienLenController::onFinish(TLMessage* message) {
 }
 
 void NewTienLenController::onStop(TLMessage* message) {
+    if (!takesHandEnd("TL_STOP")) return;
     setStatusGame(kStatusShowingResult);
     postHands(message);
     for (PlayerInfoObj* player : getListPlayers()) {
