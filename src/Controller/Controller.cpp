@@ -47,9 +47,11 @@ void Controller::removeNotification(SceneBase* screen) { screens_.remove(screen)
 
 void Controller::removeAllNotification() { screens_.clear(); }
 
-void Controller::notification(int code, engine::Ref* payload) {
+void Controller::notification(int code, engine::Ref* payload) { broadcast(code, payload, this); }
+
+void Controller::broadcast(int code, engine::Ref* payload, const Controller* waitsPoster) {
     // The locks hear it first, so a screen's handler may send (and lock) again.
-    ActionLock::hear(code);
+    ActionLock::hear(code, waitsPoster);
     SessionObserver* session = SessionObserver::installed();
     if (session != nullptr && session->hear(*this, code, payload)) return;
     // A screen constructed by a handler hears this too; a leaving one builds and starts nothing more.
@@ -98,13 +100,14 @@ void Controller::postDisconnected() {
     notification(kNewNotify_Disconnected, engine::BoxedString::create(getTextWithLanguageKey(kLostConnectionKey)));
 }
 
+// The connection every request went out on failed: to the waits it comes from every area.
 void Controller::postConnectionFailed() {
-    notification(kNewNotify_HideWaiting, nullptr);
-    notification(kNewNotify_ShowError, engine::BoxedString::create(getTextWithLanguageKey(kConnectionFailedKey)));
+    broadcast(kNewNotify_HideWaiting, nullptr, nullptr);
+    broadcast(kNewNotify_ShowError, engine::BoxedString::create(getTextWithLanguageKey(kConnectionFailedKey)), nullptr);
 }
 
 // Only the waits hear it: to the screens nothing has happened.
-void Controller::postAnswerDropped() { ActionLock::hear(kNewNotify_AnswerDropped); }
+void Controller::postAnswerDropped() { ActionLock::hear(kNewNotify_AnswerDropped, this); }
 
 void Controller::scheduleFrameUpdate() {
     engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [this](float dt) { update(dt); });

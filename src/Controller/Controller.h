@@ -58,8 +58,8 @@ protected:
     // failed-connection text.
     void postDisconnected();
     void postConnectionFailed();
-    // An awaited answer came without its payload and was dropped: the waits (the locks and the
-    // spinner) that it ends end now.
+    // An awaited answer came without its payload and was dropped: the waits of this controller's
+    // area (the locks and the spinner) that it ends end now.
     void postAnswerDropped();
 
     // Frame time accumulated by subclasses for their timers.
@@ -67,6 +67,9 @@ protected:
 
 private:
     void scheduleFrameUpdate();
+    // The screens hear `code` from this controller; the waits hear it from `waitsPoster` (null: from
+    // every controller).
+    void broadcast(int code, engine::Ref* payload, const Controller* waitsPoster);
 
     PassSafeList<SceneBase> screens_;
 };

@@ -40,18 +40,23 @@ void ActionLock::release() {
     scheduler()->unschedule(kTimeoutKey, this);
 }
 
-void ActionLock::hear(int code) {
-    liveLocks().forEach([code](ActionLock* lock) {
-        if (lock->held_ && lock->freedBy(code)) lock->freeItself(code);
+void ActionLock::hear(int code, const Controller* poster) {
+    liveLocks().forEach([code, poster](ActionLock* lock) {
+        if (lock->held_ && lock->freedBy(code, poster)) lock->freeItself(code);
     });
 }
 
-bool ActionLock::freedBy(int code) const {
+bool ActionLock::freedBy(int code, const Controller* poster) const {
     auto names = [code](const std::vector<int>& codes) {
         return std::find(codes.begin(), codes.end(), code) != codes.end();
     };
     if (code == kNewNotify_Disconnected) return freedByLostConnection_;
-    return names(refusalCodes_) || names(answerCodes_);
+    const bool failedConnection = poster == nullptr && code == kNewNotify_ShowError;
+    if (failedConnection) return true;
+    if (code == kNewNotify_ServerMessage) return names(refusalCodes_) || names(answerCodes_);
+    const bool refusal = code == kNewNotify_ShowError || code == kNewNotify_AnswerDropped;
+    const bool fromArea = area_ != nullptr ? poster == area_ : !refusal;
+    return fromArea && (names(refusalCodes_) || names(answerCodes_));
 }
 
 void ActionLock::freeItself(int code) {

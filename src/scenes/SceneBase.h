@@ -10,6 +10,7 @@
 #include "engine/Layer.h"
 #include "social/FacebookListener.h"
 #include "ui/ConfirmBuyLotteryDelegate.h"
+#include "ui/DialogWaiting.h"
 #include "ui/GiftCodeDelegate.h"
 #include "ui/InviteDelegate.h"
 #include "ui/NewDialogDelegate.h"
@@ -23,7 +24,6 @@ class Event;
 class Value;
 }  // namespace engine
 
-class DialogWaiting;
 class FeedBackModel;
 class LanguageObj;
 class LayerPushMess;
@@ -201,10 +201,11 @@ public:
     void showDialogSupport();
     void createWaitingDialog();
     // Shows the spinner for at most `seconds` (DialogWaiting::kDefaultSeconds when not positive);
-    // an `answerCodes` code ends it as the answer does. Ended any other way, it calls
-    // onWaitingEnded.
-    void enableWaitingDialog(int seconds, std::vector<int> answerCodes = {});
-    // The silent reconnect's spinner: a lost connection does not end it.
+    // an `answerCodes` code ends it as the answer does, and so do the refusals `awaited` names.
+    // Ended any other way, it calls onWaitingEnded.
+    void enableWaitingDialog(int seconds, std::vector<int> answerCodes = {}, DialogWaiting::Awaited awaited = {});
+    // The silent reconnect's spinner: it waits for the log-in's answer or refusal, and a lost
+    // connection does not end it.
     void enableReconnectWaitingDialog(int seconds);
     void disableWaitingDialog();
     void createLayerMessage();

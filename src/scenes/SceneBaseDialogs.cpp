@@ -7,6 +7,7 @@
 #include "Controller/Controller.h"
 #include "Controller/LanguageObj.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewPlayerController/InviteGameObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NewPlayerController/RoomInfoObj.h"
@@ -122,12 +123,12 @@ void SceneBase::createWaitingDialog() {
     waitingDialog = spinner;
 }
 
-void SceneBase::enableWaitingDialog(int seconds, std::vector<int> answerCodes) {
-    if (waitingDialog != nullptr) waitingDialog->enableWaitting(seconds, std::move(answerCodes));
+void SceneBase::enableWaitingDialog(int seconds, std::vector<int> answerCodes, DialogWaiting::Awaited awaited) {
+    if (waitingDialog != nullptr) waitingDialog->enableWaitting(seconds, std::move(answerCodes), awaited);
 }
 
 void SceneBase::enableReconnectWaitingDialog(int seconds) {
-    if (waitingDialog != nullptr) waitingDialog->enableWaittingForReconnect(seconds);
+    if (waitingDialog != nullptr) waitingDialog->enableWaittingForReconnect(seconds, NewLoginController::getInstance());
 }
 
 void SceneBase::onWaitingEnded(int endedBy) {
@@ -388,9 +389,10 @@ void SceneBase::afterTouchConfirmInviteOk() {
     }
     // The current room controller stays the one of the table or list on show until the join is
     // answered; only a card game's join goes out, and for any other game no answer would end the wait.
-    const bool sent = NewGameCoreController::getInstance()->request_JoinInvitedRoom(
-        room->getGameID(), room->getRoomID(), room->getMoneyType(), static_cast<int>(bet));
-    if (sent) enableWaitingDialog(DialogWaiting::kDefaultSeconds);
+    NewGameCoreController* joining = NewGameCoreController::getInstance();
+    const bool sent = joining->request_JoinInvitedRoom(room->getGameID(), room->getRoomID(), room->getMoneyType(),
+                                                       static_cast<int>(bet));
+    if (sent) enableWaitingDialog(DialogWaiting::kDefaultSeconds, {}, {joining, true});
 }
 
 void SceneBase::afterGiftCodeYes(std::string code) { GlobalService::sentGiftCode(code); }

@@ -4,7 +4,6 @@
 
 #include "Controller/NewPaymentController/NewPaymentController.h"
 #include "Controller/NewPaymentController/PaymentCardInfo.h"
-#include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/GAMsg.h"
 #include "Utils/PhoneHelper.h"
 #include "Utils/Utility.h"
@@ -146,15 +145,15 @@ void DialogTheCao::onTouchUpContent(int index) {
     chosenTelco_ = provider->getTelco();
 }
 
+bool DialogTheCao::isSending() { return NewPaymentController::getInstance()->isVerifying(CARD); }
+
 void DialogTheCao::eventNapBtn() {
-    if (sendLock_.isHeld()) return;
+    if (isSending()) return;
     if (callbackNap) callbackNap();
     if (providers_.empty()) {
         engine::Log::write("DialogTheCao::eventNapBtn: no card network on offer; nothing sent");
         return;
     }
-    // Offline the request is dropped on the way out, and a press that sends nothing locks nothing.
-    if (NetworkController::sharedNetworkController()->isConnected()) sendLock_.acquire();
     NewPaymentController::getInstance()->requestVerifyPurchase_Card(codeBox_->getText(), serialBox_->getText(),
                                                                     chosenTelco_);
     PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_ShopScene_PurchaseCard(),

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "Controller/NewPaymentController/NetworkProviderObj.h"
-#include "Controller/NotificationCodes.h"
-#include "Utils/ActionLock.h"
+#include "Controller/NewPaymentController/NewPaymentController.h"
 #include "data.pb.h"
 #include "shop/PaymentPanelDialog.h"
 
@@ -20,7 +19,7 @@ class PaymentCardInfo;
 class DialogTheCao : public PaymentPanelDialog {
 public:
     // Longer than the operator's check of a card takes.
-    static constexpr float kCardCheckSeconds = 15.0f;
+    static constexpr float kCardCheckSeconds = NewPaymentController::kVerificationAnswerSeconds;
 
     // Autoreleased; null when the layer cannot be initialised. The card data stays the shop data's.
     static DialogTheCao* create(PaymentCardInfo* cardInfo);
@@ -33,7 +32,8 @@ public:
     engine::ui::EditBox* getSerialBox() const { return serialBox_; }
     const engine::RefVector<NetworkProviderObj>& getProviders() const { return providers_; }
     Telco getChosenTelco() const { return chosenTelco_; }
-    bool isSending() const { return sendLock_.isHeld(); }
+    // A card sent from any card dialog awaits its verdict.
+    static bool isSending();
     const std::string& getChosenName() const { return chosenName_; }
 
     // Assigned by the shop; never called here.
@@ -58,5 +58,4 @@ private:
     engine::ui::EditBox* serialBox_ = nullptr;
     Telco chosenTelco_ = static_cast<Telco>(0);
     std::string chosenName_;
-    ActionLock sendLock_{{kNewNotify_DialogUpdateMoney, kNewNotify_ShowError}, kCardCheckSeconds};
 };

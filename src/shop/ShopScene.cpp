@@ -13,7 +13,6 @@
 #include "Controller/NewPlayerController/GameSettingObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
-#include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/GAMsg.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/PhoneHelper.h"
@@ -590,7 +589,7 @@ void ShopScene::onTouchUpItem_ListPurchase(PurchaseType type, int index) {
 }
 
 void ShopScene::onTouchUpItem_BuyChips(int index) {
-    if (buyGoldLock_.isHeld()) {
+    if (isVerifying(BUY_CHIPS)) {
         engine::Log::write("ShopScene: a gold purchase awaits its verdict; no second one");
         return;
     }
@@ -600,14 +599,14 @@ void ShopScene::onTouchUpItem_BuyChips(int index) {
     openConfirmation(TextFormat::format(text("Bạn có muốn mua '%s' gold với giá '%s' chips không ?"),
                                         {Utility::convertGold(package->getExchangePrice(), true), package->getPrice()}),
                      kTagShopBuyChips, [this, packageID] {
-                         sendOnce(buyGoldLock_, [packageID] {
+                         sendOnce(BUY_CHIPS, [packageID] {
                              NewPaymentController::getInstance()->requestVerifyPurchase_BuyChip(packageID);
                          });
                      });
 }
 
 void ShopScene::onTouchUpItem_CashOut(std::string account, std::string amount, std::string packageID) {
-    if (cashOutLock_.isHeld()) {
+    if (isVerifying(CASH_OUT)) {
         engine::Log::write("ShopScene: a cash-out awaits its verdict; no second one");
         return;
     }
@@ -618,7 +617,7 @@ void ShopScene::onTouchUpItem_CashOut(std::string account, std::string amount, s
     const std::string message =
         TextFormat::format(text("Bạn có muốn rút tiền '%s' đến tài khoản '%s' WING này không ?"), {amount, account});
     NewDialogYesNo* dialog = openConfirmation(message, kTagConfirmCashOut, [this, packageID, account] {
-        sendOnce(cashOutLock_, [packageID, account] {
+        sendOnce(CASH_OUT, [packageID, account] {
             NewPaymentController::getInstance()->requestVerifyPurchase_CashOut(packageID, account);
         });
     });
@@ -636,14 +635,15 @@ NewDialogYesNo* ShopScene::openConfirmation(const std::string& message, int tag,
     return dialog;
 }
 
-void ShopScene::sendOnce(ActionLock& lock, const std::function<void()>& send) {
-    if (lock.isHeld()) {
+void ShopScene::sendOnce(PurchaseType type, const std::function<void()>& send) {
+    if (isVerifying(type)) {
         engine::Log::write("ShopScene: an earlier request awaits its verdict; nothing sent");
         return;
     }
-    if (NetworkController::sharedNetworkController()->isConnected()) lock.acquire();
     send();
 }
+
+bool ShopScene::isVerifying(PurchaseType type) { return NewPaymentController::getInstance()->isVerifying(type); }
 
 void ShopScene::onOkBtnAction(int /*tag*/) {}
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Controller/NewPaymentController/NewPaymentController.h"
 #include "Controller/NewPaymentController/PackageInfoObj.h"
 #include "Controller/NotificationCodes.h"
 #include "Utils/ActionLock.h"
@@ -64,7 +65,7 @@ public:
     // How long one store purchase keeps the in-app tiles and BUY buttons from starting another.
     static constexpr float kInAppPurchaseSeconds = 2.0f;
     // Longer than the server takes to answer a gold purchase or a cash-out.
-    static constexpr float kVerificationAnswerSeconds = 15.0f;
+    static constexpr float kVerificationAnswerSeconds = NewPaymentController::kVerificationAnswerSeconds;
 
     // Autoreleased; null when init fails.
     static ShopScene* create();
@@ -126,9 +127,9 @@ private:
     std::string smsContent(PackageInfoObj* package) const;
     BaseDialog* findOpenConfirmation(int tag) const;
     NewDialogYesNo* openConfirmation(const std::string& message, int tag, std::function<void()> onYes);
-    // Sends once: nothing while the lock awaits an earlier request's verdict. Offline the request is
-    // dropped on the way out, so it takes no lock.
-    static void sendOnce(ActionLock& lock, const std::function<void()>& send);
+    // Sends once: nothing while an earlier request of the type awaits its verdict.
+    static void sendOnce(PurchaseType type, const std::function<void()>& send);
+    static bool isVerifying(PurchaseType type);
     // From the start of the slide-out no control of the shop acts; its own catcher still keeps
     // touches from the screen beneath.
     static void stopControls(engine::Node* root);
@@ -148,9 +149,4 @@ private:
     // outlives a rebuilt dialog and a tab switch. The server never answers a store purchase, so
     // only its time-out and a lost connection free it.
     ActionLock inAppPurchaseLock_;
-    // One gold purchase and one cash-out at a time, each held from its Yes until its verdict, a
-    // server notice, a lost connection or its time-out; like the store lock, it outlives a rebuilt
-    // dialog and a tab switch.
-    ActionLock buyGoldLock_{{kNewNotify_DialogUpdateMoney, kNewNotify_ShowError}, kVerificationAnswerSeconds};
-    ActionLock cashOutLock_{{kNewNotify_DialogUpdateMoney, kNewNotify_ShowError}, kVerificationAnswerSeconds};
 };

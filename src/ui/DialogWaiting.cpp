@@ -13,15 +13,16 @@ namespace {
 constexpr float kSpinnerDrop = 20.0f;
 constexpr int kSpinnerZOrder = 100;
 
-std::vector<int> waitRefusals() {
-    std::vector<int> refusals = ActionLock::serverRefusals();
-    refusals.push_back(kNewNotify_AnswerDropped);
+std::vector<int> waitRefusals(bool refusableByNotice) {
+    std::vector<int> refusals{kNewNotify_ShowError, kNewNotify_AnswerDropped};
+    if (refusableByNotice) refusals.push_back(kNewNotify_ServerMessage);
     return refusals;
 }
 }  // namespace
 
 DialogWaiting::DialogWaiting()
-    : wait_(std::make_unique<ActionLock>(std::vector<int>{}, static_cast<float>(kDefaultSeconds), waitRefusals())) {
+    : wait_(
+          std::make_unique<ActionLock>(std::vector<int>{}, static_cast<float>(kDefaultSeconds), waitRefusals(false))) {
     wait_->setOnRelease([this] { endWait(); });
 }
 DialogWaiting::~DialogWaiting() = default;
@@ -39,15 +40,19 @@ bool DialogWaiting::init(std::string title) {
     return true;
 }
 
-void DialogWaiting::enableWaitting(int seconds, std::vector<int> answerCodes) {
-    startWait(seconds, std::move(answerCodes), true);
+void DialogWaiting::enableWaitting(int seconds, std::vector<int> answerCodes, Awaited awaited) {
+    startWait(seconds, std::move(answerCodes), awaited, true);
 }
 
-void DialogWaiting::enableWaittingForReconnect(int seconds) { startWait(seconds, {}, false); }
+void DialogWaiting::enableWaittingForReconnect(int seconds, const Controller* logIn) {
+    startWait(seconds, {kNewNotify_HideWaiting}, Awaited{logIn, false}, false);
+}
 
-void DialogWaiting::startWait(int seconds, std::vector<int> answerCodes, bool endsOnLostConnection) {
+void DialogWaiting::startWait(int seconds, std::vector<int> answerCodes, Awaited awaited, bool endsOnLostConnection) {
     wait_->release();
     wait_->setAnswerCodes(std::move(answerCodes));
+    wait_->setRefusalCodes(waitRefusals(awaited.refusableByNotice));
+    wait_->setArea(awaited.area);
     wait_->setFreedByLostConnection(endsOnLostConnection);
     wait_->setTimeoutSeconds(static_cast<float>(seconds > 0 ? seconds : kDefaultSeconds));
     wait_->acquire();

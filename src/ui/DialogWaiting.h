@@ -8,6 +8,7 @@
 #include "ui/UIEmptyDialog.h"
 
 class ActionLock;
+class Controller;
 
 namespace engine {
 class Sprite;
@@ -17,9 +18,10 @@ class Sprite;
 // image that turns 5° a frame while shown. The frame, title and buttons stay hidden.
 //
 // It swallows every touch, so it never waits for good: it hides itself on the first way its wait
-// ends without the caller's answer (a refusal, an answer dropped for want of its payload, a lost
-// connection, its time-out on the engine's clock) and tells the hook what ended it; the caller hides
-// it on its answer.
+// ends without the caller's answer (a refusal or a dropped answer from the area it waits on, a
+// server notice where the server may refuse its request by one, a lost or failed connection, its
+// time-out on the engine's clock) and tells the hook what ended it; the caller hides it on its
+// answer.
 //
 // Made with `new`, then init(title); the creator adds it to the screen and drops its reference.
 class DialogWaiting : public UIEmptyDialog {
@@ -31,6 +33,14 @@ public:
     // link, the same as a table's action lock.
     static constexpr int kDefaultSeconds = 15;
 
+    // Whose refusals end a wait: the controller its request went to (null: none but a failed
+    // connection's), and whether the server may refuse that request by a notice (a join may be;
+    // a log-in or a list is refused in its own answer). Value-initialised ({}) it names neither.
+    struct Awaited {
+        const Controller* area;
+        bool refusableByNotice;
+    };
+
     DialogWaiting();
     ~DialogWaiting() override;
 
@@ -39,10 +49,10 @@ public:
     // Shows and starts turning from 0°, for at most `seconds` (kDefaultSeconds when not positive).
     // An `answerCodes` code also hides it, as an answer: a caller's answer reaching a screen that
     // no longer handles it still ends the wait.
-    void enableWaitting(int seconds, std::vector<int> answerCodes = {});
-    // The same for a reconnect's wait, which begins with the lost connection and so is not ended
-    // by one.
-    void enableWaittingForReconnect(int seconds);
+    void enableWaitting(int seconds, std::vector<int> answerCodes = {}, Awaited awaited = {});
+    // The same for a reconnect's log-in, which begins with the lost connection and so is not ended
+    // by one: it hears only the log-in controller's codes.
+    void enableWaittingForReconnect(int seconds, const Controller* logIn);
     // The caller's answer came: hides it, the hook not called.
     void disableWaitting();
     bool isWaiting() const;
@@ -57,7 +67,7 @@ public:
     engine::Sprite* getSpinner() const { return spinner_; }
 
 private:
-    void startWait(int seconds, std::vector<int> answerCodes, bool endsOnLostConnection);
+    void startWait(int seconds, std::vector<int> answerCodes, Awaited awaited, bool endsOnLostConnection);
     void endWait();
 
     int angle_ = 0;

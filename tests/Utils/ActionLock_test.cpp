@@ -13,9 +13,18 @@ constexpr float kTimeout = 15.0f;
 
 class ActionLockTest : public ::testing::Test {
 protected:
+    ActionLockTest() { lock.setArea(&controller); }
+
     WrappingController controller;
     FrameStepper frames;
     ActionLock lock{{kAnswer}, kTimeout};
+};
+
+// A controller that reports its connection's failure, as every controller does.
+class FailingController : public WrappingController {
+public:
+    void connectionFailed() { postConnectionFailed(); }
+    void answerDropped() { postAnswerDropped(); }
 };
 
 TEST_F(ActionLockTest, ASecondAcquireIsRefusedWhileHeld) {
@@ -54,6 +63,41 @@ TEST_F(ActionLockTest, ALockNamingNoRefusalIsFreedOnlyByItsAnswerALostConnection
     ASSERT_TRUE(unanswered.acquire());
     frames.advance(kTimeout + 0.5f);
     EXPECT_FALSE(unanswered.isHeld());
+}
+
+TEST_F(ActionLockTest, AnErrorADroppedAnswerOrAnAnswerCodeFreesOnlyTheLocksOfTheAreaThatPostedIt) {
+    FailingController other;
+    ActionLock noArea({kAnswer}, kTimeout);
+    ActionLock noNotice({kAnswer}, kTimeout, {kNewNotify_ShowError, kNewNotify_AnswerDropped});
+    noNotice.setArea(&controller);
+    const auto acquireAll = [&] {
+        for (ActionLock* each : {&lock, &noArea, &noNotice}) each->acquire();
+    };
+    acquireAll();
+    other.notification(kNewNotify_ShowError, nullptr);
+    other.answerDropped();
+    EXPECT_TRUE(lock.isHeld()) << "another area's error or dropped answer answers none of its requests";
+    EXPECT_TRUE(noArea.isHeld()) << "a lock naming no area hears no controller's error";
+    EXPECT_TRUE(noNotice.isHeld());
+    other.notification(kAnswer, nullptr);
+    EXPECT_TRUE(lock.isHeld()) << "nor its answer codes";
+    EXPECT_FALSE(noArea.isHeld()) << "a lock naming no area hears answer codes from every controller";
+
+    acquireAll();
+    other.notification(kNewNotify_ServerMessage, nullptr);
+    EXPECT_FALSE(lock.isHeld()) << "a notice names no request: it frees every lock listing it";
+    EXPECT_FALSE(noArea.isHeld());
+    EXPECT_TRUE(noNotice.isHeld()) << "a request refused in its own answer outlives a notice";
+
+    acquireAll();
+    controller.notification(kNewNotify_ShowError, nullptr);
+    EXPECT_FALSE(lock.isHeld());
+    EXPECT_FALSE(noNotice.isHeld());
+    EXPECT_TRUE(noArea.isHeld());
+
+    acquireAll();
+    other.connectionFailed();
+    for (ActionLock* each : {&lock, &noArea, &noNotice}) EXPECT_FALSE(each->isHeld()) << "a failed connection, all";
 }
 
 TEST_F(ActionLockTest, TheTimeOutFreesItOnTheEnginesClockAndAReleaseCancelsIt) {

@@ -27,7 +27,14 @@ protected:
     std::vector<Way> ways() {
         return {
             {"no answer", [this] { this->advance(static_cast<float>(DialogWaiting::kDefaultSeconds)); }, true},
-            {"a server notice", [this] { this->serverSends(SYSTEM_CMD, this->serverNotice(0, "Busy")); }, false},
+            // A list is refused in its own answer, not by a notice: the wait goes on to its time-out,
+            // which tells the player.
+            {"a server notice, then no answer",
+             [this] {
+                 this->serverSends(SYSTEM_CMD, this->serverNotice(0, "Busy"));
+                 this->advance(static_cast<float>(DialogWaiting::kDefaultSeconds));
+             },
+             true},
         };
     }
     int historyRequests() const {

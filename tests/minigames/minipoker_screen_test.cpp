@@ -18,6 +18,7 @@
 #include "minigames/minipoker/MiniPokerColumn.h"
 #include "minigames/minipoker/MiniPokerRewardCell.h"
 #include "minigames/minipoker/MiniPokerWinDialog.h"
+#include "payment.pb.h"
 #include "ui/LayerPushMess.h"
 
 namespace {
@@ -297,7 +298,9 @@ TEST_F(MiniPokerSpinTest, AnAutomaticRequestLocksTheControlsLikeATappedSpin) {
     EXPECT_FALSE(poker->getIsPlaying()) << "the follow-up has the same time-out";
 }
 
-TEST_F(MiniPokerSpinTest, AnAnswerThatComesDuringADisplayIsShownAfterIt) {
+// The answers of one connection come in order, so the spin out takes the first answer and the
+// given-up spin is forgotten: the second answer, which may be its own or a repeat, is dropped.
+TEST_F(MiniPokerSpinTest, AfterAGivenUpSpinAndTheNextOneTwoAnswersShowOneSpin) {
     tap(Tag::MINI_POKER_BTN_ROTATE);
     advance(NewMiniPokerScene::kAnswerTimeoutSeconds + 0.1f);
     tap(Tag::MINI_POKER_BTN_ROTATE);
@@ -308,12 +311,10 @@ TEST_F(MiniPokerSpinTest, AnAnswerThatComesDuringADisplayIsShownAfterIt) {
     EXPECT_EQ(mini->getReels()[0]->getFinalCardID(), 1) << "the display in progress keeps its cards";
     advance(5.1f);
     EXPECT_EQ(floating(), (std::vector<std::string>{"+300"}));
-    advance(1.0f);  // the first display ends and the kept answer starts
-    EXPECT_EQ(mini->getReels()[0]->getFinalCardID(), 6);
-    EXPECT_TRUE(poker->getIsPlaying());
-    advance(9.0f);
+    advance(10.0f);
+    EXPECT_EQ(mini->getReels()[0]->getFinalCardID(), 1);
     EXPECT_FALSE(poker->getIsPlaying());
-    EXPECT_EQ(gold(), kGold + 500);
+    EXPECT_EQ(gold(), kGold + 300);
 }
 
 TEST_F(MiniPokerSpinTest, EachHistoryAnswerReplacesTheOpenHistory) {
@@ -471,6 +472,55 @@ TEST_F(MiniPokerSpinTest, AutoSpinWithoutABetLevelTurnsNothingOn) {
 
 // A server that repeats a result, at once or after its display, with or without its money type:
 // the spin is shown and paid once.
+// A store's refused verdict answers no spin: the spin keeps waiting, and its answer is shown and
+// paid once.
+TEST_F(MiniPokerSpinTest, ARefusedStoreVerdictDuringASpinLeavesItWaitingForItsAnswer) {
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    PaymentMessage refused;
+    refused.set_command(VERIFY_PURCHASED);
+    refused.mutable_verifypurchaseresponse()->set_issuccess(false);
+    serverSends(PAYMENT_CMD, refused);
+    mini->removeChildByTag(SceneBase::kTagError);
+    tap(Tag::MINI_POKER_BTN_ROTATE);
+    EXPECT_EQ(starts().size(), 1u) << "the spin is still out";
+    EXPECT_TRUE(poker->getIsPlaying());
+
+    serverSends(MINI_POKER_CMD, result(MP_2DOI, 200, {1, 2, 3, 4, 5}, {}));
+    advance(20.0f);
+    EXPECT_EQ(gold(), kGold + 200);
+    EXPECT_EQ(plays("Sound/slot_machine/push_button.mp3"), 1u);
+    EXPECT_FALSE(poker->getIsPlaying());
+}
+
+// Spin 1 is given up, spin 2 answered and its answer sent again: spin 2's answer forgets spin 1,
+// so the repeat meets no request.
+TEST_F(MiniPokerLateAnswerTest, AnAnswerTakenByALaterSpinForgetsTheGivenUpOneSoItsRepeatIsDropped) {
+    for (const bool byNotice : {false, true}) {
+        for (const bool namesItsMoneyType : {false, true}) {
+            SCOPED_TRACE(std::string(byNotice ? "a notice" : "its time-out") + (namesItsMoneyType ? ", named" : ""));
+            const int64_t before = gold();
+            const size_t shown = plays("Sound/slot_machine/push_button.mp3");
+            tap(Tag::MINI_POKER_BTN_ROTATE);
+            if (byNotice) {
+                serverSends(SYSTEM_CMD, serverNotice(1, "Busy"));
+            } else {
+                advance(NewMiniPokerScene::kAnswerTimeoutSeconds + 0.1f);
+            }
+            tap(Tag::MINI_POKER_BTN_ROTATE);
+            const MiniPokerMessage answer = namesItsMoneyType
+                                                ? named(result(MP_2DOI, 200, {1, 2, 3, 4, 5}, {}), FREE_MONEY)
+                                                : result(MP_2DOI, 200, {1, 2, 3, 4, 5}, {});
+            serverSends(MINI_POKER_CMD, answer);
+            advance(9.0f);
+            serverSends(MINI_POKER_CMD, answer);
+            advance(20.0f);
+            EXPECT_EQ(gold(), before + 200);
+            EXPECT_EQ(plays("Sound/slot_machine/push_button.mp3"), shown + 1);
+            EXPECT_FALSE(poker->getIsPlaying());
+        }
+    }
+}
+
 TEST_F(MiniPokerLateAnswerTest, ARepeatedResultIsShownAndCreditedOnce) {
     const struct {
         const char* name;

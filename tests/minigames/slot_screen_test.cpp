@@ -16,6 +16,7 @@
 #include "minigames/slotmachine/PanelSlotBonusMoney.h"
 #include "minigames/slotmachine/PanelSlotLine.h"
 #include "minigames/slotmachine/PanelSlotMoneyType.h"
+#include "payment.pb.h"
 #include "ui/LayerPushMess.h"
 
 namespace {
@@ -326,7 +327,9 @@ TEST_F(SlotLockTest, ABonusSpinThatWonFreeSpinsRunsThemAfterTheGameAndAutoSpinGo
     EXPECT_EQ(sentOf(SLM_START_V2).size(), 2u) << "1 s after the last free spin";
 }
 
-TEST_F(SlotLockTest, AnAnswerThatComesDuringADisplayIsShownAfterIt) {
+// The answers of one connection come in order, so the spin out takes the first answer and the
+// given-up spin is forgotten: the second answer, which may be its own or a repeat, is dropped.
+TEST_F(SlotLockTest, AfterAGivenUpSpinAndTheNextOneTwoAnswersShowOneSpin) {
     tap(Tag::SLOT_BTN_ROTATE);
     advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f);
     tap(Tag::SLOT_BTN_ROTATE);
@@ -336,12 +339,11 @@ TEST_F(SlotLockTest, AnAnswerThatComesDuringADisplayIsShownAfterIt) {
     serverSends(SLOT_MACHINE_CMD, result({{}}, 12));
     EXPECT_FALSE(slot->getIsBonusGame()) << "the display in progress keeps its own flags";
     untilReelsStop();
-    EXPECT_EQ(spinsShown(), 1u);
-    advance(0.7f * 2 + 2.1f);
+    advance(0.7f * 2 + 2.1f + 10.0f);
     EXPECT_EQ(gold(), kGold + 100);
-    EXPECT_EQ(spinsShown(), 2u) << "the kept answer follows";
-    EXPECT_TRUE(slot->getIsBonusGame());
-    EXPECT_TRUE(slot->getIsPlaying());
+    EXPECT_EQ(spinsShown(), 1u);
+    EXPECT_FALSE(slot->getIsBonusGame());
+    EXPECT_FALSE(slot->getIsPlaying());
 }
 
 TEST_F(SlotLockTest, AMoneyTypeWithoutBetLevelsHasNoBetAndSendsNoSpin) {
@@ -487,6 +489,55 @@ protected:
 
 }  // namespace
 
+// A store's refused verdict answers no spin: the spin keeps waiting, and its answer is shown and
+// paid once.
+TEST_F(SlotLateAnswerTest, ARefusedStoreVerdictDuringASpinLeavesItWaitingForItsAnswer) {
+    tap(Tag::SLOT_BTN_ROTATE);
+    PaymentMessage refused;
+    refused.set_command(VERIFY_PURCHASED);
+    refused.mutable_verifypurchaseresponse()->set_issuccess(false);
+    serverSends(PAYMENT_CMD, refused);
+    machine->removeChildByTag(SceneBase::kTagError);
+    tap(Tag::SLOT_BTN_ROTATE);
+    EXPECT_EQ(sentOf(SLM_START_V2).size(), 1u) << "the spin is still out";
+    EXPECT_TRUE(slot->getIsPlaying());
+
+    serverSends(SLOT_MACHINE_CMD, result({{0}}));
+    playToCredit();
+    advance(10.0f);
+    EXPECT_EQ(gold(), kGold + 100);
+    EXPECT_EQ(spinsShown(), 1u);
+    EXPECT_FALSE(slot->getIsPlaying());
+}
+
+// Spin 1 is given up, spin 2 answered and its answer sent again: spin 2's answer forgets spin 1,
+// so the repeat meets no request.
+TEST_F(SlotLateAnswerTest, AnAnswerTakenByALaterSpinForgetsTheGivenUpOneSoItsRepeatIsDropped) {
+    for (const bool byNotice : {false, true}) {
+        for (const bool namesItsMoneyType : {false, true}) {
+            SCOPED_TRACE(std::string(byNotice ? "a notice" : "its time-out") + (namesItsMoneyType ? ", named" : ""));
+            const int64_t before = gold();
+            const size_t shown = spinsShown();
+            tap(Tag::SLOT_BTN_ROTATE);
+            if (byNotice) {
+                serverSends(SYSTEM_CMD, serverNotice(1, "Busy"));
+            } else {
+                advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f);
+            }
+            tap(Tag::SLOT_BTN_ROTATE);
+            const SlotMachineMessage answer = namesItsMoneyType ? named(result({{0}}), FREE_MONEY) : result({{0}});
+            serverSends(SLOT_MACHINE_CMD, answer);
+            playToCredit();
+            serverSends(SLOT_MACHINE_CMD, answer);
+            playToCredit();
+            advance(10.0f);
+            EXPECT_EQ(gold(), before + 100);
+            EXPECT_EQ(spinsShown(), shown + 1);
+            EXPECT_FALSE(slot->getIsPlaying());
+        }
+    }
+}
+
 TEST_F(SlotLateAnswerTest, ALateAnswerThatNamesNoMoneyTypePaysTheTypeOfTheOldestUnansweredRequest) {
     goldGivenUpThenChipOut(false);
     serverSends(SLOT_MACHINE_CMD, result({{0}}));
@@ -544,6 +595,44 @@ TEST_F(SlotLockTest, ALateFruitAnswerIsAppliedOnceAndFreesOnlyThePickItNames) {
         << "nor restarts the countdown";
     engine::TouchInjector::tap(machine->getFruits()[5]);
     EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 3u);
+}
+
+// A toast frees the pick it overtakes, but the pick's own answer after it takes back its count: only
+// picks never answered end the bonus game.
+TEST_F(SlotLockTest, FruitPicksEachOvertakenByAToastThenAnsweredGoOnToTheBombAndTheGift) {
+    enterFruitGame();
+    for (int fruit = 1; fruit <= NewSlotMachineScene::kUnansweredPicksToGiveUp; ++fruit) {
+        SCOPED_TRACE(fruit);
+        engine::TouchInjector::tap(machine->getFruits()[static_cast<size_t>(fruit)]);
+        ASSERT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), static_cast<size_t>(fruit));
+        serverSends(SYSTEM_CMD, serverNotice(1, "Busy"));
+        answerPick(SLM_MINIGAME_SELECT_ITEM, fruit, X2, 10);
+        advance(1.4f);
+        ASSERT_TRUE(slot->getIsBonusGame());
+    }
+    EXPECT_EQ(machine->getBonusHeader()->getShownMoney(), 30);
+    engine::TouchInjector::tap(machine->getFruits()[5]);
+    answerPick(SLM_MINIGAME_SELECT_ITEM, 5, BOOM);
+    advance(1.4f);
+    ASSERT_TRUE(machine->getGifts()[1]->isVisible()) << "the bomb opens the gift game";
+    engine::TouchInjector::tap(machine->getGifts()[1]);
+    answerPick(SLM_MINIGAME_SELECT_GIFT, 1, X2, 40);
+    advance(4.0f);
+    EXPECT_FALSE(slot->getIsBonusGame());
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_GIFT), 1u);
+}
+
+// A store's verdict answers no pick: the pick keeps its lock until its own answer.
+TEST_F(SlotLockTest, AStoreVerdictDuringAPickLeavesItOut) {
+    enterFruitGame();
+    engine::TouchInjector::tap(machine->getFruits()[1]);
+    PaymentMessage refused;
+    refused.set_command(VERIFY_PURCHASED);
+    refused.mutable_verifypurchaseresponse()->set_issuccess(false);
+    serverSends(PAYMENT_CMD, refused);
+    machine->removeChildByTag(SceneBase::kTagError);
+    engine::TouchInjector::tap(machine->getFruits()[2]);
+    EXPECT_EQ(picks(SLM_MINIGAME_SELECT_ITEM), 1u) << "the pick is still out";
 }
 
 TEST_F(SlotLockTest, AfterTheBombRepeatedAndFruitAnswersAreDroppedAndTheGiftGameTakesOnePick) {

@@ -36,10 +36,12 @@
 #include "scenes/social/NewInfoScene.h"
 #include "scenes/social/NewRankingScene.h"
 #include "shop/ShopScene.h"
+#include "slotmachine.pb.h"
 #include "support/AcceptedLogIn.h"
 #include "support/BuildFolders.h"
 #include "support/FrameStepper.h"
 #include "support/TestGameBoardScene.h"
+#include "system.pb.h"
 #include "ui/DialogWaiting.h"
 #include "ui/kTagNewDialog_Button.h"
 
@@ -536,5 +538,63 @@ INSTANTIATE_TEST_SUITE_P(Table, HostMessagesWhileALayerClosesTest, ::testing::Va
                              return std::string(nameOf(info.param.layer)) + "_" + nameOf(info.param.message) +
                                     "_frame" + std::to_string(info.param.frame);
                          });
+
+// The silent reconnect's wait hears only the log-in controller: whatever else the new connection
+// brings first, it ends in the log-in's answer or, at its time-out, in the notice.
+class ReconnectWaitTest : public SessionTestBed {
+protected:
+    void SetUp() override {
+        openScreen(Kind::Lobby);
+        logIn();
+        ReconnectManager::gI()->setAppInActive(true);
+        loseTheConnection();
+        client.host().deliverConnected();
+        step();
+        ASSERT_TRUE(SessionOwner::getInstance()->isReconnecting());
+    }
+    static bool spinnerShown() { return screenUp()->getWaitingDialog()->isVisible(); }
+};
+
+TEST_F(ReconnectWaitTest, ANoticeAToastABannerOrAStoresRefusalBeforeTheLogInsAnswerLeaveItsWaitToItsTimeOut) {
+    PaymentMessage refused;
+    refused.set_command(VERIFY_PURCHASED);
+    refused.mutable_verifypurchaseresponse()->set_issuccess(false);
+    const struct {
+        const char* name;
+        std::function<void()> happen;
+    } meanwhiles[] = {
+        {"a notice", [this] { serverSends(SYSTEM_CMD, serverNotice(0, "Maintenance")); }},
+        {"a toast", [this] { serverSends(SYSTEM_CMD, serverNotice(1, "Maintenance")); }},
+        {"a banner", [this] { serverSends(SYSTEM_CMD, serverNotice(2, "Maintenance")); }},
+        {"a store's refusal", [&] { serverSends(PAYMENT_CMD, refused); }},
+    };
+    for (const auto& meanwhile : meanwhiles) {
+        SCOPED_TRACE(meanwhile.name);
+        if (meanwhile.name != meanwhiles[0].name) SetUp();
+        meanwhile.happen();
+        advance(static_cast<float>(SessionOwner::kReconnectWaitSeconds) - 1.0f);
+        EXPECT_TRUE(spinnerShown()) << "the message is shown and the spinner stays";
+        EXPECT_EQ(shownNotice(), nullptr);
+        advance(1.5f);
+        EXPECT_FALSE(SessionOwner::getInstance()->isReconnecting());
+        EXPECT_NE(shownNotice(), nullptr) << "the notice to the log-in screen";
+        answerTheNotice(true);
+        SessionOwner::destroyInstance();
+    }
+}
+
+TEST_F(ReconnectWaitTest, AnotherAreasDroppedAnswerLeavesItWaitingForTheLogInsAnswer) {
+    SlotMachineMessage bare;
+    bare.set_command(SLM_GET_DATA);
+    serverSends(SLOT_MACHINE_CMD, bare);
+    EXPECT_TRUE(SessionOwner::getInstance()->isReconnecting());
+    EXPECT_TRUE(spinnerShown());
+
+    serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).message());
+    advance(static_cast<float>(SessionOwner::kReconnectWaitSeconds) + 0.5f);
+    EXPECT_FALSE(SessionOwner::getInstance()->isReconnecting());
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_EQ(shownNotice(), nullptr) << "logged in";
+}
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "minigames/minipoker/NewMiniPokerScene.h"
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 #include "minipoker.pb.h"
+#include "player.pb.h"
 #include "scenes/MainTestBed.h"
 #include "scenes/SessionOwner.h"
 #include "scenes/rewards/NewGameEventScene.h"
@@ -35,11 +36,13 @@ protected:
         int waitSeconds;
         // The answer without the payload its handler reads; null where the answer has none to miss.
         std::function<void()> sendAnswerWithoutPayload;
+        // A game choice, like a join, may be refused by a server notice; a list only in its answer.
+        bool refusableByNotice;
     };
     struct Way {
         const char* name;
-        std::function<void(SpinnerWaitsTest&, const Caller&)> end;
-        bool toldNoAnswer;
+        // Ends the caller's wait; true when the player is told that the server gave nothing usable.
+        std::function<bool(SpinnerWaitsTest&, const Caller&)> end;
     };
 
     void SetUp() override {
@@ -72,7 +75,8 @@ protected:
                  SlotMachineMessage bare;
                  bare.set_command(SLM_GET_DATA);
                  serverSends(SLOT_MACHINE_CMD, bare);
-             }},
+             },
+             true},
             {"Mini Poker's game choice", [this] { main->afterTouchGameCell(MINI_POKER_CMD); },
              [](const DravoMessage& m) { return m.has_minipokermsg() && m.minipokermsg().command() == MP_GET_DATA; },
              static_cast<int>(NewMainScene::kGameChoiceSeconds),
@@ -80,33 +84,53 @@ protected:
                  MiniPokerMessage bare;
                  bare.set_command(MP_GET_DATA);
                  serverSends(MINI_POKER_CMD, bare);
-             }},
+             },
+             true},
             {"the events button", [this] { engine::TouchInjector::tap(main->getEventButton()); },
              [](const DravoMessage& m) { return m.has_eventmsg() && m.eventmsg().command() == GET_LIST_EVENT; },
-             DialogWaiting::kDefaultSeconds, nullptr},
+             DialogWaiting::kDefaultSeconds, nullptr, false},
         };
+    }
+
+    // What the server gave does not answer the caller's request: the wait goes on to its time-out.
+    static bool untilItsTimeOut(SpinnerWaitsTest& t, const Caller& c) {
+        EXPECT_TRUE(t.spinnerShown());
+        t.advance(static_cast<float>(c.waitSeconds));
+        return true;
     }
 
     static std::vector<Way> ways() {
         return {
-            {"no answer", [](SpinnerWaitsTest& t, const Caller& c) { t.advance(static_cast<float>(c.waitSeconds)); },
-             true},
+            {"no answer", untilItsTimeOut},
             {"a server notice",
-             [](SpinnerWaitsTest& t, const Caller&) { t.serverSends(SYSTEM_CMD, serverNotice(0, "Busy")); }, false},
-            {"a refusal",
-             [](SpinnerWaitsTest&, const Caller&) {
+             [](SpinnerWaitsTest& t, const Caller& c) {
+                 t.serverSends(SYSTEM_CMD, serverNotice(0, "Busy"));
+                 return !c.refusableByNotice && untilItsTimeOut(t, c);
+             }},
+            {"another area's refusal",
+             [](SpinnerWaitsTest& t, const Caller& c) {
                  NewPaymentController::getInstance()->notification(kNewNotify_ShowError,
                                                                    engine::BoxedString::create("refused"));
-             },
-             false},
-            {"an answer without its payload", [](SpinnerWaitsTest&, const Caller& c) { c.sendAnswerWithoutPayload(); },
-             true},
+                 return untilItsTimeOut(t, c);
+             }},
+            {"an answer without its payload",
+             [](SpinnerWaitsTest&, const Caller& c) {
+                 c.sendAnswerWithoutPayload();
+                 return true;
+             }},
+            {"another area's answer without its payload",
+             [](SpinnerWaitsTest& t, const Caller& c) {
+                 PlayerMessage bare;
+                 bare.set_command(GAME_SETTING);
+                 t.serverSends(PLAYER_CMD, bare);
+                 return untilItsTimeOut(t, c);
+             }},
             {"a lost connection",
              [](SpinnerWaitsTest& t, const Caller&) {
                  t.client.host().deliverDisconnected();
                  t.step();
-             },
-             false},
+                 return false;
+             }},
         };
     }
 };
@@ -127,10 +151,10 @@ TEST_F(SpinnerWaitsTest, EveryWaitEndsWithItsSpinnerAndTheLobbyTakesTheSameTapAg
             ASSERT_TRUE(spinnerShown());
             ASSERT_EQ(requestsSent(caller), 1);
 
-            way.end(*this, caller);
+            const bool toldNoAnswer = way.end(*this, caller);
 
             EXPECT_FALSE(spinnerShown());
-            EXPECT_EQ(failedConnectionShown(), way.toldNoAnswer) << "told once when the server gave nothing usable";
+            EXPECT_EQ(failedConnectionShown(), toldNoAnswer) << "told once when the server gave nothing usable";
             if (way.name == std::string("a lost connection")) continue;  // the lost-connection notice takes over
             main->removeChildByTag(SceneBase::kTagError);                // the player closes a server's notice
             advance(kToastSeconds);

@@ -652,15 +652,20 @@ TEST_F(PaymentControllerTest, AKeptReceiptReportedAgainStaysOneReceiptSentOnlyIn
     }
 }
 
-TEST_F(PaymentControllerTest, AnAnswerRepeatingTheOneBeforeItRemovesNoReceiptAndLeavesTheNextAwaited) {
+TEST_F(PaymentControllerTest, AnAnswerRepeatingTheOneBeforeItRemovesNoReceiptButAnswersTheNextAwaited) {
     for (bool accepted : {true, false}) {
         SCOPED_TRACE(accepted ? "accepted twice" : "refused twice");
         logIn();
         hostReportsReceipt("R-1");
         hostReportsReceipt("R-2");
+        spy->clear();
         serverAnswers(accepted);
         serverAnswers(accepted);
-        EXPECT_EQ(storedReceipts(), Receipts{"R-2"}) << "the repeat is not R-2's answer";
+        EXPECT_EQ(storedReceipts(), Receipts{"R-2"}) << "the repeat may not be R-2's answer";
+        EXPECT_EQ(spy->count(accepted ? kNewNotify_DialogUpdateMoney : kNewNotify_ShowError), 2u)
+            << "while R-2 is awaited, it is R-2's answer for the player";
+        serverAccepts(777);
+        EXPECT_EQ(storedReceipts(), Receipts{"R-2"}) << "nothing awaits a third answer";
 
         dropTheConnection();
         const size_t before = receiptsSent().size();

@@ -140,6 +140,11 @@ TEST_F(PaymentPanelsTest, ADoubleTapSendsTheCardOnceAndNoNetworkSendsNothing) {
     advance(DialogTheCao::kCardCheckSeconds - 2.0f);
     press(sendButton(dialog));
     EXPECT_EQ(sentVerifications().size(), 2u) << "the check's time-out frees the button";
+    PaymentMessage refused;
+    refused.set_command(VERIFY_PURCHASED);
+    refused.mutable_verifypurchaseresponse()->set_issuccess(false);
+    serverSends(PAYMENT_CMD, refused);
+    serverSends(PAYMENT_CMD, refused);  // the first card's verdict, then the second's
 
     serverSendsShopData(GetPackageInfoResponse());
     DialogTheCao* none = showCardDialog();
@@ -149,7 +154,7 @@ TEST_F(PaymentPanelsTest, ADoubleTapSendsTheCardOnceAndNoNetworkSendsNothing) {
     EXPECT_FALSE(none->isSending()) << "a press that sends nothing locks nothing";
 }
 
-TEST_F(PaymentPanelsTest, TheCardsVerdictANoticeOrALostConnectionLetsTheNextCardGoAtOnce) {
+TEST_F(PaymentPanelsTest, TheCardsVerdictOrALostConnectionLetsTheNextCardGoAtOnce) {
     GetPackageInfoResponse response;
     *response.add_packageinfo() = packageInfo("v1", CARD, "50.000", 45000, 0, VTT);
     serverSendsShopData(response);
@@ -166,7 +171,6 @@ TEST_F(PaymentPanelsTest, TheCardsVerdictANoticeOrALostConnectionLetsTheNextCard
     const Case cases[] = {
         {"refused", [&] { verdict(false); }},
         {"verified", [&] { verdict(true); }},
-        {"server notice", [this] { serverSends(SYSTEM_CMD, serverNotice(1, "Maintenance at noon")); }},
         {"lost connection",
          [this] {
              client.host().deliverDisconnected();
@@ -185,6 +189,7 @@ TEST_F(PaymentPanelsTest, TheCardsVerdictANoticeOrALostConnectionLetsTheNextCard
         c.end();
         dialog->eventNapBtn();
         EXPECT_EQ(sentVerifications().size(), before + 2) << "the corrected card goes at once";
+        verdict(false);  // the corrected card's: the lock is the player's, not the dialog's
         dialog->removeFromParent();
     }
 

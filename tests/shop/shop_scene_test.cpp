@@ -507,7 +507,7 @@ TEST_F(ShopSceneTest, EachConfirmationBuysTextsOrCashesOutWhatItWasOpenedFor) {
 }
 
 // A gold purchase and a cash-out each go once, from their Yes until one of the lock's ways out.
-TEST_F(ShopSceneTest, AGoldPurchaseOrACashOutSendsOnceUntilItsVerdictANoticeALostConnectionOrItsTimeOut) {
+TEST_F(ShopSceneTest, AGoldPurchaseOrACashOutSendsOnceUntilItsVerdictALostConnectionOrItsTimeOut) {
     ShopScene* shop = openShop();
     GetPackageInfoResponse response = offering({BUY_CHIPS, CASH_OUT});
     response.set_wingid("012345");
@@ -555,18 +555,20 @@ TEST_F(ShopSceneTest, AGoldPurchaseOrACashOutSendsOnceUntilItsVerdictANoticeALos
     struct WayOut {
         const char* name;
         std::function<void()> happen;
+        // The given-up request still awaits its answer, which comes before the next one's.
+        bool firstStillAwaited;
     };
     const WayOut waysOut[] = {
-        {"accepted", [&] { answerWith(true); }},
-        {"refused", [&] { answerWith(false); }},
-        {"a server notice", [this] { serverSends(SYSTEM_CMD, serverNotice(1, "Maintenance at noon")); }},
+        {"accepted", [&] { answerWith(true); }, false},
+        {"refused", [&] { answerWith(false); }, false},
         {"a lost connection",
          [this] {
              client.host().deliverDisconnected();
              step();
              logIn();
-         }},
-        {"its time-out", [this] { advance(ShopScene::kVerificationAnswerSeconds); }},
+         },
+         false},
+        {"its time-out", [this] { advance(ShopScene::kVerificationAnswerSeconds); }, true},
     };
     for (const Intention& intention : intentions) {
         for (const WayOut& wayOut : waysOut) {
@@ -595,9 +597,140 @@ TEST_F(ShopSceneTest, AGoldPurchaseOrACashOutSendsOnceUntilItsVerdictANoticeALos
             ASSERT_NE(again, first);
             answer(again, 1);
             EXPECT_EQ(sentVerifications().size(), sent + 2);
+            if (wayOut.firstStillAwaited) answerWith(false);
             answerWith(false);  // frees it for the next case
             closeNotices();
         }
+    }
+}
+
+// A card, a gold purchase and a cash-out each wait for their own verdict, whatever else the server
+// sends meanwhile and whatever shop shows them.
+class ShopVerificationTest : public ShopSceneTest {
+protected:
+    struct Intention {
+        const char* name;
+        int tab;
+        // The confirmation a press opens; 0 where the press sends at once (a card).
+        int confirmationTag;
+    };
+    static constexpr Intention kIntentions[] = {
+        {"a card", ShopScene::kTabCard, 0},
+        {"a gold purchase", ShopScene::kTabBuyGold, ShopScene::kTagShopBuyChips},
+        {"a cash-out", ShopScene::kTabCashOut, ShopScene::kTagConfirmCashOut}};
+
+    ShopVerificationTest() {
+        shop = openShop();
+        response = offering({CARD, BUY_CHIPS, CASH_OUT});
+        response.set_wingid("012345");
+        *response.add_packageinfo() = packageInfo("card-1", CARD, "10.000", 9000, 0, VTT);
+        *response.add_packageinfo() = packageInfo("gold-1", BUY_CHIPS, "10.000", 100);
+        *response.add_packageinfo() = packageInfo("out-1", CASH_OUT, "50.000", 2);
+        serverSendsShopData(response);
+    }
+
+    // The player's press on the intention's tab, and Yes on the confirmation it opens; true when a
+    // request went out.
+    bool send(const Intention& intention) {
+        closeNotices();
+        shop->chosePurchaseType(intention.tab);
+        const size_t sent = sentVerifications().size();
+        engine::Node* before = intention.confirmationTag != 0 ? lastChild(shop, intention.confirmationTag) : nullptr;
+        pressOn(intention.tab);
+        if (intention.confirmationTag != 0) {
+            engine::Node* confirmation = lastChild(shop, intention.confirmationTag);
+            if (confirmation == before) return false;  // while held a press opens nothing
+            answer(confirmation, 1);
+            advance(0.5f);
+        }
+        return sentVerifications().size() == sent + 1;
+    }
+    void pressOn(int tab) {
+        if (tab == ShopScene::kTabBuyGold) {
+            auto* gold = paymentDialog<DialogBuyChips>(shop);
+            ASSERT_NE(gold, nullptr);
+            engine::TouchInjector::tap(engine::NodeQuery::findAllByType<NewUIGirdViewCell>(gold->getGrid()).at(0));
+        } else {
+            auto* dialog = paymentDialog<PaymentPanelDialog>(shop);
+            ASSERT_NE(dialog, nullptr);
+            engine::TouchInjector::tap(dialog->getFrame()->getChildByTag(PaymentPanelDialog::kTagSendButton));
+        }
+        step();
+    }
+    void verdict(bool accepted, const std::string& words) {
+        PaymentMessage answer;
+        answer.set_command(VERIFY_PURCHASED);
+        answer.mutable_verifypurchaseresponse()->set_issuccess(accepted);
+        answer.mutable_verifypurchaseresponse()->mutable_msg()->add_lang(words);
+        serverSends(PAYMENT_CMD, answer);
+    }
+    void bareAnswer() {
+        PaymentMessage answer;
+        answer.set_command(VERIFY_PURCHASED);
+        serverSends(PAYMENT_CMD, answer);
+    }
+    void closeNotices() {
+        for (engine::Node* holder : {static_cast<engine::Node*>(screen), static_cast<engine::Node*>(shop)}) {
+            for (int tag : {SceneBase::kTagGoldReward, SceneBase::kTagError, SceneBase::kTagNotice}) {
+                while (holder->getChildByTag(tag) != nullptr) holder->removeChildByTag(tag);
+            }
+        }
+    }
+    bool refusalShown(const std::string& words) const {
+        engine::Node* notice = screen->getChildByTag(SceneBase::kTagError);
+        return notice != nullptr && shows(notice, words);
+    }
+
+    ShopScene* shop = nullptr;
+    GetPackageInfoResponse response;
+};
+
+TEST_F(ShopVerificationTest, NothingButItsOwnAnswerALostConnectionOrItsTimeOutFreesAVerification) {
+    struct Meanwhile {
+        const char* name;
+        std::function<void()> happen;
+    };
+    SystemMessage prize;
+    prize.set_command(UPDATE_MONEY);
+    prize.mutable_moneyresponse()->set_type(FREE_MONEY);
+    prize.mutable_moneyresponse()->set_totalmoney(9000);
+    prize.mutable_moneyresponse()->set_money(500);
+    const Meanwhile meanwhiles[] = {
+        {"a server notice", [this] { serverSends(SYSTEM_CMD, serverNotice(1, "Maintenance at noon")); }},
+        {"an event prize", [&] { serverSends(SYSTEM_CMD, prize); }},
+        {"the shop closed and opened again",
+         [this] {
+             engine::TouchInjector::tap(shop->getChildByTag(ShopScene::kTagBackButton));
+             advance(ShopScene::kSlideSeconds + 0.1f);
+             shop = openShop();
+             serverSendsShopData(response);
+         }},
+    };
+    for (const Intention& intention : kIntentions) {
+        for (const Meanwhile& meanwhile : meanwhiles) {
+            SCOPED_TRACE(std::string(intention.name) + ", then " + meanwhile.name);
+            ASSERT_TRUE(send(intention));
+            meanwhile.happen();
+            EXPECT_FALSE(send(intention)) << "one request per verdict";
+
+            bareAnswer();
+            EXPECT_TRUE(send(intention)) << "an answer without its verdict still answers the request";
+            verdict(false, "Refused");
+        }
+    }
+}
+
+TEST_F(ShopVerificationTest, ASecondRefusalInTheSameWordsIsShownAndEndsItsOwnRequest) {
+    for (const Intention& intention : kIntentions) {
+        SCOPED_TRACE(intention.name);
+        ASSERT_TRUE(send(intention));
+        verdict(false, "Wrong code");
+        EXPECT_TRUE(refusalShown("Wrong code"));
+        ASSERT_TRUE(send(intention));
+        verdict(false, "Wrong code");
+        EXPECT_TRUE(refusalShown("Wrong code")) << "the second request's answer, alike in every byte";
+        EXPECT_TRUE(send(intention)) << "and it ended its request";
+        verdict(false, "Refused");
     }
 }
 

@@ -64,6 +64,7 @@ void NewPaymentController::onDisconnected() {
 void NewPaymentController::forgetConnection() {
     // The answers of a lost connection never come, and a new one has not logged in yet.
     awaitedVerifications_.clear();
+    for (ActionLock* lock : {&cardLock_, &buyGoldLock_, &cashOutLock_}) lock->release();
     loggedInOnConnection_ = false;
     resendAfterLogin_ = false;
     connectionPlayer_.reset();
@@ -159,6 +160,7 @@ void NewPaymentController::sendVerification(VerifyPurchaseRequest* request) {
     if (NetworkController::sharedNetworkController()->isConnected()) {
         const std::string receipt = request->type() == INAPP_CONSUMABLE ? request->code() : std::string();
         awaitedVerifications_.push_back({request->type(), receipt});
+        if (ActionLock* lock = intentionLock(request->type())) lock->acquire();
     }
     requestMessage(PAYMENT_CMD, VERIFY_PURCHASED, request);
 }
@@ -228,6 +230,24 @@ void NewPaymentController::requestVerifyPurchase_CashOut(std::string code, std::
     sendVerification(request);
 }
 
+bool NewPaymentController::isVerifying(PurchaseType type) {
+    const ActionLock* lock = intentionLock(type);
+    return lock != nullptr && lock->isHeld();
+}
+
+ActionLock* NewPaymentController::intentionLock(PurchaseType type) {
+    switch (type) {
+        case CARD:
+            return &cardLock_;
+        case BUY_CHIPS:
+            return &buyGoldLock_;
+        case CASH_OUT:
+            return &cashOutLock_;
+        default:
+            return nullptr;
+    }
+}
+
 // ---- answers ----
 
 void NewPaymentController::onPaymentMessage(PaymentMessage* message) {
@@ -256,7 +276,9 @@ void NewPaymentController::onShopData(PaymentMessage* message) {
 }
 
 void NewPaymentController::onVerification(PaymentMessage* message) {
-    if (isRepeatedAnswer(*message)) {
+    const bool mayBeRepeat = equalsPreviousAnswer(*message);
+    // Two requests refused or accepted in the same words get two answers alike in every byte.
+    if (mayBeRepeat && awaitedVerifications_.empty()) {
         engine::Log::write("NewPaymentController: a verification answer repeats the one before it; ignored");
         return;
     }
@@ -265,7 +287,7 @@ void NewPaymentController::onVerification(PaymentMessage* message) {
         forgetBareAnswer();
         return;
     }
-    const bool awaited = forgetAnsweredReceipt();
+    const bool awaited = forgetAnsweredReceipt(mayBeRepeat);
     const bool hasNewMoney = message->verifypurchaseresponse().has_newmoney();
     VerifyPurchaseResponseObj* verdict = VerifyPurchaseResponseObj::create(message->mutable_verifypurchaseresponse());
     if (!verdict->getHasSuccess()) {
@@ -278,11 +300,11 @@ void NewPaymentController::onVerification(PaymentMessage* message) {
     verdict->release();
 }
 
-bool NewPaymentController::isRepeatedAnswer(const PaymentMessage& message) {
+bool NewPaymentController::equalsPreviousAnswer(const PaymentMessage& message) {
     std::string answer = message.SerializeAsString();
-    const bool repeated = previousAnswer_ && *previousAnswer_ == answer;
+    const bool equal = previousAnswer_ && *previousAnswer_ == answer;
     previousAnswer_ = std::move(answer);
-    return repeated;
+    return equal;
 }
 
 void NewPaymentController::applyVerifiedPurchase(VerifyPurchaseResponseObj* verdict, bool hasNewMoney,
@@ -307,16 +329,17 @@ void NewPaymentController::applyVerifiedPurchase(VerifyPurchaseResponseObj* verd
     change->release();
 }
 
-bool NewPaymentController::forgetAnsweredReceipt() {
+bool NewPaymentController::forgetAnsweredReceipt(bool mayBeRepeat) {
     if (awaitedVerifications_.empty()) {
         engine::Log::write("NewPaymentController: a verification answer nothing on this connection asked for");
         return false;
     }
     // A scratch-card check may be answered out of order: with one awaited, the match is unsure and
-    // the receipt stays for the next log-in's resend.
-    const bool matchIsSure = onlyInAppAwaited();
+    // the receipt stays for the next log-in's resend. A possible repeat keeps it too: a second
+    // verification costs a "used" refusal, a lost receipt a purchase.
+    const bool matchIsSure = onlyInAppAwaited() && !mayBeRepeat;
     const AwaitedVerification answered = awaitedVerifications_.front();
-    awaitedVerifications_.pop_front();
+    popAnswered();
     if (answered.type == INAPP_CONSUMABLE && matchIsSure) PendingReceipts::removeOne(answered.receipt);
     return true;
 }
@@ -324,7 +347,18 @@ bool NewPaymentController::forgetAnsweredReceipt() {
 void NewPaymentController::forgetBareAnswer() {
     if (awaitedVerifications_.empty()) return;
     // Its receipt stays kept and goes again after its buyer's next log-in.
+    popAnswered();
+}
+
+void NewPaymentController::popAnswered() {
+    const PurchaseType type = awaitedVerifications_.front().type;
     awaitedVerifications_.pop_front();
+    ActionLock* lock = intentionLock(type);
+    if (lock == nullptr) return;
+    const bool anotherAwaited =
+        std::any_of(awaitedVerifications_.begin(), awaitedVerifications_.end(),
+                    [type](const AwaitedVerification& awaited) { return awaited.type == type; });
+    if (!anotherAwaited) lock->release();
 }
 
 bool NewPaymentController::onlyInAppAwaited() const {

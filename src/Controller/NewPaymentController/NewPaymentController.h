@@ -7,6 +7,7 @@
 #include "Controller/Controller.h"
 #include "Controller/NewPaymentController/PendingReceipts.h"
 #include "Network/SocketAdapter/MessageHandler.h"
+#include "Utils/ActionLock.h"
 #include "data.pb.h"
 #include "engine/RefPtr.h"
 #include "payment.pb.h"
@@ -22,13 +23,17 @@ class VerifyPurchaseResponseObj;
 // A store receipt is never lost: every reported receipt is kept once (in the protected store, or in
 // memory for the run when the store cannot take it) with its first buyer, it leaves only when the
 // answer matched for sure to its own verification arrives, and after every accepted log-in each
-// receipt still waiting is sent again, oldest first. An answer repeating the one before it changes
-// nothing, so it cannot take away the next receipt's answer. A receipt goes out only while its
+// receipt still waiting is sent again, oldest first. An answer equal in every byte to the one before
+// it may be a repeat: while a verification is awaited it is that verification's answer for the
+// player, but it removes no receipt; with none awaited it changes nothing. A receipt goes out only while its
 // buyer is logged in, so a purchase is never credited to another player of the same device. On a
 // new connection no receipt goes out before the accepted log-in answer. Codes, serials, receipts
 // and accounts are never logged.
 class NewPaymentController : public MessageHandler, public Controller {
 public:
+    // Longer than the operator's check of a card or the server's of a purchase takes.
+    static constexpr float kVerificationAnswerSeconds = 15.0f;
+
     static NewPaymentController* getInstance();
     // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
     // fresh one: each test starts as a new process would.
@@ -51,6 +56,11 @@ public:
     void requestVerifyPurchase_Card(std::string code, std::string serial, Telco telco);
     void requestVerifyPurchase_BuyChip(std::string packageID);
     void requestVerifyPurchase_CashOut(std::string code, std::string serial);
+    // The player's card, gold purchase or cash-out (by type) awaits its verdict, whatever shop or
+    // dialog sent it: held from the request until its own verdict or bare answer, a lost or failed
+    // connection or its time-out. Nothing else frees it: the server refuses a verification in its
+    // own answer, never by a notice, and another area's money change is no verdict.
+    bool isVerifying(PurchaseType type);
 
     // The latest shop data, null before the first answer.
     GetPackageInfoResponseObj* getPaymentInfo() const { return paymentInfo_; }
@@ -77,14 +87,19 @@ private:
     bool isLoggedInBuyer(const std::optional<PendingReceipts::Buyer>& buyer) const;
     void onShopData(PaymentMessage* message);
     void onVerification(PaymentMessage* message);
-    // An answer the same in every field as the one before it on this connection repeats it: it
-    // answers nothing more, so it changes nothing.
-    bool isRepeatedAnswer(const PaymentMessage& message);
+    // Whether the answer is the same in every byte as the one before it on this connection; it
+    // becomes the one before the next.
+    bool equalsPreviousAnswer(const PaymentMessage& message);
     // An answer is matched by order to the oldest awaited verification; its receipt leaves the
-    // store only when the match is sure. False when nothing awaited it.
-    bool forgetAnsweredReceipt();
+    // store only when the match is sure and the answer cannot be a repeat. False when nothing
+    // awaited it.
+    bool forgetAnsweredReceipt(bool mayBeRepeat);
     // A bare answer still answers the oldest awaited verification, but removes no receipt.
     void forgetBareAnswer();
+    // The oldest awaited verification has its answer: its intention is free unless another of
+    // its type is still awaited.
+    void popAnswered();
+    ActionLock* intentionLock(PurchaseType type);
     // The reward pop-up shows only for an answer a request awaited; the balance is set either way.
     void applyVerifiedPurchase(VerifyPurchaseResponseObj* verdict, bool hasNewMoney, bool showReward);
 
@@ -102,5 +117,10 @@ private:
     std::deque<AwaitedVerification> awaitedVerifications_;
     // The last verification answer of this connection, as it came.
     std::optional<std::string> previousAnswer_;
+    // The player's intentions: here, not in a shop, so that a shop closed and opened again brings
+    // no fresh one.
+    ActionLock cardLock_{{}, kVerificationAnswerSeconds, {}};
+    ActionLock buyGoldLock_{{}, kVerificationAnswerSeconds, {}};
+    ActionLock cashOutLock_{{}, kVerificationAnswerSeconds, {}};
     static NewPaymentController* s_instance;
 };

@@ -25,6 +25,7 @@ std::optional<SpinRequests::Spin> SpinRequests::answer(std::optional<MoneyType> 
     }
     const Spin spin = *match;
     unanswered_.erase(match);
+    forgetEarlier(spin);
     if (spin.id == lockedId_ && lock_.isHeld()) {
         lock_.release();
     } else {
@@ -39,6 +40,16 @@ std::deque<SpinRequests::Spin>::iterator SpinRequests::taker(MoneyType moneyType
     if (locked != unanswered_.end() && locked->moneyType == moneyType) return locked;
     return std::find_if(unanswered_.begin(), unanswered_.end(),
                         [moneyType](const Spin& spin) { return spin.moneyType == moneyType; });
+}
+
+void SpinRequests::forgetEarlier(const Spin& taken) {
+    const auto forgotten = std::remove_if(unanswered_.begin(), unanswered_.end(), [&taken](const Spin& spin) {
+        return spin.id < taken.id && spin.moneyType == taken.moneyType;
+    });
+    if (forgotten == unanswered_.end()) return;
+    engine::Log::format("SpinRequests: request %d's answer came; %td given-up request(s) before it forgotten", taken.id,
+                        unanswered_.end() - forgotten);
+    unanswered_.erase(forgotten, unanswered_.end());
 }
 
 void SpinRequests::hear(int code) {

@@ -12,8 +12,10 @@
 // kept, in the order they went, with what it staked. An answer is matched to its request by what it
 // names, never by what the screen shows now, and frees the lock only when it answers the request
 // that holds it. A request given up (its time-out, a server notice) stays unanswered, since its
-// answer may still come; a server error refuses the request it interrupts; a lost connection ends
-// them all.
+// answer may still come; an error of the screen's own controller (a failed connection) refuses the
+// request it interrupts; a lost connection ends them all. The answers of one connection come in
+// the order of their requests, so an answer taken by a request forgets the given-up requests of its
+// money type sent before it: a repeat of it meets no request.
 class SpinRequests {
 public:
     struct Spin {
@@ -23,6 +25,8 @@ public:
     };
 
     explicit SpinRequests(float timeoutSeconds);
+    // The controller the spins go to: only its errors refuse one.
+    void setArea(const Controller* area) { lock_.setArea(area); }
 
     // Takes the lock and records the request; false, recording nothing, while one is out.
     bool send(MoneyType moneyType, int64_t bet);
@@ -31,7 +35,8 @@ public:
     // type decides: the one it names, or where it names none the oldest unanswered request's. The
     // request out under the lock takes it when it is of that type (its controls free); otherwise
     // the oldest given-up request of that type (the lock stays). Empty, and logged, when none is
-    // of that type: a repeated answer, or the late answer of a refused request, counts nothing.
+    // of that type: a repeated answer, or the late answer of a refused or forgotten request, counts
+    // nothing.
     std::optional<Spin> answer(std::optional<MoneyType> named);
     // The codes the screen hears, after the lock has heard them.
     void hear(int code);
@@ -41,6 +46,8 @@ public:
 private:
     void givenUp();
     std::deque<Spin>::iterator taker(MoneyType moneyType);
+    // Forgets the requests of `taken`'s money type sent before it: their answers came before its own.
+    void forgetEarlier(const Spin& taken);
     // False when the request is no longer unanswered.
     bool remove(int id);
 

@@ -132,6 +132,7 @@ NewMiniPokerScene::NewMiniPokerScene() : spinRequests_(kAnswerTimeoutSeconds) {
     sceneType = kSceneMiniPoker;
     controller_->addNotification(this);
     controller_->screenOpened();
+    spinRequests_.setArea(controller_);
     spinRequests_.setOnGivenUp([this] { onSpinGivenUp(); });
 }
 
@@ -475,7 +476,7 @@ void NewMiniPokerScene::onTouchEvent(engine::Ref* sender, engine::ui::Widget::To
             break;
         case MINI_POKER_BTN_HISTORY:
             engine::Log::write("MINI_POKER_BTN_HISTORY");
-            enableWaitingDialog(DialogWaiting::kDefaultSeconds, {kNewNotify_MiniPoker_History});
+            enableWaitingDialog(DialogWaiting::kDefaultSeconds, {kNewNotify_MiniPoker_History}, {controller_, false});
             controller_->request_History();
             break;
         case MINI_POKER_BTN_AUTO_ROTATE:

@@ -1,5 +1,6 @@
 #include "minigames/slotmachine/NewSlotMachineScene.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -124,7 +125,9 @@ NewSlotMachineScene::NewSlotMachineScene()
     sceneType = kSceneSlotMachine;
     controller_->addNotification(this);
     controller_->screenOpened();
+    spinRequests_.setArea(controller_);
     spinRequests_.setOnGivenUp([this] { onSpinGivenUp(); });
+    pickLock_.setArea(controller_);
     // The pick answers release it themselves; the hook hears only a refusal, a lost connection or the time-out.
     pickLock_.setOnRelease([this] { givePicksBack(); });
 }
@@ -400,7 +403,7 @@ void NewSlotMachineScene::onTouchEvent(engine::Ref* sender, engine::ui::Widget::
             break;
         case SLOT_BTN_HISTORY:
             engine::Log::write("SLOT_BTN_HISTORY");
-            enableWaitingDialog(DialogWaiting::kDefaultSeconds, {kNewNotify_SlotMachine_History});
+            enableWaitingDialog(DialogWaiting::kDefaultSeconds, {kNewNotify_SlotMachine_History}, {controller_, false});
             controller_->request_History();
             break;
         case SLOT_BTN_AUTO_ROTATE:
@@ -1052,7 +1055,7 @@ void NewSlotMachineScene::showUI_OpenFruits() {
     giftGame_ = false;
     bombAnswered_ = false;
     fruitRevealing_ = false;
-    unansweredPicks_ = 0;
+    unansweredPicks_.clear();
     bonusHeader_->setVisible(true);
     bonusHeader_->showTextOpenFruit();
     bonusHeader_->setMoney(0, displayMoneyType_);
@@ -1130,7 +1133,7 @@ void NewSlotMachineScene::showUI_OpenGift() {
     giftGame_ = true;
     giftPicked_ = false;
     giftAnswered_ = false;
-    unansweredPicks_ = 0;
+    unansweredPicks_.clear();
 }
 
 bool NewSlotMachineScene::mayPickFruit(int index) {
@@ -1150,12 +1153,21 @@ bool NewSlotMachineScene::mayPickGift(int index) {
 }
 
 void NewSlotMachineScene::answerPick(bool gift, int index) {
-    if (!pickLock_.isHeld()) return;
-    if (lockedPickIsGift_ != gift || lockedPick_ != index) {
-        engine::Log::format("NewSlotMachineScene: the late answer of pick %d; the pick out keeps its lock", index);
+    if (pickLock_.isHeld() && lockedPickIsGift_ == gift && lockedPick_ == index) {
+        pickLock_.release();
         return;
     }
-    pickLock_.release();
+    const bool stageOfThePick = gift ? giftGame_ : fruitGame_;
+    const auto givenUp = std::find(unansweredPicks_.begin(), unansweredPicks_.end(), index);
+    if (stageOfThePick && givenUp != unansweredPicks_.end()) {
+        // The server did answer it: only picks never answered count towards giving the stage up.
+        unansweredPicks_.erase(givenUp);
+        engine::Log::format("NewSlotMachineScene: the late answer of pick %d takes back its count", index);
+        return;
+    }
+    if (pickLock_.isHeld()) {
+        engine::Log::format("NewSlotMachineScene: the late answer of pick %d; the pick out keeps its lock", index);
+    }
 }
 
 void NewSlotMachineScene::givePicksBack() {
@@ -1165,8 +1177,10 @@ void NewSlotMachineScene::givePicksBack() {
         engine::Log::write("NewSlotMachineScene: the bonus pick went unanswered after its stage ended");
         return;
     }
-    if (++unansweredPicks_ >= kUnansweredPicksToGiveUp) {
-        engine::Log::format("NewSlotMachineScene: %d picks of this bonus stage went unanswered", unansweredPicks_);
+    unansweredPicks_.push_back(lockedPick_);
+    if (static_cast<int>(unansweredPicks_.size()) >= kUnansweredPicksToGiveUp) {
+        engine::Log::format("NewSlotMachineScene: %zu picks of this bonus stage went unanswered",
+                            unansweredPicks_.size());
         giveUpBonusGame();
         return;
     }

@@ -262,8 +262,9 @@ private:
     bool giftAnswered_ = false;
     bool bombAnswered_ = false;
     bool fruitRevealing_ = false;
-    // Picks of the stage on show that ended without their answer.
-    int unansweredPicks_ = 0;
+    // The items of the stage on show whose picks ended without their answer, one entry a pick; a
+    // pick's own late answer takes its entry back.
+    std::vector<int> unansweredPicks_;
     // Answers that came while another was on show, in their order.
     std::deque<std::unique_ptr<KeptAnswer>> keptAnswers_;
 };

@@ -102,6 +102,13 @@ engine::ui::Text* countText(engine::Node* parent, const engine::Node* icon) {
     return text;
 }
 
+// The controller a game without rooms asks for its data: only its refusals end the choice's wait.
+const Controller* dataControllerOf(const GameRow& game) {
+    if (game.msgType == SLOT_MACHINE_CMD) return NewSlotMachineController::getInstance();
+    if (game.msgType == MINI_POKER_CMD) return NewMiniPokerController::getInstance();
+    return nullptr;
+}
+
 }  // namespace
 
 NewMainScene* NewMainScene::create() {
@@ -514,8 +521,9 @@ void NewMainScene::afterTouchGameCell(int gameId) {
                                                 Utility::getGameName_NEW(gameId));
     const GameRow* game = GameTable::find(gameId);
     if (game != nullptr && game->requestData != nullptr) {
-        // The spinner and the choice's lock wait for the same answer and end together.
-        enableWaitingDialog(static_cast<int>(kGameChoiceSeconds), kGameChoiceAnswers);
+        // The spinner and the choice's lock wait for the same answer and end together; like a join,
+        // the choice may be refused by a server notice.
+        enableWaitingDialog(static_cast<int>(kGameChoiceSeconds), kGameChoiceAnswers, {dataControllerOf(*game), true});
         game->requestData();
         return;
     }
@@ -565,7 +573,7 @@ void NewMainScene::touchEvent(engine::Ref* sender, TouchEventType type) {
             break;
         case kTagMainScene_BtnEvent:
             engine::Log::write("NewMainScene::touchEvent , kTagMainScene_BtnEvent");
-            enableWaitingDialog(kSpinnerSeconds, {kNewNotify_Event_List});
+            enableWaitingDialog(kSpinnerSeconds, {kNewNotify_Event_List}, {NewEventController::getInstance(), false});
             NewEventController::getInstance()->request_GetListEvents();
             break;
         default:

@@ -104,6 +104,9 @@ const char* jsonText(const cJSON* object, const char* name) {
     return cJSON_IsString(item) ? item->valuestring : nullptr;
 }
 
+// A log-in is refused in its own answer, never by a server notice.
+DialogWaiting::Awaited logInAwaited() { return {NewLoginController::getInstance(), false}; }
+
 }  // namespace
 
 using engine::ui::EditBox;
@@ -124,6 +127,7 @@ NewLoginScene* NewLoginScene::create() {
 NewLoginScene::NewLoginScene() {
     sceneType = kSceneLogin;
     NewLoginController::getInstance()->addNotification(this);
+    displayNameLock_.setArea(NewLoginController::getInstance());
     engine::Settings::getInstance()->setBool(PanelReconnect::kIsDisconnectKey, false);
     TexturePacker::Login_res::addSpriteFramesToCache();
     for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
@@ -505,7 +509,7 @@ void NewLoginScene::loginFacebook() {
     if (showNoInternet()) return;
     PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_FacebookBtn(), GAMsg::Action_FacebookBtn(),
                                                 GAMsg::Text_FacebookBtn());
-    enableWaitingDialog(kWaitingSeconds);
+    enableWaitingDialog(kWaitingSeconds, {}, logInAwaited());
     NewLoginController* login = NewLoginController::getInstance();
     const bool facebookLogInHeld =
         login->getIsLoginged() && login->getAccountType() == FACEBOOK && !login->getOpenID().empty();
@@ -547,7 +551,7 @@ void NewLoginScene::loginAsGuest() {
     if (showNoInternet()) return;
     PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_GuestBtn(), GAMsg::Action_GuestBtn(),
                                                 GAMsg::Text_GuestBtn());
-    enableWaitingDialog(kWaitingSeconds);
+    enableWaitingDialog(kWaitingSeconds, {}, logInAwaited());
     NewLoginController::getInstance()->setAccountType(GUEST);
     connect();
 }
@@ -555,7 +559,7 @@ void NewLoginScene::loginAsGuest() {
 // Empty boxes are sent as they are; the server refuses them.
 void NewLoginScene::loginByPassword() {
     if (showNoInternet()) return;
-    enableWaitingDialog(kWaitingSeconds);
+    enableWaitingDialog(kWaitingSeconds, {}, logInAwaited());
     NewLoginController* login = NewLoginController::getInstance();
     login->setAccountType(USER_PASS);
     login->saveLocalUserAndPassword(userNameBox_->getText(), passwordBox_->getText());
@@ -564,7 +568,7 @@ void NewLoginScene::loginByPassword() {
 
 void NewLoginScene::eventLoginNative() {
     if (showNoInternet()) return;
-    enableWaitingDialog(kWaitingSeconds);
+    enableWaitingDialog(kWaitingSeconds, {}, logInAwaited());
     PhoneHelper* phone = PhoneHelper::sharedInstace();
     phone->sendEventToGA(GAMsg::Category_GooglePlusBtn(), GAMsg::Action_GooglePlusBtn(), GAMsg::Text_GooglePlusBtn());
     phone->requestLoginGooglePlus();
@@ -579,7 +583,7 @@ void NewLoginScene::onRegisterErrorSamePassword() {
 }
 
 void NewLoginScene::onRegisterBtnAction(std::string userName, std::string password) {
-    enableWaitingDialog(kWaitingSeconds);
+    enableWaitingDialog(kWaitingSeconds, {}, logInAwaited());
     NewLoginController* login = NewLoginController::getInstance();
     login->setAccountType(USER_PASS);
     login->request_RegisterAccount(userName, password);

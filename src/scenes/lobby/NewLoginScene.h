@@ -151,6 +151,6 @@ private:
     engine::ui::EditBox* passwordBox_ = nullptr;
     engine::ui::Text* supportTexts_[4] = {};
     // The display name's request, whichever dialog sent it; every create-profile answer ends with
-    // 11115.
-    ActionLock displayNameLock_{{kNewNotify_HideWaiting}, kDisplayNameAnswerSeconds};
+    // 11115. Like a log-in it is refused in its answer, never by a server notice.
+    ActionLock displayNameLock_{{kNewNotify_HideWaiting}, kDisplayNameAnswerSeconds, {kNewNotify_ShowError}};
 };

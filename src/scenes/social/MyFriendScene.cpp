@@ -214,7 +214,7 @@ void MyFriendScene::eventReload() {
     searchBox_->setText("");
     searching_ = false;
     NewPlayerController::getInstance()->request_GetFriendList(true);
-    enableWaitingDialog(kSpinnerSeconds, {kNewNotify_Player_FriendList});
+    enableWaitingDialog(kSpinnerSeconds, {kNewNotify_Player_FriendList}, {NewPlayerController::getInstance(), false});
     PhoneHelper::sharedInstace()->sendEventToGA(GAMsg::Category_FriendScene_Reload(),
                                                 GAMsg::Action_FriendScene_Reload(), GAMsg::Text_FriendScene_Reload());
 }
