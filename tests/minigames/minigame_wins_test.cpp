@@ -11,6 +11,7 @@
 #include "minigames/SlotScreenTest.h"
 #include "minigames/common/PanelMiniPokerMyMoney.h"
 #include "minigames/common/PanelSlotMyMoney.h"
+#include "minigames/slotmachine/PanelSlotMoneyType.h"
 #include "player.pb.h"
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/lobby/NewLoginScene.h"
@@ -51,6 +52,14 @@ const char* nameOf(StatedBy stated) {
     }
     return "";
 }
+
+// The wins of the answers a screen has taken, by money type.
+struct Wins {
+    int64_t gold = 0;
+    int64_t chip = 0;
+};
+
+int64_t balance(MoneyType type) { return NewLoginController::getInstance()->getUserMoney(type); }
 
 // Takes a mini-game screen out by each road, as the player and the server would.
 template <class ScreenBed>
@@ -247,44 +256,52 @@ const char* nameOf(SlotShown shown) {
 class SlotWinLandsOnceTest : public MiniGameRoads<SlotScreenTest>,
                              public ::testing::WithParamInterface<std::tuple<SlotShown, Road>> {
 protected:
+    static SlotMachineMessage named(SlotMachineMessage answer, MoneyType type) {
+        answer.mutable_resultmsg()->mutable_result(0)->set_moneytype(type);
+        return answer;
+    }
     // Puts the screen at the moment; the wins of every answer taken, each once.
-    int64_t showWin(SlotShown shown) {
+    Wins showWin(SlotShown shown) {
         tap(NewSlotMachineScene::SLOT_BTN_ROTATE);
         switch (shown) {
             case SlotShown::LabelRising:
                 serverSends(SLOT_MACHINE_CMD, result({{0, 24}}));
                 untilReelsStop();
                 advance(0.7f * 3 + 0.5f);
-                return 200;
+                return {200, 0};
             case SlotShown::ReelsRolling:
                 serverSends(SLOT_MACHINE_CMD, result({{0, 24}}));
-                return 200;
+                return {200, 0};
             case SlotShown::FreeSpinsToCome:
                 serverSends(SLOT_MACHINE_CMD, result({{0, 24}, {0}, {24}}));
                 untilReelsStop();
                 advance(0.7f * 3 + 2.1f);
                 EXPECT_EQ(gold(), kGold + 200) << "the paid spin's win has landed";
-                return 400;
+                return {400, 0};
             case SlotShown::KeptAnswerToCome:
+                // A gold spin given up, then a chip spin out: the gold answer is shown, the chip one kept.
                 advance(NewSlotMachineScene::kAnswerTimeoutSeconds + 0.1f);
+                engine::TouchInjector::tap(engine::NodeQuery::findByType<PanelSlotMoneyType>(machine)->getChipButton());
                 tap(NewSlotMachineScene::SLOT_BTN_ROTATE);
-                serverSends(SLOT_MACHINE_CMD, result({{0}}));
-                serverSends(SLOT_MACHINE_CMD, result({{0, 24}}));
-                return 300;
+                serverSends(SLOT_MACHINE_CMD, named(result({{0}}), FREE_MONEY));
+                serverSends(SLOT_MACHINE_CMD, named(result({{0, 24}}), PAID_MONEY));
+                return {100, 200};
         }
-        return 0;
+        return {};
     }
 };
 
 }  // namespace
 
 TEST_P(SlotWinLandsOnceTest, EveryWinOfTheAnswersTakenLandsOnceWhicheverWayTheScreenGoes) {
-    const int64_t wins = showWin(std::get<0>(GetParam()));
+    const Wins wins = showWin(std::get<0>(GetParam()));
     ASSERT_TRUE(slot->getIsPlaying());
     goBy(std::get<1>(GetParam()), machine, [this] { tap(NewSlotMachineScene::SLOT_BTN_BACK); });
-    EXPECT_EQ(gold(), kGold + wins);
+    EXPECT_EQ(balance(FREE_MONEY), kGold + wins.gold);
+    EXPECT_EQ(balance(PAID_MONEY), kChip + wins.chip);
     advance(5.0f);
-    EXPECT_EQ(gold(), kGold + wins) << "each once";
+    EXPECT_EQ(balance(FREE_MONEY), kGold + wins.gold) << "each once";
+    EXPECT_EQ(balance(PAID_MONEY), kChip + wins.chip) << "each once";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShownAndRoads, SlotWinLandsOnceTest,
@@ -347,9 +364,13 @@ const char* nameOf(PokerShown shown) {
 class PokerWinLandsOnceTest : public MiniGameRoads<MiniPokerScreenTest>,
                               public ::testing::WithParamInterface<std::tuple<PokerShown, Road>> {
 protected:
-    static MiniPokerMessage pairs(int64_t win) { return result(MP_2DOI, win, {12, 40, 7, 33, 51}, {}); }
-    int64_t gold() const { return NewLoginController::getInstance()->getUserMoney(FREE_MONEY); }
-    int64_t showWin(PokerShown shown) {
+    static MiniPokerMessage pairs(int64_t win, MoneyType named = FREE_MONEY) {
+        MiniPokerMessage answer = result(MP_2DOI, win, {12, 40, 7, 33, 51}, {});
+        answer.mutable_resultmsg()->set_moneytype(named);
+        return answer;
+    }
+    int64_t gold() const { return balance(FREE_MONEY); }
+    Wins showWin(PokerShown shown) {
         tap(NewMiniPokerScene::MINI_POKER_BTN_ROTATE);
         switch (shown) {
             case PokerShown::LabelRising:
@@ -357,30 +378,34 @@ protected:
                 for (int frame = 0; frame < 600 && poker->getIsPlaying(); ++frame) step();
                 EXPECT_FALSE(poker->getIsPlaying());
                 EXPECT_EQ(gold(), kGold) << "the label still rises";
-                return 200;
+                return {200, 0};
             case PokerShown::CardsRolling:
                 serverSends(MINI_POKER_CMD, pairs(200));
                 EXPECT_TRUE(poker->getIsPlaying());
-                return 200;
+                return {200, 0};
             case PokerShown::KeptAnswerToCome:
+                // A gold spin given up, then a chip spin out: the gold answer is shown, the chip one kept.
                 advance(NewMiniPokerScene::kAnswerTimeoutSeconds + 0.1f);
+                tap(NewMiniPokerScene::MINI_POKER_BTN_CHIP);
                 tap(NewMiniPokerScene::MINI_POKER_BTN_ROTATE);
-                serverSends(MINI_POKER_CMD, pairs(200));
-                serverSends(MINI_POKER_CMD, pairs(300));
-                return 500;
+                serverSends(MINI_POKER_CMD, pairs(200, FREE_MONEY));
+                serverSends(MINI_POKER_CMD, pairs(30, PAID_MONEY));
+                return {200, 30};
         }
-        return 0;
+        return {};
     }
 };
 
 }  // namespace
 
 TEST_P(PokerWinLandsOnceTest, EveryWinOfTheAnswersTakenLandsOnceWhicheverWayTheScreenGoes) {
-    const int64_t wins = showWin(std::get<0>(GetParam()));
+    const Wins wins = showWin(std::get<0>(GetParam()));
     goBy(std::get<1>(GetParam()), mini, [this] { tap(NewMiniPokerScene::MINI_POKER_BTN_BACK); });
-    EXPECT_EQ(gold(), kGold + wins);
+    EXPECT_EQ(balance(FREE_MONEY), kGold + wins.gold);
+    EXPECT_EQ(balance(PAID_MONEY), kChip + wins.chip);
     advance(5.0f);
-    EXPECT_EQ(gold(), kGold + wins) << "each once";
+    EXPECT_EQ(balance(FREE_MONEY), kGold + wins.gold) << "each once";
+    EXPECT_EQ(balance(PAID_MONEY), kChip + wins.chip) << "each once";
 }
 
 // Back waits for a result on show (Mini Poker's own rule), so it leaves only once the label rises.
