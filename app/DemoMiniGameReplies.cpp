@@ -61,7 +61,7 @@ Replies taiXiuStakeAnswer(const DravoMessage& request, DemoSession& session) {
         bet->add_totalbetgold(kTaiXiuOthersStakes[side] + session.taiXiuStakes[side]);
     }
     bet->set_deltamoney(-staked);
-    bet->set_curmoney(kDemoGold - session.taiXiuStakes[0] - session.taiXiuStakes[1]);
+    bet->set_curmoney(session.ledger.move(kDemoUserId, FREE_MONEY, -staked));
     return {answer};
 }
 
@@ -101,10 +101,10 @@ Replies miniPokerSpinAnswer(const DravoMessage& request, DemoSession& session) {
     DravoMessage answer = miniPokerMessage(MP_RESULT);
     MiniPokerResultMessage* result = answer.mutable_minipokermsg()->mutable_resultmsg();
     result->set_moneytype(asked.moneytype());
-    result->set_winmoney(kTwoPairsMultiple * asked.betmoney());
-    if (asked.moneytype() == FREE_MONEY) session.miniGameGoldWon += result->winmoney();
+    const int64_t win = kTwoPairsMultiple * asked.betmoney();
+    result->set_winmoney(win);
     result->set_type(MP_2DOI);
-    result->set_endmoney(kDemoGold + (kTwoPairsMultiple - 1) * asked.betmoney());
+    result->set_endmoney(session.ledger.move(kDemoUserId, asked.moneytype(), win - asked.betmoney()));
     for (int card : kDealtCards) result->add_result(card);
     for (int card : kPairCards) result->add_highlight(card);
     result->set_currentjackpot(kMiniPokerJackpot);

@@ -96,7 +96,8 @@ Replies balanceAnswer(const DravoMessage&, DemoSession& session) {
     DravoMessage message = playerAnswer(GET_MONEY_PLAYER);
     PlayerInfo* player = message.mutable_playermsg()->mutable_playerprofileresponse()->mutable_playerinfo();
     fillDemoPlayer(player);
-    player->set_free_money(player->free_money() + session.miniGameGoldWon);
+    player->set_free_money(session.ledger.balance(kDemoUserId, FREE_MONEY));
+    player->set_paid_money(session.ledger.balance(kDemoUserId, PAID_MONEY));
     return {message};
 }
 
@@ -270,7 +271,7 @@ const ScriptedReply kScript[] = {
 
 DemoServer::DemoServer()
     : frames_({[this] { connected(); }, [this](const std::string& envelope) { answer(envelope); },
-               [] { engine::Log::write("DemoServer: client gone"); },
+               [this] { clientGone(); },
                [] { engine::Log::write("DemoServer: the client sent a malformed frame; closing its connection"); },
                nullptr}) {}
 
@@ -287,14 +288,23 @@ void DemoServer::answer(const std::string& envelope) {
         return;
     }
     const Replies replies = repliesTo(request);
-    size_t sent = 0;
-    for (const DravoMessage& reply : replies) {
-        if (!send(reply)) break;
-        ++sent;
+    AnswerRoute route;
+    size_t connection = 0;
+    {
+        std::lock_guard<std::mutex> lock(trafficLock_);
+        route = route_;
+        serverThread_ = std::this_thread::get_id();
+        connection = clientConnected_ ? traffic_.connections : 0;
+    }
+    if (route) {
+        route(request, replies);
+    } else {
+        for (const DravoMessage& reply : replies) {
+            if (!write(reply, connection, false)) break;
+        }
     }
     std::lock_guard<std::mutex> lock(trafficLock_);
     requests_.push_back(request);
-    traffic_.envelopes += sent;
     trafficChanged_.notify_all();
 }
 
@@ -302,7 +312,9 @@ Replies DemoServer::repliesTo(const DravoMessage& request) {
     for (const ScriptedReply& scripted : kScript) {
         if (!scripted.matches(request)) continue;
         engine::Log::format("DemoServer: %s; answering", scripted.request);
-        return scripted.replies(request, session_);
+        Replies replies = scripted.replies(request, session_);
+        session_.ledger.settle(replies);
+        return replies;
     }
     engine::Log::format("DemoServer: no scripted answer for a request of type %d, command %d",
                         static_cast<int>(request.msgtype()), areaCommand(request));
@@ -313,6 +325,14 @@ void DemoServer::connected() {
     engine::Log::write("DemoServer: client connected");
     std::lock_guard<std::mutex> lock(trafficLock_);
     ++traffic_.connections;
+    clientConnected_ = true;
+    trafficChanged_.notify_all();
+}
+
+void DemoServer::clientGone() {
+    engine::Log::write("DemoServer: client gone");
+    std::lock_guard<std::mutex> lock(trafficLock_);
+    clientConnected_ = false;
 }
 
 DemoServer::Traffic DemoServer::traffic() const {
@@ -327,6 +347,11 @@ bool DemoServer::awaitRequests(size_t count, std::chrono::milliseconds timeout) 
     return trafficChanged_.wait_for(lock, timeout, [&] { return requests_.size() >= count; });
 }
 
+bool DemoServer::awaitClient(std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(trafficLock_);
+    return trafficChanged_.wait_for(lock, timeout, [this] { return clientConnected_; });
+}
+
 std::vector<DravoMessage> DemoServer::requests() const {
     std::lock_guard<std::mutex> lock(trafficLock_);
     return requests_;
@@ -334,7 +359,22 @@ std::vector<DravoMessage> DemoServer::requests() const {
 
 void DemoServer::dropClient() { frames_.dropClient(); }
 
-bool DemoServer::send(const DravoMessage& message) {
+void DemoServer::routeAnswersThrough(AnswerRoute route) {
+    std::lock_guard<std::mutex> lock(trafficLock_);
+    route_ = std::move(route);
+}
+
+size_t DemoServer::currentConnection() const {
+    std::lock_guard<std::mutex> lock(trafficLock_);
+    return clientConnected_ ? traffic_.connections : 0;
+}
+
+std::vector<DemoServer::Written> DemoServer::written() const {
+    std::lock_guard<std::mutex> lock(trafficLock_);
+    return written_;
+}
+
+std::string DemoServer::frameOf(const DravoMessage& message) {
     std::string frame;
     {
         google::protobuf::io::StringOutputStream stream(&frame);
@@ -342,10 +382,23 @@ bool DemoServer::send(const DravoMessage& message) {
         coded.WriteVarint32(static_cast<uint32_t>(message.ByteSizeLong()));
         message.SerializeToCodedStream(&coded);
     }
-    if (!frames_.reply(frame)) {
+    return frame;
+}
+
+// An answer of a connection that has gone is lost with it, as on a real network.
+bool DemoServer::write(const DravoMessage& envelope, size_t connection, bool repeat) {
+    std::unique_lock<std::mutex> lock(trafficLock_);
+    if (connection == 0 || !clientConnected_ || connection != traffic_.connections) return false;
+    const bool onServerThread = std::this_thread::get_id() == serverThread_;
+    lock.unlock();
+    if (onServerThread && !frames_.reply(frameOf(envelope))) {
         engine::Log::write("DemoServer: could not answer; closing the client's connection");
         frames_.dropClient();
         return false;
     }
+    if (!onServerThread) frames_.send(frameOf(envelope));
+    lock.lock();
+    ++traffic_.envelopes;
+    written_.push_back({envelope, repeat});
     return true;
 }

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DemoReplies.h"
@@ -12,7 +14,8 @@
 #include "host/LoopbackFrameServer.h"
 
 // A scripted game server on 127.0.0.1 for running the client without a real one: it accepts one
-// client at a time (a new one replaces the old), answers every log-in request with a successful
+// client at a time (a new one replaces the old), keeps each player's balance and the store receipts
+// it has verified for the run (DemoLedger), answers every log-in request with a successful
 // log-in of a demo player and the log-out with its answer, the lobby's game-list, server-figure,
 // balance and feature requests, the friend list, the rankings, the profile's results, the events,
 // the free-coin tabs, the gift code and the shop's data and verifications, plays one Tài Xỉu round
@@ -44,23 +47,47 @@ public:
     Traffic traffic() const;
     // True once `count` requests have been read and answered, within `timeout`.
     bool awaitRequests(size_t count, std::chrono::milliseconds timeout) const;
+    // True once a client is connected, within `timeout`.
+    bool awaitClient(std::chrono::milliseconds timeout) const;
     // Every request read so far, in order.
     std::vector<DravoMessage> requests() const;
     // Any thread: closes the client's connection, as a lost network would.
     void dropClient();
 
+    // For a test: each request's answers go to `route` (on the server's thread) instead of the
+    // wire; it writes them, late, twice or never, with `write`.
+    using AnswerRoute = std::function<void(const DravoMessage& request, const Replies& answers)>;
+    void routeAnswersThrough(AnswerRoute route);
+    // An envelope on the wire, and whether it is a repeat of one sent before.
+    struct Written {
+        DravoMessage envelope;
+        bool repeat = false;
+    };
+    // Any thread: writes the envelope to the connection `connection` counts (see `traffic`) if it is
+    // still the client's, and returns whether it went; from another thread it goes on the server's.
+    bool write(const DravoMessage& envelope, size_t connection, bool repeat);
+    // Every envelope written so far, in order.
+    std::vector<Written> written() const;
+    // The client's connection now: its count, or 0 while no client is connected.
+    size_t currentConnection() const;
+
 private:
     void connected();
+    void clientGone();
     void answer(const std::string& envelope);
     Replies repliesTo(const DravoMessage& request);
-    bool send(const DravoMessage& message);
+    static std::string frameOf(const DravoMessage& message);
 
     // Server thread only.
     DemoSession session_;
     mutable std::mutex trafficLock_;
     mutable std::condition_variable trafficChanged_;
     Traffic traffic_;
+    bool clientConnected_ = false;
     std::vector<DravoMessage> requests_;
+    std::vector<Written> written_;
+    AnswerRoute route_;
+    std::thread::id serverThread_;
     // Last: its thread, which calls back into the members above, stops first.
     host::LoopbackFrameServer frames_;
 };

@@ -29,6 +29,8 @@ constexpr bool kDemoShopOptions[] = {true, true, false, false, true, false, fals
 // What an accepted purchase adds.
 constexpr int kDemoCredit = 50000;
 
+bool isStoreReceipt(PurchaseType type) { return type == INAPP_CONSUMABLE || type == INAPP_NONCONSUMABLE; }
+
 }  // namespace
 
 Replies shopDataAnswer(const DravoMessage&) {
@@ -53,17 +55,21 @@ Replies shopDataAnswer(const DravoMessage&) {
 
 Replies verificationAnswer(const DravoMessage& request, DemoSession& session) {
     const VerifyPurchaseRequest& asked = request.paymentmsg().verifypurchaserequest();
-    const bool accepted = asked.type() != CARD || session.verifications++ % 2 == 0;
+    const bool used = isStoreReceipt(asked.type()) && !session.ledger.consumeReceipt(asked.code());
+    const bool accepted = !used && (asked.type() != CARD || session.verifications++ % 2 == 0);
     DravoMessage message;
     message.set_msgtype(PAYMENT_CMD);
     PaymentMessage* payment = message.mutable_paymentmsg();
     payment->set_command(VERIFY_PURCHASED);
     VerifyPurchaseResponse* verdict = payment->mutable_verifypurchaseresponse();
     verdict->set_issuccess(accepted);
-    verdict->mutable_msg()->add_lang(accepted ? "Giao dịch thành công" : "Thẻ không hợp lệ");
+    verdict->mutable_msg()->add_lang(accepted ? "Giao dịch thành công"
+                                     : used   ? "Giao dịch đã được sử dụng"
+                                              : "Thẻ không hợp lệ");
     if (accepted) {
-        verdict->set_type(asked.type() == CASH_OUT ? PAID_MONEY : FREE_MONEY);
-        verdict->set_newmoney(kDemoGold + kDemoCredit);
+        const MoneyType credited = asked.type() == CASH_OUT ? PAID_MONEY : FREE_MONEY;
+        verdict->set_type(credited);
+        verdict->set_newmoney(session.ledger.move(kDemoUserId, credited, kDemoCredit));
         verdict->set_updatemoney(kDemoCredit);
     }
     return {message};

@@ -96,19 +96,20 @@ Replies slotMachineSpinAnswer(const DravoMessage& request, DemoSession& session)
     const SlotMachineStartMessage& asked = request.slotmachinemsg().startmsg();
     DravoMessage answer = slotMachineAnswer(SLM_RESULT);
     SlotMachineResultInfo* spin = answer.mutable_slotmachinemsg()->mutable_resultmsg()->add_result();
+    int64_t change = -asked.betmoney() * asked.numline();
     for (const LineWin& win : kLineWins) {
         spin->add_linewin(win.line);
         spin->add_moneywin(win.multiple * asked.betmoney());
+        change += win.multiple * asked.betmoney();
     }
+    session.ledger.move(kDemoUserId, asked.moneytype(), change);
     spin->set_moneytype(asked.moneytype());
-    if (asked.moneytype() == FREE_MONEY) {
-        for (int64_t won : spin->moneywin()) session.miniGameGoldWon += won;
-    }
     spin->set_currentjackpot(jackpotOf(asked.moneytype(), asked.betmoney()));
     for (size_t reel = 0; reel < std::size(kWindows); ++reel) spin->add_resultindex(kStop);
     addStrips(spin);
     if (session.slotSpins++ % kBonusSpinEvery == 1) {
         session.bonusPicks = 0;
+        session.bonusMoneyType = asked.moneytype();
         for (SlotMachineItem box : kBonusBoxes)
             answer.mutable_slotmachinemsg()->mutable_resultmsg()->add_itemminigame(box);
     }
@@ -121,15 +122,19 @@ Replies slotMachineBoxAnswer(const DravoMessage& request, DemoSession& session) 
     pick->set_selectedindex(request.slotmachinemsg().minigamemsg().selectedindex());
     const bool opens = session.bonusPicks++ < kBonusBoxesOpened;
     pick->set_result(opens ? X1 : BOOM);
-    if (opens) pick->set_winmoney(kBonusBoxWin);
+    if (opens) {
+        pick->set_winmoney(kBonusBoxWin);
+        session.ledger.move(kDemoUserId, session.bonusMoneyType, kBonusBoxWin);
+    }
     return {answer};
 }
 
-Replies slotMachineGiftAnswer(const DravoMessage& request, DemoSession&) {
+Replies slotMachineGiftAnswer(const DravoMessage& request, DemoSession& session) {
     DravoMessage answer = slotMachineAnswer(SLM_MINIGAME_SELECT_GIFT);
     SlotMachineMiniGame* gift = answer.mutable_slotmachinemsg()->mutable_minigamemsg();
     gift->set_selectedindex(request.slotmachinemsg().minigamemsg().selectedindex());
     gift->set_result(X2);
     gift->set_winmoney(kBonusGiftMultiple * kBonusBoxesOpened * kBonusBoxWin);
+    session.ledger.move(kDemoUserId, session.bonusMoneyType, gift->winmoney());
     return {answer};
 }

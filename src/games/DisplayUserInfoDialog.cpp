@@ -36,9 +36,9 @@ constexpr int kZLine = 101;
 
 }  // namespace
 
-DisplayUserInfoDialog* DisplayUserInfoDialog::create(PlayerInfoObj* player) {
+DisplayUserInfoDialog* DisplayUserInfoDialog::create(PlayerInfoObj* player, MoneyType roomMoney) {
     auto* dialog = new DisplayUserInfoDialog();
-    return engine::finishCreate(dialog, dialog->init(player));
+    return engine::finishCreate(dialog, dialog->init(player, roomMoney));
 }
 
 engine::Label* DisplayUserInfoDialog::addLabel(const std::string& text, float size) {
@@ -49,13 +49,12 @@ engine::Label* DisplayUserInfoDialog::addLabel(const std::string& text, float si
     return label;
 }
 
-bool DisplayUserInfoDialog::init(PlayerInfoObj* player) {
+bool DisplayUserInfoDialog::init(PlayerInfoObj* player, MoneyType roomMoney) {
     player_.reset(player);
     if (player == nullptr) return false;
     userID_ = player->getUserID();
-    NewGameCoreController* room = NewGameCoreController::getInstance();
     const std::string avatarUrl = player->getAvatar();
-    const long long money = player->getMoneyByType(room->getMoneyType());
+    const long long money = player->getMoneyByType(roomMoney);
 
     if (!Layer::init()) return false;
     const engine::Size size(kWidth, player->getIsOwner() ? kOwnerHeight : kHeight);
@@ -96,7 +95,8 @@ bool DisplayUserInfoDialog::init(PlayerInfoObj* player) {
     name_ = addLabel(player->getUserName(), 19);
     name_->setPosition(avatar_->getPositionX(),
                        avatar_->getPositionY() - avatar_->getBoundingBox().size.height * 3 / 4 + 6 * ratio);
-    money_ = addLabel(Utility::convertGoldToKM(money, true) + " " + room->getTextMoneyType(), 17);
+    const std::string moneyName = language->getString(roomMoney == FREE_MONEY ? "GOLD" : "CHIP");
+    money_ = addLabel(Utility::convertGoldToKM(money, true) + " " + moneyName, 17);
     money_->setColor(kMoneyColour);
     money_->setPosition(name_->getPositionX(), name_->getPositionY() - name_->getContentSize().height / 2 -
                                                    money_->getContentSize().height / 2);

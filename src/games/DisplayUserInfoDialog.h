@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "data.pb.h"
 #include "engine/Layer.h"
 #include "engine/RefPtr.h"
 #include "engine/ui/Control.h"
@@ -39,12 +40,13 @@ public:
     static constexpr int kFriendActionRemove = 1;
 
     DisplayUserInfoDialog() = default;
-    // A new dialog of `player`, handed to the engine's reference counting; null without a player.
-    static DisplayUserInfoDialog* create(PlayerInfoObj* player);
+    // A new dialog of `player` showing the balance of the room's money type, handed to the engine's
+    // reference counting; null without a player.
+    static DisplayUserInfoDialog* create(PlayerInfoObj* player, MoneyType roomMoney);
 
     using engine::Layer::init;
     // Keeps its own reference to the player, so the room may replace its record meanwhile.
-    bool init(PlayerInfoObj* player);
+    bool init(PlayerInfoObj* player, MoneyType roomMoney);
     void initButton();
     engine::ui::ControlButton* createNewButton(const std::string& icon, const std::string& title,
                                                const std::string& normal, const std::string& pressed);

@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/ui/TableViewCell.h"
+#include "games/NewGameBoardScene.h"
 #include "ui/NewUIGirdViewCell.h"
 #include "ui/NewUIGridView.h"
 #include "ui/UIEditTableView.h"
@@ -45,7 +46,7 @@ void MyQuickChatLayer::setTouchEventEnable(bool enable) {
 void MyQuickChatLayer::updateList() { tableView_->reloadData(); }
 
 NewUIGridView* MyQuickChatLayer::createListQuickChat() {
-    const engine::RefVector<QuickChatModel> phrases = NewGameCoreController::getInstance()->getListQuickChat();
+    const engine::RefVector<QuickChatModel> phrases = tablePhrases();
     if (phrases.empty()) return nullptr;
     NewUIGridView* grid = NewUIGridView::create(tableView_->getViewSize(), static_cast<int>(phrases.size()), kColumns,
                                                 kSpaceX, kSpaceY, true);
@@ -65,7 +66,7 @@ NewUIGridView* MyQuickChatLayer::createListQuickChat() {
 void MyQuickChatLayer::onTouchButtonQuickChat(engine::Node* cell) {
     if (cell == nullptr || !callbackTouchPhrase) return;
     const int index = cell->getTag();
-    const engine::RefVector<QuickChatModel> phrases = NewGameCoreController::getInstance()->getListQuickChat();
+    const engine::RefVector<QuickChatModel> phrases = tablePhrases();
     if (index < 0 || static_cast<size_t>(index) >= phrases.size()) {
         engine::Log::format("MyQuickChatLayer: no phrase at %d in the current list; nothing sent", index);
         return;
@@ -96,5 +97,10 @@ engine::ui::TableViewCell* MyQuickChatLayer::tableCellAtIndex(engine::ui::TableV
 }
 
 long MyQuickChatLayer::numberOfCellsInTableView(engine::ui::TableView* /*table*/) {
-    return NewGameCoreController::getInstance()->getListQuickChat().empty() ? 0 : 1;
+    return tablePhrases().empty() ? 0 : 1;
+}
+
+engine::RefVector<QuickChatModel> MyQuickChatLayer::tablePhrases() const {
+    const NewGameCoreController* room = NewGameBoardScene::roomControllerOf(this);
+    return room != nullptr ? room->getListQuickChat() : engine::RefVector<QuickChatModel>();
 }

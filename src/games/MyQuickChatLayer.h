@@ -3,8 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "Controller/NewGameCoreController/QuickChatModel.h"
 #include "engine/Layer.h"
 #include "engine/RefPtr.h"
+#include "engine/RefVector.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
 
@@ -46,6 +48,8 @@ private:
     MyQuickChatLayer() = default;
     // Null when the controller has no phrases.
     NewUIGridView* createListQuickChat();
+    // The phrases of the table's own room controller; none outside a room.
+    engine::RefVector<QuickChatModel> tablePhrases() const;
 
     UIEditTableView* tableView_ = nullptr;
     engine::RefPtr<NewUIGridView> grid_;

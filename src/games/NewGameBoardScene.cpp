@@ -14,6 +14,7 @@
 #include "Controller/NewGameCoreController/TimeAutoStartObj.h"
 #include "Controller/NewGameCoreController/UpdateGoldInGameObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
+#include "Controller/NewPlayerController/CheckFriendObj.h"
 #include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
 #include "Utils/Configure.h"
@@ -573,7 +574,7 @@ void NewGameBoardScene::touchUpPanel(engine::Ref* sender, engine::ui::Control::E
     if (player == nullptr || player->getUserName().empty()) {
         if (!panel->isLock()) {
             playEffect(kTapSound);
-            NewPlayerController::getInstance()->request_InviteListFriends();
+            NewPlayerController::getInstance()->request_InviteListFriends(*roomController);
         }
         return;
     }
@@ -584,7 +585,6 @@ void NewGameBoardScene::touchUpPanel(engine::Ref* sender, engine::ui::Control::E
 void NewGameBoardScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* /*event*/) {
     engine::Log::write("NewGameBoardScene::onKeyReleased");
     if (key != engine::EventKeyboard::KeyCode::Back) return;
-    if (getChildByTag(kTagShop) != nullptr) return;
     auto* chat = dynamic_cast<MyChatRemakeLayer*>(getChildByTag(kTagChatPanel));
     if (chat != nullptr && chat->isVisible()) {
         chat->disAppearAction();
@@ -645,7 +645,7 @@ void NewGameBoardScene::notification(int code, engine::Ref* payload) {
             eventContinueButton();
             break;
         case kNewNotify_Player_CheckFriend:
-            if (auto* seat = payloadOf<engine::BoxedInt>(payload, code)) receiveCheckFriend(seat->getValue());
+            if (auto* checked = payloadOf<CheckFriendObj>(payload, code)) receiveCheckFriend(*checked);
             break;
         default:
             break;
@@ -761,12 +761,25 @@ void NewGameBoardScene::reloadAvatar() {
     }
 }
 
-void NewGameBoardScene::receiveCheckFriend(int seat) {
+void NewGameBoardScene::receiveCheckFriend(const CheckFriendObj& checked) {
+    PlayerInfoObj* player = roomController->getPlayerWithID(checked.getFriendID());
+    if (player == nullptr) return;
+    player->setIsFriend(checked.getIsFriend());
+    const int seat = roomController->getSeatWithID(checked.getFriendID());
+    if (seat < 0) {
+        engine::Log::format("NewGameBoardScene: player %d has no seat on screen; nothing to show",
+                            checked.getFriendID());
+        return;
+    }
+    showUserInfo(seat);
+}
+
+void NewGameBoardScene::showUserInfo(int seat) {
     if (seat == 0 || getPanelAtSeat(seat) == nullptr) return;
     PlayerInfoObj* player = roomController->getPlayerAtSeat(seat);
     if (player == nullptr) return;
     removeChildByTag(kTagUserInfo);
-    DisplayUserInfoDialog* dialog = DisplayUserInfoDialog::create(player);
+    DisplayUserInfoDialog* dialog = DisplayUserInfoDialog::create(player, roomController->getMoneyType());
     if (dialog == nullptr) return;
     dialog->callbackKick = [this](int userId) { afterKickFriend(userId); };
     dialog->callbackChangeHost = [this](int userId) { afterChangeHost(userId); };
@@ -996,6 +1009,7 @@ void NewGameBoardScene::gameStart() {
 
 void NewGameBoardScene::gameEnd() {
     dropSteps();
+    laidCards.reset();
     roomController->request_SendLog();
     setVisible_BtnReady(false);
     myPanel->setEnabled(false);
@@ -1024,6 +1038,7 @@ void NewGameBoardScene::eventContinueButton() {
 
 void NewGameBoardScene::receiveDrawCardReconnect(engine::Ref* /*payload*/) {
     dropSteps();
+    laidCards.reset();
     myPanel->setEnabled(false);
     myPanel->visible(false);
     setVisible_BtnReady(false);
@@ -1133,6 +1148,17 @@ void NewGameBoardScene::beginSpan(StepSpan span) {
     for (const TimedStep& pending : ended) {
         if (pending.cut) pending.cut();
     }
+}
+
+bool NewGameBoardScene::layCardOnce(int cardId) {
+    if (cardId < 0 || cardId >= kDeckSize) return true;
+    const auto card = static_cast<size_t>(cardId);
+    if (laidCards.test(card)) {
+        engine::Log::format("NewGameBoardScene: card %d is laid already this hand; the repeat lays nothing", cardId);
+        return false;
+    }
+    laidCards.set(card);
+    return true;
 }
 
 void NewGameBoardScene::dropSteps() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class ControlButton;
 }  // namespace ui
 }  // namespace engine
 class ChatRoomObj;
+class CheckFriendObj;
 class ReadyObj;
 class UIAutoStart;
 class UIEffectGold;
@@ -156,7 +158,10 @@ public:
     void receiveBuzzRoom(ChatRoomObj* buzz);
     void afterEffectBuzz(engine::Node* frame);
     void reloadAvatar();
-    void receiveCheckFriend(int seat);
+    // A friend check's answer about a player of the table's own room.
+    void receiveCheckFriend(const CheckFriendObj& checked);
+    // The pop-up of the player at that seat.
+    void showUserInfo(int seat);
     void receiveIconAwar();
     void afterKickFriend(int /*userId*/) {}
     void afterChangeHost(int userId);
@@ -240,6 +245,10 @@ protected:
     // Every step ends without its cut, and the cards of a deal still flying go: the hand is over or
     // is rebuilt.
     void dropSteps();
+    // A card of the one deck (0 to 51) is laid once a hand, whatever answer lays it: true the first
+    // time, false (logged) for a repeat. An id off the deck (a face-down card) is laid and not kept.
+    // A new hand and a reconnect's rebuild start the record again.
+    bool layCardOnce(int cardId);
     // An answer or a turn frees the own action's lock only when it names the logged-in player (by
     // user id, or display seat 0): another player's frees nothing, and one naming no player at the
     // table frees nothing and is logged.
@@ -323,6 +332,8 @@ private:
     };
     std::vector<TimedStep> timedSteps;
     int stepSerial = 0;
+    static constexpr int kDeckSize = 52;
+    std::bitset<kDeckSize> laidCards;
     // The cards of the last deal that have not landed yet.
     engine::RefVector<Card> dealFlights;
 

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "games/NewGameBoardScene.h"
 
 namespace {
 
@@ -125,13 +126,14 @@ void UIAutoStart::placeDots() {
 void UIAutoStart::showWaitingText() { show(LanguageHelper::getInstance()->getString(kWaitingKey), 0); }
 
 // Outside a room there is no controller to ask, and none is made for the question.
-size_t UIAutoStart::playersInRoom() {
-    return NewGameCoreController::hasInstance() ? NewGameCoreController::getInstance()->getListPlayers().size() : 0;
+size_t UIAutoStart::playersInRoom() const {
+    const NewGameCoreController* room = NewGameBoardScene::roomControllerOf(this);
+    return room != nullptr ? room->getListPlayers().size() : 0;
 }
 
-bool UIAutoStart::localPlayerInRunningHand() {
-    if (!NewGameCoreController::hasInstance()) return false;
-    NewGameCoreController* room = NewGameCoreController::getInstance();
+bool UIAutoStart::localPlayerInRunningHand() const {
+    const NewGameCoreController* room = NewGameBoardScene::roomControllerOf(this);
+    if (room == nullptr) return false;
     const PlayerInfoObj* me = room->getMyPlayerInfoObj();
     return me != nullptr && me->getIsInGame() && room->getStatusGame() == NewGameCoreController::kStatusPlaying;
 }

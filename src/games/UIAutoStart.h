@@ -44,8 +44,9 @@ private:
     std::string countText(int seconds) const;
     void placeDots();
     void showWaitingText();
-    static size_t playersInRoom();
-    static bool localPlayerInRunningHand();
+    // Both ask the room controller of the table the strip is on.
+    size_t playersInRoom() const;
+    bool localPlayerInRunningHand() const;
 
     engine::Sprite* background = nullptr;
     engine::Label* textLabel = nullptr;

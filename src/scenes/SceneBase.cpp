@@ -1,4 +1,5 @@
 #include "scenes/SceneBase.h"
+#include "games/NewGameBoardScene.h"
 
 #include <algorithm>
 #include <string>
@@ -212,17 +213,17 @@ void SceneBase::showBoardList(bool slideFromRight) {
     const engine::SceneTransition transition = slideFromRight
                                                    ? engine::SceneTransition::slideInFromRight(kBoardListSlideSeconds)
                                                    : engine::SceneTransition::slideInFromLeft(kBoardListSlideSeconds);
-    // Asking for the game must not make a room controller where there is none.
-    const GameRow* game = NewGameCoreController::hasInstance()
-                              ? GameTable::find(NewGameCoreController::getInstance()->getGameID())
-                              : nullptr;
+    // The list of the game whose table this is; asking must not make a room controller where there is none.
+    const NewGameCoreController* room = NewGameBoardScene::roomControllerOf(this);
+    const GameRow* game = room != nullptr ? GameTable::find(room->getGameID()) : nullptr;
     engine::Scene* roomList =
         game != nullptr && game->roomListScene != nullptr ? game->roomListScene() : NewBoardListScene::scene();
     engine::Director::getInstance()->replaceScene(roomList, transition);
 }
 
 void SceneBase::returnToBoardListAfterLeave() {
-    const PlayerLeaveRoomObj* leave = NewGameCoreController::getInstance()->getPlayerLeaveRoomObj();
+    const NewGameCoreController* room = NewGameBoardScene::roomControllerOf(this);
+    const PlayerLeaveRoomObj* leave = room != nullptr ? room->getPlayerLeaveRoomObj() : nullptr;
     const float asked = leave != nullptr ? static_cast<float>(leave->getTime()) : 0.0f;
     // The leave button and the back key are shut by now: an endless wait would hold the player here.
     if (asked > kLongestLeaveWaitSeconds) {
@@ -263,6 +264,9 @@ void SceneBase::keyReleased(engine::EventKeyboard::KeyCode key, engine::Event* e
         return;
     }
     if (isLeaving()) return;
+    // The topmost screen alone answers the back key: a shop over a table or a lobby screen closes,
+    // and the screen under it does not also go back, whatever opened the shop.
+    if (key == engine::EventKeyboard::KeyCode::Back) event->stopPropagation();
     onKeyReleased(key, event);
 }
 

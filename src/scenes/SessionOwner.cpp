@@ -1,4 +1,5 @@
 #include "scenes/SessionOwner.h"
+#include "games/NewGameBoardScene.h"
 
 #include "Controller/Controller.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
@@ -139,12 +140,13 @@ bool SessionOwner::hear(const Controller& poster, int code, engine::Ref* payload
 void SessionOwner::lostConnection(const std::string& text) {
     SceneBase* screen = screenUp();
     if (screen != nullptr) screen->inviWebView();
-    NewGameCoreController* room = NewGameCoreController::getInstance();
-    const PlayerInfoObj* me = room->getMyPlayerInfoObj();
+    // The table on show plays its own room's hand, whatever controller is current.
+    const NewGameCoreController* room = NewGameBoardScene::roomControllerOf(screen);
+    const PlayerInfoObj* me = room != nullptr ? room->getMyPlayerInfoObj() : nullptr;
     ReconnectManager* reconnect = ReconnectManager::gI();
 
     const bool playing =
-        room->getStatusGame() == NewGameCoreController::kStatusPlaying && me != nullptr && me->getIsInGame();
+        me != nullptr && room->getStatusGame() == NewGameCoreController::kStatusPlaying && me->getIsInGame();
     if (playing) {
         if (reconnect->isReconnected()) return;
         startReconnect(screen, Reconnect::Panel);

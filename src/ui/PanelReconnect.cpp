@@ -1,4 +1,5 @@
 #include "ui/PanelReconnect.h"
+#include "games/NewGameBoardScene.h"
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Network/SocketAdapter/NetworkController.h"
@@ -87,7 +88,9 @@ void PanelReconnect::update(float dt) {
     labelContent_->setString(countdownText());
     if (countdown_ == 0) {
         if (delegate_ != nullptr) {
-            NewGameCoreController::getInstance()->setStatusGame(NewGameCoreController::kStatusGivenUp);
+            if (NewGameCoreController* room = NewGameBoardScene::roomControllerOf(this)) {
+                room->setStatusGame(NewGameCoreController::kStatusGivenUp);
+            }
             delegate_->afterCancleReconnect();
         }
         disableUpdate();

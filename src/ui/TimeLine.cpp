@@ -1,4 +1,5 @@
 #include "ui/TimeLine.h"
+#include "games/NewGameBoardScene.h"
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "engine/Actions.h"
@@ -28,7 +29,8 @@ void TimeLine::setPercentage(float percent) {
     ProgressTimer::setPercentage(percent);
     if (particle_ == nullptr) return;
     const float shown = getPercentage();
-    const float secondsLeft = shown / 100 * NewGameCoreController::getInstance()->getTimeRoom();
+    const NewGameCoreController* room = NewGameBoardScene::roomControllerOf(this);
+    const float secondsLeft = room != nullptr ? shown / 100 * room->getTimeRoom() : 0.0f;
     const engine::Size& bar = getContentSize();
     particle_->setPosition(bar.width * shown / 100 + 1, bar.height / 2 - 1);
     particle_->stopAllActions();

@@ -2,6 +2,7 @@
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewPlayerController/ActiveAccountObj.h"
+#include "Controller/NewPlayerController/CheckFriendObj.h"
 #include "Controller/NewPlayerController/FreeAvatarObj.h"
 #include "Controller/NewPlayerController/FriendActionResponeObj.h"
 #include "Controller/NewPlayerController/FriendListObj.h"
@@ -245,34 +246,24 @@ TEST_F(PlayerControllerTest, GameSettingsStartAtTheDefaultsAndFollowEachAnswer) 
     EXPECT_EQ(spy->received()[0].payload, nullptr);
 }
 
-TEST_F(PlayerControllerTest, FriendCheckMarksThePlayerAtTheTableAndPostsTheSeat) {
-    NewGameCoreController* room = NewGameCoreController::getInstance();
-    PlayerInfo record;
-    record.set_userid(31);
-    record.set_username("tuan");
-    PlayerInfoObj* seated = PlayerInfoObj::create(&record);
-    seated->setSeatDisplay(2);
-    record.set_userid(33);
-    PlayerInfoObj* unseated = PlayerInfoObj::create(&record);  // no display seat yet
-    engine::RefVector<PlayerInfoObj> players;
-    players.pushBack(seated);
-    players.pushBack(unseated);
-    seated->release();
-    unseated->release();
-    room->setListPlayers(players);
-
+// The table that asked marks the player of its own room and opens the pop-up at his seat.
+TEST_F(PlayerControllerTest, AFriendCheckIsPostedWithThePlayerItNames) {
+    int friendId = 0;
+    bool isFriend = false;
+    spy->setReaction([&](NotificationSpy&, int, engine::Ref* payload) {
+        if (const auto* checked = dynamic_cast<const CheckFriendObj*>(payload)) {
+            friendId = checked->getFriendID();
+            isFriend = checked->getIsFriend();
+        }
+    });
     receive(answer("command: CHECK_FRIEND checkFriendMsg { friendId: 31 isFriend: true }"));
-    EXPECT_TRUE(seated->getIsFriend());
     ASSERT_EQ(spy->codes(), std::vector<int>{kNewNotify_Player_CheckFriend});
-    EXPECT_EQ(spy->received()[0].number, 2);
+    EXPECT_EQ(friendId, 31);
+    EXPECT_TRUE(isFriend);
 
     spy->clear();
-    receive(answer("command: CHECK_FRIEND checkFriendMsg { friendId: 32 isFriend: true }"));
     receive(CHECK_FRIEND);
-    // A player without a seat on screen is marked, but there is no seat to open a dialog on.
-    receive(answer("command: CHECK_FRIEND checkFriendMsg { friendId: 33 isFriend: true }"));
-    EXPECT_TRUE(unseated->getIsFriend());
-    EXPECT_TRUE(spy->codes().empty());
+    EXPECT_TRUE(spy->codes().empty()) << "an answer without its message";
 }
 
 TEST_F(PlayerControllerTest, MoneyAnswerSetsTheOwnBalancesWhateverIdItCarries) {

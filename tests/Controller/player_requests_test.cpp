@@ -101,7 +101,7 @@ TEST_F(PlayerControllerTest, GameSettingRequestCarriesWhatTheHostReported) {
                "game setting");
 }
 
-TEST_F(PlayerControllerTest, InvitationDescribesTheCurrentRoomWithEveryRequiredField) {
+TEST_F(PlayerControllerTest, InvitationDescribesTheTablesRoomWithEveryRequiredField) {
     NewGameCoreController* room = NewGameCoreController::getInstance();
     room->setGameType(11);
     room->setRoomID(305);
@@ -114,7 +114,7 @@ TEST_F(PlayerControllerTest, InvitationDescribesTheCurrentRoomWithEveryRequiredF
     room->setMyPlayerInfoObj(me);
     me->release();
 
-    player->request_InviteListFriends();
+    player->request_InviteListFriends(*room);
 
     expectSame(sentPlayerMessages().back(),
                parsed("command: INVITE_PLAY_GAME invitePlayGameRequest { myRoomInfo { roomId: 305 maxPlayer: 0 "

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Controller/InfoMessageObj.h"
@@ -203,6 +204,36 @@ TEST_P(BoardListInvitationTest, OnlyAnAnsweredJoinLeavesTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Invitations, BoardListInvitationTest, ::testing::Values("refused", "unanswered", "accepted"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A join the player asked for meanwhile (Play now, another invitation, refused by a toast) leaves the
+// first invitation's room awaited: its late answer seating the player is shown.
+class LateInvitedJoinTest : public BoardListInvitationTest {};
+
+TEST_P(LateInvitedJoinTest, ALateInvitedJoinSeatingThePlayerIsShownWhateverWasAskedMeanwhile) {
+    const std::string meanwhile = GetParam();
+    friendInvitesAndPlayerAccepts();
+    advance(16.0f);
+    ASSERT_FALSE(list->getWaitingDialog()->isVisible());
+    if (meanwhile == "play_now") {
+        list->touchUpButton(list->getBtnAutoJoin(), engine::ui::Control::EventType::TouchUpInside);
+    } else {
+        serverSends(PLAYER_CMD, ServerMessages::invitation(THREE_PAIR_CMD, 91, FREE_MONEY, 1000));
+        auto* banner = dynamic_cast<PanelInvite*>(list->getChildByTag(SceneBase::kTagInvite));
+        ASSERT_NE(banner, nullptr);
+        advance(0.5f);
+        ASSERT_TRUE(engine::TouchInjector::tap(banner->getButtonYes()));
+        step();
+        EXPECT_EQ(client.sent().last().threepairmsg().roomid(), 91);
+    }
+    serverAnswersTheJoin();
+    serverSends(SYSTEM_CMD, serverNotice(1, "Full"));
+    advance(1.0f);
+    EXPECT_NE(dynamic_cast<NewCatteController*>(NewGameCoreController::getInstance()), nullptr);
+    EXPECT_EQ(NewGameCoreController::getInstance()->getRoomID(), 90);
+    EXPECT_TRUE(runningSceneShows<NewGameCatteScene>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Meanwhile, LateInvitedJoinTest, ::testing::Values("play_now", "another_invitation"));
 
 TEST_F(BoardListTest, TheBackButtonSlidesTheLobbyInFromTheLeft) {
     list->touchUpButton(list->getBtnBack(), engine::ui::Control::EventType::TouchUpInside);

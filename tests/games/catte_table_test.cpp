@@ -738,6 +738,21 @@ TEST_F(CatteTableTest, TheResultHidesTheOwnTurnClockWithTheButtons) {
     EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false}));
 }
 
+TEST_F(CatteTableTest, TheResultHidesEverySeatsClock) {
+    joinFullTable();
+    start(kMyUserId);
+    advance(2.0f);
+    move(kMyUserId, 22, kAn, 1);  // An's turn: his seat's clock runs
+    UIPanelUser* an = catteTable->getPanelAtSeat(2);
+    ASSERT_TRUE(an->getTurnTimer()->isVisible());
+    receive(CATTE_STOP, [](CatteMessage& m) { m.mutable_stopmsg()->set_winner(kMyUserId); });
+    EXPECT_FALSE(an->getTurnTimer()->isVisible()) << "at once";
+    move(kMyUserId, 30, kBinh, 2);
+    EXPECT_FALSE(catteTable->getPanelAtSeat(4)->getTurnTimer()->isVisible()) << "nor a turn given over the result";
+    advance(1.0f);
+    EXPECT_FALSE(an->getTurnTimer()->isVisible());
+}
+
 TEST_F(CatteTableTest, TheShowingPhaseBannerRunsOnceWhenThePhaseOpensCutOrNot) {
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"the last trick's steps run out", [] {}},
@@ -773,6 +788,17 @@ TEST_F(CatteTableTest, ARepeatedMoveLaysItsCardOnce) {
         EXPECT_EQ(cardIds(pile), std::vector<int>{20});
         EXPECT_EQ(pile->getFoldCards().size(), closesTrick ? 1u : 0u);
     }
+}
+
+TEST_F(CatteTableTest, ARepeatedShowLaysItsCardsOnce) {
+    joinFullTable();
+    start(kMyUserId);
+    advance(2.0f);
+    for (int repeat = 0; repeat < 2; ++repeat) move(kAn, 33, kBinh, 4);
+    advance(1.5f);
+    const std::vector<int> shown = cardIds(catteTable->getPile(2));
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 33), 1);
 }
 
 TEST_F(CatteTableTest, AReconnectDuringAResultClearsItAndOffersWhatTheTrickAllows) {

@@ -221,6 +221,43 @@ TEST_P(OddPositionTest, AnArrivalAtATakenPositionTakesItOnceItsHolderLeaves) {
     }
 }
 
+// A waiting arrival takes its position as soon as it frees, whether its holder leaves or moves; a
+// holder moving to a taken position gives up the one it held and waits in turn.
+TEST_P(OddPositionTest, AWaitingArrivalTakesItsPositionWhenItsHolderMovesOrLeaves) {
+    struct Case {
+        const char* name;
+        int holderMovesTo;   // -1: the holder leaves
+        int holderSeatedAt;  // the position the holder ends at; -1 when it waits
+    };
+    const SeatCase& room = GetParam();
+    for (const Case& c : {Case{"the holder leaves", -1, -1}, Case{"the holder moves to a free position", 2, 2},
+                          Case{"the holder moves to a taken position", 3, -1}}) {
+        SCOPED_TRACE(c.name);
+        NewGameBoardScene* board = joinWith(room.gameId, room.wireSeats, {{kMyUserId, 0}, {101, 1}, {103, 3}});
+        ASSERT_NE(board, nullptr);
+        NewGameCoreController* controller = NewGameCoreController::getInstance();
+        const int positionOneSeat = controller->getSeatWithID(101);
+        arrive(room.gameId, 102, 1);
+        ASSERT_EQ(controller->getSeatWithID(102), -1);
+
+        if (c.holderMovesTo < 0) {
+            leave(room.gameId, 101);
+        } else {
+            arrive(room.gameId, 101, c.holderMovesTo);
+        }
+        board = engine::NodeQuery::findByType<NewGameBoardScene>(director()->getRunningScene());
+        EXPECT_EQ(controller->getSeatWithID(102), positionOneSeat) << "the arrival on its position's seat";
+        EXPECT_EQ(board->getPanelAtSeat(positionOneSeat)->getUserName(), "p102_1");
+        EXPECT_EQ(controller->getSeatWithID(103) > 0, controller->getNumberPlayer() > 3) << "the other holder stays";
+        if (c.holderSeatedAt < 0 || controller->getNumberPlayer() <= c.holderSeatedAt) {
+            EXPECT_EQ(controller->getSeatWithID(101), -1);
+        } else {
+            EXPECT_GT(controller->getSeatWithID(101), 0);
+            EXPECT_NE(controller->getSeatWithID(101), positionOneSeat);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, OddPositionTest,
                          ::testing::Values(SeatCase{TL_CMD, 2, 2}, SeatCase{TL_CMD, 4, 4}, SeatCase{CATTE_CMD, 6, 6},
                                            SeatCase{CAORUA_CMD, 6, 6}),

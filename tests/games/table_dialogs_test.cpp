@@ -55,7 +55,7 @@ protected:
         return player;
     }
     DisplayUserInfoDialog* openInfo(PlayerInfoObj* player) {
-        DisplayUserInfoDialog* dialog = DisplayUserInfoDialog::create(player);
+        DisplayUserInfoDialog* dialog = DisplayUserInfoDialog::create(player, room->getMoneyType());
         dialog->setPosition(kWidth / 2, kHeight / 2);
         screen->addChild(dialog, 1003, 122);
         advance(0.8f);
@@ -124,7 +124,7 @@ TEST_F(TableDialogsTest, ThePopUpShowsTheRoomsMoneyTypeAndTheOwnersIsTaller) {
         EXPECT_FLOAT_EQ(dialog->getBackground()->getContentSize().height, c.height);
         dialog->removeFromParent();
     }
-    EXPECT_EQ(DisplayUserInfoDialog::create(nullptr), nullptr);
+    EXPECT_EQ(DisplayUserInfoDialog::create(nullptr, FREE_MONEY), nullptr);
 }
 
 TEST_F(TableDialogsTest, AFriendButtonSendsOneRequestAndClosesAtOnceEvenAfterTheRoomDroppedThePlayer) {

@@ -6,12 +6,18 @@
 
 #include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
+#include "Utils/LanguageHelper.h"
+#include "cao.pb.h"
 #include "catte.pb.h"
+#include "engine/Label.h"
 #include "engine/RefPtr.h"
 #include "engine/TouchInjector.h"
+#include "games/DisplayUserInfoDialog.h"
 #include "games/MyChatRemakeLayer.h"
+#include "games/MyQuickChatLayer.h"
 #include "games/NewBoardListScene.h"
 #include "games/TableTestBed.h"
+#include "games/UIAutoStart.h"
 #include "games/catte/NewGameCatteScene.h"
 #include "games/threepair/NewThreePairScene.h"
 #include "games/tienlen/NewGameTienLenScene.h"
@@ -19,7 +25,9 @@
 #include "player.pb.h"
 #include "support/AcceptedLogIn.h"
 #include "threepair.pb.h"
+#include "ui/DialogWaiting.h"
 #include "ui/PanelInvite.h"
+#include "ui/PanelReconnect.h"
 
 namespace {
 
@@ -52,14 +60,14 @@ protected:
     }
 
     // Joins room 12 of the table's game and starts a hand in which An moves first.
-    void sitAtRunningHand(int game) {
+    void sitAtRunningHand(int game, MoneyType type = FREE_MONEY) {
         if (game == CATTE_CMD) {
             NewCatteController::create()->setGameType(CATTE_CMD);
         } else {
             NewThreePairController::create()->setGameType(THREE_PAIR_CMD);
         }
         tableController = NewGameCoreController::getInstance();
-        roomSends(game, kTableRoom, joinAnswer());
+        roomSends(game, kTableRoom, joinAnswer(true, type));
         step(2);
         tableScreen = engine::NodeQuery::findByType<NewGameBoardScene>(director()->getRunningScene());
         ASSERT_NE(tableScreen, nullptr);
@@ -94,16 +102,17 @@ protected:
         step();
     }
 
-    CommonMessage joinAnswer() const {
+    CommonMessage joinAnswer(bool listsMe = true, MoneyType type = FREE_MONEY) const {
         CommonMessage common;
         common.set_command(JOIN_ROOM);
         JoinRoomMessage* join = common.mutable_joinroommsg();
-        join->set_type(FREE_MONEY);
+        join->set_type(type);
         join->set_betvalue(2000);
         join->set_playtime(15);
         join->mutable_setting()->set_maxplayer(4);
         const std::vector<std::pair<int, int>> seats = {{kMyUserId, 0}, {kAn, 1}, {kBinh, 2}};
         for (const auto& [userId, position] : seats) {
+            if (userId == kMyUserId && !listsMe) continue;
             PlayerInfo* player = join->add_listplayer();
             player->set_userid(userId);
             player->set_username("p" + std::to_string(userId));
@@ -120,6 +129,8 @@ protected:
             fill(envelope.mutable_cattemsg(), CATTE_COMMON, roomId, common);
         } else if (game == THREE_PAIR_CMD) {
             fill(envelope.mutable_threepairmsg(), TP_COMMON, roomId, common);
+        } else if (game == CAORUA_CMD) {
+            fill(envelope.mutable_caomsg(), CAO_COMMON, roomId, common);
         } else {
             fill(envelope.mutable_tlmsg(), TL_COMMON, roomId, common);
         }
@@ -212,6 +223,93 @@ TEST_F(RunningTableTest, AReconnectNamingAnotherGameLeavesTheTableUsableForItsOw
     EXPECT_EQ(std::count(listed.begin(), listed.end(), table), 0) << "the table left the controller it joined";
 }
 
+// After a reconnect naming another game, every part of a running chip table still reads the table's
+// own room: the quick chat, a player's pop-up, an empty seat's invitation, the auto-start strip, a lost
+// connection and its countdown, the leave's wait.
+class OwnRoomTest : public RunningTableTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void reconnectNamingTienLen() {
+        sitAtRunningHand(CATTE_CMD, PAID_MONEY);
+        LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).message();
+        reconnect.mutable_reconnectinfo()->set_gameid(TL_CMD);
+        serverSends(LOGIN_CMD, reconnect);
+        ASSERT_NE(NewGameCoreController::getInstance(), tableController);
+        advance(3.0f);
+        ASSERT_TRUE(runningSceneShows<NewGameCatteScene>());
+        client.host().clear();
+    }
+};
+
+TEST_P(OwnRoomTest, EveryPartOfTheTableReadsItsOwnRoom) {
+    const std::string part = GetParam();
+    engine::RefPtr<NewGameCoreController> table;  // the table's own, kept to read it after the table went
+    reconnectNamingTienLen();
+    table.reset(tableController);
+    if (part == "quick_chat") {
+        auto* phrases = engine::NodeQuery::findByType<MyQuickChatLayer>(tableScreen);
+        ASSERT_NE(phrases, nullptr);
+        EXPECT_EQ(phrases->numberOfCellsInTableView(nullptr), 1) << "the room's phrases";
+    } else if (part == "player_pop_up") {
+        PlayerMessage answer;
+        answer.set_command(CHECK_FRIEND);
+        answer.mutable_checkfriendmsg()->set_friendid(kAn);
+        serverSends(PLAYER_CMD, answer);
+        auto* dialog =
+            dynamic_cast<DisplayUserInfoDialog*>(tableScreen->getChildByTag(NewGameBoardScene::kTagUserInfo));
+        ASSERT_NE(dialog, nullptr);
+        const std::string chip = LanguageHelper::getInstance()->getString("CHIP");
+        const std::string money = dialog->getMoneyLabel()->getString();
+        EXPECT_EQ(money.substr(money.size() - chip.size()), chip) << money;
+    } else if (part == "empty_seat") {
+        int emptySeat = -1;
+        for (int seat = 1; seat < tableScreen->getMaxPlayers() && emptySeat < 0; ++seat) {
+            if (tableController->getPlayerAtSeat(seat) == nullptr) emptySeat = seat;
+        }
+        ASSERT_GT(emptySeat, 0);
+        tableScreen->touchUpPanel(tableScreen->getPanelAtSeat(emptySeat),
+                                  engine::ui::Control::EventType::TouchUpInside);
+        ASSERT_FALSE(client.sent().envelopes().empty());
+        const DravoMessage invite = client.sent().last();
+        ASSERT_EQ(invite.playermsg().command(), INVITE_PLAY_GAME);
+        EXPECT_EQ(invite.playermsg().inviteplaygamerequest().myroominfo().gameid(), CATTE_CMD);
+        EXPECT_EQ(invite.playermsg().inviteplaygamerequest().myroominfo().roomid(), kTableRoom);
+        EXPECT_EQ(invite.playermsg().inviteplaygamerequest().myroominfo().type(), PAID_MONEY);
+    } else if (part == "auto_start") {
+        CommonMessage countdown;
+        countdown.set_command(TIME_AUTO_START);
+        countdown.mutable_timeautostart()->set_countdown(10);
+        roomSends(CATTE_CMD, kTableRoom, countdown);
+        advance(1.5f);
+        auto* strip = engine::NodeQuery::findByType<UIAutoStart>(tableScreen);
+        EXPECT_TRUE(strip == nullptr || !strip->isVisible()) << "the player plays the room's running hand";
+    } else if (part == "lost_connection") {
+        client.host().deliverDisconnected();
+        step(2);
+        auto* panel = dynamic_cast<PanelReconnect*>(tableScreen->getChildByTag(SceneBase::kTagPanelReconnect));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible()) << "the room's hand in play is reconnected";
+        advance(PanelReconnect::kCountdownSeconds + 1.0f);
+        EXPECT_EQ(table->getStatusGame(), NewGameCoreController::kStatusGivenUp) << "the room's hand given up";
+    } else {
+        tableScreen->touchUpButton(tableScreen->getChildByTag(NewGameBoardScene::kTagLeaveButton),
+                                   engine::ui::Control::EventType::TouchUpInside);
+        CommonMessage left;
+        left.set_command(LEAVE_ROOM);
+        left.mutable_playerleaveroomresponse()->set_userid(kMyUserId);
+        left.mutable_playerleaveroomresponse()->set_newowner(kAn);
+        left.mutable_playerleaveroomresponse()->set_time(3);
+        roomSends(CATTE_CMD, kTableRoom, left);
+        advance(2.0f);
+        EXPECT_TRUE(runningSceneShows<NewGameCatteScene>()) << "the room's leave wait";
+        advance(2.0f);
+        EXPECT_TRUE(runningSceneShows<NewBoardListScene>());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, OwnRoomTest,
+                         ::testing::Values("quick_chat", "player_pop_up", "empty_seat", "auto_start", "lost_connection",
+                                           "leave_wait"));
+
 TEST_P(TableInvitationTest, TheTableKeepsItsRoomWhileTheJoinWaitsAndAfterwardsUnlessItIsAccepted) {
     const Case& c = GetParam();
     const int invitedRoom = c.invitedGame == c.tableGame ? kInvitedRoom : kTableRoom + 1;
@@ -263,6 +361,39 @@ TEST_P(TableInvitationTest, TheTableKeepsItsRoomWhileTheJoinWaitsAndAfterwardsUn
     leaveTheTable(c.tableGame);
     EXPECT_EQ(NewGameCoreController::getInstance(), tableController);
 }
+
+// An invited room's join answer that does not list the player, then a lost connection or the leave.
+class DroppedInvitedJoinTest : public RunningTableTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DroppedInvitedJoinTest, AJoinNotSeatingThePlayerChangesNoControllerAndEndsItsWait) {
+    const std::string then = GetParam();
+    sitAtRunningHand(CATTE_CMD);
+    friendInvitesAndPlayerAccepts(CAORUA_CMD, kInvitedRoom);
+    ASSERT_TRUE(tableScreen->getWaitingDialog()->isVisible());
+    roomSends(CAORUA_CMD, kInvitedRoom, joinAnswer(false));
+    step(2);
+    EXPECT_EQ(NewGameCoreController::getInstance(), tableController);
+    EXPECT_EQ(tableController->getRoomID(), kTableRoom);
+    EXPECT_FALSE(tableScreen->getWaitingDialog()->isVisible()) << "that room's wait has ended";
+    EXPECT_TRUE(runningSceneShows<NewGameCatteScene>());
+
+    // The same answer again, now awaited by no room, changes nothing either.
+    roomSends(CAORUA_CMD, kInvitedRoom, joinAnswer());
+    step(2);
+    EXPECT_EQ(NewGameCoreController::getInstance(), tableController);
+    if (then == "lost_connection") {
+        client.host().deliverDisconnected();
+        step(2);
+        auto* panel = dynamic_cast<PanelReconnect*>(tableScreen->getChildByTag(SceneBase::kTagPanelReconnect));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible()) << "the hand in play is reconnected";
+        return;
+    }
+    leaveTheTable(CATTE_CMD);
+    EXPECT_EQ(NewGameCoreController::getInstance()->getGameID(), CATTE_CMD) << "the table's own room list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Then, DroppedInvitedJoinTest, ::testing::Values("lost_connection", "leave"));
 
 INSTANTIATE_TEST_SUITE_P(
     Invitations, TableInvitationTest,

@@ -17,6 +17,7 @@
 #include "games/UIAutoStart.h"
 #include "games/UIChatDialog.h"
 #include "games/UIPanelUser.h"
+#include "player.pb.h"
 #include "ui/Emoticon.h"
 #include "ui/LayerPushMess.h"
 #include "ui/UIEffectGold.h"
@@ -236,12 +237,19 @@ TEST_F(TableNotificationsTest, TheNextHandClearsTheCardsBesideEverySeatAndRestor
 }
 
 TEST_F(TableNotificationsTest, TheFriendAnswerOpensThePopUpOfThatSeatsPlayerOnly) {
-    for (int seat : {0, 2, 7}) {
-        table->notification(kNewNotify_Player_CheckFriend, engine::BoxedInt::create(seat));
-        EXPECT_EQ(table->getChildByTag(NewGameBoardScene::kTagUserInfo), nullptr) << seat;
+    const auto friendAnswer = [this](int friendId, bool isFriend) {
+        PlayerMessage answer;
+        answer.set_command(CHECK_FRIEND);
+        answer.mutable_checkfriendmsg()->set_friendid(friendId);
+        answer.mutable_checkfriendmsg()->set_isfriend(isFriend);
+        serverSends(PLAYER_CMD, answer);
+    };
+    for (int userId : {kMyUserId, 7}) {
+        friendAnswer(userId, true);
+        EXPECT_EQ(table->getChildByTag(NewGameBoardScene::kTagUserInfo), nullptr) << userId;
     }
-    room->getPlayerWithID(kMinh)->setIsFriend(true);
-    table->notification(kNewNotify_Player_CheckFriend, engine::BoxedInt::create(1));
+    friendAnswer(kMinh, true);
+    EXPECT_TRUE(room->getPlayerWithID(kMinh)->getIsFriend());
     auto* dialog = dynamic_cast<DisplayUserInfoDialog*>(table->getChildByTag(NewGameBoardScene::kTagUserInfo));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getUserID(), kMinh);

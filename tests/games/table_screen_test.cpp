@@ -23,7 +23,9 @@
 #include "shop/ShopScene.h"
 #include "support/LogCapture.h"
 #include "support/SpriteSheetFile.h"
+#include "system.pb.h"
 #include "ui/UIEffectGold.h"
+#include "ui/kTagNewDialog_Button.h"
 
 namespace {
 
@@ -160,7 +162,7 @@ TEST_F(TableScreenTest, TheBackKeyClosesTheTopmostThingAndOtherwiseAsksToLeave) 
     EXPECT_FALSE(chat->isVisible());
     EXPECT_TRUE(sentRoomCommands().empty());
 
-    table->receiveCheckFriend(1);
+    table->showUserInfo(1);
     ASSERT_NE(child(NewGameBoardScene::kTagUserInfo), nullptr);
     engine::TouchInjector::backKey();
     EXPECT_EQ(child(NewGameBoardScene::kTagUserInfo), nullptr);
@@ -183,6 +185,28 @@ TEST_F(TableScreenTest, TheBackKeyClosesTheTopmostThingAndOtherwiseAsksToLeave) 
     engine::TouchInjector::backKey();
     ASSERT_EQ(sentRoomCommands().size(), 1u);
     EXPECT_EQ(sentRoomCommands()[0].command(), LEAVE_ROOM);
+}
+
+// The server's top-up offer opens the screen base's shop over the table: one back key closes it and
+// the player stays seated.
+TEST_F(TableScreenTest, TheBackKeyClosesAShopTheServerOfferedAndTheTableStays) {
+    openRoom();
+    join({me(), {77, "Minh", 1}});
+    serverSends(SYSTEM_CMD, serverNotice(3, "Top up?"));
+    engine::Node* question = child(SceneBase::kTagServerQuestion);
+    ASSERT_NE(question, nullptr);
+    advance(0.5f);
+    ASSERT_TRUE(engine::TouchInjector::tap(
+        engine::NodeQuery::findByTag(question, static_cast<int>(kTagNewDialog_Button::Yes))));
+    advance(0.5f);
+    ASSERT_NE(child(SceneBase::kTagShop), nullptr);
+    client.host().clear();
+
+    engine::TouchInjector::backKey();
+    advance(1.0f);
+    EXPECT_EQ(child(SceneBase::kTagShop), nullptr) << "the shop closed";
+    EXPECT_TRUE(sentRoomCommands().empty()) << "no leave";
+    EXPECT_EQ(engine::NodeQuery::findByType<TestGameBoardScene>(director()->getRunningScene()), table);
 }
 
 TEST_F(TableScreenTest, ASeatTapInvitesToAnEmptyUnlockedSeatAndAsksAboutASeatedPlayer) {

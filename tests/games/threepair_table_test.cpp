@@ -98,6 +98,13 @@ protected:
         }
         return count;
     }
+    std::vector<int> endedActions() const {
+        std::vector<int> actions;
+        for (const ThreePairMessage& message : sent()) {
+            if (message.command() == TP_END_ANIMATION) actions.push_back(message.endanimation().action());
+        }
+        return actions;
+    }
     size_t acknowledgements() const {
         size_t count = 0;
         for (const ThreePairMessage& message : sent()) count += message.command() == TP_END_ANIMATION ? 1 : 0;
@@ -308,6 +315,175 @@ TEST_F(ThreePairTableTest, EachEndOfAPairEndsOnlyThePairAndASkipBegunMeanwhileEn
     EXPECT_EQ(ended(), std::vector<int>{TPA_MAKE_PAIR}) << "the pair's own step ends no skip";
     frames.advance(1.6f);
     EXPECT_EQ(ended(), (std::vector<int>{TPA_MAKE_PAIR, TPA_SKIP})) << "the skip's caption ends it";
+}
+
+// An own eat (delay 1 s, caption 1 s) and, half a second in, another action: the eat's caption ends
+// the eat alone, so the newer action is ended only by its own end.
+TEST_F(ThreePairTableTest, AnEatsCaptionEndsOnlyTheEatWhateverActionBeganInItsDelay) {
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        std::vector<std::pair<float, int>> ends;  // (seconds after the eat, action)
+    };
+    const std::vector<Case> cases = {
+        {"another player's draw",
+         [this] {
+             receive(TP_GET, [](ThreePairMessage& m) {
+                 m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh);
+                 m.mutable_movemsg()->mutable_cardinfo()->add_cards(40);
+             });
+         },
+         {}},
+        {"the own pair of 3 s",
+         [this] {
+             receive(TP_MAKE_PAIR, [](ThreePairMessage& m) {
+                 m.mutable_makepair()->set_userid(kMyUserId);
+                 m.mutable_makepair()->set_mycard(10);
+                 m.mutable_makepair()->set_boardcard(11);
+                 m.mutable_makepair()->set_timeanimation(3.0f);
+             });
+         },
+         {{3.5f, TPA_MAKE_PAIR}}},
+        {"the own skip of 2 s",
+         [this] {
+             receive(TP_SKIP, [](ThreePairMessage& m) {
+                 m.mutable_skip()->set_userid(kMyUserId);
+                 m.mutable_skip()->set_timeaction(2.0f);
+             });
+         },
+         {{2.5f, TPA_SKIP}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(kMinh);
+        frames.advance(2.5f);
+        client.host().clear();
+        receive(TP_EAT, [](ThreePairMessage& m) {
+            m.mutable_eat()->set_lastuserid(kMinh);
+            m.mutable_eat()->set_userideat(kMyUserId);
+            m.mutable_eat()->set_mypaircardid(2);
+            m.mutable_eat()->set_timedelay(1.0f);
+            m.mutable_eat()->set_timeanimation(1.0f);
+        });
+        frames.advance(0.5f);
+        c.meanwhile();
+        std::vector<std::pair<float, int>> ends;
+        for (int tenth = 6; tenth <= 45; ++tenth) {
+            frames.advance(0.1f);
+            const std::vector<int> actions = endedActions();
+            while (ends.size() < actions.size()) ends.push_back({tenth / 10.0f, actions[ends.size()]});
+        }
+        ASSERT_EQ(ends.size(), c.ends.size());
+        for (size_t i = 0; i < ends.size(); ++i) {
+            EXPECT_NEAR(ends[i].first, c.ends[i].first, 0.15f);
+            EXPECT_EQ(ends[i].second, c.ends[i].second);
+        }
+        frames.advance(7.0f);
+    }
+}
+
+// A reconnect rebuilds the hand: the captions on show go, and nothing acknowledges them.
+TEST_F(ThreePairTableTest, AReconnectEndsTheCaptionsOfTheHandItRebuilds) {
+    for (const bool pair : {false, true}) {
+        SCOPED_TRACE(pair ? "the own pair" : "the own skip");
+        start(kMinh);
+        frames.advance(2.5f);
+        client.host().clear();
+        if (pair) {
+            receive(TP_MAKE_PAIR, [](ThreePairMessage& m) {
+                m.mutable_makepair()->set_userid(kMyUserId);
+                m.mutable_makepair()->set_mycard(10);
+                m.mutable_makepair()->set_boardcard(11);
+                m.mutable_makepair()->set_timeanimation(3.0f);
+            });
+        } else {
+            receive(TP_SKIP, [](ThreePairMessage& m) {
+                m.mutable_skip()->set_userid(kMyUserId);
+                m.mutable_skip()->set_timeaction(3.0f);
+            });
+        }
+        ASSERT_NE(ba->getChildByTag(NewThreePairScene::kTagCaption), nullptr);
+        frames.advance(1.0f);
+        reconnect();
+        EXPECT_EQ(ba->getChildByTag(NewThreePairScene::kTagCaption), nullptr);
+        EXPECT_EQ(skipCaptions(), 0u);
+        frames.advance(3.0f);
+        EXPECT_EQ(acknowledgements(), 0u);
+        frames.advance(7.0f);
+    }
+}
+
+// The own play's answer ends the turn: a second press, another card raised, sends nothing.
+TEST_F(ThreePairTableTest, TheOwnPlaysAnswerEndsTheTurnsControls) {
+    start(kMyUserId);
+    frames.advance(2.0f);
+    CardsetThreePair* hand = ba->getCardset();
+    engine::TouchInjector::tap(hand->getPosition() + hand->getCardAt(1)->getPosition());
+    frames.advance(0.2f);
+    ASSERT_TRUE(engine::TouchInjector::tap(ba->getChildByTag(NewThreePairScene::kTagPlayCard)));
+    ASSERT_EQ(sent().size(), 1u);
+    receive(TP_MOVE, [](ThreePairMessage& m) {
+        m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMyUserId);
+        m.mutable_movemsg()->mutable_cardinfo()->add_cards(10);
+    });
+    EXPECT_FALSE(visible(NewThreePairScene::kTagPlayCard));
+    EXPECT_FALSE(visible(NewThreePairScene::kTagDrawCard));
+    engine::TouchInjector::tap(hand->getPosition() + hand->getCardAt(0)->getPosition());
+    frames.advance(0.2f);
+    engine::TouchInjector::tap(ba->getChildByTag(NewThreePairScene::kTagPlayCard));
+    EXPECT_EQ(sent().size(), 1u) << "one TP_MOVE for the turn";
+}
+
+// An answer repeated lays no card again: each card of the deck is laid once a hand.
+TEST_F(ThreePairTableTest, ARepeatedPlayDrawOrPairLaysItsCardsOnce) {
+    struct Case {
+        const char* name;
+        ThreePairCommand command;
+        std::function<void(ThreePairMessage&)> fill;
+        int seat;
+        bool pairPile;
+        size_t cards;
+    };
+    const std::vector<Case> cases = {
+        {"an opponent's play", TP_MOVE,
+         [](ThreePairMessage& m) {
+             m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh);
+             m.mutable_movemsg()->mutable_cardinfo()->add_cards(40);
+         },
+         2, false, 1},
+        {"an opponent's draw", TP_GET,
+         [](ThreePairMessage& m) {
+             m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh);
+             m.mutable_movemsg()->mutable_cardinfo()->add_cards(41);
+         },
+         2, false, 1},
+        {"an opponent's pair", TP_MAKE_PAIR,
+         [](ThreePairMessage& m) {
+             m.mutable_makepair()->set_userid(kMinh);
+             m.mutable_makepair()->set_mycard(42);
+             m.mutable_makepair()->set_boardcard(43);
+             m.mutable_makepair()->set_timeanimation(1.0f);
+         },
+         2, true, 4},
+        {"the own pair", TP_MAKE_PAIR,
+         [](ThreePairMessage& m) {
+             m.mutable_makepair()->set_userid(kMyUserId);
+             m.mutable_makepair()->set_mycard(10);
+             m.mutable_makepair()->set_boardcard(11);
+             m.mutable_makepair()->set_timeanimation(1.0f);
+         },
+         0, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(kMinh);
+        frames.advance(2.5f);
+        for (int repeat = 0; repeat < 2; ++repeat) receive(c.command, c.fill);
+        frames.advance(2.0f);
+        CardsetThreePair* piles = ba->getCardset();
+        EXPECT_EQ((c.pairPile ? piles->getPairPile(c.seat) : piles->getDropPile(c.seat)).size(), c.cards);
+        frames.advance(7.0f);
+    }
 }
 
 TEST_F(ThreePairTableTest, TheResultHidesTheOwnTurnClockAtOnce) {

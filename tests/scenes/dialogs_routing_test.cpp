@@ -176,6 +176,7 @@ TEST_F(DialogsRoutingTest, AnErrorBoxMailsSupportOnItsRightButtonAndOnlyClosesOn
 }
 
 TEST_F(DialogsRoutingTest, AcceptingAnInvitationJoinsTheRoomAndItsAnswerMakesTheGamesRoomController) {
+    logIn();  // an answer seats only the logged-in player
     NewGameCoreController* before = NewTienLenController::create();
     before->setGameType(TL_CMD);
     serverInvites(THREE_PAIR_CMD, 31, PAID_MONEY, 5000);

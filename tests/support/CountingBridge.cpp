@@ -3,6 +3,13 @@
 #include "host/ChannelMessage.h"
 #include "host/HostLink.h"
 
+namespace {
+
+// The host message that opens the store's purchase sheet for a product.
+constexpr const char* kStorePurchaseMessage = "requestProductID";
+
+}  // namespace
+
 void CountingBridge::sendCommand(int command, const std::string& first, const std::string& second) {
     desktop_.sendCommand(command, first, second);
 }
@@ -21,8 +28,9 @@ void CountingBridge::cancelLocalNotification(int id) { desktop_.cancelLocalNotif
 
 void CountingBridge::sendChannelMessage(const std::string& json) {
     host::ChannelMessage message;
-    if (host::ChannelMessage::fromJson(json, &message) && message.name() == host::HostLink::kConnectMessage) {
-        ++connectsAsked_;
+    if (host::ChannelMessage::fromJson(json, &message)) {
+        if (message.name() == host::HostLink::kConnectMessage) ++connectsAsked_;
+        if (message.name() == kStorePurchaseMessage) ++storePurchasesAsked_;
     }
     desktop_.sendChannelMessage(json);
 }

@@ -7,7 +7,7 @@
 #include "host/DesktopHost.h"
 
 // Stands between the client and the desktop host: every call goes on unchanged, and the frames
-// sent on an open connection and the connections asked for are counted, so a test can wait until
+// sent on an open connection, the connections and the store's purchases asked for are counted, so a test can wait until
 // the server has read every request the client sent and the host has reported every connection.
 class CountingBridge : public host::HostBridge {
 public:
@@ -21,9 +21,12 @@ public:
 
     size_t framesSent() const { return framesSent_.load(); }
     size_t connectsAsked() const { return connectsAsked_.load(); }
+    // The store's purchase sheets asked for.
+    size_t storePurchasesAsked() const { return storePurchasesAsked_.load(); }
 
 private:
     host::DesktopHost& desktop_;
     std::atomic<size_t> framesSent_{0};
     std::atomic<size_t> connectsAsked_{0};
+    std::atomic<size_t> storePurchasesAsked_{0};
 };

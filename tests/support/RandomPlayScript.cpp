@@ -11,13 +11,21 @@ struct Weight {
     int parts;
 };
 constexpr Weight kWeights[] = {
-    {RandomPlayScript::Kind::TapControl, 60}, {RandomPlayScript::Kind::TapPoint, 12}, {RandomPlayScript::Kind::Drag, 8},
-    {RandomPlayScript::Kind::Back, 7},        {RandomPlayScript::Kind::Wait, 11},     {RandomPlayScript::Kind::Drop, 1},
-    {RandomPlayScript::Kind::Background, 1},
+    {RandomPlayScript::Kind::TapControl, 60}, {RandomPlayScript::Kind::TapPoint, 12},
+    {RandomPlayScript::Kind::Drag, 8},        {RandomPlayScript::Kind::Back, 7},
+    {RandomPlayScript::Kind::Wait, 11},       {RandomPlayScript::Kind::Drop, 1},
+    {RandomPlayScript::Kind::Background, 1},  {RandomPlayScript::Kind::TwoTaps, 4},
+    {RandomPlayScript::Kind::TapAndBack, 3},  {RandomPlayScript::Kind::DoubleBack, 2},
+    {RandomPlayScript::Kind::TapInChange, 4}, {RandomPlayScript::Kind::DragAcross, 3},
+    {RandomPlayScript::Kind::Type, 3},        {RandomPlayScript::Kind::TapAndAway, 3},
 };
 constexpr int kShortWaitFrames = 30;
 constexpr int kLongWaitFrames = 600;
 constexpr int kBackgroundFrames = 120;
+// Away for 1 to 30 s after a spending tap.
+constexpr int kAwayFramesFrom = 60;
+constexpr int kAwayFramesTo = 1800;
+constexpr int kControlPick = 1 << 16;
 
 int fieldsOf(RandomPlayScript::Kind kind) {
     switch (kind) {
@@ -26,15 +34,24 @@ int fieldsOf(RandomPlayScript::Kind kind) {
         case RandomPlayScript::Kind::Background:
             return 1;
         case RandomPlayScript::Kind::TapPoint:
+        case RandomPlayScript::Kind::TwoTaps:
+        case RandomPlayScript::Kind::TapAndBack:
+        case RandomPlayScript::Kind::TapInChange:
+        case RandomPlayScript::Kind::DragAcross:
+        case RandomPlayScript::Kind::Type:
+        case RandomPlayScript::Kind::TapAndAway:
             return 2;
         case RandomPlayScript::Kind::Drag:
             return 4;
         case RandomPlayScript::Kind::Back:
         case RandomPlayScript::Kind::Drop:
+        case RandomPlayScript::Kind::DoubleBack:
             return 0;
     }
     return 0;
 }
+
+constexpr int kLongTextLength = 300;
 
 bool isKind(char letter) {
     for (const Weight& weight : kWeights) {
@@ -44,6 +61,19 @@ bool isKind(char letter) {
 }
 
 }  // namespace
+
+std::string RandomPlayScript::typedText(int which) {
+    switch (which) {
+        case 0:
+            return "abc";
+        case 1:
+            return "";
+        case 2:
+            return std::string(kLongTextLength, 'x');
+        default:
+            return "Xin chào, tôi muốn chơi tiếp";
+    }
+}
 
 RandomPlayScript RandomPlayScript::fromSeed(uint32_t seed, int steps, int width, int height) {
     std::mt19937 draw(seed);
@@ -64,7 +94,25 @@ RandomPlayScript RandomPlayScript::fromSeed(uint32_t seed, int steps, int width,
         Step step{kind};
         switch (kind) {
             case Kind::TapControl:
-                step.a = below(1 << 16);
+                step.a = below(kControlPick);
+                break;
+            case Kind::TwoTaps:
+            case Kind::TapInChange:
+            case Kind::DragAcross:
+                step.a = below(kControlPick);
+                step.b = below(kControlPick);
+                break;
+            case Kind::TapAndBack:
+                step.a = below(kControlPick);
+                step.b = below(2);
+                break;
+            case Kind::Type:
+                step.a = below(kControlPick);
+                step.b = below(kTexts);
+                break;
+            case Kind::TapAndAway:
+                step.a = below(kControlPick);
+                step.b = kAwayFramesFrom + below(kAwayFramesTo - kAwayFramesFrom + 1);
                 break;
             case Kind::TapPoint:
                 step.a = below(width);
@@ -84,6 +132,7 @@ RandomPlayScript RandomPlayScript::fromSeed(uint32_t seed, int steps, int width,
                 break;
             case Kind::Back:
             case Kind::Drop:
+            case Kind::DoubleBack:
                 break;
         }
         script.steps_.push_back(step);
@@ -143,6 +192,28 @@ std::string RandomPlayScript::describe(const Step& step) {
             break;
         case Kind::Background:
             text << "background for " << step.a << " frames";
+            break;
+        case Kind::TwoTaps:
+            text << "controls #" << step.a << " and #" << step.b << " in one frame";
+            break;
+        case Kind::TapAndBack:
+            text << (step.b == 1 ? "back key and control #" : "control #") << step.a
+                 << (step.b == 1 ? " in one frame" : " and back key in one frame");
+            break;
+        case Kind::DoubleBack:
+            text << "back key twice in one frame";
+            break;
+        case Kind::TapInChange:
+            text << "control #" << step.a << ", then control #" << step.b << " during the screen change";
+            break;
+        case Kind::DragAcross:
+            text << "drag from button #" << step.a << " onto button #" << step.b;
+            break;
+        case Kind::Type:
+            text << "type text " << step.b << " into edit box #" << step.a;
+            break;
+        case Kind::TapAndAway:
+            text << "control #" << step.a << ", and away for " << step.b << " frames if it spent";
             break;
     }
     return text.str();

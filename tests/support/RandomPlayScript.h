@@ -7,8 +7,10 @@
 
 // What a careless player does, one step after another: taps on a control on the screen, taps and
 // drags anywhere, the back key, waits short and long, a lost connection, the application sent to
-// the background and back. A script comes from a seed, and prints as a line that parses back into
-// the same script, so a failing run can be replayed and shortened by hand.
+// the background and back; and two things at once: two controls or a control and the back key in
+// one frame, the back key twice, a tap while the screen changes, a drag from one button onto
+// another, text typed into a box, the application sent away just after a spending tap. A script comes from a seed, and
+// prints as a line that parses back into the same script, so a failing run can be replayed and shortened by hand.
 class RandomPlayScript {
 public:
     enum class Kind : char {
@@ -25,7 +27,23 @@ public:
         Drop = 'x',
         // To the background for `a` frames, then back.
         Background = 'g',
+        // Controls `a` and `b` in one frame, in that order.
+        TwoTaps = 't',
+        // Control `a` and the back key in one frame; the key first when `b` is 1.
+        TapAndBack = 'k',
+        DoubleBack = 'B',
+        // Control `a`, then control `b` while the screen change it started slides or fades.
+        TapInChange = 'T',
+        // From button `a` onto button `b`.
+        DragAcross = 'D',
+        // Text `b` of `typedText` into edit box `a` of those shown.
+        Type = 'e',
+        // Control `a`; when that spent money, to the background for `b` frames at once.
+        TapAndAway = 'a',
     };
+    // What a player types: a short text, nothing, one of 300 characters and one in Vietnamese.
+    static constexpr int kTexts = 4;
+    static std::string typedText(int which);
     struct Step {
         Kind kind;
         int a = 0;

@@ -1,42 +1,64 @@
 #include "Controller/NewGameCoreController/InvitedRoomJoin.h"
 
+#include <algorithm>
+
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
 #include "games/GameTable.h"
 
-int InvitedRoomJoin::s_gameId = 0;
-int InvitedRoomJoin::s_roomId = -1;
-bool InvitedRoomJoin::s_awaited = false;
+std::vector<InvitedRoomJoin::Room> InvitedRoomJoin::s_rooms;
 
 void InvitedRoomJoin::await(int gameId, int roomId) {
-    s_gameId = gameId;
-    s_roomId = roomId;
-    s_awaited = true;
+    forget(roomId);
+    if (s_rooms.size() >= kMostAwaitedRooms) {
+        engine::Log::format("InvitedRoomJoin: room %d is no longer awaited; too many joins wait",
+                            s_rooms.front().roomId);
+        s_rooms.erase(s_rooms.begin());
+    }
+    s_rooms.push_back({gameId, roomId});
 }
 
-void InvitedRoomJoin::forget() { s_awaited = false; }
+void InvitedRoomJoin::forgetAll() { s_rooms.clear(); }
 
-bool InvitedRoomJoin::awaits(int roomId) { return s_awaited && roomId == s_roomId; }
+void InvitedRoomJoin::forget(int roomId) {
+    s_rooms.erase(
+        std::remove_if(s_rooms.begin(), s_rooms.end(), [roomId](const Room& room) { return room.roomId == roomId; }),
+        s_rooms.end());
+}
+
+const InvitedRoomJoin::Room* InvitedRoomJoin::awaited(int roomId) {
+    auto found =
+        std::find_if(s_rooms.rbegin(), s_rooms.rend(), [roomId](const Room& room) { return room.roomId == roomId; });
+    return found != s_rooms.rend() ? &*found : nullptr;
+}
 
 void InvitedRoomJoin::takeAnswer(NewGameCoreController& controller, int roomId) {
-    const GameRow* game = GameTable::find(s_gameId);
-    if (!awaits(roomId) || game == nullptr || !game->roomController.runs(&controller)) return;
-    controller.setGameType(s_gameId);
-    forget();
+    const Room* room = awaited(roomId);
+    const GameRow* game = room != nullptr ? GameTable::find(room->gameId) : nullptr;
+    if (game == nullptr || !game->roomController.runs(&controller)) return;
+    controller.setGameType(room->gameId);
+    forget(roomId);
+}
+
+bool InvitedRoomJoin::dropAnswer(int roomId) {
+    if (awaited(roomId) == nullptr) return false;
+    engine::Log::format("InvitedRoomJoin: the join answer of room %d does not seat the player; no longer awaited",
+                        roomId);
+    forget(roomId);
+    return true;
 }
 
 void InvitedRoomJoin::takeForeignAnswer(NewGameCoreController& current, int roomId) {
-    const GameRow* game = GameTable::find(s_gameId);
+    const Room* room = awaited(roomId);
+    const GameRow* game = room != nullptr ? GameTable::find(room->gameId) : nullptr;
     const bool isCurrent = NewGameCoreController::hasInstance() && NewGameCoreController::getInstance() == &current;
-    if (!awaits(roomId) || !isCurrent || game == nullptr || !game->hasRooms() || game->roomController.runs(&current)) {
-        return;
-    }
-    engine::Log::format("InvitedRoomJoin: room %d of game %d joined; its room controller made", roomId, s_gameId);
+    if (game == nullptr || !isCurrent || !game->hasRooms() || game->roomController.runs(&current)) return;
+    const int gameId = room->gameId;
+    engine::Log::format("InvitedRoomJoin: room %d of game %d joined; its room controller made", roomId, gameId);
     // The current controller goes when the invited one replaces it, in the middle of its own handler.
     engine::RefPtr<NewGameCoreController> replaced;
     replaced.reset(&current);
-    const int gameId = s_gameId;
     NewGameCoreController* invited = game->roomController.create();
     invited->setGameType(gameId);
     invited->setRoomID(roomId);

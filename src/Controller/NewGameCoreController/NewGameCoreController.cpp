@@ -112,7 +112,7 @@ NewGameCoreController* NewGameCoreController::getInstance() {
 }
 
 void NewGameCoreController::setInstance(NewGameCoreController* controller) {
-    InvitedRoomJoin::forget();
+    if (controller == nullptr) InvitedRoomJoin::forgetAll();
     if (controller == s_instance) return;
     NewGameCoreController* previous = s_instance;
     s_instance = controller;
@@ -225,33 +225,55 @@ void NewGameCoreController::doContinue() {
     notification(kNewNotify_GameBoard_UpdateUser, nullptr);
 }
 
-void NewGameCoreController::onConnectionFail() { engine::Log::write("NewGameCoreController::onConnectionFail"); }
+// A join the server may have answered on the lost connection is never answered on a new one.
+void NewGameCoreController::onConnectionFail() {
+    engine::Log::write("NewGameCoreController::onConnectionFail");
+    InvitedRoomJoin::forgetAll();
+}
 
 void NewGameCoreController::onDisconnected() {
     engine::Log::write("NewGameCoreController::onDisconnected");
+    InvitedRoomJoin::forgetAll();
     postDisconnected();
 }
 
 void NewGameCoreController::onConnectOK() { engine::Log::write("NewGameCoreController::onConnectOK"); }
 
 void NewGameCoreController::onTienLenMessage(TLMessage* message) {
-    if (isJoinAnswer(*message, TL_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+    if (isJoinAnswer(*message, TL_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
 }
 
 void NewGameCoreController::onMauBinhMessage(MBMessage* message) {
-    if (isJoinAnswer(*message, MB_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+    if (isJoinAnswer(*message, MB_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
 }
 
 void NewGameCoreController::onCatteMessage(CatteMessage* message) {
-    if (isJoinAnswer(*message, CATTE_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+    if (isJoinAnswer(*message, CATTE_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
 }
 
 void NewGameCoreController::onCaoMessage(CaoMessage* message) {
-    if (isJoinAnswer(*message, CAO_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+    if (isJoinAnswer(*message, CAO_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
 }
 
 void NewGameCoreController::onThreePairMessage(ThreePairMessage* message) {
-    if (isJoinAnswer(*message, TP_COMMON)) InvitedRoomJoin::takeForeignAnswer(*this, message->roomid());
+    if (isJoinAnswer(*message, TP_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
+}
+
+void NewGameCoreController::onForeignJoin(int roomId, const CommonMessage& join) {
+    // A controller a table still holds hears it too; only the current one answers for the player.
+    if (!hasInstance() || getInstance() != this) return;
+    if (!listsLocalPlayer(join)) {
+        if (InvitedRoomJoin::dropAnswer(roomId)) postAnswerDropped();
+        return;
+    }
+    InvitedRoomJoin::takeForeignAnswer(*this, roomId);
+}
+
+bool NewGameCoreController::listsLocalPlayer(const CommonMessage& join) const {
+    const auto& players = join.joinroommsg().listplayer();
+    const int me = localUserId();
+    return std::any_of(players.begin(), players.end(),
+                       [me](const PlayerInfo& player) { return player.userid() == me; });
 }
 
 google::protobuf::Message* NewGameCoreController::createMessage(int /*subCommand*/,
@@ -363,6 +385,7 @@ void NewGameCoreController::onJoinRoom(CommonMessage* message) {
     if (me == nullptr) {
         engine::Log::format("NewGameCoreController: JOIN_ROOM without the player %d; dropped", localUserId());
         join->release();
+        InvitedRoomJoin::dropAnswer(getRoomID());
         postAnswerDropped();
         return;
     }
@@ -405,6 +428,8 @@ void NewGameCoreController::onPlayerJoinRoom(CommonMessage* message) {
     PlayerInfoObj* player = arrival->getPlayerInfoObj();
     player->setMoneyType(moneyType_);
     seatPlayer(player);
+    // An arrival elsewhere frees its old position for whoever waits for it.
+    seatWaitingPlayers();
     arrival->release();
     updateSeatDisplay();
     postSeats();
@@ -444,9 +469,11 @@ PlayerInfoObj* NewGameCoreController::holderOfPosition(const engine::RefVector<P
 
 void NewGameCoreController::seatPlayer(PlayerInfoObj* player) {
     if (PlayerInfoObj* holder = holderOfPosition(listPlayers_, player)) {
-        engine::Log::format("NewGameCoreController: player %d arrived at position %d of player %d; waits for its leave",
-                            player->getUserID(), player->getPosition(), holder->getUserID());
+        engine::Log::format(
+            "NewGameCoreController: player %d arrived at position %d of player %d; waits for it to free",
+            player->getUserID(), player->getPosition(), holder->getUserID());
         waitForSeat(player);
+        vacateOldPosition(player->getUserID());
         return;
     }
     forgetWait(player->getUserID());
@@ -458,6 +485,14 @@ void NewGameCoreController::seatPlayer(PlayerInfoObj* player) {
     engine::Log::format("NewGameCoreController: player %d arrived again; record replaced", player->getUserID());
     if (earlier == myPlayerInfoObj_) setMyPlayerInfoObj(player);
     listPlayers_.replace(static_cast<size_t>(listPlayers_.getIndex(earlier)), player);
+}
+
+void NewGameCoreController::vacateOldPosition(int userId) {
+    PlayerInfoObj* earlier = getPlayerWithID(userId);
+    if (earlier == nullptr || earlier == myPlayerInfoObj_) return;
+    engine::Log::format("NewGameCoreController: player %d left position %d to wait for another", userId,
+                        earlier->getPosition());
+    listPlayers_.eraseObject(earlier);
 }
 
 void NewGameCoreController::waitForSeat(PlayerInfoObj* player) {
@@ -473,13 +508,17 @@ void NewGameCoreController::forgetWait(int userId) {
 
 bool NewGameCoreController::seatWaitingPlayers() {
     bool seated = false;
-    const engine::RefVector<PlayerInfoObj> waiting = waitingPlayers_;
-    for (PlayerInfoObj* player : waiting) {
-        if (holderOfPosition(listPlayers_, player) != nullptr) continue;
-        engine::Log::format("NewGameCoreController: player %d takes the freed position %d", player->getUserID(),
-                            player->getPosition());
-        seatPlayer(player);
-        seated = true;
+    // A seated arrival may free the position it held before for another: each round seats one at least.
+    for (bool round = true; round;) {
+        round = false;
+        const engine::RefVector<PlayerInfoObj> waiting = waitingPlayers_;
+        for (PlayerInfoObj* player : waiting) {
+            if (holderOfPosition(listPlayers_, player) != nullptr) continue;
+            engine::Log::format("NewGameCoreController: player %d takes the freed position %d", player->getUserID(),
+                                player->getPosition());
+            seatPlayer(player);
+            round = seated = true;
+        }
     }
     return seated;
 }
@@ -594,10 +633,7 @@ void NewGameCoreController::request_KickPlayer(int userId) {
     sendCommon(common);
 }
 
-void NewGameCoreController::request_JoinRoom(MoneyType type, int betValue) {
-    InvitedRoomJoin::forget();
-    sendCommon(newJoin(type, betValue));
-}
+void NewGameCoreController::request_JoinRoom(MoneyType type, int betValue) { sendCommon(newJoin(type, betValue)); }
 
 bool NewGameCoreController::request_JoinInvitedRoom(int gameId, int roomId, MoneyType type, int betValue) {
     const GameRow* game = GameTable::find(gameId);
@@ -623,7 +659,6 @@ void NewGameCoreController::request_Ready(bool isReady) {
 void NewGameCoreController::request_LeaveRoom() { sendCommon(newCommon(LEAVE_ROOM)); }
 
 void NewGameCoreController::request_AutoJoinRoom(MoneyType type, long long freeMoney, long long paidMoney) {
-    InvitedRoomJoin::forget();
     CommonMessage* common = newCommon(AUTO_JOIN_ROOM);
     AutoJoinRoomRequest* join = common->mutable_autojoinroomrequest();
     join->set_type(type);

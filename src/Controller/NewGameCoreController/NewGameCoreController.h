@@ -44,8 +44,8 @@ public:
     // The current room controller; a bare one (no game) is made when there is none.
     static NewGameCoreController* getInstance();
     // Deletes the current controller (unless it is `controller`; a table that holds it keeps it until
-    // the table goes) and makes `controller` current, calling its init(). Null at log-out. An
-    // invitation's join still awaited is forgotten.
+    // the table goes) and makes `controller` current, calling its init(). Null at log-out, which
+    // forgets every invitation's join still awaited.
     static void setInstance(NewGameCoreController* controller);
     // True while a room controller is current.
     static bool hasInstance();
@@ -230,6 +230,9 @@ private:
     // Sends a room command through the current room controller.
     void sendCommon(CommonMessage* common);
     void onJoinRoom(CommonMessage* message);
+    // A join answer in another game's area: an awaited invitation's, taken only when it seats the player.
+    void onForeignJoin(int roomId, const CommonMessage& join);
+    bool listsLocalPlayer(const CommonMessage& join) const;
     // The join's seat count where the game can seat it; the game's own count (logged) otherwise.
     int seatableCount(int wireSeats) const;
     void onPlayerJoinRoom(CommonMessage* message);
@@ -240,8 +243,10 @@ private:
     int displaySeatOf(const PlayerInfoObj& player, const PlayerInfoObj& me, int seats,
                       const std::vector<int>& seatTable) const;
     // Adds the player, or replaces the record of the same user id where it stands; an arrival at a
-    // position another player holds waits for that player's leave (logged).
+    // position another player holds waits for that position to free (logged), leaving the one it held.
     void seatPlayer(PlayerInfoObj* player);
+    // Another player's record goes from the position it held, as it now waits for another one.
+    void vacateOldPosition(int userId);
     // One waiting arrival per user id, the latest.
     void waitForSeat(PlayerInfoObj* player);
     void forgetWait(int userId);
@@ -271,7 +276,7 @@ private:
     engine::RefPtr<GetListRoomObj> listRoomObj_;
     engine::RefPtr<PlayerInfoObj> myPlayerInfoObj_;
     engine::RefVector<PlayerInfoObj> listPlayers_;
-    // Arrivals at a position whose holder has not left yet.
+    // Arrivals at a position whose holder has not left or moved yet.
     engine::RefVector<PlayerInfoObj> waitingPlayers_;
     kStatusGame statusGame_ = kStatusIdle;
     engine::RefPtr<CardInfoObj> myListCards_;

@@ -9,6 +9,7 @@
 #include "Controller/NewLoginController/ClientInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewPlayerController/ActiveAccountObj.h"
+#include "Controller/NewPlayerController/CheckFriendObj.h"
 #include "Controller/NewPlayerController/FreeAvatarObj.h"
 #include "Controller/NewPlayerController/FriendActionResponeObj.h"
 #include "Controller/NewPlayerController/FriendListObj.h"
@@ -208,19 +209,18 @@ void NewPlayerController::request_SetAvatar(std::string link) {
     requestMessage(PLAYER_CMD, SET_AVATAR, request);
 }
 
-void NewPlayerController::request_InviteListFriends() {
-    NewGameCoreController* room = NewGameCoreController::getInstance();
+void NewPlayerController::request_InviteListFriends(const NewGameCoreController& room) {
     auto* request = new InvitePlayGameRequest();
     RoomInfo* info = request->mutable_myroominfo();
-    info->set_gameid(room->getGameID());
-    info->set_type(room->getMoneyType());
-    info->set_money(room->getRoomMoney());
-    info->set_roomid(room->getRoomID());
+    info->set_gameid(room.getGameID());
+    info->set_type(room.getMoneyType());
+    info->set_money(room.getRoomMoney());
+    info->set_roomid(room.getRoomID());
     info->set_maxplayer(0);
     info->set_curplayer(0);
     info->set_isplaying(false);
     info->set_ispassword(false);
-    PlayerInfoObj* me = room->getMyPlayerInfoObj();
+    PlayerInfoObj* me = room.getMyPlayerInfoObj();
     if (me) {
         request->set_myusername(me->getUserName());
     } else {
@@ -486,16 +486,10 @@ void NewPlayerController::receiveCheckFriend(PlayerMessage* message) {
     const CheckFriendMsg& answer = message->checkfriendmsg();
     const int friendId = answer.friendid();
     engine::Log::format("command CHECK_FRIEND , friend_id : %d - isFriend : %d", friendId, answer.isfriend() ? 1 : 0);
-    NewGameCoreController* room = NewGameCoreController::getInstance();
-    PlayerInfoObj* player = room->getPlayerWithID(friendId);
-    if (!player) return;
-    player->setIsFriend(answer.isfriend());
-    const int seat = room->getSeatWithID(friendId);
-    if (seat < 0) {
-        engine::Log::format("NewPlayerController: player %d has no seat on screen; nothing to show", friendId);
-        return;
-    }
-    notification(kNewNotify_Player_CheckFriend, engine::BoxedInt::create(seat));
+    // The table that asked finds the player among its own room's.
+    CheckFriendObj* checked = CheckFriendObj::create(message->mutable_checkfriendmsg());
+    notification(kNewNotify_Player_CheckFriend, checked);
+    checked->release();
 }
 
 void NewPlayerController::receiveActiveAccount(PlayerMessage* message) {

@@ -15,6 +15,7 @@ class FreeAvatarObj;
 class FriendListObj;
 class GameSettingObj;
 class InviteGameObj;
+class NewGameCoreController;
 class PlayerAchivementObj;
 class TopPlayerObj;
 
@@ -51,7 +52,8 @@ public:
     void request_GetPlayerArchivement(int userId);
     void request_SetAvatar(std::string link);
     // Invites to the current room of the room controller.
-    void request_InviteListFriends();
+    // Invites the friends to the room `room` keeps.
+    void request_InviteListFriends(const NewGameCoreController& room);
     // The bet travels as a 32-bit field: a bet outside that range is refused, not cut.
     void request_GetWaittingListUser(int type, int gameId, int64_t moneyRoom);
     void request_ConnectSocialAccount(std::string deviceId, AccountType accountType, std::string openId);

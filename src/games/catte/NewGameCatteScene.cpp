@@ -359,7 +359,8 @@ void NewGameCatteScene::receiveTurn(engine::Ref* boxedSeat, bool showingPhase) {
     hideAllButton();
     const int seat = boxedValue(boxedSeat, -1);
     timeLine->setVisible(false);
-    refreshOtherSeatClocks(seat);
+    // Over a result no seat's clock runs.
+    refreshOtherSeatClocks(resultFlag ? -1 : seat);
     if (seat < 0 || seat >= maxPlayers) return;
     const float seconds = turnSecondsLeft(seat);
     if (seat > 0) {
@@ -474,6 +475,7 @@ void NewGameCatteScene::notification(int code, engine::Ref* payload) {
             resultFlag = true;
             hideAllButton();
             hideMyTimeBar();
+            refreshOtherSeatClocks(-1);
             const auto result = keepModel(dynamic_cast<CatteStopObj*>(payload));
             scheduleStep(StepSpan::Hand, kResultStepDelay, [this, result] { delay_ShowAllCard(result.get()); });
             break;
@@ -565,11 +567,12 @@ void NewGameCatteScene::onStatus(engine::Ref* payload) {
 void NewGameCatteScene::onShowCard(engine::Ref* payload) {
     const auto* move = dynamic_cast<CatteMoveObj*>(payload);
     if (move == nullptr) return;
+    const int cardId = move->getCardInfo()->getCardID_GameCatte();
+    engine::Log::format("show-card : %d ", cardId);
+    if (!layCardOnce(cardId)) return;
     // A show that closes a trick comes after that trick's end, in the same command.
     if (move->getCatteNextTurnObj() != closingTrick.get()) beginNextTrick();
     openShowingPhase();
-    const int cardId = move->getCardInfo()->getCardID_GameCatte();
-    engine::Log::format("show-card : %d ", cardId);
     hideAllButton();
     const int seat = seatOf(move->getCardInfo()->getUserID());
     showCardAtSeat(seat, cardId);

@@ -406,16 +406,15 @@ engine::Vec2 NewThreePairScene::captionPosition(int seat) const {
     return panel != nullptr ? panel->getPosition() : engine::Vec2();
 }
 
-void NewThreePairScene::showCaption(int seat, int seconds, const char* frame, const char* doneLog) {
+void NewThreePairScene::showCaption(int seat, int seconds, const char* frame, const char* doneLog, int actionNumber) {
     engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName(frame);
     caption->setPosition(captionPosition(seat));
-    addChild(caption, kZOrderCaption);
-    const int shownFor = currentActionNumber();
+    addChild(caption, kZOrderCaption, kTagCaption);
     caption->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(seconds)),
-                                                engine::CallFunc::create([this, caption, doneLog, shownFor] {
+                                                engine::CallFunc::create([this, caption, doneLog, actionNumber] {
                                                     engine::Log::write(doneLog);
                                                     if (NewThreePairController* room = controller()) {
-                                                        room->request_AnimationDone(shownFor);
+                                                        room->request_AnimationDone(actionNumber);
                                                     }
                                                     caption->removeFromParent();
                                                 })));
@@ -426,12 +425,16 @@ int NewThreePairScene::currentActionNumber() const {
     return room != nullptr ? room->getActionNumber() : 0;
 }
 
-void NewThreePairScene::showSkipText(int seat, int seconds) {
-    showCaption(seat, seconds, "boluot.png", "request action skip to server is done ...");
+void NewThreePairScene::removeCaptions() {
+    while (engine::Node* caption = getChildByTag(kTagCaption)) caption->removeFromParentAndCleanup(true);
 }
 
-void NewThreePairScene::showPairText(int seat, int seconds) {
-    showCaption(seat, seconds, "text_pair.png", "request action PAIR to server is done ...");
+void NewThreePairScene::showSkipText(int seat, int seconds, int actionNumber) {
+    showCaption(seat, seconds, "boluot.png", "request action skip to server is done ...", actionNumber);
+}
+
+void NewThreePairScene::showPairText(int seat, int seconds, int actionNumber) {
+    showCaption(seat, seconds, "text_pair.png", "request action PAIR to server is done ...", actionNumber);
     if (engine::Node* burst = ParticleManager::getInstance()->createSpacePort()) {
         burst->setPosition(captionPosition(seat));
         addChild(burst, kZOrderCaption);
@@ -547,7 +550,7 @@ void NewThreePairScene::notification(int code, engine::Ref* payload) {
             if (auto* skip = payloadAs<ThreePairSkipObj>(payload, code)) {
                 NewThreePairController* room = controller();
                 const int seat = room != nullptr ? room->getSeatWithID(skip->getUserID()) : -1;
-                showSkipText(seat, captionSeconds(skip->getTimeAction()));
+                showSkipText(seat, captionSeconds(skip->getTimeAction()), currentActionNumber());
             }
             break;
         case kNewNotify_ThreePair_GetCard:
@@ -623,17 +626,21 @@ void NewThreePairScene::onPlayed(engine::Ref* payload) {
     NewThreePairController* room = controller();
     if (move == nullptr || room == nullptr || move->getCardInfoObj() == nullptr) return;
     // An empty card list shows nothing, as a card of -1 does.
+    const int seat = room->getSeatWithID(move->getCardInfoObj()->getUserID());
+    // The own play's answer ends the turn: nothing more is to be played or drawn until the next one.
+    if (seat == 0) hideAllButton();
     const int card = firstCard(move->getCardInfoObj());
-    if (card == Card::kNoCard) return;
-    cardset->playCardToDropPos(room->getSeatWithID(move->getCardInfoObj()->getUserID()), card);
+    if (card == Card::kNoCard || !layCardOnce(card)) return;
+    cardset->playCardToDropPos(seat, card);
 }
 
 void NewThreePairScene::onDrawn(engine::Ref* payload) {
     auto* move = payloadAs<ThreePairMoveObj>(payload, kNewNotify_ThreePair_GetCard);
     NewThreePairController* room = controller();
     if (move == nullptr || room == nullptr || move->getCardInfoObj() == nullptr) return;
-    cardset->getCardToDropPos(room->getSeatWithID(move->getCardInfoObj()->getUserID()),
-                              firstCard(move->getCardInfoObj()));
+    const int card = firstCard(move->getCardInfoObj());
+    if (!layCardOnce(card)) return;
+    cardset->getCardToDropPos(room->getSeatWithID(move->getCardInfoObj()->getUserID()), card);
 }
 
 void NewThreePairScene::onNextTurn(engine::Ref* payload) {
@@ -650,12 +657,15 @@ void NewThreePairScene::onMakePair(engine::Ref* payload) {
     NewThreePairController* room = controller();
     if (pair == nullptr || room == nullptr) return;
     const int seat = room->getSeatWithID(pair->getUserID());
-    cardset->getCardToPairPos(seat, pair->getBoardCardID());
+    if (layCardOnce(pair->getBoardCardID())) cardset->getCardToPairPos(seat, pair->getBoardCardID());
     const int handCard = pair->getMyCardID();
-    scheduleStep(StepSpan::Hand, kHandCardAfterPair,
-                 [this, seat, handCard] { cardset->playCardToPairPos(seat, oneCard(handCard)); });
-    showPairText(seat, captionSeconds(pair->getTimeAnimation()));
-    scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [this, shownFor = currentActionNumber()] {
+    if (layCardOnce(handCard)) {
+        scheduleStep(StepSpan::Hand, kHandCardAfterPair,
+                     [this, seat, handCard] { cardset->playCardToPairPos(seat, oneCard(handCard)); });
+    }
+    const int shownFor = currentActionNumber();
+    showPairText(seat, captionSeconds(pair->getTimeAnimation()), shownFor);
+    scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [this, shownFor] {
         if (NewThreePairController* current = controller()) current->request_AnimationDone(shownFor);
     });
 }
@@ -664,19 +674,23 @@ void NewThreePairScene::onEat(engine::Ref* payload) {
     auto* eat = payloadAs<ThreePairEatObj>(payload, kNewNotify_ThreePair_EatCard);
     if (eat == nullptr) return;
     auto kept = keep(eat);
-    scheduleStep(StepSpan::Hand, eat->getTimeDelay(), [this, kept] {
+    // The eat is the action its answer began; another may begin during the delay.
+    scheduleStep(StepSpan::Hand, eat->getTimeDelay(), [this, kept, shownFor = currentActionNumber()] {
         NewThreePairController* room = controller();
         const ThreePairEatObj* model = kept->get();
         const int seatLast = room != nullptr ? room->getSeatWithID(model->getLastUserID()) : -1;
         const int seatEat = room != nullptr ? room->getSeatWithID(model->getUserIdEat()) : -1;
         // With either player unseated no card can move, but the server still waits for the end.
         if (seatLast >= 0 && seatEat >= 0) {
+            // The eaten card moves whether or not it was laid; the eater's own card is laid once.
             cardset->moveLastOneCardToCreatePair(seatLast, seatEat);
             const int handCard = model->getMyPairCardID();
-            scheduleStep(StepSpan::Hand, kHandCardAfterPair,
-                         [this, seatEat, handCard] { cardset->playCardToPairPos(seatEat, oneCard(handCard)); });
+            if (layCardOnce(handCard)) {
+                scheduleStep(StepSpan::Hand, kHandCardAfterPair,
+                             [this, seatEat, handCard] { cardset->playCardToPairPos(seatEat, oneCard(handCard)); });
+            }
         }
-        showPairText(seatEat, captionSeconds(model->getTimeAnimation()));
+        showPairText(seatEat, captionSeconds(model->getTimeAnimation()), shownFor);
     });
 }
 
@@ -901,6 +915,7 @@ void NewThreePairScene::notification_PlayingGame(engine::Ref* payload) {
 
 void NewThreePairScene::receiveDrawCardReconnect(engine::Ref* payload) {
     NewGameBoardScene::receiveDrawCardReconnect(payload);
+    removeCaptions();
     disablePanelReconnect();
     auto* reload = payloadAs<ThreePairReloadObj>(payload, kNewNotify_ThreePair_Reconnect);
     NewThreePairController* room = controller();

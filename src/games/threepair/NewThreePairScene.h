@@ -29,6 +29,8 @@ public:
     static constexpr int kSeats = 6;
     static constexpr int kTagPlayCard = 213;
     static constexpr int kTagDrawCard = 214;
+    // Every skip or pair caption on show.
+    static constexpr int kTagCaption = 215;
     static constexpr int kZOrderCaption = 102;
     static constexpr float kPairsAfterStart = 2.0f;
     static constexpr float kHandCardAfterPair = 0.6f;
@@ -89,9 +91,10 @@ public:
     void showAllButton(bool isMove);
     void hideAllButton();
     void onTouchUpButton(engine::Ref* sender, engine::ui::Control::EventType event);
-    // The caption at the seat for `seconds`, then the animation is acknowledged.
-    void showSkipText(int seat, int seconds);
-    void showPairText(int seat, int seconds);
+    // The caption at the seat for `seconds`, then the animation of action `actionNumber` (the one
+    // current when its answer came) is acknowledged.
+    void showSkipText(int seat, int seconds, int actionNumber);
+    void showPairText(int seat, int seconds, int actionNumber);
     void showRank(int seat, bool isWinner);
     void notification_PlayingGame(engine::Ref* reload);
     void notification_CardShow(engine::Ref* finish);
@@ -129,8 +132,10 @@ private:
     void setStatusAtSeat(int seat, CatteCardType status);
     engine::Vec2 seatAnchor(int seat) const;
     engine::Vec2 captionPosition(int seat) const;
-    // Its end ends the action current when it was shown, and no later one.
-    void showCaption(int seat, int seconds, const char* frame, const char* doneLog);
+    // Its end ends that action, and no later one.
+    void showCaption(int seat, int seconds, const char* frame, const char* doneLog, int actionNumber);
+    // A rebuilt hand shows none of the captions before it, nor acknowledges them.
+    void removeCaptions();
     // The current action's number; 0 without the room.
     int currentActionNumber() const;
     void emptyHolders();

@@ -1,7 +1,8 @@
 #include "Controller/NewGameCoreController/NewCatteController/CatteInfoObj.h"
 
 #include "Controller/NewGameCoreController/CardInfoObj.h"
-#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "Utils/TextFormat.h"
 #include "Utils/WireList.h"
 #include "catte.pb.h"
@@ -37,8 +38,8 @@ void CatteInfoObj::setWinnerID(int winnerId) {
 void CatteInfoObj::setMaxCardInfo(CardInfoObj* maxCard) {
     const int cardId = maxCard ? maxCard->getCardID_GameCatte() : CardInfoObj::kNoCard;
     if (cardId == CardInfoObj::kNoCard) return;
-    const PlayerInfoObj* me =
-        NewGameCoreController::hasInstance() ? NewGameCoreController::getInstance()->getMyPlayerInfoObj() : nullptr;
+    // The logged-in player's record: the current room controller may be another table's, or a bare one.
+    const PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj();
     if (me != nullptr && me->getUserID() == userID_ && userID_ == maxCard->getUserID()) {
         listCardsInHand_.pushBack(engine::BoxedInt::create(cardId));
     }

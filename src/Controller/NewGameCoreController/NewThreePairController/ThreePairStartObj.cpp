@@ -2,16 +2,17 @@
 
 #include <cstdint>
 
-#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "Utils/WireList.h"
 #include "engine/Log.h"
 #include "threepair.pb.h"
 
 namespace {
 
+// The logged-in player's: the current room controller may be another table's, or a bare one.
 int localUserId() {
-    if (!NewGameCoreController::hasInstance()) return -1;
-    const PlayerInfoObj* me = NewGameCoreController::getInstance()->getMyPlayerInfoObj();
+    const PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj();
     return me != nullptr ? me->getUserID() : -1;
 }
 
