@@ -10,7 +10,6 @@
 #include "Utils/Utility.h"
 #include "engine/AudioEngine.h"
 #include "engine/Create.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
@@ -25,6 +24,7 @@
 #include "games/UILayoutRoomRow.h"
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/Main/PanelMyMoney.h"
+#include "scenes/ScreenChange.h"
 #include "ui/Main_scene_res.h"
 #include "ui/UIAvatar.h"
 
@@ -323,8 +323,8 @@ void NewBoardListScene::touchUpLabel(engine::Ref* /*sender*/, TouchEventType typ
 }
 
 void NewBoardListScene::onBackEvent() {
-    engine::Director::getInstance()->replaceScene(NewMainScene::scene(),
-                                                  engine::SceneTransition::slideInFromLeft(kBackSlideSeconds));
+    ScreenChange::ask(ScreenChange::Kind::PlayersOwn, "the lobby from the room list", &NewMainScene::scene,
+                      engine::SceneTransition::slideInFromLeft(kBackSlideSeconds));
 }
 
 // A reason the player was sent away from a table shows once the list has slid in.

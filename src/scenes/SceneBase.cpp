@@ -32,6 +32,7 @@
 #include "games/GameTable.h"
 #include "games/NewBoardListScene.h"
 #include "minigames/taixiu/TaiXiuRelay.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/SessionOwner.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "social/FacebookPlugin.h"
@@ -161,7 +162,7 @@ void SceneBase::notification(int code, engine::Ref* payload) {
         case kNewNotify_BoardList: {
             auto* atOnce = dynamic_cast<engine::BoxedBool*>(payload);
             if (atOnce != nullptr && atOnce->getValue()) {
-                showBoardList(true);
+                showBoardList();
             } else {
                 returnToBoardListAfterLeave();
             }
@@ -209,16 +210,22 @@ void SceneBase::showServerMessage(engine::Ref* payload) {
     }
 }
 
-void SceneBase::showBoardList(bool slideFromRight) {
-    const engine::SceneTransition transition = slideFromRight
-                                                   ? engine::SceneTransition::slideInFromRight(kBoardListSlideSeconds)
-                                                   : engine::SceneTransition::slideInFromLeft(kBoardListSlideSeconds);
+int SceneBase::boardListGame() const {
     // The list of the game whose table this is; asking must not make a room controller where there is none.
     const NewGameCoreController* room = NewGameBoardScene::roomControllerOf(this);
-    const GameRow* game = room != nullptr ? GameTable::find(room->getGameID()) : nullptr;
-    engine::Scene* roomList =
-        game != nullptr && game->roomListScene != nullptr ? game->roomListScene() : NewBoardListScene::scene();
-    engine::Director::getInstance()->replaceScene(roomList, transition);
+    return room != nullptr ? room->getGameID() : 0;  // no game id is 0: the plain room list
+}
+
+engine::Scene* SceneBase::buildBoardList(int gameId) {
+    const GameRow* game = GameTable::find(gameId);
+    return game != nullptr && game->roomListScene != nullptr ? game->roomListScene() : NewBoardListScene::scene();
+}
+
+void SceneBase::showBoardList() {
+    const int gameId = boardListGame();
+    ScreenChange::ask(
+        ScreenChange::Kind::Answer, "the room list answered", [gameId] { return buildBoardList(gameId); },
+        engine::SceneTransition::slideInFromRight(kBoardListSlideSeconds));
 }
 
 void SceneBase::returnToBoardListAfterLeave() {
@@ -231,8 +238,18 @@ void SceneBase::returnToBoardListAfterLeave() {
                             static_cast<double>(kLongestLeaveWaitSeconds));
     }
     const float seconds = std::clamp(asked, 0.0f, kLongestLeaveWaitSeconds);
+    // A join's table or the log-in screen asked for during the wait is where the player goes.
+    const unsigned long since = ScreenChange::mark();
     runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
-                                       engine::CallFunc::create([this]() { showBoardList(false); })));
+                                       engine::CallFunc::create([since, gameId = boardListGame()]() {
+                                           returnToBoardListUnlessChangedSince(since, gameId);
+                                       })));
+}
+
+void SceneBase::returnToBoardListUnlessChangedSince(unsigned long since, int gameId) {
+    ScreenChange::askUnlessChangedSince(
+        since, ScreenChange::Kind::ReturnAfterLeave, "the room list after the own leave",
+        [gameId] { return buildBoardList(gameId); }, engine::SceneTransition::slideInFromLeft(kBoardListSlideSeconds));
 }
 
 void SceneBase::showAccountActivation(engine::Ref* payload) {
@@ -263,7 +280,7 @@ void SceneBase::keyReleased(engine::EventKeyboard::KeyCode key, engine::Event* e
         event->stopPropagation();
         return;
     }
-    if (isLeaving()) return;
+    if (isLeaving() || ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "a key")) return;
     // The topmost screen alone answers the back key: a shop over a table or a lobby screen closes,
     // and the screen under it does not also go back, whatever opened the shop.
     if (key == engine::EventKeyboard::KeyCode::Back) event->stopPropagation();
@@ -328,4 +345,6 @@ void SceneBase::receiveReloadLogin() {
     setAllowRemoveNotification(true);
 }
 
-void SceneBase::goToLogin() { engine::Director::getInstance()->replaceScene(NewLoginScene::scene()); }
+void SceneBase::goToLogin() {
+    ScreenChange::ask(ScreenChange::Kind::ToLogIn, "the log-in screen after the reconnect", &NewLoginScene::scene);
+}

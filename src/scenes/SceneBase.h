@@ -21,6 +21,7 @@
 
 namespace engine {
 class Event;
+class Scene;
 class Value;
 }  // namespace engine
 
@@ -273,8 +274,11 @@ private:
     void keyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
     // A layer leaving a screen that stays hands back what it had taken from that screen.
     void handBackToScreenBeneath();
-    void showBoardList(bool slideFromRight);
+    int boardListGame() const;
+    static engine::Scene* buildBoardList(int gameId);
+    void showBoardList();
     void returnToBoardListAfterLeave();
+    static void returnToBoardListUnlessChangedSince(unsigned long since, int gameId);
     void showServerMessage(engine::Ref* payload);
     void showMoneyUpdate(engine::Ref* payload);
     void showAccountActivation(engine::Ref* payload);

@@ -24,6 +24,7 @@
 #include "engine/MoveTo.h"
 #include "engine/Settings.h"
 #include "minigames/taixiu/TaiXiuRelay.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/SessionOwner.h"
 #include "scenes/lobby/NewSplashScene.h"
 #include "scenes/rewards/NewDialogDailyReward.h"
@@ -313,7 +314,7 @@ void SceneBase::routeYes(int tag) {
             openShop(kTagShopFromQuestion);
             break;
         case kTagRestartSplash:
-            engine::Director::getInstance()->replaceScene(NewSplashScene::scene());
+            ScreenChange::ask(ScreenChange::Kind::PlayersOwn, "the splash screen again", &NewSplashScene::scene);
             break;
         case kTagChangeMxu:
             engine::Log::write("SceneBase , kTagRequestChangeMxu");

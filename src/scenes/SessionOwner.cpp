@@ -24,6 +24,7 @@
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/ReconnectWatch.h"
 #include "scenes/SceneBase.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "ui/PanelReconnect.h"
 
@@ -232,8 +233,8 @@ void SessionOwner::logOutAnswered() {
     engine::Log::write("SessionOwner: logged out; back to the log-in screen");
     forgetSession();
     NewGameCoreController::setInstance(nullptr);
-    engine::Director::getInstance()->replaceScene(
-        NewLoginScene::scene(), engine::SceneTransition::slideInFromLeft(NewMainScene::kSlideSeconds));
+    ScreenChange::ask(ScreenChange::Kind::ToLogIn, "the log-out answer's log-in screen", &NewLoginScene::scene,
+                      engine::SceneTransition::slideInFromLeft(NewMainScene::kSlideSeconds));
 }
 
 // ---- the notice to the log-in screen ----
@@ -243,9 +244,9 @@ void SessionOwner::showNotice(const std::string& text) {
     if (SceneBase* screen = screenUp()) screen->createNoticeDialog(text, SceneBase::kTagNoticeToLogin);
 }
 
+// The notice stays until the log-in screen has arrived: a screen that arrives first shows it again.
 void SessionOwner::answerNotice() {
-    forgetSession();
-    engine::Director::getInstance()->replaceScene(NewLoginScene::scene());
+    ScreenChange::ask(ScreenChange::Kind::ToLogIn, "the notice's log-in screen", &NewLoginScene::scene);
 }
 
 bool SessionOwner::answerBackKey() {

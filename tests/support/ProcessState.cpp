@@ -46,6 +46,7 @@
 #include "minigames/taixiu/TaiXiuBoard.h"
 #include "minigames/taixiu/TaiXiuDialog.h"
 #include "minigames/taixiu/XiNgau.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/SessionOwner.h"
 #include "social/FacebookPlugin.h"
 #include "ui/Emoticon.h"
@@ -104,10 +105,11 @@ void ProcessState::dropSingletons() {
 }
 
 // Values kept in statics rather than in a singleton: receipts held for the run, the screens'
-// shared-use counts, the dice stagger and the layout ratio.
+// shared-use counts, the pending screen change, the dice stagger and the layout ratio.
 void ProcessState::forgetStatics() {
     PendingReceipts::forgetUnsaved();
     SharedUse::forgetAll();
+    ScreenChange::forget();
     XiNgau::resetStagger();
     Utility::setHeightRatio(0.0f);
 }

@@ -26,10 +26,10 @@
 #include "catte.pb.h"
 #include "common.pb.h"
 #include "engine/BoxedBool.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "games/GameTable.h"
 #include "mb.pb.h"
+#include "scenes/ScreenChange.h"
 #include "threepair.pb.h"
 #include "tl.pb.h"
 
@@ -302,6 +302,19 @@ void NewGameCoreController::onGameMessage(int roomId, int command, CommonMessage
     onCommonMessage(common);
 }
 
+// The server may answer the leave of the room the player left for an invitation after the new room's
+// join: that leave is no longer the player's.
+bool NewGameCoreController::dropsOldRoomsOwnLeave(int roomId, const CommonMessage& common) const {
+    const bool oldRoomsOwnLeave = common.command() == LEAVE_ROOM && common.has_playerleaveroomresponse() &&
+                                  common.playerleaveroomresponse().userid() == localUserId() &&
+                                  joinedRoomId_ != kNoRoom && roomId != joinedRoomId_;
+    if (oldRoomsOwnLeave) {
+        engine::Log::format("NewGameCoreController: own LEAVE_ROOM of room %d after the join of room %d; dropped",
+                            roomId, joinedRoomId_);
+    }
+    return oldRoomsOwnLeave;
+}
+
 void NewGameCoreController::onCommonMessage(CommonMessage* message) {
     engine::Log::format("NewGameCoreController::onCommonMessage : %s", commandName(message->command()));
     switch (message->command()) {
@@ -390,6 +403,7 @@ void NewGameCoreController::onJoinRoom(CommonMessage* message) {
         return;
     }
     InvitedRoomJoin::takeAnswer(*this, getRoomID());
+    joinedRoomId_ = getRoomID();
     setReasonLeaveRoomObj(nullptr);
     ownLeaveAnswered_ = false;
     endWaits("a new JOIN_ROOM");
@@ -407,7 +421,13 @@ void NewGameCoreController::onJoinRoom(CommonMessage* message) {
     setStatusGame(join->getIsPlaying() ? kStatusPlaying : kStatusIdle);
     join->release();
     updateSeatDisplay();
-    if (engine::Scene* table = createScene()) engine::Director::getInstance()->replaceScene(table);
+    // A controller a screen still holds after another was made current hears the join too; the
+    // table is the current one's.
+    if (s_instance == this) {
+        ScreenChange::ask(ScreenChange::Kind::Answer, "the joined table", [this] { return createScene(); });
+    } else {
+        engine::Log::write("NewGameCoreController: JOIN_ROOM heard by a controller no longer current; no table");
+    }
     postSeats();
 }
 
@@ -548,6 +568,7 @@ void NewGameCoreController::onLeaveRoom(CommonMessage* message) {
 
 void NewGameCoreController::onOwnLeave(CommonMessage* message, PlayerLeaveRoomObj* leave) {
     ownLeaveAnswered_ = true;
+    joinedRoomId_ = kNoRoom;
     endWaits("the own LEAVE_ROOM");
     engine::Log::write("LEAVE_ROOM , get list room");
     if (message->has_getlistroom()) {

@@ -197,6 +197,15 @@ protected:
     // Every game message first gives the room's id; its room command (`commonCommand`) carries
     // `common`, which is null when the message lacks it (then nothing else happens).
     void onGameMessage(int roomId, int command, CommonMessage* common);
+    // An own LEAVE_ROOM naming another room than the one joined last is the old room's, answered
+    // late: logged, and it changes nothing, the room id included. A game's message is checked
+    // before it is read.
+    template <class GameMessage>
+    bool dropsOldRoomsOwnLeave(const GameMessage& message) const {
+        return static_cast<int>(message.command()) == commonCommand && message.has_commonmsg() &&
+               dropsOldRoomsOwnLeave(message.roomid(), message.commonmsg());
+    }
+    bool dropsOldRoomsOwnLeave(int roomId, const CommonMessage& common) const;
     // The local player at screen seat 0, whatever position it names; another player d positions after
     // the local one (modulo the seat count) at seatTable[d]. Without the local player, or for a
     // position off the table, the local one's or one the table has no seat for, a player stays
@@ -288,6 +297,9 @@ private:
     int maxPlayer_ = 0;
     // The own leave answer has come; a repeat of it is not a second return.
     bool ownLeaveAnswered_ = false;
+    static constexpr int kNoRoom = -1;
+    // The room of the last join answered, until the own leave of it.
+    int joinedRoomId_ = kNoRoom;
     bool roomListWanted_ = false;
     int logID_ = 0;
     std::vector<std::string> listLogDetails_;

@@ -38,6 +38,7 @@
 #include "minigames/minipoker/MiniPokerWinDialog.h"
 #include "minigames/minipoker/NewMiniPokerInfoScene.h"
 #include "scenes/Main/NewMainScene.h"
+#include "scenes/ScreenChange.h"
 #include "ui/DialogWaiting.h"
 #include "ui/ParticleManager.h"
 
@@ -515,6 +516,7 @@ bool NewMiniPokerScene::refusedWhilePlaying() {
 }
 
 void NewMiniPokerScene::onBack() {
+    if (ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "Mini Poker's back")) return;
     if (controller_->getIsFreeGamePlaying() || controller_->getIsBonusGame() || controller_->getIsPlaying()) {
         toast(kLeaveRefused);
         return;
@@ -522,8 +524,8 @@ void NewMiniPokerScene::onBack() {
     controller_->setIsBonusGame(false);
     controller_->setIsPlaying(false);
     controller_->setIsAutoRotate(false);
-    engine::Director::getInstance()->replaceScene(NewMainScene::scene(),
-                                                  engine::SceneTransition::slideInFromLeft(kLeaveSlideSeconds));
+    ScreenChange::ask(ScreenChange::Kind::PlayersOwn, "the lobby from Mini Poker", &NewMainScene::scene,
+                      engine::SceneTransition::slideInFromLeft(kLeaveSlideSeconds));
 }
 
 void NewMiniPokerScene::requestSpin() {

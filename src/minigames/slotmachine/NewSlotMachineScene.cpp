@@ -43,6 +43,7 @@
 #include "minigames/slotmachine/SlotMachineNode.h"
 #include "minigames/slotmachine/SlotPayLines.h"
 #include "scenes/Main/NewMainScene.h"
+#include "scenes/ScreenChange.h"
 #include "ui/DialogWaiting.h"
 #include "ui/ParticleManager.h"
 
@@ -448,6 +449,7 @@ void NewSlotMachineScene::toast(const char* key) {
 // wins land as the screen goes. A request out (bounded by its time-out) and a bonus game (bounded by
 // its countdowns and picks) are waited for.
 void NewSlotMachineScene::onBack() {
+    if (ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "the slot machine's back")) return;
     if (spinRequests_.isOut() || controller_->getIsBonusGame()) {
         toast(kLeaveRefused);
         return;
@@ -456,8 +458,8 @@ void NewSlotMachineScene::onBack() {
     controller_->setIsPlaying(false);
     controller_->setIsAutoRotate(false);
     controller_->setIsFreeGamePlaying(false);
-    engine::Director::getInstance()->replaceScene(NewMainScene::scene(),
-                                                  engine::SceneTransition::slideInFromLeft(kLeaveSlideSeconds));
+    ScreenChange::ask(ScreenChange::Kind::PlayersOwn, "the lobby from the slot machine", &NewMainScene::scene,
+                      engine::SceneTransition::slideInFromLeft(kLeaveSlideSeconds));
 }
 
 void NewSlotMachineScene::onAutoSpin() {

@@ -25,7 +25,6 @@
 #include "engine/Animation.h"
 #include "engine/Create.h"
 #include "engine/DelayTime.h"
-#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FadeIn.h"
@@ -54,6 +53,7 @@
 #include "scenes/Main/PanelMyMoney.h"
 #include "scenes/Main/PanelSettingGame.h"
 #include "scenes/Main/PanelUserOnline.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/rewards/FreeCoinScene.h"
 #include "scenes/rewards/NewGameEventScene.h"
 #include "scenes/social/MyFriendScene.h"
@@ -136,6 +136,12 @@ NewMainScene::NewMainScene() {
         engine::Log::write("NewMainScene: no own player record; the balances are not asked for");
     }
     LanguageHelper::getInstance()->load_IconGame();
+    // A card game's choice has no spinner: its lock's time-out, a refusal or a lost connection ends its wait.
+    gameChoiceLock_.setOnRelease([this] {
+        if (awaitedAnswer_ == kNewNotify_BoardList && gameChoiceLock_.lastFreedBy() != kNewNotify_BoardList) {
+            awaitedAnswer_ = kNoAnswer;
+        }
+    });
 }
 
 NewMainScene::~NewMainScene() {
@@ -361,7 +367,9 @@ void NewMainScene::createAvatarPanel() {
         const engine::Vec2 point = avatar_->getParent()->convertToNodeSpace(touch->getLocation());
         return avatar_->getBoundingBox().containsPoint(point);
     };
-    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { replaceWith(NewInfoScene::scene()); };
+    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) {
+        replaceWith("the profile", &NewInfoScene::scene);
+    };
     engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, avatar_);
 }
 
@@ -464,13 +472,17 @@ void NewMainScene::notification(int code, engine::Ref* payload) {
             reloadListIconGame();
             break;
         case kNewNotify_Event_List:
-            onChangeToGameEventScene();
+            if (mayOpenAnswer(code)) onChangeToGameEventScene();
             break;
         case kNewNotify_SlotMachine_GetData:
-            onChangeToSlotMachinetScene();
+            if (mayOpenAnswer(code)) onChangeToSlotMachinetScene();
             break;
         case kNewNotify_MiniPoker_GetData:
-            onChangeToMiniPokerScene();
+            if (mayOpenAnswer(code)) onChangeToMiniPokerScene();
+            break;
+        case kNewNotify_BoardList:
+            // The own leave's return is a table's; here it is a chosen card game's list.
+            if (mayOpenAnswer(code)) SceneBase::notification(code, payload);
             break;
         default:
             SceneBase::notification(code, payload);
@@ -521,14 +533,16 @@ void NewMainScene::afterTouchGameCell(int gameId) {
                                                 Utility::getGameName_NEW(gameId));
     const GameRow* game = GameTable::find(gameId);
     if (game != nullptr && game->requestData != nullptr) {
-        // The spinner and the choice's lock wait for the same answer and end together; like a join,
-        // the choice may be refused by a server notice.
-        enableWaitingDialog(static_cast<int>(kGameChoiceSeconds), kGameChoiceAnswers, {dataControllerOf(*game), true});
+        // The spinner waits for the chosen game's data alone: another game's late answer leaves it up.
+        // Like a join, the choice may be refused by a server notice.
+        awaitedAnswer_ = answerOfChoice(gameId);
+        enableWaitingDialog(static_cast<int>(kGameChoiceSeconds), {awaitedAnswer_}, {dataControllerOf(*game), true});
         game->requestData();
         return;
     }
     PlayerInfoObj* player = ownPlayer();
     const long long gold = player != nullptr ? player->getFreeMoney() : 0;
+    awaitedAnswer_ = answerOfChoice(gameId);
     if (NewGameCoreController* created = createRoomController(gameId)) created->addNotification(this);
     NewGameCoreController* room = NewGameCoreController::getInstance();
     room->setGameType(gameId);
@@ -556,12 +570,12 @@ void NewMainScene::touchEvent(engine::Ref* sender, TouchEventType type) {
             break;
         case kTagMainScene_BtnRank:
             engine::Log::write("NewMainScene::touchEvent , kTagMainScene_BtnRank");
-            replaceWith(NewRankingScene::scene());
+            replaceWith("the ranking", &NewRankingScene::scene);
             break;
         case kTagMainScene_BtnFriend:
             engine::Log::write("NewMainScene::touchEvent , kTagMainScene_BtnFriend");
-            engine::Director::getInstance()->replaceScene(MyFriendScene::scene(),
-                                                          engine::SceneTransition::moveInFromRight(kSlideSeconds));
+            ScreenChange::ask(ScreenChange::Kind::PlayersOwn, "the friends", &MyFriendScene::scene,
+                              engine::SceneTransition::moveInFromRight(kSlideSeconds));
             break;
         case kTagMainScene_BtnPrevious:
             engine::Log::write("NewMainScene::touchEvent , kTagMainScene_BtnPrevious");
@@ -573,6 +587,7 @@ void NewMainScene::touchEvent(engine::Ref* sender, TouchEventType type) {
             break;
         case kTagMainScene_BtnEvent:
             engine::Log::write("NewMainScene::touchEvent , kTagMainScene_BtnEvent");
+            awaitedAnswer_ = kNewNotify_Event_List;
             enableWaitingDialog(kSpinnerSeconds, {kNewNotify_Event_List}, {NewEventController::getInstance(), false});
             NewEventController::getInstance()->request_GetListEvents();
             break;
@@ -583,6 +598,7 @@ void NewMainScene::touchEvent(engine::Ref* sender, TouchEventType type) {
 
 void NewMainScene::onWaitingEnded(int endedBy) {
     gameChoiceLock_.release();
+    awaitedAnswer_ = kNoAnswer;
     SceneBase::onWaitingEnded(endedBy);
 }
 
@@ -629,18 +645,57 @@ void NewMainScene::onReload() {
     reloadListIconGame();
 }
 
-void NewMainScene::replaceWith(engine::Scene* scene) {
-    engine::Director::getInstance()->replaceScene(scene, slideFromRight());
+void NewMainScene::replaceWith(const char* what, engine::Scene* (*build)()) {
+    ScreenChange::ask(ScreenChange::Kind::PlayersOwn, what, build, slideFromRight());
+}
+
+void NewMainScene::openAnswered(const char* what, engine::Scene* (*build)()) {
+    ScreenChange::ask(ScreenChange::Kind::Answer, what, build, slideFromRight());
+}
+
+int NewMainScene::answerOfChoice(int gameId) {
+    switch (gameId) {
+        case SLOT_MACHINE_CMD:
+            return kNewNotify_SlotMachine_GetData;
+        case MINI_POKER_CMD:
+            return kNewNotify_MiniPoker_GetData;
+        default:
+            return kNewNotify_BoardList;
+    }
+}
+
+// The answer of the wait still on opens its screen; one whose wait has ended opens it only while the
+// player still stays on the plain lobby (otherwise the data is kept for the next visit).
+bool NewMainScene::mayOpenAnswer(int answer) {
+    if (answer == awaitedAnswer_) {
+        awaitedAnswer_ = kNoAnswer;
+        return true;
+    }
+    if (awaitedAnswer_ == kNoAnswer && !isCovered() && !ScreenChange::isPending()) return true;
+    engine::Log::format("NewMainScene: the late answer %d opens nothing; the player has moved on", answer);
+    return false;
+}
+
+bool NewMainScene::isCovered() const {
+    for (int layer : {kTagShop, kTagShopFromQuestion, kTagMainScene_FreeCoin}) {
+        if (getChildByTag(layer) != nullptr) return true;
+    }
+    if (panelSetting_ != nullptr && panelSetting_->isOpen()) return true;
+    const engine::RefVector<engine::Node>& children = getChildren();
+    return std::any_of(children.begin(), children.end(), [](const engine::Node* child) {
+        const bool dialogLayer = child->getLocalZOrder() == kZOrderDialog || child->getLocalZOrder() == kZOrderPanel;
+        return dialogLayer && child->isVisible() && child->getTag() != kTagWaiting;
+    });
 }
 
 void NewMainScene::onChangeToGameEventScene() {
     disableWaitingDialog();
-    replaceWith(NewGameEventScene::scene());
+    openAnswered("the events", &NewGameEventScene::scene);
 }
 
-void NewMainScene::onChangeToSlotMachinetScene() { replaceWith(NewSlotMachineScene::scene()); }
+void NewMainScene::onChangeToSlotMachinetScene() { openAnswered("the slot machine", &NewSlotMachineScene::scene); }
 
-void NewMainScene::onChangeToMiniPokerScene() { replaceWith(NewMiniPokerScene::scene()); }
+void NewMainScene::onChangeToMiniPokerScene() { openAnswered("Mini Poker", &NewMiniPokerScene::scene); }
 
 // ---- builders nothing calls ----
 

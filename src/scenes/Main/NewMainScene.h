@@ -117,7 +117,13 @@ private:
     void receiveServerInfo(engine::Ref* payload);
     void receiveBalances();
     void refreshEventButton();
-    void replaceWith(engine::Scene* scene);
+    void replaceWith(const char* what, engine::Scene* (*build)());
+    void openAnswered(const char* what, engine::Scene* (*build)());
+    // The notification code that answers a game choice.
+    static int answerOfChoice(int gameId);
+    bool mayOpenAnswer(int answer);
+    // A layer is open over the lobby: the shop, free coins, the settings panel or a dialog.
+    bool isCovered() const;
     void turnPage(int step);
     // The room controller of the chosen card game, made current; null for other ids.
     static NewGameCoreController* createRoomController(int gameId);
@@ -137,4 +143,7 @@ private:
     PanelUserOnline* panelUserOnline_ = nullptr;
     engine::ui::Layout* panelMyInfo_ = nullptr;
     ActionLock gameChoiceLock_{kGameChoiceAnswers, kGameChoiceSeconds};
+    static constexpr int kNoAnswer = 0;
+    // The answer the running wait (a game choice, the events list) is for.
+    int awaitedAnswer_ = kNoAnswer;
 };

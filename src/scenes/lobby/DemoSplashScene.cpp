@@ -1,12 +1,12 @@
 #include "scenes/lobby/DemoSplashScene.h"
 
 #include "engine/Create.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "host/HttpClient.h"
 #include "host/HttpResponse.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/lobby/DemoMiniGame.h"
 #include "scenes/lobby/NewSplashScene.h"
 
@@ -41,7 +41,8 @@ void DemoSplashScene::onHttpRequestCompleted(const host::HttpResponse& response)
     if (response.statusCode == -1 || response.body.empty()) return;
     const std::string text = response.body.substr(0, response.body.size() - 1);
     engine::Log::format("response : %s", text.c_str());
-    engine::Director::getInstance()->replaceScene(strToBool(text) ? NewSplashScene::scene() : DemoMiniGame::scene());
+    ScreenChange::ask(ScreenChange::Kind::Answer, "the configuration's first screen",
+                      strToBool(text) ? &NewSplashScene::scene : &DemoMiniGame::scene);
 }
 
 bool DemoSplashScene::strToBool(const std::string& text) { return text != "false"; }

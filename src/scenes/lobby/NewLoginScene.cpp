@@ -15,6 +15,7 @@
 #include "Utils/GAMsg.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/PhoneHelper.h"
+#include "Utils/SharedUse.h"
 #include "Utils/TextFormat.h"
 #include "Utils/Utility.h"
 #include "engine/Actions.h"
@@ -36,6 +37,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"
 #include "scenes/Main/NewMainScene.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/lobby/DisplayNameDialog.h"
 #include "scenes/lobby/Login_res.h"
 #include "scenes/lobby/NewRegisterLayout.h"
@@ -65,6 +67,7 @@ constexpr int kTagNoticeError = 9999;
 constexpr int kErrorCodeCancelled = 4;
 
 const char* const kSheets[] = {"Emoticon/emoticon_ani.plist", "card/Cards.plist", "Chat/Chat.plist"};
+constexpr const char* kSharedUse = "NewLoginScene";
 const char* const kTextures[] = {"Emoticon/emoticon_ani.png", "Chat/Chat.png", "card/Cards.png"};
 
 std::string setting(const char* key) { return engine::Settings::getInstance()->getString(key); }
@@ -129,6 +132,7 @@ NewLoginScene::NewLoginScene() {
     NewLoginController::getInstance()->addNotification(this);
     displayNameLock_.setArea(NewLoginController::getInstance());
     engine::Settings::getInstance()->setBool(PanelReconnect::kIsDisconnectKey, false);
+    SharedUse::acquire(kSharedUse);
     TexturePacker::Login_res::addSpriteFramesToCache();
     for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     cancelPushLocalNotification();
@@ -138,6 +142,8 @@ NewLoginScene::~NewLoginScene() {
     NewLoginController::getInstance()->removeNotification(this);
     PhoneHelper* phone = PhoneHelper::sharedInstace();
     if (phone->getLoginNativeDelegate() == this) phone->setLoginNativeDelegate(nullptr);
+    // A log-in screen that replaced this one uses the same sheet.
+    if (!SharedUse::release(kSharedUse)) return;
     TexturePacker::Login_res::removeSpriteFramesFromCache();
     removeTexture();
 }
@@ -407,8 +413,8 @@ void NewLoginScene::notification(int code, engine::Ref* payload) {
     switch (code) {
         case kNewNotify_Login_Success:
             NewPlayerController::getInstance()->request_GetListGameID();
-            engine::Director::getInstance()->replaceScene(NewMainScene::scene(),
-                                                          engine::SceneTransition::fadeUp(kMainSceneFadeSeconds));
+            ScreenChange::ask(ScreenChange::Kind::Answer, "the lobby after the log-in", &NewMainScene::scene,
+                              engine::SceneTransition::fadeUp(kMainSceneFadeSeconds));
             break;
         case kNewNotify_Login_DisplayName:
             createDisplayNameDialog();

@@ -18,6 +18,7 @@
 #include "firebase/App.h"
 #include "firebase/Messaging.h"
 #include "host/HttpResponse.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/lobby/FirebaseMessagingSceneListener.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "scenes/lobby/Splash_res.h"
@@ -134,7 +135,7 @@ void NewSplashScene::armMoveToLogin(float seconds) {
 
 void NewSplashScene::moveLoginScene(float) {
     unschedule(kMoveTimerKey);
-    engine::Director::getInstance()->replaceScene(NewLoginScene::scene());
+    ScreenChange::ask(ScreenChange::Kind::ToLogIn, "the log-in screen after the splash", &NewLoginScene::scene);
 }
 
 void NewSplashScene::onHttpRequestCompleted(const host::HttpResponse& response) {

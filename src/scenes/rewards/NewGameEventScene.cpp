@@ -8,7 +8,6 @@
 #include "Utils/LanguageHelper.h"
 #include "Utils/PhoneHelper.h"
 #include "Utils/Utility.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
@@ -16,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "scenes/Main/NewMainScene.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/rewards/BannerFragment.h"
 #include "scenes/rewards/UIEventMenuCell.h"
 #include "ui/DialogFrameSupport.h"
@@ -204,8 +204,8 @@ void NewGameEventScene::onTouchUp(engine::Ref* sender, engine::ui::Control::Even
 }
 
 void NewGameEventScene::eventBack() {
-    engine::Director::getInstance()->replaceScene(NewMainScene::scene(),
-                                                  engine::SceneTransition::slideInFromLeft(kBackSlideSeconds));
+    ScreenChange::ask(ScreenChange::Kind::PlayersOwn, "the lobby from the events", &NewMainScene::scene,
+                      engine::SceneTransition::slideInFromLeft(kBackSlideSeconds));
 }
 
 void NewGameEventScene::eventShareFB() {}

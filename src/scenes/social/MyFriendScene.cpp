@@ -29,6 +29,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "scenes/Main/NewMainScene.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/social/MyFriendList.h"
 #include "scenes/social/SetPassDialogFriendScene.h"
 #include "scenes/social/UserInfoDialog.h"
@@ -230,7 +231,9 @@ void MyFriendScene::eventFind() {
 
 void MyFriendScene::eventInviteFB() {}
 
-void MyFriendScene::eventBack() { engine::Director::getInstance()->replaceScene(NewMainScene::scene()); }
+void MyFriendScene::eventBack() {
+    ScreenChange::ask(ScreenChange::Kind::PlayersOwn, "the lobby from the friends", &NewMainScene::scene);
+}
 
 void MyFriendScene::onTouchEvent(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
     const int tag = sender != nullptr ? static_cast<engine::Node*>(sender)->getTag() : -1;

@@ -23,6 +23,7 @@
 #include "engine/ui/ControlButton.h"
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/Main/PanelMyMoney.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/social/NewDialogEditAvatar.h"
 #include "scenes/social/NewDialogListAvatar.h"
 #include "scenes/social/NewListViewGameInfo.h"
@@ -290,8 +291,8 @@ void NewInfoScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Eve
 }
 
 void NewInfoScene::eventBack() {
-    engine::Director::getInstance()->replaceScene(NewMainScene::scene(),
-                                                  engine::SceneTransition::slideInFromLeft(kBackSlideSeconds));
+    ScreenChange::ask(ScreenChange::Kind::PlayersOwn, "the lobby from the profile", &NewMainScene::scene,
+                      engine::SceneTransition::slideInFromLeft(kBackSlideSeconds));
 }
 
 void NewInfoScene::eventFreeAvatar() { NewPlayerController::getInstance()->request_GetListAvatarFree(); }

@@ -14,7 +14,6 @@
 #include "Utils/PhoneHelper.h"
 #include "Utils/Utility.h"
 #include "engine/AudioEngine.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
@@ -23,6 +22,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "scenes/Main/NewMainScene.h"
+#include "scenes/ScreenChange.h"
 #include "scenes/social/NewDialogTopGame_1.h"
 #include "scenes/social/NewLayerMyRankRich.h"
 #include "scenes/social/NewLayerMyRankStrong.h"
@@ -243,8 +243,8 @@ void NewRankingScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::
 }
 
 void NewRankingScene::eventBack() {
-    engine::Director::getInstance()->replaceScene(NewMainScene::scene(),
-                                                  engine::SceneTransition::slideInFromLeft(kBackSlideSeconds));
+    ScreenChange::ask(ScreenChange::Kind::PlayersOwn, "the lobby from the ranking", &NewMainScene::scene,
+                      engine::SceneTransition::slideInFromLeft(kBackSlideSeconds));
 }
 
 void NewRankingScene::eventTopRich_Gold() {

@@ -136,6 +136,7 @@ void NewCatteController::request_MoveCard(int cardId, CatteMoveCardType type) {
 // --- Answers ---
 
 void NewCatteController::onCatteMessage(CatteMessage* message) {
+    if (dropsOldRoomsOwnLeave(*message)) return;
     setRoomID(message->roomid());
     const std::string name = CatteCommand_Name(message->command());
     engine::Log::format("NewCatteController::onCatteMessage : Command %s", name.c_str());

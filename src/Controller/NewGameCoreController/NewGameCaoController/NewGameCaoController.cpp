@@ -73,6 +73,7 @@ void NewGameCaoController::request_MoveCard(int index) {
 // --- Answers ---
 
 void NewGameCaoController::onCaoMessage(CaoMessage* message) {
+    if (dropsOldRoomsOwnLeave(*message)) return;
     setRoomID(message->roomid());
     engine::Log::format("NewGameCaoController::onCaoMessage : %s", CaoCommand_Name(message->command()).c_str());
     switch (message->command()) {

@@ -154,6 +154,7 @@ void NewMauBinhController::request_CheckCard(const engine::RefVector<engine::Box
 // --- Answers ---
 
 void NewMauBinhController::onMauBinhMessage(MBMessage* message) {
+    if (dropsOldRoomsOwnLeave(*message)) return;
     setRoomID(message->roomid());
     engine::Log::format("NewMauBinhController::onMauBinhMessage : %s", MBCommand_Name(message->command()).c_str());
     switch (message->command()) {

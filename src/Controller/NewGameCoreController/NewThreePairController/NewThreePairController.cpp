@@ -124,6 +124,7 @@ void NewThreePairController::beginAction(TPAction action) {
 // --- Answers ---
 
 void NewThreePairController::onThreePairMessage(ThreePairMessage* message) {
+    if (dropsOldRoomsOwnLeave(*message)) return;
     setRoomID(message->roomid());
     const ThreePairCommand command = message->command();
     if (command != TP_COMMON && command != TP_END_ANIMATION) {

@@ -87,6 +87,7 @@ void NewTienLenController::request_MoveCard(const engine::RefVector<engine::Boxe
 // --- Answers ---
 
 void NewTienLenController::onTienLenMessage(TLMessage* message) {
+    if (dropsOldRoomsOwnLeave(*message)) return;
     setRoomID(message->roomid());
     engine::Log::format("NewTienLenController::onTienLenMessage : %s", TLCommand_Name(message->command()).c_str());
     switch (message->command()) {
