@@ -6,10 +6,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/CallFunc.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
 #include "engine/Scheduler.h"
 #include "host/ChannelMessage.h"
 #include "host/JsonDeleter.h"
@@ -57,24 +55,13 @@ MessageChannel& MessageChannel::shared() {
     return channel;
 }
 
-void MessageChannel::addSelector(const std::string& group, const std::string& selector, engine::Node* target,
-                                 Handler handler) {
-    registrations_.push_back(Registration{group, selector, target, std::move(handler)});
-}
-
 void MessageChannel::addSelector(const std::string& group, const std::string& selector, Handler handler) {
-    addSelector(group, selector, nullptr, std::move(handler));
+    registrations_.push_back(Registration{group, selector, std::move(handler)});
 }
 
 void MessageChannel::removeGroup(const std::string& group) {
     registrations_.erase(std::remove_if(registrations_.begin(), registrations_.end(),
                                         [&](const Registration& r) { return r.group == group; }),
-                         registrations_.end());
-}
-
-void MessageChannel::removeTarget(const engine::Node* target) {
-    registrations_.erase(std::remove_if(registrations_.begin(), registrations_.end(),
-                                        [&](const Registration& r) { return r.target == target; }),
                          registrations_.end());
 }
 
@@ -105,13 +92,9 @@ void MessageChannel::dispatch(const std::string& selector, const engine::Value& 
         engine::Log::format("MessageChannel: no callback for \"%s\"; dropped", selector.c_str());
         return;
     }
-    engine::Node* target = found->target;
-    Handler handler = found->handler;
-    if (target == nullptr) {
-        handler(nullptr, value);
-        return;
-    }
-    target->runAction(engine::CallFunc::create([target, handler, value]() { handler(target, value); }));
+    // A copy: the callback may remove its own registration.
+    const Handler handler = found->handler;
+    handler(value);
 }
 
 }  // namespace host

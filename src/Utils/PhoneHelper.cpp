@@ -29,7 +29,7 @@ constexpr int kCommandSms = 4;
 constexpr int kHostCommandPushToken = 4;
 constexpr int kClientInfoLogLevel = 8;
 
-using Answer = void (PhoneHelper::*)(engine::Node*, const engine::Value&);
+using Answer = void (PhoneHelper::*)(const engine::Value&);
 
 struct Selector {
     const char* name;
@@ -80,9 +80,7 @@ PhoneHelper* PhoneHelper::instance = nullptr;
 
 PhoneHelper* PhoneHelper::sharedInstace() {
     if (!instance) {
-        // The reference of `new` belongs to the singleton, so no parent ever frees it.
         instance = new PhoneHelper();
-        instance->init();
         instance->registerSelectors();
     }
     return instance;
@@ -92,8 +90,8 @@ void PhoneHelper::destroyInstance() {
     PhoneHelper* helper = instance;
     instance = nullptr;
     if (helper == nullptr) return;
-    host::MessageChannel::shared().removeTarget(helper);
-    helper->release();
+    host::MessageChannel::shared().removeGroup(kChannelGroup);
+    delete helper;
 }
 
 PhoneHelper::PhoneHelper() = default;
@@ -102,9 +100,8 @@ void PhoneHelper::registerSelectors() {
     host::MessageChannel& channel = host::MessageChannel::shared();
     for (const Selector& selector : kSelectors) {
         const Answer answer = selector.answer;
-        channel.addSelector(
-            kChannelGroup, selector.name, this,
-            [this, answer](engine::Node* target, const engine::Value& value) { (this->*answer)(target, value); });
+        channel.addSelector(kChannelGroup, selector.name,
+                            [this, answer](const engine::Value& value) { (this->*answer)(value); });
     }
 }
 
@@ -180,14 +177,14 @@ void PhoneHelper::receiveCMDFormJNI(int command, const std::string& text) {
     });
 }
 
-void PhoneHelper::receiveWebLogin(engine::Node* /*target*/, const engine::Value& value) {
+void PhoneHelper::receiveWebLogin(const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveWebLogin", params)) return;
     // Nothing uses the code and token; being credentials, they are not logged either.
     engine::Log::write("PhoneHelper::receiveWebLogin");
 }
 
-void PhoneHelper::receiveClientInfor(engine::Node* /*target*/, const engine::Value& value) {
+void PhoneHelper::receiveClientInfor(const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveClientInfor", params)) return;
     const std::string deviceID = params.text("deviceid");
@@ -215,7 +212,7 @@ void PhoneHelper::receiveClientInfor(engine::Node* /*target*/, const engine::Val
     info->release();
 }
 
-void PhoneHelper::receiveInfoGameCenter(engine::Node* /*target*/, const engine::Value& value) {
+void PhoneHelper::receiveInfoGameCenter(const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveInfoGameCenter", params)) return;
     // No log-in is made with the account's facts; they are neither kept nor logged.
@@ -223,18 +220,18 @@ void PhoneHelper::receiveInfoGameCenter(engine::Node* /*target*/, const engine::
     sendEventToGA("Login Flow", "Game Center", "receive info form GameCenter");
 }
 
-void PhoneHelper::receiveGooglePlusInfo(engine::Node* /*target*/, const engine::Value& value) {
+void PhoneHelper::receiveGooglePlusInfo(const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveGooglePlusInfo", params)) return;
     engine::Log::write("PhoneHelper::receiveGooglePlusInfo");
     sendEventToGA("Login Flow", "Goolge Plus", "receive info form G+");
 }
 
-void PhoneHelper::receiveErrorGameCenter(engine::Node* /*target*/, const engine::Value& value) {
+void PhoneHelper::receiveErrorGameCenter(const engine::Value& value) {
     passErrorToDelegate("receiveErrorGameCenter", value);
 }
 
-void PhoneHelper::receiveErrorGooglePlus(engine::Node* /*target*/, const engine::Value& value) {
+void PhoneHelper::receiveErrorGooglePlus(const engine::Value& value) {
     passErrorToDelegate("receiveErrorGooglePlus", value);
 }
 
@@ -250,7 +247,7 @@ void PhoneHelper::passErrorToDelegate(const char* source, const engine::Value& v
     loginDelegate_->receiveErrorDesc(description);
 }
 
-void PhoneHelper::receiveAppsFlyer(engine::Node* /*target*/, const engine::Value& value) {
+void PhoneHelper::receiveAppsFlyer(const engine::Value& value) {
     const AnswerParams params(value);
     if (ignoredAsNotDictionary("receiveAppsFlyer", params)) return;
     engine::Log::format("PhoneHelper::receiveAppsFlyer: media source %s, campaign %s",

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/Node.h"
-
 namespace engine {
 class Value;
 }  // namespace engine
@@ -11,12 +9,12 @@ class Value;
 class loginNativeDelegate;
 
 // The client's one object for calls to the host other than the socket: the numbered commands, the
-// named messages of the message channel, and analytics. As a node it is the target of the host's
-// answers to its own messages (group "PhoneHelper"), which run only while it is part of the
-// running screen; the log-in screen adopts it as a child.
+// named messages of the message channel, and analytics. It handles the host's answers to its own
+// messages (group "PhoneHelper") as they arrive, whatever screen is up; an answer for the log-in
+// screen while none is its delegate is dropped and logged.
 //
 // Engine's thread only, except receiveCMDFormJNI.
-class PhoneHelper : public engine::Node {
+class PhoneHelper {
 public:
     static constexpr const char* kChannelGroup = "PhoneHelper";
     // The protected store's key of the host's push-notification token (host command 4).
@@ -24,7 +22,7 @@ public:
     // The setting that holds the support e-mail address.
     static constexpr const char* kSupportEmailKey = "SupportEmail";
 
-    // Made on first use and never freed.
+    // Made on first use and kept for the run.
     static PhoneHelper* sharedInstace();
     // Drops the instance, which the program keeps for its whole run, so the next sharedInstace makes a
     // fresh one: each test starts as a new process would.
@@ -61,13 +59,13 @@ public:
     static void receiveCMDFormJNI(int command, const std::string& text);
 
     // The host's answers of group "PhoneHelper"; a value that is not a dictionary is ignored.
-    void receiveWebLogin(engine::Node* target, const engine::Value& value);
-    void receiveClientInfor(engine::Node* target, const engine::Value& value);
-    void receiveInfoGameCenter(engine::Node* target, const engine::Value& value);
-    void receiveGooglePlusInfo(engine::Node* target, const engine::Value& value);
-    void receiveErrorGameCenter(engine::Node* target, const engine::Value& value);
-    void receiveErrorGooglePlus(engine::Node* target, const engine::Value& value);
-    void receiveAppsFlyer(engine::Node* target, const engine::Value& value);
+    void receiveWebLogin(const engine::Value& value);
+    void receiveClientInfor(const engine::Value& value);
+    void receiveInfoGameCenter(const engine::Value& value);
+    void receiveGooglePlusInfo(const engine::Value& value);
+    void receiveErrorGameCenter(const engine::Value& value);
+    void receiveErrorGooglePlus(const engine::Value& value);
+    void receiveAppsFlyer(const engine::Value& value);
 
 private:
     PhoneHelper();

@@ -327,15 +327,18 @@ void SceneBase::createPanelReconnect(int /*unused*/) {
     panel->release();
 }
 
-void SceneBase::enablePanelReconnect() {
-    if (auto* panel = dynamic_cast<PanelReconnect*>(getChildByTag(kTagPanelReconnect))) panel->enableDialog();
+void SceneBase::enablePanelReconnect(int secondsLeft) {
+    if (auto* panel = dynamic_cast<PanelReconnect*>(getChildByTag(kTagPanelReconnect))) {
+        panel->enableDialog(secondsLeft);
+    }
 }
 
 void SceneBase::disablePanelReconnect() {
     if (auto* panel = dynamic_cast<PanelReconnect*>(getChildByTag(kTagPanelReconnect))) panel->disableDialog();
 }
 
-void SceneBase::afterCancleReconnect() { goToLogin(); }
+// The countdown belongs to the session, which gives the game up and leads to the log-in screen once.
+void SceneBase::afterCancleReconnect() { SessionOwner::getInstance()->reconnectCountdownEnded(); }
 
 void SceneBase::receiveReloadLogin() {
     createNoticeDialog(

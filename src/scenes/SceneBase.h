@@ -186,7 +186,8 @@ public:
 
     // The reconnect panel; the SessionOwner decides when it shows.
     void createPanelReconnect(int unused);
-    void enablePanelReconnect();
+    // Counting down from the seconds the session's countdown has left.
+    void enablePanelReconnect(int secondsLeft);
     void disablePanelReconnect();
     void receiveReloadLogin();
 

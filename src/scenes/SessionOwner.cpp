@@ -1,6 +1,8 @@
 #include "scenes/SessionOwner.h"
 #include "games/NewGameBoardScene.h"
 
+#include <cmath>
+
 #include "Controller/Controller.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
@@ -75,14 +77,14 @@ SessionOwner::~SessionOwner() {
 void SessionOwner::registerHostMessages() {
     host::MessageChannel& channel = host::MessageChannel::shared();
     channel.addSelector(kPurchaseGroup, "receivetransaction",
-                        [this](engine::Node*, const engine::Value& value) { receiveTransaction(value); });
-    channel.addSelector(kConnectionGroup, "onConnectOK", [](engine::Node*, const engine::Value&) {
+                        [this](const engine::Value& value) { receiveTransaction(value); });
+    channel.addSelector(kConnectionGroup, "onConnectOK", [](const engine::Value&) {
         engine::Log::write("SessionOwner::onConnectOK");
         NetworkController::sharedNetworkController()->onConnectOk();
     });
     channel.addSelector(kConnectionGroup, "onConnectionFail",
-                        [this](engine::Node*, const engine::Value&) { hostReportsConnectionFail(); });
-    channel.addSelector(kConnectionGroup, "onDisconnect", [](engine::Node*, const engine::Value&) {
+                        [this](const engine::Value&) { hostReportsConnectionFail(); });
+    channel.addSelector(kConnectionGroup, "onDisconnect", [](const engine::Value&) {
         engine::Log::write("SessionOwner::onDisconnect");
         NetworkController::sharedNetworkController()->onDisconnect();
     });
@@ -128,6 +130,10 @@ bool SessionOwner::hear(const Controller& poster, int code, engine::Ref* payload
             // The other controllers' failed-connection text of the same failure would cover the
             // notice, whose OK is the way on.
             return failureShown_ && textOf(payload) == failedConnectionText();
+        case kNewNotify_Login_DisplayName:
+            // A reconnect's log-in answered with a request for a display name has logged nobody in.
+            if (fromLogIn && followsEndedWait) return reconnectFailed(failedConnectionText());
+            return false;
         case kNewNotify_Logout:
             if (fromLogIn) logOutAnswered();
             return false;
@@ -170,9 +176,11 @@ void SessionOwner::lostConnection(const std::string& text) {
 void SessionOwner::startReconnect(SceneBase* screen, Reconnect kind) {
     reconnect_ = kind;
     if (kind == Reconnect::Panel) {
-        if (screen != nullptr) screen->enablePanelReconnect();
+        countdownLeft_ = static_cast<float>(PanelReconnect::kCountdownSeconds);
+        // With a replacement pending the arriving screen shows it.
+        if (screen != nullptr) screen->enablePanelReconnect(PanelReconnect::kCountdownSeconds);
         engine::Settings::getInstance()->setBool(PanelReconnect::kIsDisconnectKey, false);
-        scheduler()->scheduleUpdate(this, 0, false, [this](float) { watchPanelConnection(); });
+        scheduler()->scheduleUpdate(this, 0, false, [this](float dt) { watchPanelConnection(dt); });
     } else if (screen != nullptr) {
         screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
     }
@@ -198,14 +206,37 @@ bool SessionOwner::reconnectFailed(const std::string& text) {
     return true;
 }
 
-void SessionOwner::watchPanelConnection() {
+void SessionOwner::watchPanelConnection(float dt) {
     if (reconnect_ != Reconnect::Panel) {
         scheduler()->unscheduleUpdate(this);
         return;
     }
-    if (!NetworkController::sharedNetworkController()->isConnected()) return;
+    if (NetworkController::sharedNetworkController()->isConnected()) {
+        scheduler()->unscheduleUpdate(this);
+        // From here the log-in answer is awaited behind the spinner, on every screen that arrives.
+        reconnect_ = Reconnect::Silent;
+        if (SceneBase* screen = screenUp()) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+        return;
+    }
+    countdownLeft_ -= dt;
+    if (countdownLeft_ <= 0.0f) reconnectCountdownEnded();
+}
+
+int SessionOwner::countdownSecondsShown() const { return static_cast<int>(std::ceil(countdownLeft_)); }
+
+void SessionOwner::reconnectCountdownEnded() {
+    if (reconnect_ != Reconnect::Panel) return;
+    engine::Log::write("SessionOwner: the connection did not come back in time; the game is given up");
+    // Once: the rest of the session is forgotten when the log-in screen arrives.
+    reconnect_ = Reconnect::None;
     scheduler()->unscheduleUpdate(this);
-    if (SceneBase* screen = screenUp()) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+    SceneBase* screen = screenUp();
+    if (screen != nullptr) screen->disablePanelReconnect();
+    if (NewGameCoreController* room = NewGameBoardScene::roomControllerOf(screen)) {
+        room->setStatusGame(NewGameCoreController::kStatusGivenUp);
+    }
+    // The notice's road to the log-in screen, whose arrival ends the session.
+    answerNotice();
 }
 
 bool SessionOwner::reconnectUnanswered() {
@@ -232,7 +263,6 @@ void SessionOwner::endReconnect() {
 void SessionOwner::logOutAnswered() {
     engine::Log::write("SessionOwner: logged out; back to the log-in screen");
     forgetSession();
-    NewGameCoreController::setInstance(nullptr);
     ScreenChange::ask(ScreenChange::Kind::ToLogIn, "the log-out answer's log-in screen", &NewLoginScene::scene,
                       engine::SceneTransition::slideInFromLeft(NewMainScene::kSlideSeconds));
 }
@@ -260,6 +290,11 @@ void SessionOwner::forgetSession() {
     reconnect_ = Reconnect::None;
     waitJustEnded_ = false;
     scheduler()->unscheduleUpdate(this);
+    // A mark left set would swallow the next session's lost connection.
+    ReconnectManager::gI()->setReconnected(false);
+    // Logging in starts afresh: a table left "playing" would take the next session's lost
+    // connection for its own.
+    NewGameCoreController::setInstance(nullptr);
 }
 
 void SessionOwner::screenEntered(SceneBase* screen) {
@@ -271,6 +306,7 @@ void SessionOwner::screenEntered(SceneBase* screen) {
     }
     if (noticeText_) screen->createNoticeDialog(*noticeText_, SceneBase::kTagNoticeToLogin);
     if (reconnect_ == Reconnect::Silent) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+    if (reconnect_ == Reconnect::Panel) screen->enablePanelReconnect(countdownSecondsShown());
 }
 
 // ---- screens ----

@@ -18,7 +18,10 @@ class SceneBase;
 // the log-out answer, and the host's receipt and connection messages. It is neither a screen nor a
 // node, so it hears them whatever screen is up (steady, leaving, arriving or covered) and always
 // leaves a way on: a working connection, or the notice whose OK and back key lead to the log-in
-// screen, shown on the screen up and again on each screen that arrives until it is answered.
+// screen, shown on the screen up and again on each screen that arrives until it is answered. A
+// table's countdown is the session's too: each arriving screen shows it with the seconds left, and
+// at 0 the player goes to the log-in screen. A reconnect ends only in an accepted log-in or in the
+// notice, and every road to the log-in screen leaves no game in play behind.
 //
 // Engine's thread only.
 class SessionOwner final : public SessionObserver {
@@ -58,8 +61,13 @@ public:
     // the log-in screen shows the failed-connection text itself (false), any other screen gets the
     // notice to the log-in screen (true).
     bool reconnectUnanswered();
+    // A table's countdown reached 0 with no connection: the game is given up and the log-in screen
+    // replaces the running one, once, whether a panel or the session's own count got there first.
+    void reconnectCountdownEnded();
 
 private:
+    // Silent: behind the spinner, for the connection and then the log-in answer (a table's reconnect
+    // too, once its connection is back). Panel: a table's countdown, for the connection.
     enum class Reconnect { None, Silent, Panel };
 
     SessionOwner();
@@ -76,11 +84,14 @@ private:
     // Shows the log-in controller's error text as the notice to the log-in screen when it ends a
     // reconnect; true when it did (the log-in screen shows the text itself).
     bool reconnectFailed(const std::string& text);
-    // Once a table's connection is back, the spinner waits for the log-in answer.
-    void watchPanelConnection();
+    // Counts a table's countdown down; once its connection is back, the spinner waits for the
+    // log-in answer.
+    void watchPanelConnection(float dt);
+    int countdownSecondsShown() const;
     void endReconnect();
     void logOutAnswered();
     void showNotice(const std::string& text);
+    // Everything of the session ended: the notice, a reconnect and its mark, the played game.
     void forgetSession();
 
     // The screen of the running scene, or null while that scene is being replaced (the arriving
@@ -89,6 +100,8 @@ private:
     static bool isLogInScreen(const SceneBase* screen);
 
     Reconnect reconnect_ = Reconnect::None;
+    // What a table's countdown has left, on the engine's clock.
+    float countdownLeft_ = 0.0f;
     bool waitJustEnded_ = false;
     // A reconnect's failure was shown in this frame.
     bool failureShown_ = false;

@@ -1,7 +1,7 @@
 #include "ui/PanelReconnect.h"
-#include "games/NewGameBoardScene.h"
 
-#include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include <algorithm>
+
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/ReconnectManager.h"
@@ -49,7 +49,10 @@ std::string PanelReconnect::countdownText() const {
     return TextFormat::format(LanguageHelper::getInstance()->getString(kCountdownTextKey), {countdown_});
 }
 
-void PanelReconnect::enableDialog() {
+void PanelReconnect::enableDialog(int secondsLeft) {
+    countdown_ = std::clamp(secondsLeft, 1, kCountdownSeconds);
+    elapsed_ = 0.0f;
+    labelContent_->setString(countdownText());
     UIEmptyDialog::enableDialog();
     endableUpdate();
 }
@@ -87,12 +90,7 @@ void PanelReconnect::update(float dt) {
     --countdown_;
     labelContent_->setString(countdownText());
     if (countdown_ == 0) {
-        if (delegate_ != nullptr) {
-            if (NewGameCoreController* room = NewGameBoardScene::roomControllerOf(this)) {
-                room->setStatusGame(NewGameCoreController::kStatusGivenUp);
-            }
-            delegate_->afterCancleReconnect();
-        }
+        if (delegate_ != nullptr) delegate_->afterCancleReconnect();
         disableUpdate();
     }
 }

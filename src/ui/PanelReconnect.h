@@ -11,8 +11,8 @@ class Label;
 class PanelReconnectDelegate;
 
 // The countdown shown while a game waits for its connection to come back: 30 s, one step a
-// second. When the connection is back it hides itself; when the count reaches 0 the game is given
-// up and the delegate hears it. It shows no button.
+// second, shown from the seconds the session's countdown has left. When the connection is back it
+// hides itself; when the count reaches 0 the delegate hears it. It shows no button.
 //
 // Made with `new`, then init; the screen keeps it as a hidden child and shows it on a disconnect.
 class PanelReconnect : public UIEmptyDialog {
@@ -28,7 +28,8 @@ public:
     bool init(int unused);
     void setDelegate(PanelReconnectDelegate* delegate) { delegate_ = delegate; }
 
-    void enableDialog();
+    // Shown counting from `secondsLeft` (1 to 30).
+    void enableDialog(int secondsLeft);
     void disableDialog() override;
     void endableUpdate();
     // Stops the countdown (when it runs) and sets it back to 30.

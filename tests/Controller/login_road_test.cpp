@@ -267,7 +267,7 @@ TEST_F(LoginRoadTest, RegistrationCreatesTheProfileThenLogsIn) {
     EXPECT_EQ(profile.deviceinfo().deviceid(), "device-7f3a");
 
     serverSends(client, profileAnswer(901));
-    EXPECT_EQ(spy->codes(), std::vector<int>{kNewNotify_HideWaiting});
+    EXPECT_TRUE(spy->codes().empty()) << "the wait goes on into the log-in";
     sent = lastSentLogin();
     ASSERT_EQ(sent.command(), LOGIN_REQUEST);
     EXPECT_EQ(sent.msgloginrequest().pass(), "pw-123");
@@ -306,7 +306,7 @@ TEST_F(LoginRoadTest, ProfileAnswersRefuseAskForADisplayNameOrLeadToTheLogIn) {
 
     spy->clear();
     for (int created : {0, 17, -3}) serverSends(client, profileAnswer(created));
-    EXPECT_EQ(spy->codes(), (std::vector<int>(3, kNewNotify_HideWaiting)));
+    EXPECT_TRUE(spy->codes().empty()) << "the wait goes on into the log-in";
     EXPECT_EQ(sentLoginMessages(client).size(), requestsBefore + 3);
     EXPECT_EQ(lastSentLogin().command(), LOGIN_REQUEST);
 }

@@ -34,19 +34,19 @@ public:
 class PhoneHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The log-in screen adopts the helper, so the host's answers to it run.
-        engine::Scene* screen = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(screen);
-        screen->addChild(phone());
+        // No log-in screen is up: the host's answers are handled all the same, from the helper's
+        // first use on.
+        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        phone();
         client.step();
     }
 
     PhoneHelper* phone() { return PhoneHelper::sharedInstace(); }
 
-    // The host answers; the answer runs on the engine's thread within the next frames.
+    // The host answers; the answer runs on the engine's thread in the next frame.
     void hostAnswers(const std::string& selector, const host::ChannelParams& params) {
         client.host().deliverChannelMessage(selector, params);
-        client.step(2);
+        client.step();
     }
 
     static host::ChannelParams allClientFacts() {
@@ -206,7 +206,9 @@ TEST_F(PhoneHelperTest, SignInAnswersReportToAnalyticsOrToTheLogInScreen) {
     EXPECT_TRUE(client.sent().envelopes().empty());
 
     // Without a log-in screen the error is dropped.
+    LogCapture log;
     hostAnswers("receiveErrorGooglePlus", host::ChannelParams().add("err_description", "lost"));
+    EXPECT_TRUE(log.anyContains("PhoneHelper::receiveErrorGooglePlus: no log-in screen to tell; dropped"));
     RecordingLoginScreen screen;
     phone()->setLoginNativeDelegate(&screen);
     hostAnswers("receiveErrorGooglePlus",

@@ -504,9 +504,10 @@ TEST_F(CaoTableTest, AFlipAllRefusedTimedOutOrCutOffGivesTheButtonBack) {
     };
     const auto timeOut = [this] { advance(NewGameBoardScene::kActionLockSeconds); };
     for (const Case& c :
+         // The lost connection last: its countdown follows the player onto the next table.
          {Case{"refusal", [this] { serverRefuses(); }, false, true}, Case{"time-out", timeOut, false, true},
-          Case{"lost connection", [this] { client.host().deliverDisconnected(); }, false, false},
-          Case{"time-out, all known", timeOut, true, true}}) {
+          Case{"time-out, all known", timeOut, true, true},
+          Case{"lost connection", [this] { client.host().deliverDisconnected(); }, false, false}}) {
         SCOPED_TRACE(c.way);
         client.host().clear();
         joinCao({me(0, owner), {kAn, "An", 1}});

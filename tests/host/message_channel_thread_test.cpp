@@ -34,9 +34,7 @@ protected:
     void TearDown() override { engine::Director::getInstance()->end(); }
 
     MessageChannel::Handler recordAs(const std::string& who) {
-        return [this, who](Node*, const Value& value) {
-            heard_.push_back(Heard{who, value, std::this_thread::get_id()});
-        };
+        return [this, who](const Value& value) { heard_.push_back(Heard{who, value, std::this_thread::get_id()}); };
     }
     // The host answers on a thread of its own.
     void answerFromHostThread(const std::string& json) {
@@ -53,30 +51,9 @@ protected:
 
 }  // namespace
 
-TEST_F(MessageChannelThreadTest, AnAnswerRunsOnTheEngineThreadAsAnActionOfItsTarget) {
-    channel_.addSelector("PhoneHelper", "receiveClientInfor", screen_, recordAs("screen"));
-    answerFromHostThread(R"({"calling_method_name":"receiveClientInfor","calling_method_params":)"
-                         R"({"deviceid":"d1","version":"1.0.9","count":3,"nested":{"a":[true,null]}}})");
-    EXPECT_TRUE(heard_.empty());
-    stepper_.step(2);
-    ASSERT_EQ(heard_.size(), 1u);
-    EXPECT_EQ(heard_[0].thread, std::this_thread::get_id());
-    const engine::ValueMap& map = heard_[0].value.asValueMap();
-    EXPECT_EQ(heard_[0].value.getType(), Value::Type::Map);
-    EXPECT_EQ(map.at("deviceid").asString(), "d1");
-    EXPECT_EQ(map.at("version").asString(), "1.0.9");
-    EXPECT_EQ(map.at("count").asString(), "3");
-    const engine::ValueVector& list = map.at("nested").asValueMap().at("a").asValueVector();
-    ASSERT_EQ(list.size(), 2u);
-    EXPECT_TRUE(list[0].asBool());
-    EXPECT_TRUE(list[1].isNull());
-}
-
 TEST_F(MessageChannelThreadTest, OnlyTheFirstRegistrationWithTheNameRuns) {
-    Node* other = Node::create();
-    scene_->addChild(other);
-    channel_.addSelector("HelloSelector", "onConnectOK", screen_, recordAs("first"));
-    channel_.addSelector("Other", "onConnectOK", other, recordAs("second"));
+    channel_.addSelector("HelloSelector", "onConnectOK", recordAs("first"));
+    channel_.addSelector("Other", "onConnectOK", recordAs("second"));
     answerFromHostThread(R"({"calling_method_name":"onConnectOK","calling_method_params":{}})");
     stepper_.step(2);
     ASSERT_EQ(heard_.size(), 1u);
@@ -89,35 +66,31 @@ TEST_F(MessageChannelThreadTest, OnlyTheFirstRegistrationWithTheNameRuns) {
     EXPECT_EQ(heard_[1].who, "second");
 }
 
-TEST_F(MessageChannelThreadTest, AnAnswerForADetachedTargetWaitsUntilItIsShownAgain) {
-    screen_->retain();
-    screen_->removeFromParentAndCleanup(false);
-    channel_.addSelector("videoAdsCompleted", "videoAdsCompleted", screen_, recordAs("screen"));
-    answerFromHostThread(R"({"calling_method_name":"videoAdsCompleted","calling_method_params":{}})");
-    stepper_.step(5);
-    EXPECT_TRUE(heard_.empty());
-    scene_->addChild(screen_);
-    screen_->release();
-    stepper_.step(2);
-    EXPECT_EQ(heard_.size(), 1u);
-}
-
-TEST_F(MessageChannelThreadTest, AnAnswerBoundToNoNodeRunsInTheFrameItReachesTheEngineThreadWhateverTheNodesDo) {
-    channel_.addSelector("InAppPurchase", "receivetransaction", recordAs("run"));
-    // A node whose clean-up comes in the same frame drops what is queued on it; nothing is.
+TEST_F(MessageChannelThreadTest, AnAnswerRunsOnTheEngineThreadInTheFrameItReachesItWhateverTheNodesDo) {
+    channel_.addSelector("PhoneHelper", "receiveClientInfor", recordAs("run"));
+    // A node whose clean-up comes in the same frame would drop what is queued on it; nothing is.
     screen_->removeFromParentAndCleanup(true);
-    answerFromHostThread(R"({"calling_method_name":"receivetransaction","calling_method_params":{"r":"x"}})");
+    answerFromHostThread(R"({"calling_method_name":"receiveClientInfor","calling_method_params":)"
+                         R"({"deviceid":"d1","version":"1.0.9","count":3,"nested":{"a":[true,null]}}})");
     EXPECT_TRUE(heard_.empty());
     stepper_.step();
     ASSERT_EQ(heard_.size(), 1u);
     EXPECT_EQ(heard_[0].thread, std::this_thread::get_id());
-    EXPECT_EQ(heard_[0].value.asValueMap().at("r").asString(), "x");
+    EXPECT_EQ(heard_[0].value.getType(), Value::Type::Map);
+    const engine::ValueMap& map = heard_[0].value.asValueMap();
+    EXPECT_EQ(map.at("deviceid").asString(), "d1");
+    EXPECT_EQ(map.at("version").asString(), "1.0.9");
+    EXPECT_EQ(map.at("count").asString(), "3");
+    const engine::ValueVector& list = map.at("nested").asValueMap().at("a").asValueVector();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_TRUE(list[0].asBool());
+    EXPECT_TRUE(list[1].isNull());
 }
 
 TEST_F(MessageChannelThreadTest, UnknownSelectorsAndMalformedAnswersAreDroppedAndLogged) {
     LogCapture log;
-    channel_.addSelector("InAppPurchase", "receivetransaction", screen_, recordAs("screen"));
-    channel_.removeTarget(screen_);
+    channel_.addSelector("InAppPurchase", "receivetransaction", recordAs("run"));
+    channel_.removeGroup("InAppPurchase");
     answerFromHostThread(R"({"calling_method_name":"receivetransaction","calling_method_params":{}})");
     answerFromHostThread("not json");
     stepper_.step(2);
@@ -127,7 +100,7 @@ TEST_F(MessageChannelThreadTest, UnknownSelectorsAndMalformedAnswersAreDroppedAn
 }
 
 TEST_F(MessageChannelThreadTest, ParametersThatAreNotADictionaryArriveAsSuch) {
-    channel_.addSelector("InAppPurchase", "receivetransaction", screen_, recordAs("screen"));
+    channel_.addSelector("InAppPurchase", "receivetransaction", recordAs("run"));
     answerFromHostThread(R"({"calling_method_name":"receivetransaction"})");
     answerFromHostThread(R"({"calling_method_name":"receivetransaction","calling_method_params":"x"})");
     stepper_.step(2);

@@ -115,7 +115,7 @@ TEST_F(DisconnectTest, DuringAGameWithoutConnectionTheGameIsGivenUpAfter30Second
     EXPECT_EQ(sceneChanges().size(), 1u);
     advance(1.0f);
 
-    EXPECT_EQ(NewGameCoreController::getInstance()->getStatusGame(), NewGameCoreController::kStatusGivenUp);
+    EXPECT_FALSE(NewGameCoreController::hasInstance()) << "the game given up is not left behind";
     EXPECT_EQ(countdown->getCountdown(), 30);
     EXPECT_FALSE(countdown->isUpdating());
     ASSERT_EQ(sceneChanges().size(), 2u);

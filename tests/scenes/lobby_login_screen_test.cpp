@@ -97,14 +97,13 @@ TEST_F(LoginScreenTest, LaysTheControlsOutOnTheBackgroundAfterTheRightColumnHasS
     EXPECT_EQ(password->getDelegate(), nullptr);
 }
 
-TEST_F(LoginScreenTest, InitialisationAdoptsTheBridgeAsksForClientInformationAndNamesTheScreen) {
+TEST_F(LoginScreenTest, InitialisationBecomesTheBridgesDelegateAsksForClientInformationAndNamesTheScreen) {
     engine::Settings::getInstance()->setBool("isDisconnect", true);
     runLoginScene();
 
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     EXPECT_EQ(running->getName(), "NOT DISPLAYING CURSOR");
     EXPECT_EQ(screen->getSceneType(), 1);
-    EXPECT_EQ(PhoneHelper::sharedInstace()->getParent(), screen);
     EXPECT_EQ(PhoneHelper::sharedInstace()->getLoginNativeDelegate(), screen);
     EXPECT_EQ(client.host().channelMessages("getClientInfor").size(), 1u);
     EXPECT_EQ(firebase::Analytics::shared().screens().back().name, "Login Scene");

@@ -202,6 +202,43 @@ TEST_F(MainScreenTest, AnEmptyListBuildsNoPagesAtStartAndKeepsTheOldPagesLater) 
     EXPECT_EQ(iconsOn(0).size(), 2u);
 }
 
+// The log-in asks for the list once; its answer lost, the lobby would have no game to open.
+TEST_F(MainScreenTest, ALobbyWithNoGameListAsksAgainUntilOneComesAndThenNoMore) {
+    logIn();
+    openMainScreen();
+    clearSent();
+
+    advance(9.5f);
+    EXPECT_TRUE(sentPlayerRequests(GET_LIST_GAME).empty()) << "a slow answer is not asked for twice";
+    advance(1.0f);
+    EXPECT_EQ(sentPlayerRequests(GET_LIST_GAME).size(), 1u);
+
+    sendGameList({7, 11});
+    clearSent();
+    advance(30.0f);
+    EXPECT_TRUE(sentPlayerRequests(GET_LIST_GAME).empty());
+    EXPECT_EQ(main->getPageView()->getPages().size(), 1u);
+}
+
+// A silent reconnect's log-in answer is heard on the lobby: its balances, and the list it lacks.
+TEST_F(MainScreenTest, ALogInAnsweredOnTheLobbyShowsItsBalancesAndAsksForAMissingGameList) {
+    logIn(5000, 70);
+    openMainScreen();
+    clearSent();
+
+    serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).freeMoney(1050000).paidMoney(90).message());
+
+    EXPECT_EQ(moneyText(main->getGoldPanel()), "1.050.000");
+    EXPECT_EQ(moneyText(main->getChipPanel()), "90");
+    EXPECT_EQ(sentPlayerRequests(GET_LIST_GAME).size(), 1u);
+
+    sendGameList({7});
+    clearSent();
+    serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).freeMoney(1060000).paidMoney(90).message());
+    EXPECT_TRUE(sentPlayerRequests(GET_LIST_GAME).empty()) << "a lobby with its games asks for none";
+    EXPECT_EQ(moneyText(main->getGoldPanel()), "1.060.000");
+}
+
 TEST_F(MainScreenTest, PageButtonsTurnOnePageAndDoNothingPastTheEnds) {
     logIn();
     openMainScreen();

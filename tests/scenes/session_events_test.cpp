@@ -9,15 +9,19 @@
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
+#include "Controller/NotificationCodes.h"
 #include "Network/SocketAdapter/NetworkController.h"
+#include "Utils/PhoneHelper.h"
 #include "Utils/ReconnectManager.h"
 #include "dravo.pb.h"
+#include "engine/BoxedBool.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchInjector.h"
+#include "freemoney.pb.h"
 #include "games/NewBoardListScene.h"
 #include "host/ChannelParams.h"
 #include "host/HostLink.h"
@@ -40,9 +44,12 @@
 #include "support/AcceptedLogIn.h"
 #include "support/BuildFolders.h"
 #include "support/FrameStepper.h"
+#include "support/LogCapture.h"
+#include "support/ServerMessages.h"
 #include "support/TestGameBoardScene.h"
 #include "system.pb.h"
 #include "ui/DialogWaiting.h"
+#include "ui/PanelReconnect.h"
 #include "ui/kTagNewDialog_Button.h"
 
 // The session's events on every kind of screen, at every moment of its life, through the real road:
@@ -416,7 +423,202 @@ INSTANTIATE_TEST_SUITE_P(Table, SessionEventsTest, ::testing::ValuesIn(rows()),
                                     nameOf(info.param.event);
                          });
 
-enum class HostMessage { Receipt, OnDisconnect, OnConnectOK, OnConnectionFail };
+// ---- the session's roads ----
+
+enum class NoticeRoad { TableReconnectRefused, TableReconnectAnsweredBare, TableReconnectUnanswered };
+
+struct NoticeRoadRow {
+    NoticeRoad road;
+    bool withTheBackKey;
+};
+
+const char* nameOf(NoticeRoad road) {
+    static const char* const names[] = {"TableReconnectRefused", "TableReconnectAnsweredBare",
+                                        "TableReconnectUnanswered"};
+    return names[static_cast<int>(road)];
+}
+
+class SessionRoadsTest : public SessionTestBed {
+protected:
+    static constexpr int kOtherUserId = 5151;
+
+    // The table's reconnect gets its connection, then the road's answer or none.
+    void tableReconnectEnds(NoticeRoad road) {
+        if (road == NoticeRoad::TableReconnectRefused) {
+            happen(Event::TableReconnectRefused);
+            return;
+        }
+        loseTheConnection();
+        advance(2.0f);
+        client.host().deliverConnected();
+        step();
+        if (road == NoticeRoad::TableReconnectAnsweredBare) {
+            LoginMessage bare;
+            bare.set_command(RECONNECT_GAME);
+            bare.mutable_msgloginresponse()->set_result(0);
+            serverSends(LOGIN_CMD, bare);
+        }
+        advance(static_cast<float>(SessionOwner::kReconnectWaitSeconds) + 0.5f);
+    }
+    // From the log-in screen to the lobby, as another player.
+    void anotherAccountLogsIn() {
+        ASSERT_TRUE(runningSceneShows<NewLoginScene>());
+        client.connect();
+        serverSends(LOGIN_CMD, AcceptedLogIn(kOtherUserId).message());
+        advance(1.0f);
+        ASSERT_TRUE(runningSceneShows<NewMainScene>());
+    }
+    static PanelReconnect* countdownShown() {
+        SceneBase* screen = screenUp();
+        auto* panel = screen != nullptr
+                          ? dynamic_cast<PanelReconnect*>(screen->getChildByTag(SceneBase::kTagPanelReconnect))
+                          : nullptr;
+        return panel != nullptr && panel->isVisible() ? panel : nullptr;
+    }
+};
+
+class NoticeRoadsTest : public SessionRoadsTest, public ::testing::WithParamInterface<NoticeRoadRow> {};
+
+TEST_P(NoticeRoadsTest, LeaveNoPlayedGameForTheNextSessionsLostConnection) {
+    const NoticeRoadRow row = GetParam();
+    openScreen(Kind::TablePlayed);
+    logIn();
+    tableReconnectEnds(row.road);
+    advance(1.0f);
+    answerTheNotice(row.withTheBackKey);
+    EXPECT_FALSE(NewGameCoreController::hasInstance()) << "the played game has gone with its session";
+
+    anotherAccountLogsIn();
+    const size_t reconnectsBefore = client.host().channelMessages(host::HostLink::kConnectMessage).size();
+    loseTheConnection();
+    advance(1.0f);
+    EXPECT_NE(shownNotice(), nullptr) << "the lobby's lost connection brings the notice";
+    EXPECT_EQ(countdownShown(), nullptr);
+    EXPECT_EQ(client.host().channelMessages(host::HostLink::kConnectMessage).size(), reconnectsBefore);
+    answerTheNotice(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NoticeRoadsTest,
+                         ::testing::Values(NoticeRoadRow{NoticeRoad::TableReconnectRefused, false},
+                                           NoticeRoadRow{NoticeRoad::TableReconnectAnsweredBare, true},
+                                           NoticeRoadRow{NoticeRoad::TableReconnectUnanswered, false},
+                                           NoticeRoadRow{NoticeRoad::TableReconnectUnanswered, true}),
+                         [](const ::testing::TestParamInfo<NoticeRoadRow>& info) {
+                             return std::string(nameOf(info.param.road)) +
+                                    (info.param.withTheBackKey ? "_BackKey" : "_Ok");
+                         });
+
+// The line is lost as the played table's room list is asked for (the list not yet up), or the table
+// leaves for its room list while the countdown runs; the host never answers.
+enum class TableLeaves { AsTheLineIsLost, DuringTheCountdown };
+
+class CountdownFollowsThePlayerTest : public SessionRoadsTest, public ::testing::WithParamInterface<TableLeaves> {};
+
+TEST_P(CountdownFollowsThePlayerTest, OntoTheRoomListAndToTheLogInScreenAt30Seconds) {
+    openScreen(Kind::TablePlayed);
+    logIn();
+    float sinceLost = 0.0f;
+    if (GetParam() == TableLeaves::AsTheLineIsLost) {
+        NewGameCoreController::getInstance()->notification(kNewNotify_BoardList, engine::BoxedBool::create(true));
+        loseTheConnection();
+    } else {
+        loseTheConnection();
+        ASSERT_NE(countdownShown(), nullptr);
+        advance(10.0f);
+        sinceLost += 10.0f;
+        NewGameCoreController::getInstance()->notification(kNewNotify_BoardList, engine::BoxedBool::create(false));
+    }
+    advance(1.0f);
+    sinceLost += 1.0f;
+    ASSERT_TRUE(runningSceneShows<NewBoardListScene>());
+    PanelReconnect* countdown = countdownShown();
+    ASSERT_NE(countdown, nullptr) << "the room list shows the countdown";
+    EXPECT_NEAR(countdown->getCountdown(), PanelReconnect::kCountdownSeconds - sinceLost, 1.0);
+    EXPECT_EQ(shownNotice(), nullptr);
+
+    advance(PanelReconnect::kCountdownSeconds - sinceLost - 0.5f);
+    EXPECT_TRUE(runningSceneShows<NewBoardListScene>());
+    advance(1.0f);
+    EXPECT_TRUE(runningSceneShows<NewLoginScene>()) << "the countdown's end leads to the log-in screen";
+    EXPECT_FALSE(NewGameCoreController::hasInstance());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CountdownFollowsThePlayerTest,
+                         ::testing::Values(TableLeaves::AsTheLineIsLost, TableLeaves::DuringTheCountdown),
+                         [](const ::testing::TestParamInfo<TableLeaves>& info) {
+                             return info.param == TableLeaves::AsTheLineIsLost ? "AsTheLineIsLost"
+                                                                               : "DuringTheCountdown";
+                         });
+
+// A silent reconnect's log-in answered with a profile answer: a display name asked for logs nobody in;
+// a profile made leads to a second log-in, which keeps the wait and its time-out.
+enum class ProfileAnswer { DisplayNameAsked, ProfileMadeThenSilence, ProfileMadeThenAccepted };
+
+const char* nameOf(ProfileAnswer answer) {
+    static const char* const names[] = {"DisplayNameAsked", "ProfileMadeThenSilence", "ProfileMadeThenAccepted"};
+    return names[static_cast<int>(answer)];
+}
+
+class ReconnectProfileAnswerTest : public SessionRoadsTest, public ::testing::WithParamInterface<ProfileAnswer> {
+protected:
+    size_t logInRequests() {
+        size_t count = 0;
+        for (const DravoMessage& sent : client.host().sentMessages()) {
+            count += sent.has_loginmsg() && sent.loginmsg().command() == LOGIN_REQUEST;
+        }
+        return count;
+    }
+    void serverSendsProfile(int userId) {
+        LoginMessage answer;
+        answer.set_command(CREATE_PLAYER_PROFILE);
+        answer.mutable_createprofileresponse()->set_userid(userId);
+        for (const char* text : {"vn", "kh", "en"})
+            answer.mutable_createprofileresponse()->mutable_info()->add_lang(text);
+        serverSends(LOGIN_CMD, answer);
+    }
+};
+
+TEST_P(ReconnectProfileAnswerTest, EndsInAnAcceptedLogInOrInTheNotice) {
+    openScreen(Kind::Lobby);
+    logIn();
+    ReconnectManager::gI()->setAppInActive(true);
+    loseTheConnection();
+    client.host().deliverConnected();
+    step();
+    const size_t requestsBefore = logInRequests();
+    switch (GetParam()) {
+        case ProfileAnswer::DisplayNameAsked:
+            serverSendsProfile(-2);
+            advance(1.0f);
+            EXPECT_EQ(logInRequests(), requestsBefore);
+            answerTheNotice(false);
+            break;
+        case ProfileAnswer::ProfileMadeThenSilence:
+            serverSendsProfile(17);
+            EXPECT_EQ(logInRequests(), requestsBefore + 1) << "the profile's log-in";
+            EXPECT_TRUE(screenUp()->getWaitingDialog()->isVisible()) << "the wait goes on";
+            EXPECT_EQ(shownNotice(), nullptr);
+            advance(static_cast<float>(SessionOwner::kReconnectWaitSeconds) + 0.5f);
+            answerTheNotice(true);
+            break;
+        case ProfileAnswer::ProfileMadeThenAccepted:
+            serverSendsProfile(17);
+            serverSends(LOGIN_CMD, AcceptedLogIn(17).message());
+            advance(static_cast<float>(SessionOwner::kReconnectWaitSeconds) + 0.5f);
+            EXPECT_FALSE(screenUp()->getWaitingDialog()->isVisible());
+            EXPECT_EQ(shownNotice(), nullptr);
+            EXPECT_TRUE(runningSceneShows<NewMainScene>());
+            EXPECT_EQ(NewLoginController::getInstance()->getMyPlayerInfoObj()->getUserID(), 17);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReconnectProfileAnswerTest,
+                         ::testing::Values(ProfileAnswer::DisplayNameAsked, ProfileAnswer::ProfileMadeThenSilence,
+                                           ProfileAnswer::ProfileMadeThenAccepted),
+                         [](const ::testing::TestParamInfo<ProfileAnswer>& info) { return nameOf(info.param); });
+
+enum class HostMessage { Receipt, OnDisconnect, OnConnectOK, OnConnectionFail, AdCompleted };
 
 struct ClosingRow {
     Kind layer;
@@ -425,7 +627,7 @@ struct ClosingRow {
 };
 
 const char* nameOf(HostMessage message) {
-    static const char* const names[] = {"Receipt", "OnDisconnect", "OnConnectOK", "OnConnectionFail"};
+    static const char* const names[] = {"Receipt", "OnDisconnect", "OnConnectOK", "OnConnectionFail", "AdCompleted"};
     return names[static_cast<int>(message)];
 }
 
@@ -435,14 +637,15 @@ std::vector<ClosingRow> closingRows() {
     std::vector<ClosingRow> table;
     for (Kind layer : {Kind::ShopOverLobby, Kind::ShopOverTable, Kind::FreeCoins, Kind::MiniPokerHelp}) {
         for (HostMessage message : {HostMessage::Receipt, HostMessage::OnDisconnect, HostMessage::OnConnectOK,
-                                    HostMessage::OnConnectionFail}) {
+                                    HostMessage::OnConnectionFail, HostMessage::AdCompleted}) {
             for (int frame = 0; frame <= closeFrames; ++frame) table.push_back(ClosingRow{layer, message, frame});
         }
     }
     return table;
 }
 
-class HostMessagesWhileALayerClosesTest : public SessionTestBed, public ::testing::WithParamInterface<ClosingRow> {
+// The host's messages and what the client sends on them.
+class HostMessagesTestBed : public SessionTestBed {
 protected:
     SceneBase* layer() const {
         SceneBase* screen = screenUp();
@@ -472,12 +675,22 @@ protected:
         }
         return false;
     }
+    size_t adRewardsAsked() {
+        size_t count = 0;
+        for (const DravoMessage& sent : client.host().sentMessages()) {
+            count += sent.has_freecoinmsg() && sent.freecoinmsg().command() == VIDEO_ADS;
+        }
+        return count;
+    }
     static bool isConnected() { return NetworkController::sharedNetworkController()->isConnected(); }
     static bool panelShown() {
         engine::Node* panel = screenUp()->getChildByTag(SceneBase::kTagPanelReconnect);
         return panel != nullptr && panel->isVisible();
     }
 };
+
+class HostMessagesWhileALayerClosesTest : public HostMessagesTestBed,
+                                          public ::testing::WithParamInterface<ClosingRow> {};
 
 TEST_P(HostMessagesWhileALayerClosesTest, EachIsHandledAsItArrives) {
     const ClosingRow row = GetParam();
@@ -530,6 +743,20 @@ TEST_P(HostMessagesWhileALayerClosesTest, EachIsHandledAsItArrives) {
             advance(1.0f);
             answerTheNotice(false);
             break;
+        case HostMessage::AdCompleted: {
+            // Channel messages are handled before the frame's actions: a layer still in the scene
+            // as the frame starts is on screen for the report.
+            const bool freeCoinLayerUp = dynamic_cast<FreeCoinScene*>(layer()) != nullptr;
+            client.host().deliverChannelMessage(FreeCoinScene::kVideoAdsSelector, host::ChannelParams());
+            step();
+            advance(1.0f);
+            EXPECT_EQ(adRewardsAsked(), freeCoinLayerUp ? 1u : 0u);
+            EXPECT_EQ(layer(), nullptr) << "the layer has gone";
+            client.host().deliverChannelMessage(FreeCoinScene::kVideoAdsSelector, host::ChannelParams());
+            step();
+            EXPECT_EQ(adRewardsAsked(), freeCoinLayerUp ? 1u : 0u) << "with no layer, nothing";
+            break;
+        }
     }
 }
 
@@ -538,6 +765,66 @@ INSTANTIATE_TEST_SUITE_P(Table, HostMessagesWhileALayerClosesTest, ::testing::Va
                              return std::string(nameOf(info.param.layer)) + "_" + nameOf(info.param.message) +
                                     "_frame" + std::to_string(info.param.frame);
                          });
+
+class HostMessagesTest : public HostMessagesTestBed {
+protected:
+    static FreeCoinMessage tabList() {
+        FreeCoinMessage message;
+        message.set_command(GET_LIST_FREE_MONEY_INFO);
+        GetListFreeMoneyInfoRespone* list = message.mutable_getlistfreemoneyresponse();
+        for (bool status : {true, false, true}) list->add_status(status);
+        list->set_maxvideoads(5);
+        list->set_currentwatchedvideoads(1);
+        list->set_timedelaywatchvideoads(30);
+        return message;
+    }
+};
+
+TEST_F(HostMessagesTest, AnAdWatchedAsANewerTabListReplacesTheFreeCoinLayerIsRewardedOnce) {
+    openScreen(Kind::FreeCoins);
+    logIn();
+    client.host().clear();
+    SceneBase* older = layer();
+    ASSERT_NE(dynamic_cast<FreeCoinScene*>(older), nullptr);
+    older->retain();
+
+    // Both in one frame: the channel's message is handled first, the list then replaces the layer.
+    client.host().deliverChannelMessage(FreeCoinScene::kVideoAdsSelector, host::ChannelParams());
+    client.host().deliverEnvelope(ServerMessages::envelope(FREE_COIN_CMD, tabList()));
+    step();
+    EXPECT_EQ(older->getParent(), nullptr) << "the newer list replaced the layer";
+    older->release();
+    ASSERT_NE(dynamic_cast<FreeCoinScene*>(layer()), nullptr);
+    EXPECT_EQ(adRewardsAsked(), 1u);
+
+    client.host().deliverChannelMessage(FreeCoinScene::kVideoAdsSelector, host::ChannelParams());
+    step();
+    EXPECT_EQ(adRewardsAsked(), 2u) << "the newer layer takes the next report";
+}
+
+// The helper's answers on screens that are not the log-in screen, the last row after the log-in
+// screen has gone.
+class PhoneHelperAnswersTest : public HostMessagesTestBed, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(PhoneHelperAnswersTest, ActAtOnceOrAreDroppedAndLogged) {
+    openScreen(GetParam());
+    logIn();
+    advance(1.0f);
+    ASSERT_FALSE(runningSceneShows<NewLoginScene>());
+    LogCapture log;
+    PhoneHelper::sharedInstace()->getClientInfor();
+    client.host().deliverChannelMessage("receiveClientInfor", host::ChannelParams().add("deviceid", "dev-9"));
+    client.host().deliverChannelMessage("receiveErrorGooglePlus",
+                                        host::ChannelParams().add("err_description", "SIGN_IN_FAILED"));
+    step();
+    EXPECT_EQ(NewLoginController::getInstance()->getClientInfoObj()->getDeviceID(), "dev-9");
+    EXPECT_TRUE(log.anyContains("PhoneHelper::receiveErrorGooglePlus: no log-in screen to tell; dropped"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PhoneHelperAnswersTest,
+                         ::testing::Values(Kind::LogIn, Kind::Lobby, Kind::TablePlayed, Kind::SlotMachine,
+                                           Kind::FreeCoins),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return nameOf(info.param); });
 
 // The silent reconnect's wait hears only the log-in controller: whatever else the new connection
 // brings first, it ends in the log-in's answer or, at its time-out, in the notice.

@@ -344,16 +344,18 @@ void NewLoginController::onCreateProfileResponse(LoginMessage* message) {
         postAnswerDropped();
         return;
     }
-    notification(kNewNotify_HideWaiting, nullptr);
     CreateProfileResponeObj* answer = CreateProfileResponeObj::create(message->mutable_createprofileresponse());
     const int userID = answer->getUserID();
     const std::string reason = answer->getInfo()->getString();
     answer->release();
     if (userID == CreateProfileResponeObj::kRefused) {
+        notification(kNewNotify_HideWaiting, nullptr);
         notification(kNewNotify_ShowError, engine::BoxedString::create(reason));
     } else if (userID == CreateProfileResponeObj::kDisplayNameNeeded) {
+        notification(kNewNotify_HideWaiting, nullptr);
         notification(kNewNotify_Login_DisplayName, nullptr);
     } else {
+        // The wait goes on, with its time-out, into the log-in this profile makes: that answer ends it.
         request_LoginDravo();
     }
 }

@@ -82,6 +82,9 @@ constexpr float kHeaderButtonScale = 0.95f;
 constexpr float kIconZoomScale = 0.05f;
 constexpr float kFreeCoinFrameSeconds = 0.5f;
 constexpr int kSpinnerSeconds = 15;
+// Far above a real server's answer time, so a slow answer is not asked for twice.
+constexpr float kGameListRetrySeconds = 10.0f;
+constexpr const char* kGameListRetryKey = "game list retry";
 
 using TouchEventType = engine::ui::Widget::TouchEventType;
 
@@ -166,7 +169,35 @@ bool NewMainScene::init() {
     createBtnFreeCoin();
     NewPlayerController::getInstance()->request_GetServerInfo();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_MainMenuScene());
+    keepAskingForGameListWhileEmpty();
     return true;
+}
+
+void NewMainScene::onEnterTransitionDidFinish() {
+    SceneBase::onEnterTransitionDidFinish();
+    arrived_ = true;
+}
+
+// The list is asked for once, as the log-in is accepted; an answer lost on the way, or a line lost
+// before the request went, would leave a lobby with no game to open for good.
+void NewMainScene::keepAskingForGameListWhileEmpty() {
+    schedule(
+        [](float) {
+            if (!NewPlayerController::getInstance()->getListGameID().empty()) return;
+            engine::Log::write("NewMainScene: still no game list; asked again");
+            NewPlayerController::getInstance()->request_GetListGameID();
+        },
+        kGameListRetrySeconds, kGameListRetryKey);
+}
+
+// A silent reconnect's log-in answer states the balances and may come before any game list. The
+// log-in that builds the lobby has asked for the list itself: only a lobby that has arrived hears one.
+void NewMainScene::onReconnectLoggedIn() {
+    if (!arrived_) return;
+    receiveBalances();
+    if (NewPlayerController::getInstance()->getListGameID().empty()) {
+        NewPlayerController::getInstance()->request_GetListGameID();
+    }
 }
 
 void NewMainScene::removeTexture() {}
@@ -470,6 +501,9 @@ void NewMainScene::notification(int code, engine::Ref* payload) {
             break;
         case kNewNotify_Player_ListGame:
             reloadListIconGame();
+            break;
+        case kNewNotify_Login_Success:
+            onReconnectLoggedIn();
             break;
         case kNewNotify_Event_List:
             if (mayOpenAnswer(code)) onChangeToGameEventScene();

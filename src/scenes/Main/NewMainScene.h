@@ -72,6 +72,9 @@ public:
     void afterTouchGroupGame(int groupId) override;
 
     void reloadListIconGame();
+    void onEnterTransitionDidFinish() override;
+    void keepAskingForGameListWhileEmpty();
+    void onReconnectLoggedIn();
     void onButtonClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void touchEvent(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void touchUpButton(engine::Ref* sender, engine::ui::Control::EventType event);
@@ -146,4 +149,6 @@ private:
     static constexpr int kNoAnswer = 0;
     // The answer the running wait (a game choice, the events list) is for.
     int awaitedAnswer_ = kNoAnswer;
+    // Its slide or fade has ended: a log-in answer heard from then on is a reconnect's.
+    bool arrived_ = false;
 };

@@ -158,7 +158,7 @@ bool NewLoginScene::init() {
         addChild(effect, 1);
     }
     createControls();
-    adoptPhoneHelper();
+    PhoneHelper::sharedInstace()->setLoginNativeDelegate(this);
     scheduleUpdate();
     PhoneHelper::sharedInstace()->getClientInfor();
     runLogoEntrance();
@@ -337,13 +337,6 @@ void NewLoginScene::createSupportLine() {
         addChild(text, 3);
         supportTexts_[i] = text;
     }
-}
-
-void NewLoginScene::adoptPhoneHelper() {
-    PhoneHelper* phone = PhoneHelper::sharedInstace();
-    if (phone->getParent() != nullptr) phone->removeFromParent();
-    phone->setLoginNativeDelegate(this);
-    addChild(phone);
 }
 
 void NewLoginScene::runLogoEntrance() {

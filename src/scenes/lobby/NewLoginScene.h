@@ -138,7 +138,6 @@ private:
     engine::ui::Text* createTouchText(const std::string& text, int tag);
     void slideInRightColumn(engine::Node* title, engine::Node* login);
     void createSupportLine();
-    void adoptPhoneHelper();
     void runLogoEntrance();
     void showVersionLabel();
     void connect();

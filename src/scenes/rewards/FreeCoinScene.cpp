@@ -51,21 +51,21 @@ bool FreeCoinScene::init() {
     return true;
 }
 
+int FreeCoinScene::s_layersOnScreen = 0;
+
 void FreeCoinScene::onEnter() {
     SceneBase::onEnter();
-    host::MessageChannel& channel = host::MessageChannel::shared();
-    channel.removeGroup(kVideoAdsGroup);
-    channel.addSelector(kVideoAdsGroup, kVideoAdsSelector, this,
-                        [this](engine::Node* node, const engine::Value& value) { videoAdsCompleted(node, value); });
+    if (s_layersOnScreen++ > 0) return;
+    host::MessageChannel::shared().addSelector(kVideoAdsGroup, kVideoAdsSelector, &FreeCoinScene::videoAdsCompleted);
 }
 
 void FreeCoinScene::onExit() {
-    // Reports after this reach nothing; the layer may be about to go.
-    host::MessageChannel::shared().removeGroup(kVideoAdsGroup);
+    // With no layer left, a report reaches nothing: the channel drops it and logs it.
+    if (--s_layersOnScreen == 0) host::MessageChannel::shared().removeGroup(kVideoAdsGroup);
     SceneBase::onExit();
 }
 
-void FreeCoinScene::videoAdsCompleted(engine::Node* /*node*/, const engine::Value& /*value*/) {
+void FreeCoinScene::videoAdsCompleted(const engine::Value& /*value*/) {
     NewGameController::getInstance()->requestVideoAdsCompleted();
 }
 

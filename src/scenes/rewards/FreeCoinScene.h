@@ -13,7 +13,8 @@ class Scene;
 class DialogFreeCoin;
 
 // The free-coin layer the lobby lays over itself: it holds the "FREE GOLD" dialog, passes each of
-// the host's watched-video reports to the server while it is on screen, and goes on the back key.
+// the host's watched-video reports to the server while a free-coin layer is on screen (closing or
+// being replaced by a newer one included), and goes on the back key.
 // The money updates and server messages it drops are shown by the screen beneath, which takes back
 // its host registrations when the layer goes.
 class FreeCoinScene : public SceneBase, public BenefitsDelegate {
@@ -29,7 +30,7 @@ public:
     static engine::Scene* scene();
 
     bool init() override;
-    // Takes the host's watched-video report while on screen.
+    // The host's watched-video report is taken from the first layer's entry to the last one's exit.
     void onEnter() override;
     void onExit() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
@@ -37,7 +38,7 @@ public:
     void notification(int code, engine::Ref* payload) override;
 
     // The host's report that a video ad was watched; what it carries is not read.
-    void videoAdsCompleted(engine::Node* node, const engine::Value& value);
+    static void videoAdsCompleted(const engine::Value& value);
     // The dialog's closing, then the layer goes 0.3 s later; once.
     void eventBack();
     void callbackAction();
@@ -66,4 +67,7 @@ private:
     DialogFreeCoin* dialog_ = nullptr;
     std::vector<std::string> friendIds_;
     bool closing_ = false;
+
+    // Layers between their entry and exit: a newer layer may enter before an older one exits.
+    static int s_layersOnScreen;
 };
