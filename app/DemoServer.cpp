@@ -92,9 +92,12 @@ Replies serverFiguresAnswer(const DravoMessage&) {
     return {message};
 }
 
-Replies balanceAnswer(const DravoMessage&) {
+Replies balanceAnswer(const DravoMessage&, DemoSession& session) {
     DravoMessage message = playerAnswer(GET_MONEY_PLAYER);
-    fillDemoPlayer(message.mutable_playermsg()->mutable_playerprofileresponse()->mutable_playerinfo());
+    PlayerInfo* player = message.mutable_playermsg()->mutable_playerprofileresponse()->mutable_playerinfo();
+    fillDemoPlayer(player);
+    player->set_free_money(session.ledger.balance(kDemoUserId, FREE_MONEY));
+    player->set_paid_money(session.ledger.balance(kDemoUserId, PAID_MONEY));
     return {message};
 }
 
@@ -217,7 +220,7 @@ const ScriptedReply kScript[] = {
     {"log-out request", &isLogOutRequest, &stateless<&logOutAnswer>},
     {"game-list request", &isPlayerRequest<GET_LIST_GAME>, &stateless<&gameListAnswer>},
     {"server-figures request", &isPlayerRequest<GET_SERVER_INFO>, &stateless<&serverFiguresAnswer>},
-    {"balance request", &isPlayerRequest<GET_MONEY_PLAYER>, &stateless<&balanceAnswer>},
+    {"balance request", &isPlayerRequest<GET_MONEY_PLAYER>, &balanceAnswer},
     {"feature switches request", &isPlayerRequest<GAME_SETTING>, &stateless<&gameSettingAnswer>},
     {"friend-list request", &isPlayerRequest<GET_FRIEND_LIST>, &stateless<&friendListAnswer>},
     {"ranking request", &isPlayerRequest<GET_TOP_PLAYER>, &stateless<&rankingAnswer>},

@@ -97,6 +97,18 @@ protected:
         return sent;
     }
     int64_t gold() const { return NewLoginController::getInstance()->getUserMoney(FREE_MONEY); }
+    // Steps frames until the five reels of the spin just answered have all stopped.
+    void untilReelsStop() {
+        advance(0.5f);
+        const auto moving = [this] {
+            for (UIFruitColumn* reel : machine->getReels()) {
+                if (reel->getIsUpdate()) return true;
+            }
+            return false;
+        };
+        for (int frame = 0; frame < 1200 && moving(); ++frame) step();
+        ASSERT_FALSE(moving());
+    }
 
     NewSlotMachineController* slot = nullptr;
     NewSlotMachineScene* machine = nullptr;

@@ -582,7 +582,8 @@ TEST_F(MiniPokerSpinTest, LeavingOnTheFirstFrameTheControlsFreeCreditsTheWinOnce
     ASSERT_FALSE(poker->getIsPlaying());
     ASSERT_EQ(gold(), kGold) << "the label still rises";
     tap(Tag::MINI_POKER_BTN_BACK);
-    EXPECT_EQ(gold(), kGold + 200);
+    step();
+    EXPECT_EQ(gold(), kGold + 200) << "as the screen goes";
     advance(3.0f);
     ASSERT_EQ(sceneChanges().size(), 2u);
     EXPECT_EQ(gold(), kGold + 200);

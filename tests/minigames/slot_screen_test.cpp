@@ -42,18 +42,6 @@ protected:
         return shown;
     }
     static bool drawn(SlotMachineLineObj* line) { return line->getDrawNodes().front()->isVisible(); }
-    // Steps frames until the five reels of the spin just answered have all stopped.
-    void untilReelsStop() {
-        advance(0.5f);
-        const auto moving = [this] {
-            for (UIFruitColumn* reel : machine->getReels()) {
-                if (reel->getIsUpdate()) return true;
-            }
-            return false;
-        };
-        for (int frame = 0; frame < 1200 && moving(); ++frame) step();
-        ASSERT_FALSE(moving());
-    }
 };
 
 }  // namespace
@@ -278,11 +266,9 @@ TEST_F(SlotLockTest, TheControlsStayLockedUntilTheLastFreeSpinAndItsCreditGoesTo
     EXPECT_EQ(gold(), kGold + 100);
     EXPECT_TRUE(slot->getIsPlaying());
     tap(Tag::SLOT_BTN_ROTATE);
-    tap(Tag::SLOT_BTN_BACK);
     switchTo(PAID_MONEY);
     step();
     EXPECT_EQ(sentOf(SLM_START_V2).size(), 1u) << "no paid spin in the window";
-    EXPECT_EQ(sceneChanges().size(), 1u);
     EXPECT_EQ(machine->getMoneyType(), FREE_MONEY);
 
     advance(1.0f);
@@ -813,9 +799,8 @@ TEST_F(SlotLockTest, ASecondDataAnswerChangesNoPlayState) {
     advance(1.0f);
     serverSends(SLOT_MACHINE_CMD, dataAnswer());
     EXPECT_TRUE(slot->getIsPlaying()) << "during a spin";
-    tap(Tag::SLOT_BTN_BACK);
-    step();
-    ASSERT_EQ(sceneChanges().size(), 1u);
+    tap(Tag::SLOT_BTN_ROTATE);
+    ASSERT_EQ(sentOf(SLM_START_V2).size(), 1u) << "no spin while one plays";
     untilReelsStop();
     advance(0.7f * 2 + 2.1f);
     EXPECT_EQ(gold(), kGold + 100);

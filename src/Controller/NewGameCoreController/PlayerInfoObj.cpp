@@ -1,12 +1,15 @@
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 
 #include "Controller/NewGameCoreController/CardInfoObj.h"
+#include "Utils/SaturatingMoney.h"
 #include "engine/Log.h"
 
 namespace {
 
 constexpr int kScoreNothing = 0;
 constexpr int kScoreThreeFaces = 10;
+
+uint64_t lastStatedMark = 0;
 
 }  // namespace
 
@@ -18,6 +21,25 @@ PlayerInfoObj* PlayerInfoObj::create(google::protobuf::Message* message) {
 }
 
 PlayerInfoObj::~PlayerInfoObj() = default;
+
+void PlayerInfoObj::setFreeMoney(int64_t money) {
+    freeMoney_ = money;
+    freeMoneyMark_ = ++lastStatedMark;
+}
+
+void PlayerInfoObj::setPaidMoney(int64_t money) {
+    paidMoney_ = money;
+    paidMoneyMark_ = ++lastStatedMark;
+}
+
+void PlayerInfoObj::addCredit(MoneyType type, int64_t delta) {
+    int64_t& total = type == FREE_MONEY ? freeMoney_ : paidMoney_;
+    total = SaturatingMoney::add(total, delta);
+}
+
+uint64_t PlayerInfoObj::getTotalStatedMark(MoneyType type) const {
+    return type == FREE_MONEY ? freeMoneyMark_ : paidMoneyMark_;
+}
 
 void PlayerInfoObj::setCardInfoObj(CardInfoObj* cards) { cardInfoObj_.reset(cards); }
 

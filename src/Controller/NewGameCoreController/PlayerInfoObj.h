@@ -29,9 +29,15 @@ public:
     virtual std::string getUserName() const { return userName_; }
     virtual void setUserName(const std::string& name) { userName_ = name; }
     virtual int64_t getFreeMoney() const { return freeMoney_; }
-    virtual void setFreeMoney(int64_t money) { freeMoney_ = money; }
+    // A total as the server states it; it takes a new stated mark.
+    virtual void setFreeMoney(int64_t money);
     virtual int64_t getPaidMoney() const { return paidMoney_; }
-    virtual void setPaidMoney(int64_t money) { paidMoney_ = money; }
+    virtual void setPaidMoney(int64_t money);
+    // A win the client credits itself: the total moves, its stated mark stays.
+    void addCredit(MoneyType type, int64_t delta);
+    // When this type's total was last stated. The marks of every record come from one count, so a
+    // record that replaces another (a log-in answer) reads later than any mark taken before it.
+    uint64_t getTotalStatedMark(MoneyType type) const;
     virtual int getLevel() const { return level_; }
     virtual void setLevel(int level) { level_ = level; }
     virtual int getPosition() const { return position_; }
@@ -102,6 +108,8 @@ private:
     std::string userName_;
     int64_t freeMoney_ = 0;
     int64_t paidMoney_ = 0;
+    uint64_t freeMoneyMark_ = 0;
+    uint64_t paidMoneyMark_ = 0;
     int level_ = 0;
     int position_ = 0;
     bool isReady_ = false;

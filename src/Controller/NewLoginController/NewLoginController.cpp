@@ -16,7 +16,6 @@
 #include "Network/SocketAdapter/GlobalMessageHanlder.h"
 #include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/PhoneHelper.h"
-#include "Utils/SaturatingMoney.h"
 #include "Utils/ScreenLog.h"
 #include "dravo.pb.h"
 #include "engine/BoxedString.h"
@@ -408,6 +407,11 @@ void NewLoginController::setUserMoney(MoneyType type, int64_t amount) {
 }
 
 void NewLoginController::setUserBonusMoney(MoneyType type, int64_t delta) {
-    if (!requirePlayer("setUserBonusMoney")) return;
-    setUserMoney(type, SaturatingMoney::add(getUserMoney(type), delta));
+    PlayerInfoObj* player = requirePlayer("setUserBonusMoney");
+    if (player) player->addCredit(type, delta);
+}
+
+uint64_t NewLoginController::getTotalStatedMark(MoneyType type) const {
+    const PlayerInfoObj* player = myPlayerInfoObj_;
+    return player ? player->getTotalStatedMark(type) : 0;
 }

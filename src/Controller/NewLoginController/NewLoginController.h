@@ -112,8 +112,10 @@ public:
     // 0 (and logged) before any log-in answer.
     int64_t getUserMoney(MoneyType type) const;
     void setUserMoney(MoneyType type, int64_t amount);
-    // Adds the signed delta to that balance.
+    // Adds the signed delta to that balance, a credit of the client's own: no total is stated by it.
     void setUserBonusMoney(MoneyType type, int64_t delta);
+    // When the server last stated that balance (PlayerInfoObj::getTotalStatedMark); 0 before any log-in.
+    uint64_t getTotalStatedMark(MoneyType type) const;
 
 private:
     NewLoginController();

@@ -169,6 +169,25 @@ void NewMiniPokerScene::onEnterTransitionDidFinish() {
     engine::Log::write("NewMiniPokerScene::onEnterTransitionDidFinish");
 }
 
+void NewMiniPokerScene::onExitTransitionDidStart() {
+    SceneBase::onExitTransitionDidStart();
+    landEveryWin();
+}
+
+// Whatever road the screen goes by: the wins of the result on show, of the labels still rising and
+// of the answers kept behind land once; the reels stop and auto spin ends.
+void NewMiniPokerScene::landEveryWin() {
+    if (gone_) return;
+    gone_ = true;
+    unscheduleUpdate();
+    controller_->setIsAutoRotate(false);
+    for (const std::unique_ptr<KeptAnswer>& kept : keptAnswers_) {
+        creditsToLand_.add({kept->moneyType, kept->result->getWinMoney(), kept->answerMark});
+    }
+    keptAnswers_.clear();
+    creditsToLand_.landAll();
+}
+
 void NewMiniPokerScene::removeTexture() { SceneBase::removeTexture(); }
 
 void NewMiniPokerScene::update(float dt) {
@@ -502,8 +521,6 @@ void NewMiniPokerScene::onBack() {
         toast(kLeaveRefused);
         return;
     }
-    // The win label still rising goes with the screen; its credit must not.
-    landCredits(creditsToLand_.size());
     controller_->setIsBonusGame(false);
     controller_->setIsPlaying(false);
     controller_->setIsAutoRotate(false);
@@ -605,8 +622,14 @@ void NewMiniPokerScene::onResult() {
         engine::Log::write("NewMiniPokerScene: a result no request awaits; nothing shown, nothing credited");
         return;
     }
+    const uint64_t answerMark = WinCredits::markNow(stake->moneyType);
+    if (gone_) {
+        engine::Log::write("NewMiniPokerScene: a result as the screen goes; its win lands at once");
+        WinCredits::land({stake->moneyType, result->getWinMoney(), answerMark});
+        return;
+    }
     if (!displaying_) {
-        startDisplay(result, stake->moneyType, stake->bet);
+        startDisplay(result, stake->moneyType, stake->bet, answerMark);
         return;
     }
     // A late answer never starts over the result on show; it follows it.
@@ -615,6 +638,7 @@ void NewMiniPokerScene::onResult() {
     kept->result.reset(result);
     kept->moneyType = stake->moneyType;
     kept->bet = stake->bet;
+    kept->answerMark = answerMark;
     keptAnswers_.push_back(std::move(kept));
 }
 
@@ -626,7 +650,8 @@ std::optional<SpinRequests::Spin> NewMiniPokerScene::answeredStake(MiniPokerResu
     return request;
 }
 
-void NewMiniPokerScene::startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet) {
+void NewMiniPokerScene::startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet,
+                                     uint64_t answerMark) {
     engine::AudioEngine::getInstance()->playEffect(kPushSound);
     shownResult_.reset(result);
     displaying_ = true;
@@ -634,6 +659,8 @@ void NewMiniPokerScene::startDisplay(MiniPokerResultObj* result, MoneyType money
     // The credit of this spin goes to what its request staked, whatever is chosen later.
     resultMoneyType_ = moneyType;
     resultBet_ = bet;
+    // Its label lands it; should the screen go first, the screen's exit does.
+    creditsToLand_.add({moneyType, result->getWinMoney(), answerMark});
     _number_column_rotate_done = 0;
     const std::vector<int32_t> cards = result->getListCardIdResult();
     for (size_t i = 0; i < reels_.size(); ++i) {
@@ -653,7 +680,7 @@ void NewMiniPokerScene::showNextKeptAnswer() {
     if (keptAnswers_.empty()) return;
     std::unique_ptr<KeptAnswer> next = std::move(keptAnswers_.front());
     keptAnswers_.pop_front();
-    startDisplay(next->result, next->moneyType, next->bet);
+    startDisplay(next->result, next->moneyType, next->bet, next->answerMark);
 }
 
 void NewMiniPokerScene::onMoneyChange(engine::Ref* payload) {
@@ -767,26 +794,16 @@ void NewMiniPokerScene::showResult_ShowMoney() {
             addChild(coins, 10);
         }
     }
-    creditsToLand_.push_back({resultMoneyType_, win});
     floatAmount("+" + Utility::convertGold(win, true), kWinFont, 3 * visible.width / 4 - 50,
-                [this] { landCredits(1); });
+                [this] { creditsToLand_.landFirst(); });
     after(kStepSeconds, [this] { showResult(kStopGame); });
-}
-
-// Credits land in the order they were shown; leaving lands them all at once.
-void NewMiniPokerScene::landCredits(size_t count) {
-    for (; count > 0 && !creditsToLand_.empty(); --count) {
-        const Credit credit = creditsToLand_.front();
-        creditsToLand_.pop_front();
-        NewLoginController::getInstance()->setUserBonusMoney(credit.moneyType, credit.win);
-    }
 }
 
 void NewMiniPokerScene::showResult_StopGame() {
     MiniPokerResultObj* result = shownResult_;
     if (result) jackpotPanel_->updateMoneyWithEffect(result->getCurrentJackpot());
-    // The panel shows one money type; a win of the other leaves it as it is.
-    if (resultMoneyType_ == moneyType_) balancePanel_->updateBonusMoneyWithEffect(result ? result->getWinMoney() : 0);
+    // The balance on show counts to what the record will hold once the wins still rising have landed.
+    balancePanel_->updateMoneyWithEffect(creditsToLand_.balanceToShow(moneyType_));
     for (MiniPokerColumn* reel : reels_) reel->reset();
     displaying_ = false;
     refreshPlaying();

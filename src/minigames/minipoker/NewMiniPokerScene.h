@@ -13,6 +13,7 @@
 #include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
 #include "minigames/common/SpinRequests.h"
+#include "minigames/common/WinCredits.h"
 #include "minipoker.pb.h"
 #include "scenes/SceneBase.h"
 
@@ -73,6 +74,8 @@ public:
 
     bool init() override;
     void onEnterTransitionDidFinish() override;
+    // The screen goes, by whatever road: every win it still holds lands now.
+    void onExitTransitionDidStart() override;
     void update(float dt) override;
     void notification(int code, engine::Ref* payload) override;
     void removeTexture() override;
@@ -115,8 +118,7 @@ private:
     void showMiniPokerWinDialog();
     void showResult_ShowMoney();
     void showResult_StopGame();
-    // Adds the first `count` wins still to land to the stored balance.
-    void landCredits(size_t count);
+    void landEveryWin();
     void after(float seconds, const std::function<void()>& step);
 
     void onBack();
@@ -140,7 +142,7 @@ private:
     // What an answer pays: the money type and bet of the request it answers; none when no request
     // awaits it.
     std::optional<SpinRequests::Spin> answeredStake(MiniPokerResultObj* result);
-    void startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet);
+    void startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet, uint64_t answerMark);
     void showNextKeptAnswer();
     // The playing flag is on while a request is out or a result is on show.
     void refreshPlaying();
@@ -171,6 +173,8 @@ private:
         engine::RefPtr<MiniPokerResultObj> result;
         MoneyType moneyType = FREE_MONEY;
         int64_t bet = 0;
+        // The balance's stated mark as the answer came (WinCredits).
+        uint64_t answerMark = 0;
     };
 
     SpinRequests spinRequests_;
@@ -179,10 +183,8 @@ private:
     std::deque<std::unique_ptr<KeptAnswer>> keptAnswers_;
     MoneyType resultMoneyType_ = FREE_MONEY;
     int64_t resultBet_ = 0;
-    // Wins shown whose label has not yet gone, when they reach the stored balance.
-    struct Credit {
-        MoneyType moneyType = FREE_MONEY;
-        int64_t win = 0;
-    };
-    std::deque<Credit> creditsToLand_;
+    // The wins of the results shown whose label has not yet gone, from the start of their display.
+    WinCredits creditsToLand_;
+    // The screen has gone: what it takes from now on lands at once.
+    bool gone_ = false;
 };

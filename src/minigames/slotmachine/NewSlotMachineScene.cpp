@@ -161,6 +161,11 @@ void NewSlotMachineScene::onEnterTransitionDidFinish() {
     engine::Log::write("NewSlotMachineScene::onEnterTransitionDidFinish");
 }
 
+void NewSlotMachineScene::onExitTransitionDidStart() {
+    SceneBase::onExitTransitionDidStart();
+    landEveryWin();
+}
+
 void NewSlotMachineScene::removeTexture() { SceneBase::removeTexture(); }
 
 void NewSlotMachineScene::update(float dt) {
@@ -440,15 +445,19 @@ void NewSlotMachineScene::toast(const char* key) {
     text->release();
 }
 
+// Once its answer has come a spin's display may be left at once, however long it would play: its
+// wins land as the screen goes. A request out (bounded by its time-out) and a bonus game (bounded by
+// its countdowns and picks) are waited for.
 void NewSlotMachineScene::onBack() {
     if (ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "the slot machine's back")) return;
-    if (controller_->getIsFreeGamePlaying() || controller_->getIsBonusGame() || controller_->getIsPlaying()) {
+    if (spinRequests_.isOut() || controller_->getIsBonusGame()) {
         toast(kLeaveRefused);
         return;
     }
     controller_->setIsBonusGame(false);
     controller_->setIsPlaying(false);
     controller_->setIsAutoRotate(false);
+    controller_->setIsFreeGamePlaying(false);
     ScreenChange::ask(ScreenChange::Kind::PlayersOwn, "the lobby from the slot machine", &NewMainScene::scene,
                       engine::SceneTransition::slideInFromLeft(kLeaveSlideSeconds));
 }
@@ -711,6 +720,14 @@ void NewSlotMachineScene::onSpinAnswer() {
     answer->bonusGame = controller_->getIsBonusGame();
     answer->jackpot = controller_->getIsJackpot();
     answer->moneyType = *moneyType;
+    answer->answerMark = WinCredits::markNow(*moneyType);
+    if (gone_) {
+        engine::Log::write("NewSlotMachineScene: a spin answer as the screen goes; its wins land at once");
+        keepShownFlags();
+        keepWinsStillToShow(answer->result, answer->moneyType, answer->answerMark);
+        creditsToCome_.landAll();
+        return;
+    }
     if (!displaying_) {
         startDisplay(*answer);
         return;
@@ -745,6 +762,7 @@ void NewSlotMachineScene::startDisplay(const KeptAnswer& answer) {
     controller_->setIsBonusGame(bonusGame_);
     controller_->setIsJackpot(jackpot_);
     displayMoneyType_ = answer.moneyType;
+    displayAnswerMark_ = answer.answerMark;
     displaying_ = true;
     followUpsDone_ = false;
     autoSpinStops_ = false;
@@ -780,7 +798,7 @@ void NewSlotMachineScene::endFollowUps() {
 // The display ends once its last follow-up has run and every credit has landed; then the next
 // kept answer, if any, is shown.
 void NewSlotMachineScene::endDisplayIfDone() {
-    if (!displaying_ || !followUpsDone_ || creditsToCome_ > 0) return;
+    if (!displaying_ || !followUpsDone_ || !creditsToCome_.empty()) return;
     displaying_ = false;
     refreshPlaying();
     if (keptAnswers_.empty()) return;
@@ -867,13 +885,10 @@ void NewSlotMachineScene::showFinalStep() {
         play(kWinSound);
     }
     winText_->setString(Utility::convertGold(spinWin_, true));
-    const int64_t win = spinWin_;
-    const MoneyType moneyType = displayMoneyType_;
-    ++creditsToCome_;
-    riseAndFade("+" + Utility::convertGold(win, true), engine::Vec2(3 * visible.width / 4 - 50, visible.height / 4),
-                [this, win, moneyType] {
-                    creditWin(win, moneyType);
-                    --creditsToCome_;
+    creditsToCome_.add({displayMoneyType_, spinWin_, displayAnswerMark_});
+    riseAndFade("+" + Utility::convertGold(spinWin_, true),
+                engine::Vec2(3 * visible.width / 4 - 50, visible.height / 4), [this] {
+                    landRisingWin();
                     endDisplayIfDone();
                 });
     _number_column_rotate_done = 0;
@@ -881,9 +896,36 @@ void NewSlotMachineScene::showFinalStep() {
     followUp();
 }
 
-void NewSlotMachineScene::creditWin(int64_t win, MoneyType moneyType) {
-    NewLoginController::getInstance()->setUserBonusMoney(moneyType, win);
-    if (moneyType == moneyType_) myMoneyPanel_->updateBonusMoneyWithEffect(win);
+void NewSlotMachineScene::landRisingWin() {
+    creditsToCome_.landFirst();
+    myMoneyPanel_->updateMoneyWithEffect(NewLoginController::getInstance()->getUserMoney(moneyType_));
+}
+
+// Whatever road the screen goes by, the display ends here: the rising labels' wins, those of the
+// spins still to show and those of the answers kept behind land once; the reels and the line steps
+// stop and auto spin ends.
+void NewSlotMachineScene::landEveryWin() {
+    if (gone_) return;
+    gone_ = true;
+    unscheduleUpdate();
+    unschedule(kShowResultKey);
+    controller_->setIsAutoRotate(false);
+    if (displaying_) keepWinsStillToShow(shownResult_, displayMoneyType_, displayAnswerMark_);
+    for (const std::unique_ptr<KeptAnswer>& kept : keptAnswers_) {
+        keepWinsStillToShow(kept->result, kept->moneyType, kept->answerMark);
+    }
+    keptAnswers_.clear();
+    displaying_ = false;
+    creditsToCome_.landAll();
+}
+
+void NewSlotMachineScene::keepWinsStillToShow(SlotMachineResultObj* result, MoneyType moneyType, uint64_t answerMark) {
+    if (!result) return;
+    for (SlotMachineResultItem* spin : result->getListResultItem()) {
+        creditsToCome_.add({moneyType, spin->getSumMoneyWin(), answerMark});
+    }
+    // Kept to land now, so a display that still reaches a final step finds nothing to credit.
+    while (result->getNumberFreeGame() > 0) result->removeResultGameItem();
 }
 
 // Each follow-up of the answer runs once, in turn: the bonus game, the jackpot banner, then the

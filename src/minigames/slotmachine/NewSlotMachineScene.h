@@ -15,6 +15,7 @@
 #include "engine/RefVector.h"
 #include "engine/ui/Widget.h"
 #include "minigames/common/SpinRequests.h"
+#include "minigames/common/WinCredits.h"
 #include "minigames/slotmachine/SlotMachineLineObj.h"
 #include "minigames/slotmachine/UIFruitColumn.h"
 #include "minigames/slotmachine/UISlotBonusItem.h"
@@ -79,6 +80,8 @@ public:
 
     bool init() override;
     void onEnterTransitionDidFinish() override;
+    // The screen goes, by whatever road: every win it still holds lands now.
+    void onExitTransitionDidStart() override;
     void update(float dt) override;
     void notification(int code, engine::Ref* payload) override;
     void removeTexture() override;
@@ -181,7 +184,11 @@ private:
     // The winning lines to step through: those of the spin that name a pay line, with their wins.
     void takePayLines(const std::vector<int32_t>& lines, const std::vector<int64_t>& wins);
     void showFinalStep();
-    void creditWin(int64_t win, MoneyType moneyType);
+    // The first rising win label has gone: its win lands and the balance on show follows the record.
+    void landRisingWin();
+    void landEveryWin();
+    // Keeps the win of every spin the answer still holds, to land with the rest.
+    void keepWinsStillToShow(SlotMachineResultObj* result, MoneyType moneyType, uint64_t answerMark);
     void followUp();
     void showBanner(const std::string& frame, const char* sound, const std::function<void()>& then);
     void endBonusGame(int64_t money);
@@ -227,6 +234,8 @@ private:
         bool bonusGame = false;
         bool jackpot = false;
         MoneyType moneyType = FREE_MONEY;
+        // The balance's stated mark as the answer came (WinCredits).
+        uint64_t answerMark = 0;
     };
 
     SpinRequests spinRequests_;
@@ -235,9 +244,13 @@ private:
     bool bonusGame_ = false;
     bool jackpot_ = false;
     MoneyType displayMoneyType_ = FREE_MONEY;
+    uint64_t displayAnswerMark_ = 0;
     bool displaying_ = false;
     bool followUpsDone_ = false;
-    int creditsToCome_ = 0;
+    // The wins whose label is rising.
+    WinCredits creditsToCome_;
+    // The screen has gone: what it takes from now on lands at once.
+    bool gone_ = false;
     bool autoSpinStops_ = false;
     ActionLock pickLock_;
     // The pick that holds the lock: a gift or a fruit, and its index.
