@@ -289,6 +289,13 @@ protected:
         client.host().deliverDisconnected();
         step();
     }
+    // The line is lost while the application is away and comes back: the reconnect logs in silently.
+    void reconnectSilently() {
+        ReconnectManager::gI()->setAppInActive(true);
+        loseTheConnection();
+        client.host().deliverConnected();
+        step();
+    }
     void refuseTheLogIn(LoginCommand command) {
         LoginMessage answer;
         answer.set_command(command);
@@ -310,24 +317,15 @@ protected:
                 step();
                 break;
             case Event::SilentReconnectRefused:
-                ReconnectManager::gI()->setAppInActive(true);
-                loseTheConnection();
-                client.host().deliverConnected();
-                step();
+                reconnectSilently();
                 refuseTheLogIn(LOGIN_RESPONSE);
                 break;
             case Event::SilentReconnectUnanswered:
-                ReconnectManager::gI()->setAppInActive(true);
-                loseTheConnection();
-                client.host().deliverConnected();
-                step();
+                reconnectSilently();
                 advance(static_cast<float>(SessionOwner::kReconnectWaitSeconds) + 0.5f);
                 break;
             case Event::SilentReconnectAnsweredBare: {
-                ReconnectManager::gI()->setAppInActive(true);
-                loseTheConnection();
-                client.host().deliverConnected();
-                step();
+                reconnectSilently();
                 LoginMessage bare;
                 bare.set_command(LOGIN_RESPONSE);
                 bare.mutable_msgloginresponse()->set_result(0);
@@ -567,10 +565,7 @@ protected:
 TEST_P(ReconnectProfileAnswerTest, EndsInAnAcceptedLogInOrInTheNotice) {
     openScreen(Kind::Lobby);
     logIn();
-    ReconnectManager::gI()->setAppInActive(true);
-    loseTheConnection();
-    client.host().deliverConnected();
-    step();
+    reconnectSilently();
     const size_t requestsBefore = logInRequests();
     switch (GetParam()) {
         case ProfileAnswer::DisplayNameAsked:
@@ -819,10 +814,7 @@ protected:
     void SetUp() override {
         openScreen(Kind::Lobby);
         logIn();
-        ReconnectManager::gI()->setAppInActive(true);
-        loseTheConnection();
-        client.host().deliverConnected();
-        step();
+        reconnectSilently();
         ASSERT_TRUE(SessionOwner::getInstance()->isReconnecting());
     }
     static bool spinnerShown() { return screenUp()->getWaitingDialog()->isVisible(); }
