@@ -598,7 +598,7 @@ void ShopScene::onTouchUpItem_BuyChips(int index) {
     const std::string packageID = package->getPackageID();
     openConfirmation(TextFormat::format(text("Bạn có muốn mua '%s' gold với giá '%s' chips không ?"),
                                         {Utility::convertGold(package->getExchangePrice(), true), package->getPrice()}),
-                     kTagShopBuyChips, [this, packageID] {
+                     kTagShopBuyChips, [packageID] {
                          sendOnce(BUY_CHIPS, [packageID] {
                              NewPaymentController::getInstance()->requestVerifyPurchase_BuyChip(packageID);
                          });
@@ -616,7 +616,7 @@ void ShopScene::onTouchUpItem_CashOut(std::string account, std::string amount, s
     }
     const std::string message =
         TextFormat::format(text("Bạn có muốn rút tiền '%s' đến tài khoản '%s' WING này không ?"), {amount, account});
-    NewDialogYesNo* dialog = openConfirmation(message, kTagConfirmCashOut, [this, packageID, account] {
+    NewDialogYesNo* dialog = openConfirmation(message, kTagConfirmCashOut, [packageID, account] {
         sendOnce(CASH_OUT, [packageID, account] {
             NewPaymentController::getInstance()->requestVerifyPurchase_CashOut(packageID, account);
         });
