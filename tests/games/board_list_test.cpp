@@ -152,16 +152,7 @@ protected:
         step();
     }
     void serverAnswersTheJoin() {
-        CatteMessage joined;
-        joined.set_command(CATTE_COMMON);
-        joined.set_roomid(90);
-        joined.mutable_commonmsg()->set_command(JOIN_ROOM);
-        joined.mutable_commonmsg()->mutable_joinroommsg()->mutable_setting()->set_maxplayer(4);
-        PlayerInfo* me = joined.mutable_commonmsg()->mutable_joinroommsg()->add_listplayer();
-        me->set_userid(kMyUserId);
-        me->set_username("Lan");
-        me->set_position(0);
-        serverSends(CATTE_CMD, joined);
+        serverSends(CATTE_CMD, ServerMessages::catteJoin(90, kMyUserId));
         step(2);
     }
 };

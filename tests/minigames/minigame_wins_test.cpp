@@ -97,15 +97,7 @@ protected:
         this->advance(0.5f);
         ASSERT_TRUE(engine::TouchInjector::tap(banner->getButtonYes()));
         this->step();
-        CatteMessage joined;
-        joined.set_command(CATTE_COMMON);
-        joined.set_roomid(90);
-        joined.mutable_commonmsg()->set_command(JOIN_ROOM);
-        joined.mutable_commonmsg()->mutable_joinroommsg()->mutable_setting()->set_maxplayer(4);
-        PlayerInfo* me = joined.mutable_commonmsg()->mutable_joinroommsg()->add_listplayer();
-        me->set_userid(ScreenTestBed::kMyUserId);
-        me->set_username("Lan");
-        this->serverSends(CATTE_CMD, joined);
+        this->serverSends(CATTE_CMD, ServerMessages::catteJoin(90, ScreenTestBed::kMyUserId));
         this->step(2);
         EXPECT_TRUE(this->template runningSceneShows<NewGameCatteScene>());
     }

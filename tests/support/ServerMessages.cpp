@@ -124,3 +124,16 @@ PlayerMessage ServerMessages::invitation(int game, int roomId, MoneyType type, i
     room->set_type(type);
     return message;
 }
+
+CatteMessage ServerMessages::catteJoin(int roomId, int userId) {
+    CatteMessage joined;
+    joined.set_command(CATTE_COMMON);
+    joined.set_roomid(roomId);
+    joined.mutable_commonmsg()->set_command(JOIN_ROOM);
+    joined.mutable_commonmsg()->mutable_joinroommsg()->mutable_setting()->set_maxplayer(4);
+    PlayerInfo* me = joined.mutable_commonmsg()->mutable_joinroommsg()->add_listplayer();
+    me->set_userid(userId);
+    me->set_username("Lan");
+    me->set_position(0);
+    return joined;
+}

@@ -24,4 +24,6 @@ public:
     static TLMessage roomList(MoneyType type, int bets, int64_t betStep);
     // Minh's invitation to room `roomId` of `game`, four seats with two taken, at `bet` of `type`.
     static PlayerMessage invitation(int game, int roomId, MoneyType type, int64_t bet);
+    // The join answer of Catte room `roomId` with four seats, listing `userId` ("Lan") at position 0.
+    static CatteMessage catteJoin(int roomId, int userId);
 };
