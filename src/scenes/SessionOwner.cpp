@@ -1,5 +1,4 @@
 #include "scenes/SessionOwner.h"
-#include "games/NewGameBoardScene.h"
 
 #include <cmath>
 
@@ -22,6 +21,7 @@
 #include "engine/Settings.h"
 #include "engine/TextureCache.h"
 #include "engine/Value.h"
+#include "games/NewGameBoardScene.h"
 #include "host/MessageChannel.h"
 #include "scenes/Main/NewMainScene.h"
 #include "scenes/ReconnectWatch.h"

@@ -181,9 +181,9 @@ void NewMainScene::onEnterTransitionDidFinish() {
 // The list is asked for once, as the log-in is accepted; an answer lost on the way, or a line lost
 // before the request went, would leave a lobby with no game to open for good.
 void NewMainScene::keepAskingForGameListWhileEmpty() {
+    if (!NewPlayerController::getInstance()->getListGameID().empty()) return;
     schedule(
         [](float) {
-            if (!NewPlayerController::getInstance()->getListGameID().empty()) return;
             engine::Log::write("NewMainScene: still no game list; asked again");
             NewPlayerController::getInstance()->request_GetListGameID();
         },
@@ -500,6 +500,8 @@ void NewMainScene::notification(int code, engine::Ref* payload) {
             refreshEventButton();
             break;
         case kNewNotify_Player_ListGame:
+            // An answered list, even an empty one, ends the asking.
+            unschedule(kGameListRetryKey);
             reloadListIconGame();
             break;
         case kNewNotify_Login_Success:
