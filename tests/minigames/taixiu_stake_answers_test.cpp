@@ -15,7 +15,7 @@
 #include "engine/WallClock.h"
 #include "engine/ui/EditBox.h"
 #include "login.pb.h"
-#include "minigames/TaiXiuTestBed.h"
+#include "minigames/TaiXiuStakeAnswersTest.h"
 #include "minigames/taixiu/AnimatedCoin.h"
 #include "minigames/taixiu/AnimatedCoinWave.h"
 #include "payment.pb.h"
@@ -25,114 +25,6 @@
 #include "ui/kTagNewDialog_Button.h"
 
 namespace {
-
-// The window opened with a tap on the floating button and every press a tap on the screen.
-class TaiXiuStakeAnswersTest : public TaiXiuTestBed {
-protected:
-    TaiXiuStakeAnswersTest() {
-        AnimatedCoin::loadResource();
-        engine::TouchInjector::tap(AnimatedCursor::getInstance()->get_Cursor());
-        advance(1.1f);
-    }
-
-    void tap(engine::Node* button) {
-        ASSERT_TRUE(engine::TouchInjector::tap(button));
-        step();
-    }
-    // Chooses the side and waits for the betting panel to slide in.
-    void choose(int selectTag) {
-        tap(inDiceFrame(selectTag));
-        advance(0.5f);
-    }
-    void tapQuickBet(int tag) { tap(inBetting(tag)); }
-    void tapBet() { tap(inBetting(TaiXiuBoard::kTagBet)); }
-    // 1000 on the side chosen.
-    void stake() {
-        tapQuickBet(55);
-        tapBet();
-    }
-
-    // A round detail of `session` at `stage`, listing the player's own bets of the round.
-    void serverSendsRound(TaiXiuState stage, int32_t seconds, const std::string& session, int32_t ownTai = 0,
-                          int32_t ownXiu = 0) {
-        MiniGameMessage answer;
-        answer.set_command(TAIXIU_GET_DATA);
-        MiniGameData* data = answer.mutable_taixiudata();
-        data->set_stage(stage);
-        data->set_remainbettime(seconds);
-        data->set_remainnextround(seconds);
-        data->set_session(session);
-        data->mutable_betmsg()->add_betdata(ownTai);
-        data->mutable_betmsg()->add_betdata(ownXiu);
-        for (int32_t amount : quickBets) data->add_settingdata(amount);
-        serverSends(MINI_GAME_CMD, answer);
-    }
-    // The periodic update, listing the player's own bets of the round.
-    void serverSendsUpdate(int32_t ownTai, int32_t ownXiu) {
-        MiniGameMessage answer;
-        answer.set_command(TAIXIU_UPDATE_DATA);
-        MiniGameData* data = answer.mutable_taixiudata();
-        data->set_session("7");
-        data->mutable_betmsg()->add_betdata(ownTai);
-        data->mutable_betmsg()->add_betdata(ownXiu);
-        serverSends(MINI_GAME_CMD, answer);
-    }
-    // Taps the quick bet of `amount` (one of quickBets), then Bet.
-    void stakeOf(int32_t amount) {
-        const auto quick = std::find(quickBets.begin(), quickBets.end(), amount);
-        ASSERT_NE(quick, quickBets.end()) << amount;
-        tapQuickBet(TaiXiuBoard::kQuickBetTags[quick - quickBets.begin()]);
-        tapBet();
-    }
-    void serverNoticeArrives() { serverSends(SYSTEM_CMD, serverNotice(1, "Not now")); }
-    // A bet answer with `betData` as given (the player's own bets of the round, Tài then Xỉu).
-    void serverAnswersBetWith(const std::vector<int32_t>& own) {
-        MiniGameMessage answer;
-        answer.set_command(TAIXIU_BET);
-        MiniGameBetMessage* bet = answer.mutable_betmsg();
-        for (int32_t amount : own) bet->add_betdata(amount);
-        serverSends(MINI_GAME_CMD, answer);
-    }
-    void serverSendsResult(std::vector<int> dice, int64_t deltaGold, const std::string& time) {
-        MiniGameMessage answer;
-        answer.set_command(TAIXIU_RESULT);
-        MiniGameResultMessage* result = answer.mutable_resultmsg();
-        for (int die : dice) result->add_dicevalue(die);
-        result->set_deltagold(deltaGold);
-        result->set_time(time);
-        serverSends(MINI_GAME_CMD, answer);
-    }
-    // The connection drops and the client logs in again; the lost-connection notice, which would
-    // take the player to the log-in screen, is put away so the window takes taps again.
-    void loseConnection() {
-        client.host().deliverDisconnected();
-        step();
-        logIn();
-        screen->removeChildByTag(SceneBase::kTagNoticeToLogin);
-    }
-
-    // The five quick bets of the rounds the server sends; none gives the window's own.
-    std::vector<int32_t> quickBets;
-
-    size_t moneyRequests() const {
-        size_t count = 0;
-        for (const DravoMessage& sent : client.sent().envelopes()) {
-            if (sent.has_playermsg() && sent.playermsg().command() == GET_MONEY_PLAYER) ++count;
-        }
-        return count;
-    }
-    size_t coinWaves() const { return engine::NodeQuery::findAllByType<AnimatedCoinWave>(diceFrame()).size(); }
-    std::vector<std::string> floatingMoney() const {
-        std::vector<std::string> texts;
-        for (engine::Node* child : diceFrame()->getChildren()) {
-            auto* label = dynamic_cast<engine::Label*>(child);
-            if (label != nullptr && child->getTag() == TaiXiuDialog::kTagFloatingMoney) {
-                texts.push_back(label->getString());
-            }
-        }
-        return texts;
-    }
-};
 
 TEST_F(TaiXiuStakeAnswersTest, AnAnswerConfirmsTheStakeItsOwnBetGrewByWhereverAnOlderStakeWasLeft) {
     struct Case {
@@ -279,7 +171,9 @@ TEST_F(TaiXiuStakeAnswersTest, AResultWhileTheWindowWalksOneChangesNothing) {
     EXPECT_EQ(moneyRequests(), moneyBefore + 1);
     EXPECT_EQ(countCommand(TAIXIU_GET_DATA), detailsBefore + 1);
     ticks(8);
-    EXPECT_EQ(countCommand(TAIXIU_GET_DATA), detailsBefore + 1) << "no second walk";
+    EXPECT_EQ(countCommand(TAIXIU_GET_DATA), detailsBefore + 2) << "the ask at -8 unanswered, asked again";
+    EXPECT_EQ(moneyRequests(), moneyBefore + 1) << "no second walk";
+    EXPECT_EQ(std::vector<int>(dialog->getFinalDice(), dialog->getFinalDice() + 3), (std::vector<int>{6, 5, 4}));
 }
 
 TEST_F(TaiXiuStakeAnswersTest, AResultDuringBettingCutsItShortUnlessItRepeatsTheLastOneWalked) {
@@ -528,46 +422,51 @@ TEST_F(TaiXiuStakeAnswersTest, TheRoundLeadsOnWhateverTheFramesAndTheResultsDo) 
         bool walked;
     };
     AppDelegate app;
+    // Each case's rounds end at times of their own: a result known from an earlier case is a repeat.
+    std::string minute;
+    auto roundBefore = [this, &minute] { serverSendsResult({1, 1, 2}, 500, "11:" + minute); };
+    auto thisRound = [this, &minute] { serverSendsResult({6, 5, 4}, 1950, "12:" + minute); };
     const std::vector<Case> cases = {
         {"8 s away at its end", 30,
-         [this, &app] {
+         [this, &app, &thisRound] {
              advance(22.0f);
              app.onEnterBackground();
              engine::WallClock::advance(10000);
-             serverSendsResult({6, 5, 4}, 1950, "12:00:30");
+             thisRound();
              app.onEnterForeground();
              step();
          },
          true},
         {"a 4 s frame", 30,
-         [this] {
+         [this, &thisRound] {
              advance(26.0f);
              director()->mainLoop(4.0f);
-             serverSendsResult({6, 5, 4}, 1950, "12:00:30");
+             thisRound();
          },
          true},
         {"60 s of steady frames", 60,
-         [this] {
+         [this, &thisRound] {
              advance(60.0f);
              EXPECT_EQ(dialog->getBoardState(), kTXBoardState_WaitingResult) << "betting is over on time";
-             serverSendsResult({6, 5, 4}, 1950, "12:00:30");
+             thisRound();
          },
          true},
         {"the result lost", 30, [this] { advance(30.0f); }, false},
         {"the last result repeated", 30,
-         [this] {
+         [this, &roundBefore] {
              advance(30.0f);
-             serverSendsResult({1, 1, 2}, 500, "12:00:00");
+             roundBefore();
          },
          false},
     };
     engine::WallClock::set(1'800'000'000'000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        minute = std::to_string(&c - cases.data()) + ":00";
         // The round before, walked to its end.
         serverSendsRound(kTaiXiuState_Betting, 1, "6");
         ticks(1);
-        serverSendsResult({1, 1, 2}, 500, "12:00:00");
+        roundBefore();
         ticks(8);
         serverSendsRound(kTaiXiuState_Betting, c.bettingSeconds, "7");
         const size_t money = moneyRequests();

@@ -43,7 +43,9 @@ int32_t TaiXiuGetResultObj::getDiceResult_1() const { return TaiXiuList::at(dice
 int32_t TaiXiuGetResultObj::getDiceResult_2() const { return TaiXiuList::at(diceValue_, 1); }
 int32_t TaiXiuGetResultObj::getDiceResult_3() const { return TaiXiuList::at(diceValue_, 2); }
 
+// The money after the round and the animation's seconds tell when the message was made, not which
+// round it ends: a copy sent later differs in them.
 bool TaiXiuGetResultObj::isSameAs(const TaiXiuGetResultObj& other) const {
-    return diceValue_ == other.diceValue_ && deltaGold_ == other.deltaGold_ && endGold_ == other.endGold_ &&
-           betData_ == other.betData_ && time_ == other.time_ && timeAnimation_ == other.timeAnimation_;
+    return diceValue_ == other.diceValue_ && deltaGold_ == other.deltaGold_ && betData_ == other.betData_ &&
+           time_ == other.time_;
 }

@@ -29,7 +29,7 @@ public:
     virtual int32_t getTimeAnimation() const { return timeAnimation_; }
     virtual void setTimeAnimation(int32_t seconds) { timeAnimation_ = seconds; }
 
-    // The same in every field: a repeat.
+    // One round's result: the same dice, time, win and bets.
     bool isSameAs(const TaiXiuGetResultObj& other) const;
 
     // 0 for a die the list does not hold.

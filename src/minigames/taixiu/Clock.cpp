@@ -42,7 +42,9 @@ void Clock::update(float dt) {
     if (cursor == nullptr) cursor = AnimatedCursor::getInstance();
     if (TaiXiuDialog::exists()) {
         accumulated += dt;
-        for (; accumulated >= 1.0; accumulated -= 1.0) TaiXiuDialog::getInstance()->clock(1);
+        int seconds = 0;
+        for (; accumulated >= 1.0; accumulated -= 1.0) ++seconds;
+        if (seconds > 0) TaiXiuDialog::getInstance()->clockSeconds(seconds);
         TaiXiuDialog::getInstance()->miliClock(dt);
     }
     cursor->clock(dt);

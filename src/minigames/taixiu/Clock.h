@@ -8,7 +8,7 @@ class AnimatedCursor;
 
 // The Tài Xỉu ticker: scheduled once on the engine's scheduler, it runs every frame whatever the
 // screen, ticks the Tài Xỉu window once for every whole second the frames held (a long frame gives
-// each of its seconds, and the rest carries over) and puts the floating button onto the current
+// each of its seconds in one call, and the rest carries over) and puts the floating button onto the current
 // screen whenever the button has none. The time the app spends in the background, where no frame
 // runs, is read on the device's clock and handed to the window on return.
 class Clock : public engine::Ref {

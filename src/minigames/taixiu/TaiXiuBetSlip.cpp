@@ -47,7 +47,7 @@ void TaiXiuBetSlip::clearPrepared() {
 int64_t TaiXiuBetSlip::send(TaiXiuStatus side, int connection) {
     stopAwaiting();
     const int64_t amount = prepared_;
-    unanswered_.push_back(Stake{side, amount, true, connection, listed(side)});
+    unanswered_.push_back(Stake{side, amount, true, connection});
     prepared_ = 0;
     // What was put back went out again with this stake; this stake's answer covers it.
     putBack_.clear();
@@ -60,36 +60,27 @@ void TaiXiuBetSlip::stopAwaiting() {
 
 TaiXiuBetSlip::Answer TaiXiuBetSlip::answer(int64_t ownTai, int64_t ownXiu, int connection) {
     Answer answer;
-    if (ownTai <= 0 && ownXiu <= 0 && isOnlyStakeAnswerable(connection)) {
+    if (ownTai <= 0 && ownXiu <= 0) {
         // The answer to the one request out, taking nothing: the amount is the player's again.
-        putBackInFlight();
-        answer.answersInFlight = true;
+        if (isOnlyStakeAnswerable(connection)) {
+            putBackInFlight();
+            answer.answersInFlight = true;
+        }
+        return answer;
     }
-    confirmGrowth(kTaiXiuStatus_Tai, ownTai, connection, answer);
-    confirmGrowth(kTaiXiuStatus_Xiu, ownXiu, connection, answer);
+    answer.olderOnTai = !confirmGrowth(kTaiXiuStatus_Tai, ownTai, connection, answer);
+    answer.olderOnXiu = !confirmGrowth(kTaiXiuStatus_Xiu, ownXiu, connection, answer);
     return answer;
 }
 
 void TaiXiuBetSlip::noteListed(int64_t tai, int64_t xiu) {
-    list(kTaiXiuStatus_Tai, tai, false);
-    list(kTaiXiuStatus_Xiu, xiu, false);
+    list(kTaiXiuStatus_Tai, tai);
+    list(kTaiXiuStatus_Xiu, xiu);
 }
 
-void TaiXiuBetSlip::noteListedOn(TaiXiuStatus side, int64_t own) { list(side, own, false); }
+void TaiXiuBetSlip::noteListedOn(TaiXiuStatus side, int64_t own) { list(side, own); }
 
-// A bet answer counts every stake the server took before it, so a stake it did not take is looked
-// for above its listing from then on; other listings (the round data, a balancing) only lower what
-// a stake is looked for above, as a refund may take back part of it.
-void TaiXiuBetSlip::list(TaiXiuStatus side, int64_t own, bool byAnswer) {
-    const int64_t listing = std::max<int64_t>(own, 0);
-    listed_[sideIndex(side)] = listing;
-    auto relist = [side, listing, byAnswer](Stake& stake) {
-        if (stake.side != side) return;
-        stake.listedBefore = byAnswer ? listing : std::min(stake.listedBefore, listing);
-    };
-    for (Stake& stake : unanswered_) relist(stake);
-    for (PutBack& back : putBack_) relist(back.stake);
-}
+void TaiXiuBetSlip::list(TaiXiuStatus side, int64_t own) { listed_[sideIndex(side)] = std::max<int64_t>(own, 0); }
 
 bool TaiXiuBetSlip::isOnlyStakeAnswerable(int connection) const {
     if (!isAwaiting() || unanswered_.back().connection != connection) return false;
@@ -105,20 +96,22 @@ void TaiXiuBetSlip::putBackInFlight() {
     putBack_.push_back(PutBack{stake, stake.amount});
 }
 
-// The one stake out on a side is confirmed by any own bet above its listing: by whatever the own bet
-// grew, as a periodic update may have listed it before its answer. Several are matched by the
-// growth over the last listing (a lost answer, a stake the server took twice).
-void TaiXiuBetSlip::confirmGrowth(TaiXiuStatus side, int64_t own, int connection, Answer& answer) {
+// Books the stakes out on the side that the growth over what is known makes: the one stake out by a
+// growth of at least its amount (more when another device staked too), several by the amounts that
+// make it. A growth that books nothing of the stakes out there is no newer word: a late answer after
+// a balancing would otherwise swallow the growth the stake in flight makes. False when the answer is
+// older than what is known there.
+bool TaiXiuBetSlip::confirmGrowth(TaiXiuStatus side, int64_t own, int connection, Answer& answer) {
+    // No own bet is below 0; both at least 0, the difference fits.
+    const int64_t listing = std::max<int64_t>(own, 0);
+    if (listing < listed(side)) return false;
+    const int64_t growth = listing - listed(side);
+    if (growth == 0) return true;
     const std::vector<size_t> found = candidates(side, connection);
-    if (found.size() == 1) {
-        if (own > candidateStake(found.front()).listedBefore) take(found, answer);
-    } else {
-        int64_t growth = 0;
-        if (SaturatingMoney::subtract(own, listed(side), &growth) && growth > 0) {
-            take(pick(found, growth), answer);
-        }
-    }
-    list(side, own, true);
+    const std::vector<size_t> picked = pick(found, growth);
+    take(picked, answer);
+    if (found.empty() || !picked.empty()) list(side, listing);
+    return true;
 }
 
 // Positions below unanswered_.size() are unanswered stakes, the rest amounts put back; in the order

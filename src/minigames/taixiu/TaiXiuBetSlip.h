@@ -11,11 +11,12 @@
 // stake on the side chosen then, and from that moment it is "sent, unanswered": it never goes out
 // again. The stake of the request still awaited is the one in flight; every way out but its answer
 // leaves it unanswered on its side. Answers name no stake, only the player's own bets of the round,
-// so an answer confirms stakes by what the own bet on a side lists: the one stake out there by any
-// growth over the server's last word before it (a periodic update may count a stake before its
-// answer comes, so updates are no word here), several by the amounts that make the growth over
-// what the server last listed. A stake sent on a connection since lost is never answered: it keeps
-// its side but no answer confirms it. Sums stop at the 64-bit limits instead of wrapping. Node-free.
+// so an answer books stakes by what its own bet on a side grew over what is known there: the round
+// data and a balancing set that, a bet answer raises it, and only a balancing lowers it within the
+// round (a periodic update may count a stake before its answer comes, so updates are no word here).
+// An answer listing less on a side than is known is older than the last word there. A stake sent on
+// a connection since lost is never answered: it keeps its side but no answer books it. Sums stop at
+// the 64-bit limits instead of wrapping. Node-free.
 class TaiXiuBetSlip {
 public:
     struct Stake {
@@ -24,10 +25,6 @@ public:
         bool inFlight = false;
         // The connection it went out on (NewTaiXiuController::connectionNumber).
         int connection = 0;
-        // The own bet on its side as the server last listed it without this stake: at the press,
-        // then at each bet answer that did not take it, lowered by a balancing. An own bet above it
-        // holds the stake.
-        int64_t listedBefore = 0;
     };
     // What one bet answer did.
     struct Answer {
@@ -35,6 +32,11 @@ public:
         // The request awaited has its answer: its stake confirmed, or, listing no own bet at all,
         // not taken (its amount is back among the prepared amount).
         bool answersInFlight = false;
+        // It lists less on the side than is known there: older than the last word, it changed
+        // nothing on that side.
+        bool olderOnTai = false;
+        bool olderOnXiu = false;
+        bool isOlder() const { return olderOnTai || olderOnXiu; }
     };
 
     // A typed amount: its leading digits ("-500" and "abc" give 0), the largest value when they
@@ -58,7 +60,7 @@ public:
     void noteListedOn(TaiXiuStatus side, int64_t own);
     bool isAwaiting() const;
     bool hasUnansweredOn(TaiXiuStatus side) const;
-    // The own bet on `side` the server listed last this round.
+    // What is known of the own bet on `side` this round.
     int64_t listed(TaiXiuStatus side) const { return listed_[sideIndex(side)]; }
     // The round is over, or another account bets: its stakes, what is known of its own bets and the
     // prepared amount go.
@@ -78,8 +80,8 @@ private:
     static int sideIndex(TaiXiuStatus side) { return side == kTaiXiuStatus_Tai ? 0 : 1; }
     bool isOnlyStakeAnswerable(int connection) const;
     void putBackInFlight();
-    void confirmGrowth(TaiXiuStatus side, int64_t own, int connection, Answer& answer);
-    void list(TaiXiuStatus side, int64_t own, bool byAnswer);
+    bool confirmGrowth(TaiXiuStatus side, int64_t own, int connection, Answer& answer);
+    void list(TaiXiuStatus side, int64_t own);
     std::vector<size_t> candidates(TaiXiuStatus side, int connection) const;
     std::vector<size_t> pick(const std::vector<size_t>& candidates, int64_t growth) const;
     std::vector<size_t> inFlightFirst(std::vector<size_t> candidates) const;

@@ -472,8 +472,12 @@ void TaiXiuBoard::updateTotalChipWithNoEffect(int64_t xiu, int64_t tai) {
 }
 
 void TaiXiuBoard::updateMyBetMoneyWithEffect(int64_t xiu, int64_t tai) {
-    xiuMyBetText->updateMoneyWithEffect(xiu);
-    taiMyBetText->updateMoneyWithEffect(tai);
+    updateMyBetMoneyOnWithEffect(kTaiXiuStatus_Xiu, xiu);
+    updateMyBetMoneyOnWithEffect(kTaiXiuStatus_Tai, tai);
+}
+
+void TaiXiuBoard::updateMyBetMoneyOnWithEffect(TaiXiuStatus side, int64_t amount) {
+    (side == kTaiXiuStatus_Tai ? taiMyBetText : xiuMyBetText)->updateMoneyWithEffect(amount);
 }
 
 void TaiXiuBoard::updateMyBetMoneyWithNoEffect(int64_t xiu, int64_t tai) {

@@ -94,6 +94,7 @@ public:
     void updateTotalChipWithEffect(int64_t xiu, int64_t tai);
     void updateTotalChipWithNoEffect(int64_t xiu, int64_t tai);
     void updateMyBetMoneyWithEffect(int64_t xiu, int64_t tai);
+    void updateMyBetMoneyOnWithEffect(TaiXiuStatus side, int64_t amount);
     void updateMyBetMoneyWithNoEffect(int64_t xiu, int64_t tai);
     void openBettingBoard();
     void closeBettingBoard();

@@ -122,7 +122,6 @@ void TaiXiuDialog::destroyInstance() {
 }
 
 TaiXiuDialog::~TaiXiuDialog() {
-    if (lastResult != nullptr) lastResult->release();
     if (lastBetAnswer != nullptr) lastBetAnswer->release();
     if (historyPanel != nullptr) historyPanel->release();
     if (focusParticle != nullptr) focusParticle->release();
@@ -289,16 +288,21 @@ void TaiXiuDialog::closeTXDialog() {
 
 // ---- the per-second clock ----
 
-void TaiXiuDialog::clock(float /*dt*/) {
-    if (BoardState == kTXBoardState_WaitingResult) {
-        waitForResult();
-        return;
-    }
+void TaiXiuDialog::clock(float /*dt*/) { clockSeconds(1); }
+
+void TaiXiuDialog::clockSeconds(int seconds) {
+    for (int i = 0; i < seconds; ++i) tick();
+    sendTickRequests();
+}
+
+void TaiXiuDialog::tick() {
+    tickRoundWait();
+    if (BoardState == kTXBoardState_WaitingResult) return;
     countDown(countdown);
     if (BoardState == kTXBoardState_WaitingNextRound) countDown(nextRoundCountdown);
     if (countdown > 0) {
         showTxtClock(true);
-        if (countdown % 2 == 0) NewTaiXiuController::getInstance()->request_UpdateData();
+        if (countdown % 2 == 0) wantsUpdate = true;
         setStatusText("Tài Xỉu Đặt cược");
     }
     if (countdown == 0) stateWaitingResult();
@@ -314,9 +318,9 @@ void TaiXiuDialog::clock(float /*dt*/) {
         showTxtResult(true);
         setFocus();
     }
-    if (countdown == -6) {
+    if (countdown == kMoneyStep) {
         showCashResult(true);
-        NewPlayerController::getInstance()->request_GetMoneyUser(myUserId());
+        wantsMoney = true;
     }
     if (countdown == kResetStep) {
         resetAllValues();
@@ -328,21 +332,42 @@ void TaiXiuDialog::clock(float /*dt*/) {
         showTxtClockNextTime(true);
         resetStatus();
         setStatusText("Tài Xỉu Chờ phiên mới");
-        NewTaiXiuController::getInstance()->request_GetDetail();
+        askForRound();
     }
     if (nextRoundCountdown >= 0) showTxtClockNextTime(true);
     if (nextRoundCountdown == -1 && CurTaiXiuState == kTaiXiuState_WaitingNextRound) {
         nextRoundCountdown = -2;
         statusText->setVisible(false);
-        NewTaiXiuController::getInstance()->request_GetDetail();
+        askForRound();
     }
 }
 
-// Only a round seen leads to a result to wait for: from start-up the first detail comes unasked.
-void TaiXiuDialog::waitForResult() {
-    if (resultWaitSeconds < 0 || ++resultWaitSeconds < kResultWaitSeconds) return;
-    resultWaitSeconds = 0;
-    NewTaiXiuController::getInstance()->request_GetDetail();
+// The update only while betting still runs: the round's totals mean nothing once it has closed.
+void TaiXiuDialog::sendTickRequests() {
+    if (wantsUpdate && BoardState == kTXBoardState_Betting && countdown > 0) {
+        NewTaiXiuController::getInstance()->request_UpdateData();
+    }
+    if (wantsDetail) NewTaiXiuController::getInstance()->request_GetDetail();
+    if (wantsMoney) NewPlayerController::getInstance()->request_GetMoneyUser(myUserId());
+    wantsUpdate = false;
+    wantsDetail = false;
+    wantsMoney = false;
+}
+
+void TaiXiuDialog::askForRound() {
+    wantsDetail = true;
+    awaitRoundWord(kRoundAskSeconds);
+}
+
+void TaiXiuDialog::awaitRoundWord(int seconds) {
+    roundWaitSeconds = 0;
+    roundWaitLimit = seconds;
+}
+
+// Only a round seen leads to a word to wait for: from start-up the first detail comes unasked.
+void TaiXiuDialog::tickRoundWait() {
+    if (roundWaitSeconds < 0 || ++roundWaitSeconds < roundWaitLimit) return;
+    askForRound();
 }
 
 void TaiXiuDialog::miliClock(float /*dt*/) { followAccount(); }
@@ -411,6 +436,7 @@ void TaiXiuDialog::startTimer(float seconds) {
     if (!continuesRound()) startClean();
     stopAwaitingBet();
     bettingSession = sessionSeen;
+    roundWaitSeconds = -1;
     BoardState = kTXBoardState_Betting;
     countdown = betting;
     nextRoundCountdown = -2;
@@ -450,7 +476,7 @@ void TaiXiuDialog::closeBetting() {
 void TaiXiuDialog::stateWaitingResult() {
     closeBetting();
     BoardState = kTXBoardState_WaitingResult;
-    resultWaitSeconds = 0;
+    awaitRoundWord(kResultWaitSeconds);
     nextRoundCountdown = -2;
     setStatusText("Tài Xỉu Đợi Kết Quả");
     showTxtClock(true);
@@ -460,23 +486,75 @@ void TaiXiuDialog::showRoundResult(TaiXiuGetResultObj* result) {
     const char* stale = whyResultIsStale(*result);
     if (stale != nullptr) {
         engine::Log::format("TaiXiuDialog: a result while %s; ignored", stale);
+        knowResult(result);
         return;
     }
-    result->retain();
-    if (lastResult != nullptr) lastResult->release();
-    lastResult = result;
+    if (isWalkingResult()) {
+        takeResultOfTheWalk(result);
+        return;
+    }
     setFinalResult(result->getDiceResult_1(), result->getDiceResult_2(), result->getDiceResult_3());
     setResultCash(result->getDeltaGold());
     startResultTimer(static_cast<float>(result->getTimeAnimation()));
+    knowResult(result);
+    walkHasResult = true;
 }
 
 // A result is judged by what it carries, not by the seconds shown, as the window's clock may lag
-// behind the server's: a copy of the last one walked is a repeat; any other is this round's (the
-// server sends it before it answers for the next round) and cuts the betting short.
+// behind the server's: a result known, or one of the round walked or walking, is a repeat; any
+// other is this round's (the server sends it before it answers for the next round) and cuts the
+// betting short. Only the result of a walk a detail began, with its dice, joins that walk.
 const char* TaiXiuDialog::whyResultIsStale(const TaiXiuGetResultObj& result) const {
-    if (isWalkingResult()) return "the window walks one";
-    if (lastResult != nullptr && result.isSameAs(*lastResult)) return "it repeats the last one walked";
+    if (isKnownResult(result)) return "it repeats a result known";
+    if (isWalkingResult()) return isOfTheWalk(result) ? nullptr : "the window walks one";
+    if (isOfTheWalk(result) && sessionSeen == walkedSession) return "it is the round just walked";
     return nullptr;
+}
+
+bool TaiXiuDialog::isKnownResult(const TaiXiuGetResultObj& result) const {
+    return std::any_of(knownResults.begin(), knownResults.end(),
+                       [&result](const TaiXiuGetResultObj* known) { return result.isSameAs(*known); });
+}
+
+bool TaiXiuDialog::isOfTheWalk(const TaiXiuGetResultObj& result) const {
+    return hasWalked && !walkHasResult &&
+           hasWalkedDice(result.getDiceResult_1(), result.getDiceResult_2(), result.getDiceResult_3());
+}
+
+bool TaiXiuDialog::hasWalkedDice(int first, int second, int third) const {
+    const int dice[3] = {first, second, third};
+    for (int i = 0; i < 3; ++i) {
+        if (std::clamp(dice[i], 1, 6) != finalDice[i]) return false;
+    }
+    return true;
+}
+
+void TaiXiuDialog::knowResult(TaiXiuGetResultObj* result) {
+    if (isKnownResult(*result)) return;
+    knownResults.pushBack(result);
+    if (knownResults.size() > kKnownResults) knownResults.erase(0);
+}
+
+// The detail that began the walk carried no win: this result's floats in the walk, once, at the
+// money step or at once when that step is past.
+void TaiXiuDialog::takeResultOfTheWalk(TaiXiuGetResultObj* result) {
+    knowResult(result);
+    walkHasResult = true;
+    setResultCash(result->getDeltaGold());
+    if (countdown <= kMoneyStep) showCashResult(true);
+}
+
+void TaiXiuDialog::showDetailResult(int first, int second, int third, float seconds) {
+    if (isWalkingResult()) {
+        engine::Log::write("TaiXiuDialog: a result detail while the window walks one; ignored");
+        return;
+    }
+    if (hasWalked && sessionSeen == walkedSession && hasWalkedDice(first, second, third)) {
+        engine::Log::write("TaiXiuDialog: a result detail of the round just walked; ignored");
+        return;
+    }
+    setFinalResult(first, second, third);
+    startResultTimer(seconds);
 }
 
 // From the roll to the reset at -8; below it the countdown falls on without effect.
@@ -495,6 +573,10 @@ void TaiXiuDialog::startResultTimer(float /*seconds*/) {
     BoardState = kTXBoardState_Rolling;
     countdown = 0;
     nextRoundCountdown = -2;
+    roundWaitSeconds = -1;
+    hasWalked = true;
+    walkHasResult = false;
+    walkedSession = sessionSeen;
 }
 
 void TaiXiuDialog::startNextTime(float seconds) {
@@ -502,6 +584,7 @@ void TaiXiuDialog::startNextTime(float seconds) {
     if (BoardState != kTXBoardState_WaitingNextRound) endRound();
     stopAwaitingBet();
     CurTaiXiuStatus = kTaiXiuStatus_None;
+    roundWaitSeconds = -1;
     BoardState = kTXBoardState_WaitingNextRound;
     countdown = -1000;
     // A late answer's negative wait is over already: the next tick asks for the next round.
@@ -817,15 +900,25 @@ int TaiXiuDialog::getCountCoinToShow(int64_t amount) {
     return static_cast<int>(std::min<int64_t>(amount / 5000, kMaxCoinsPerWave));
 }
 
-bool TaiXiuDialog::confirmBet(TaiXiuBetObj* bet) {
-    const bool repeat = isRepeatedBetAnswer(*bet);
-    keepBetAnswer(bet);
+// A copy of the last answer had its growth booked when it first came; no request id tells it from a
+// second answer alike in every byte, which is taken for the copy too: counting a stake the server
+// may not hold is the worse fault, and the stake out keeps its lock to the time-out.
+TaiXiuDialog::BetAnswerEffect TaiXiuDialog::confirmBet(TaiXiuBetObj* bet) {
+    if (isRepeatedBetAnswer(*bet)) {
+        engine::Log::write("TaiXiuDialog: a copy of the last bet answer; it changes nothing");
+        return {};
+    }
     const TaiXiuBetSlip::Answer answer = betSlip.answer(bet->getMyBetGold_Tai(), bet->getMyBetGold_Xiu(),
                                                         NewTaiXiuController::getInstance()->connectionNumber());
+    if (answer.isOlder()) {
+        engine::Log::write("TaiXiuDialog: a bet answer older than the last word on a side; nothing changes there");
+    } else {
+        keepBetAnswer(bet);
+    }
     // An answer confirming nothing sent ends the wait as a notice does: its stake stays out for an
-    // answer of its own. A late answer to a stake given up, and a copy of the answer before it,
-    // answer nothing awaited and free nothing.
-    if (answer.confirmed.empty() && !repeat) {
+    // answer of its own. A late answer to a stake given up, and one older than the last word, answer
+    // nothing awaited and free nothing.
+    if (answer.confirmed.empty() && !answer.isOlder()) {
         stopAwaitingBet();
     } else if (!betSlip.isAwaiting()) {
         betLock.release();
@@ -833,7 +926,7 @@ bool TaiXiuDialog::confirmBet(TaiXiuBetObj* bet) {
     showAmount();
     for (const TaiXiuBetSlip::Stake& stake : answer.confirmed) book(stake);
     if (!answer.confirmed.empty() && amountBox != nullptr) amountBox->setText("");
-    return !answer.confirmed.empty();
+    return {!answer.confirmed.empty(), !answer.olderOnTai, !answer.olderOnXiu};
 }
 
 bool TaiXiuDialog::isRepeatedBetAnswer(const TaiXiuBetObj& answer) const {
@@ -913,6 +1006,10 @@ void TaiXiuDialog::updateMyBettingMoneyWithEffect(int64_t xiu, int64_t tai) {
 
 void TaiXiuDialog::updateMyBettingMoneyWithNoEffect(int64_t xiu, int64_t tai) {
     board->updateMyBetMoneyWithNoEffect(xiu, tai);
+}
+
+void TaiXiuDialog::updateMyBettingMoneyOnWithEffect(TaiXiuStatus side, int64_t amount) {
+    board->updateMyBetMoneyOnWithEffect(side, amount);
 }
 
 void TaiXiuDialog::updateCanCua_MyBettingMoney(int64_t amount) {

@@ -8,6 +8,7 @@
 #include "Controller/NotificationCodes.h"
 #include "Utils/ActionLock.h"
 #include "engine/Layer.h"
+#include "engine/RefVector.h"
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/Widget.h"
 #include "minigames/taixiu/Settleable.h"
@@ -74,10 +75,24 @@ public:
     static constexpr int kMaxCoinsPerWave = 250;
     // The server rolls as its betting ends and sends the result at once; one not here this long
     // after the window's betting ended was lost (or the window's clock ran ahead), so the window
-    // asks for the round's detail, and again at each lapse.
+    // asks for the round's detail.
     static constexpr int kResultWaitSeconds = 5;
-    // The result step that resets the round and asks for the next one.
+    // An answer takes a round trip: one to an ask for the round not here this long was lost, and
+    // the round is asked for again.
+    static constexpr int kRoundAskSeconds = 5;
+    // The result steps that float the round's money and that reset the round and ask for the next.
+    static constexpr int kMoneyStep = -6;
     static constexpr int kResetStep = -8;
+    // The server repeats only its latest results: the one walked and the few dropped beside it.
+    static constexpr size_t kKnownResults = 4;
+
+    // What a bet answer changed: a stake booked floats its deduction; the labels of a side follow
+    // the answer unless it is a copy of the last one or older than what is known of that side.
+    struct BetAnswerEffect {
+        bool booked = false;
+        bool labelsTai = false;
+        bool labelsXiu = false;
+    };
 
     // The window, made (with the floating button that carries it) on first use.
     static TaiXiuDialog* getInstance();
@@ -120,6 +135,9 @@ public:
     void openTXDialog();
     void closeTXDialog();
     void clock(float dt);
+    // `seconds` ticks of the clock in one frame; each kind of request they ask for goes once, after
+    // the last, for the state it leaves.
+    void clockSeconds(int seconds);
     // Every frame: the window follows the account logged in.
     void miliClock(float dt);
     // Time the frames missed (the app in the background): the betting and next-round countdowns,
@@ -128,9 +146,13 @@ public:
     // A log-in of another account leaves nothing of the old one's round: no side, stakes or sums.
     void followAccount();
     void startTimer(float seconds);
-    // The server's result of a round: walked once, unless it repeats the last one walked or one is
-    // walking (logged and ignored).
+    // The server's result of a round: walked once; a result known, or of the round walked or
+    // walking, is a repeat (logged and ignored), but the result of a walk a detail began is taken
+    // as that walk's.
     void showRoundResult(TaiXiuGetResultObj* result);
+    // A round detail in the result stage with its dice: walked, unless the window walks one or it
+    // names the round just walked.
+    void showDetailResult(int first, int second, int third, float seconds);
     void startResultTimer(float seconds);
     void startNextTime(float seconds);
     void stateWaitingResult();
@@ -150,8 +172,8 @@ public:
     void setBet(int64_t amount);
     void requestBetToServer();
     // The answer to a bet, with the player's own bets of the round it lists: it confirms the stakes
-    // it holds, on the sides they went out on. True when it confirmed one.
-    bool confirmBet(TaiXiuBetObj* answer);
+    // it holds, on the sides they went out on; a copy of the last answer confirms nothing.
+    BetAnswerEffect confirmBet(TaiXiuBetObj* answer);
     static int getCountCoinToShow(int64_t amount);
     void setBetLimitationPerSelection(int32_t first, int32_t second, int32_t third, int32_t fourth, int32_t fifth);
     void setNumberUser_TaiXiu(int32_t xiu, int32_t tai);
@@ -159,6 +181,7 @@ public:
     void updatTotalBettingMoneyWithNoEffect(int64_t xiu, int64_t tai);
     void updateMyBettingMoneyWithEffect(int64_t xiu, int64_t tai);
     void updateMyBettingMoneyWithNoEffect(int64_t xiu, int64_t tai);
+    void updateMyBettingMoneyOnWithEffect(TaiXiuStatus side, int64_t amount);
     void updateCanCua_MyBettingMoney(int64_t amount);
     // The player's own bets of the round as the server's round data lists them.
     void noteListedOwnBets(int64_t tai, int64_t xiu);
@@ -212,8 +235,17 @@ private:
     void buttonSetting();
     void bindButton(engine::Node* button);
     void closeBetting();
+    void tick();
+    void sendTickRequests();
     const char* whyResultIsStale(const TaiXiuGetResultObj& result) const;
-    void waitForResult();
+    bool isKnownResult(const TaiXiuGetResultObj& result) const;
+    bool isOfTheWalk(const TaiXiuGetResultObj& result) const;
+    bool hasWalkedDice(int first, int second, int third) const;
+    void knowResult(TaiXiuGetResultObj* result);
+    void takeResultOfTheWalk(TaiXiuGetResultObj* result);
+    void askForRound();
+    void awaitRoundWord(int seconds);
+    void tickRoundWait();
     bool isRepeatedBetAnswer(const TaiXiuBetObj& answer) const;
     void keepBetAnswer(TaiXiuBetObj* answer);
     void forgetAccountsRound();
@@ -248,13 +280,24 @@ private:
     TaiXiuResultType CurTaiXiuResult = kTaiXiuResult_Tai;
     TaiXiuState CurTaiXiuState = kTaiXiuState_Betting;
     int64_t ResultCash = 0;
-    // The last result walked, held to know it again.
-    TaiXiuGetResultObj* lastResult = nullptr;
+    // The results known: the last walked and those dropped beside it, held to know them again.
+    engine::RefVector<TaiXiuGetResultObj> knownResults;
+    // The round walked last or walking: the session seen as it began (its dice are finalDice), and
+    // whether a result is known for it (a detail begins a walk without one).
+    bool hasWalked = false;
+    bool walkHasResult = false;
+    std::string walkedSession;
     // The last bet answer this round, held to know a copy of it.
     TaiXiuBetObj* lastBetAnswer = nullptr;
-    // Seconds waited for the result since the last ask; -1 while no round leads to one (the window
-    // has seen none yet).
-    int resultWaitSeconds = -1;
+    // Seconds waited for the round's next word (a result, or the answer to an ask for the round)
+    // and the lapse after which the round is asked for; -1 while nothing is awaited (the window has
+    // seen no round yet, or the last word moved the round on).
+    int roundWaitSeconds = -1;
+    int roundWaitLimit = kRoundAskSeconds;
+    // The requests the ticks of this frame asked for, sent once after the last.
+    bool wantsUpdate = false;
+    bool wantsDetail = false;
+    bool wantsMoney = false;
     std::string HistoryUrl;
     bool isOpen = false;
     bool isClosing = false;

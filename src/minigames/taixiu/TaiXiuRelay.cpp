@@ -114,8 +114,8 @@ void TaiXiuRelay::showRound(engine::Ref* payload) {
         if (round->getDiceValue().empty()) {
             dialog->stateWaitingResult();
         } else {
-            dialog->setFinalResult(round->getDiceResult_1(), round->getDiceResult_2(), round->getDiceResult_3());
-            dialog->startResultTimer(static_cast<float>(round->getRemainResultGame()));
+            dialog->showDetailResult(round->getDiceResult_1(), round->getDiceResult_2(), round->getDiceResult_3(),
+                                     static_cast<float>(round->getRemainResultGame()));
         }
     } else {
         const int next = round->getRemainNextTime();
@@ -146,10 +146,15 @@ void TaiXiuRelay::showBet(engine::Ref* payload) {
     auto* bet = payloadAs<TaiXiuBetObj>(payload, kNewNotify_TaiXiu_Bet);
     if (bet == nullptr) return;
     TaiXiuDialog* dialog = TaiXiuDialog::getInstance();
-    dialog->updatTotalBettingMoneyWithEffect(bet->getTotalBetGold_Xiu(), bet->getTotalBetGold_Tai());
+    const TaiXiuDialog::BetAnswerEffect effect = dialog->confirmBet(bet);
+    // The totals of a copy or of an older answer are older than those on show.
+    if (effect.labelsTai && effect.labelsXiu) {
+        dialog->updatTotalBettingMoneyWithEffect(bet->getTotalBetGold_Xiu(), bet->getTotalBetGold_Tai());
+    }
     // Only a stake confirmed was spent: a repeat or a refusal floats no deduction.
-    if (dialog->confirmBet(bet)) dialog->SubMoneyAnimation(bet->getDeltaMoney());
-    dialog->updateMyBettingMoneyWithEffect(bet->getMyBetGold_Xiu(), bet->getMyBetGold_Tai());
+    if (effect.booked) dialog->SubMoneyAnimation(bet->getDeltaMoney());
+    if (effect.labelsXiu) dialog->updateMyBettingMoneyOnWithEffect(kTaiXiuStatus_Xiu, bet->getMyBetGold_Xiu());
+    if (effect.labelsTai) dialog->updateMyBettingMoneyOnWithEffect(kTaiXiuStatus_Tai, bet->getMyBetGold_Tai());
     requestMyMoney();
 }
 
