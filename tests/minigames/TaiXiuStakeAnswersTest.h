@@ -44,26 +44,19 @@ protected:
     // A round detail of `session` at `stage`, listing the player's own bets of the round.
     void serverSendsRound(TaiXiuState stage, int32_t seconds, const std::string& session, int32_t ownTai = 0,
                           int32_t ownXiu = 0) {
-        serverSends(MINI_GAME_CMD, roundDetail(stage, seconds, session, ownTai, ownXiu));
+        serverSends(MINI_GAME_CMD, roundWithQuickBets(stage, seconds, session, ownTai, ownXiu));
     }
     // The round of `session` in its result stage, its dice rolled.
     void serverSendsRolledRound(const std::string& session, const std::vector<int>& dice) {
-        MiniGameMessage answer = roundDetail(kTaiXiuState_Result, 0, session, 0, 0);
+        MiniGameMessage answer = roundWithQuickBets(kTaiXiuState_Result, 0, session, 0, 0);
         for (int die : dice) answer.mutable_taixiudata()->add_dicevalue(die);
         serverSends(MINI_GAME_CMD, answer);
     }
-    MiniGameMessage roundDetail(TaiXiuState stage, int32_t seconds, const std::string& session, int32_t ownTai,
-                                int32_t ownXiu) const {
-        MiniGameMessage answer;
-        answer.set_command(TAIXIU_GET_DATA);
-        MiniGameData* data = answer.mutable_taixiudata();
-        data->set_stage(stage);
-        data->set_remainbettime(seconds);
-        data->set_remainnextround(seconds);
-        data->set_session(session);
-        data->mutable_betmsg()->add_betdata(ownTai);
-        data->mutable_betmsg()->add_betdata(ownXiu);
-        for (int32_t amount : quickBets) data->add_settingdata(amount);
+    // The round data, offering the quick bets of `quickBets`.
+    MiniGameMessage roundWithQuickBets(TaiXiuState stage, int32_t seconds, const std::string& session, int32_t ownTai,
+                                       int32_t ownXiu) const {
+        MiniGameMessage answer = roundData(stage, seconds, session, ownTai, ownXiu);
+        for (int32_t amount : quickBets) answer.mutable_taixiudata()->add_settingdata(amount);
         return answer;
     }
     // The periodic update, listing the player's own bets of the round.

@@ -85,6 +85,20 @@ protected:
         bet->set_deltamoney(static_cast<int64_t>(tai) + xiu);
         serverSends(MINI_GAME_CMD, answer);
     }
+    // A round detail of `session` at `stage`, listing the player's own bets of the round.
+    static MiniGameMessage roundData(TaiXiuState stage, int32_t seconds, const std::string& session, int32_t ownTai,
+                                     int32_t ownXiu) {
+        MiniGameMessage answer;
+        answer.set_command(TAIXIU_GET_DATA);
+        MiniGameData* data = answer.mutable_taixiudata();
+        data->set_stage(stage);
+        data->set_remainbettime(seconds);
+        data->set_remainnextround(seconds);
+        data->set_session(session);
+        data->mutable_betmsg()->add_betdata(ownTai);
+        data->mutable_betmsg()->add_betdata(ownXiu);
+        return answer;
+    }
     // The server balances the sides and refunds `refund` to the player (user `userId`).
     void serverRefunds(int32_t refund, int32_t userId = kMyUserId) {
         MiniGameMessage answer;

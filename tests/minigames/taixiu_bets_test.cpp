@@ -39,15 +39,7 @@ protected:
     }
     // A round detail of `stage` listing the player's own bets of the round.
     void serverSendsRound(TaiXiuState stage, int32_t seconds, int32_t ownTai = 0, int32_t ownXiu = 0) {
-        MiniGameMessage answer;
-        answer.set_command(TAIXIU_GET_DATA);
-        MiniGameData* data = answer.mutable_taixiudata();
-        data->set_stage(stage);
-        data->set_remainbettime(seconds);
-        data->set_remainnextround(seconds);
-        data->mutable_betmsg()->add_betdata(ownTai);
-        data->mutable_betmsg()->add_betdata(ownXiu);
-        serverSends(MINI_GAME_CMD, answer);
+        serverSends(MINI_GAME_CMD, roundData(stage, seconds, "", ownTai, ownXiu));
     }
     void loseConnection() {
         client.host().deliverDisconnected();

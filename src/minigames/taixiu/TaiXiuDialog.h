@@ -287,7 +287,7 @@ private:
     bool hasWalked = false;
     bool walkHasResult = false;
     std::string walkedSession;
-    // The last bet answer this round, held to know a copy of it.
+    // The last bet answer this round not older than what is known of a side, held to know a copy of it.
     TaiXiuBetObj* lastBetAnswer = nullptr;
     // Seconds waited for the round's next word (a result, or the answer to an ask for the round)
     // and the lapse after which the round is asked for; -1 while nothing is awaited (the window has
