@@ -135,25 +135,21 @@ TEST_F(TaiXiuRepeatedAnswersTest, ALateAnswerAfterABalancingDoesNotBookTheStakeO
     EXPECT_EQ(coinWaves(), waves + 1);
 }
 
-TEST_F(TaiXiuRepeatedAnswersTest, TheOneStakeOutIsBookedByAGrowthOfAtLeastItsAmount) {
-    struct Case {
-        const char* name;
-        int32_t answeredTai;
-        int64_t booked;
-    };
-    const std::vector<Case> cases = {
-        {"grown by it and another device's 500", 1500, 1000},
-        {"grown by less than it", 600, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        betOnTai(c.name);
-        stakeOf(1000);
-        serverAnswersBetWith({c.answeredTai, 0});
-        EXPECT_EQ(dialog->getMyBetTai(), c.booked);
-        EXPECT_FALSE(dialog->isBetInFlight());
-        advance(2.0f);
-    }
+TEST_F(TaiXiuRepeatedAnswersTest, AnAnswerHoldingTheStakeOutAndAnotherDevicesBooksTheStake) {
+    betOnTai("7");
+    stakeOf(1000);
+    serverAnswersBetWith({1500, 0});
+    EXPECT_EQ(dialog->getMyBetTai(), 1000);
+    EXPECT_FALSE(dialog->isBetInFlight());
+}
+
+TEST_F(TaiXiuRepeatedAnswersTest, AGrowthBelowTheOneStakeOutBooksNothing) {
+    betOnTai("7");
+    stakeOf(1000);
+    serverAnswersBetWith({600, 0});
+    EXPECT_EQ(dialog->getMyBetTai(), 0);
+    EXPECT_EQ(coinWaves(), 0u);
+    EXPECT_FALSE(dialog->isBetInFlight()) << "it ends the wait as a notice does";
 }
 
 TEST_F(TaiXiuRepeatedAnswersTest, ARoundsResultSentAgainIsARepeatWhateverItsMoneyAfterAndSeconds) {
