@@ -138,14 +138,3 @@ protected:
         this->serverSends(PLAYER_CMD, money);
     }
 };
-
-// The server's money update outside a game: the change and the total it states.
-inline SystemMessage moneyUpdate(MoneyType type, int64_t total, int64_t change) {
-    SystemMessage message;
-    message.set_command(UPDATE_MONEY);
-    UpdateMoneyResponse* update = message.mutable_moneyresponse();
-    update->set_type(type);
-    update->set_totalmoney(total);
-    update->set_money(change);
-    return message;
-}

@@ -233,7 +233,7 @@ TEST_F(MiniPokerSpinTest, AMoneyChangeFloatsTheAmountAndRollsTheBalanceOfItsOwnM
     EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), kGold) << "a chip change leaves the gold on show";
 
     // The panel rolls to the total the change states.
-    serverSends(SYSTEM_CMD, moneyUpdate(FREE_MONEY, kGold - 100, -100));
+    serverSends(SYSTEM_CMD, ServerMessages::moneyUpdate(FREE_MONEY, kGold - 100, -100));
     EXPECT_EQ(floating(), (std::vector<std::string>{"-100"}));
     advance(1.0f);
     EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), kGold - 100);

@@ -63,6 +63,12 @@ protected:
         advance(0.7f * 2 + 0.5f);
     }
     bool leaveRefused() const { return toastSays(machine, text("Bạn không thể thoát game khi đang chơi!")); }
+    // The game's screen opens again, in a scene of its own.
+    void openAgain() {
+        director()->replaceScene(NewSlotMachineScene::scene());
+        step(2);
+        machine = engine::NodeQuery::findByType<NewSlotMachineScene>(director()->getRunningScene());
+    }
     // The one-second steps of the screen are auto spin's alone.
     bool stopped() const { return true; }
 };
@@ -114,6 +120,11 @@ protected:
         ASSERT_FALSE(poker->getIsPlaying());
     }
     bool leaveRefused() const { return toastSays(mini, text("Bạn không thể thoát game khi đang chơi!")); }
+    void openAgain() {
+        director()->replaceScene(NewMiniPokerScene::scene());
+        step(2);
+        mini = engine::NodeQuery::findByType<NewMiniPokerScene>(director()->getRunningScene());
+    }
     // Once the result has stopped, the one-second step of the screen is auto spin's.
     bool stopped() const { return !poker->getIsPlaying(); }
 };
@@ -351,7 +362,7 @@ protected:
         return total;
     }
     void states(MoneyType type, int64_t total, int64_t change) {
-        this->serverSends(SYSTEM_CMD, moneyUpdate(type, total, change));
+        this->serverSends(SYSTEM_CMD, ServerMessages::moneyUpdate(type, total, change));
     }
     void expectThePanelAtRestIsTheRecord(int64_t gold) {
         this->untilShown();
@@ -376,3 +387,46 @@ TEST_P(PokerPanelTest, ThePanelAtRestShowsTheStoredBalance) { expectThePanelAtRe
 
 INSTANTIATE_TEST_SUITE_P(Totals, SlotPanelTest, ::testing::ValuesIn(kPanelCases), panelCaseName);
 INSTANTIATE_TEST_SUITE_P(Totals, PokerPanelTest, ::testing::ValuesIn(kPanelCases), panelCaseName);
+
+// ---- a screen opened while a request is out ----
+
+namespace {
+
+template <class Game>
+class ScreenOpenedWhileASpinIsOutTest : public Game {
+protected:
+    // The spin goes, an invitation's table takes the player away and the game's screen opens again.
+    void openAgainWithTheSpinOut() {
+        engine::TouchInjector::tap(this->control(Control::Spin));
+        this->acceptAnInvitation(this->screen());
+        this->openAgain();
+        ASSERT_NE(this->screen(), nullptr);
+    }
+};
+
+}  // namespace
+
+TYPED_TEST_SUITE(ScreenOpenedWhileASpinIsOutTest, Games, GameNames);
+
+TYPED_TEST(ScreenOpenedWhileASpinIsOutTest, FindsTheLockHeldUntilTheAnswerWhichItShows) {
+    this->openAgainWithTheSpinOut();
+    engine::TouchInjector::tap(this->control(Control::Spin));
+    EXPECT_EQ(this->spinsSent(), 1u) << "the lock is held";
+
+    this->client.host().deliverEnvelope(this->answer(this->kFirstWin));
+    this->step();
+    this->untilShown();
+    EXPECT_EQ(balance(FREE_MONEY), this->kGold + this->kFirstWin) << "shown and credited once";
+    engine::TouchInjector::tap(this->control(Control::Spin));
+    EXPECT_EQ(this->spinsSent(), 2u) << "the answer freed it";
+}
+
+TYPED_TEST(ScreenOpenedWhileASpinIsOutTest, FindsTheLockHeldUntilTheTimeOut) {
+    this->openAgainWithTheSpinOut();
+    this->advance(this->kAnswerTimeoutSeconds - 1.0f);
+    engine::TouchInjector::tap(this->control(Control::Spin));
+    EXPECT_EQ(this->spinsSent(), 1u) << "the lock is held";
+    this->advance(1.1f);
+    engine::TouchInjector::tap(this->control(Control::Spin));
+    EXPECT_EQ(this->spinsSent(), 2u) << "the time-out freed it";
+}
