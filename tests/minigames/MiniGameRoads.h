@@ -18,7 +18,6 @@
 #include "scenes/lobby/NewLoginScene.h"
 #include "support/AcceptedLogIn.h"
 #include "support/ServerMessages.h"
-#include "system.pb.h"
 #include "ui/PanelInvite.h"
 #include "ui/kTagNewDialog_Button.h"
 

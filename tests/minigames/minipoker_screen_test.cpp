@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "minigames/MiniGameRoads.h"
 #include "minigames/MiniPokerScreenTest.h"
 #include "minigames/common/DialogHistorySlotMachine.h"
 #include "minigames/common/PanelMiniPokerJackpot.h"
@@ -20,6 +19,7 @@
 #include "minigames/minipoker/MiniPokerRewardCell.h"
 #include "minigames/minipoker/MiniPokerWinDialog.h"
 #include "payment.pb.h"
+#include "support/ServerMessages.h"
 #include "ui/LayerPushMess.h"
 
 namespace {

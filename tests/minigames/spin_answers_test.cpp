@@ -1,4 +1,5 @@
 #include <string>
+#include <type_traits>
 
 #include "engine/ActionInterval.h"
 #include "engine/ActionManager.h"
