@@ -48,16 +48,6 @@ protected:
         client.step();
     }
 
-    static SystemMessage moneyUpdate(MoneyType type, long long total, long long change) {
-        SystemMessage message;
-        message.set_command(UPDATE_MONEY);
-        UpdateMoneyResponse* update = message.mutable_moneyresponse();
-        update->set_type(type);
-        update->set_totalmoney(total);
-        update->set_money(change);
-        return message;
-    }
-
     static FreeCoinMessage freeCoinList(int statuses) {
         FreeCoinMessage message;
         message.set_command(GET_LIST_FREE_MONEY_INFO);
@@ -151,7 +141,7 @@ TEST_F(GameControllerTest, TheLobbyMusicPlaysWhileNoTableShows) {
 TEST_F(GameControllerTest, AMoneyUpdateSetsThePlayersBalanceAndPostsTheChange) {
     logIn();
     watchMoneyChanges();
-    SystemMessage chips = moneyUpdate(PAID_MONEY, 500, 200);
+    SystemMessage chips = ServerMessages::moneyUpdate(PAID_MONEY, 500, 200);
     *chips.mutable_moneyresponse()->mutable_reason() = texts("nạp thẻ", "បញ្ចូលកាត", "card top-up");
     chips.mutable_moneyresponse()->set_isshowdialog(true);
     serverSendsSystem(chips);
@@ -179,7 +169,7 @@ TEST_F(GameControllerTest, AMoneyUpdateReadsAbsentFieldsAsAGoldUpdateWithoutPopU
     SystemMessage onlyTotal;
     onlyTotal.set_command(UPDATE_MONEY);
     onlyTotal.mutable_moneyresponse()->set_totalmoney(9000000000LL);
-    SystemMessage loss = moneyUpdate(FREE_MONEY, 1, -4999999999LL);
+    SystemMessage loss = ServerMessages::moneyUpdate(FREE_MONEY, 1, -4999999999LL);
     const UpdateCase cases[] = {
         {"only the total", onlyTotal, 9000000000LL, 0},
         {"a loss", loss, 1, -4999999999LL},
@@ -205,7 +195,7 @@ TEST_F(GameControllerTest, AMoneyUpdateWithoutItsTotalLeavesTheBalanceAndPostsNo
     logIn();
     SystemMessage noResponse;
     noResponse.set_command(UPDATE_MONEY);
-    SystemMessage noTotal = moneyUpdate(FREE_MONEY, 0, 700);
+    SystemMessage noTotal = ServerMessages::moneyUpdate(FREE_MONEY, 0, 700);
     noTotal.mutable_moneyresponse()->clear_totalmoney();
     for (const SystemMessage& message : {noResponse, noTotal}) {
         spy->clear();
@@ -219,7 +209,7 @@ TEST_F(GameControllerTest, AMoneyUpdateWithoutItsTotalLeavesTheBalanceAndPostsNo
 
 TEST_F(GameControllerTest, AMoneyUpdateBeforeAnyLogInIsDropped) {
     client.connect();
-    serverSendsSystem(moneyUpdate(PAID_MONEY, 500, 200));
+    serverSendsSystem(ServerMessages::moneyUpdate(PAID_MONEY, 500, 200));
     EXPECT_EQ(NewLoginController::getInstance()->getMyPlayerInfoObj(), nullptr);
     EXPECT_TRUE(spy->codes().empty());
 }

@@ -19,6 +19,7 @@
 #include "minigames/minipoker/MiniPokerRewardCell.h"
 #include "minigames/minipoker/MiniPokerWinDialog.h"
 #include "payment.pb.h"
+#include "support/ServerMessages.h"
 #include "ui/LayerPushMess.h"
 
 namespace {
@@ -231,9 +232,8 @@ TEST_F(MiniPokerSpinTest, AMoneyChangeFloatsTheAmountAndRollsTheBalanceOfItsOwnM
     advance(2.1f);
     EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), kGold) << "a chip change leaves the gold on show";
 
-    UpdateMoneyModel* change = UpdateMoneyModel::create(-100, "", FREE_MONEY, false);
-    mini->notification(kNewNotify_DialogUpdateMoney, change);
-    change->release();
+    // The panel rolls to the total the change states.
+    serverSends(SYSTEM_CMD, ServerMessages::moneyUpdate(FREE_MONEY, kGold - 100, -100));
     EXPECT_EQ(floating(), (std::vector<std::string>{"-100"}));
     advance(1.0f);
     EXPECT_EQ(mini->getBalancePanel()->getShownMoney(), kGold - 100);

@@ -137,3 +137,13 @@ CatteMessage ServerMessages::catteJoin(int roomId, int userId) {
     me->set_position(0);
     return joined;
 }
+
+SystemMessage ServerMessages::moneyUpdate(MoneyType type, int64_t total, int64_t change) {
+    SystemMessage message;
+    message.set_command(UPDATE_MONEY);
+    UpdateMoneyResponse* update = message.mutable_moneyresponse();
+    update->set_type(type);
+    update->set_totalmoney(total);
+    update->set_money(change);
+    return message;
+}

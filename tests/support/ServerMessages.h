@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,4 +27,6 @@ public:
     static PlayerMessage invitation(int game, int roomId, MoneyType type, int64_t bet);
     // The join answer of Catte room `roomId` with four seats, listing `userId` ("Lan") at position 0.
     static CatteMessage catteJoin(int roomId, int userId);
+    // The money update outside a game: the change of `type` and the total it states.
+    static SystemMessage moneyUpdate(MoneyType type, int64_t total, int64_t change);
 };

@@ -1,6 +1,7 @@
 #include "Controller/NewMiniPokerController/NewMiniPokerController.h"
 
 #include <memory>
+#include <optional>
 
 #include "Controller/NewMiniPokerController/MiniPokerGetDataObj.h"
 #include "Controller/NewMiniPokerController/MiniPokerResultObj.h"
@@ -9,6 +10,8 @@
 #include "Utils/WireList.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
+#include "login.pb.h"
+#include "minigames/common/WinCredits.h"
 #include "slotmachine.pb.h"
 
 NewMiniPokerController* NewMiniPokerController::s_instance = nullptr;
@@ -28,6 +31,7 @@ bool NewMiniPokerController::hasInstance() { return s_instance != nullptr; }
 NewMiniPokerController::NewMiniPokerController() {
     engine::Log::write("NewMiniPokerController::NewMiniPokerController");
     RegisterListener();
+    spinRequests_.setArea(this);
 }
 
 NewMiniPokerController::~NewMiniPokerController() {
@@ -44,10 +48,13 @@ void NewMiniPokerController::onConnectionFail() {
 
 void NewMiniPokerController::onDisconnected() {
     engine::Log::write("NewMiniPokerController::onDisconnected");
+    spinRequests_.end("a lost connection");
     postDisconnected();
 }
 
 void NewMiniPokerController::onConnectOK() { engine::Log::write("NewMiniPokerController::onConnectOK"); }
+
+void NewMiniPokerController::onLoginMessage(LoginMessage* message) { spinRequests_.hearLogIn(*message); }
 
 void NewMiniPokerController::setDataObj(MiniPokerGetDataObj* data) { dataObj_.reset(data); }
 
@@ -100,6 +107,12 @@ void NewMiniPokerController::request_StartGame(MoneyType moneyType, int64_t betM
     start->set_moneytype(moneyType);
     start->set_betmoney(betMoney);
     requestMessage(MINI_POKER_CMD, MP_START, start);
+}
+
+bool NewMiniPokerController::requestSpin(MoneyType moneyType, int64_t betMoney) {
+    if (!spinRequests_.send(moneyType, betMoney)) return false;
+    request_StartGame(moneyType, betMoney);
+    return true;
 }
 
 void NewMiniPokerController::request_History() { requestMessage(MINI_POKER_CMD, MP_HISTORY, nullptr); }
@@ -159,7 +172,11 @@ void NewMiniPokerController::onResult(MiniPokerMessage* message) {
     MiniPokerResultObj* result = MiniPokerResultObj::create(message->mutable_resultmsg());
     setResultObj(result);
     result->release();
-    notification(kNewNotify_MiniPoker_Result, nullptr);
+    std::optional<MoneyType> named;
+    if (result->namesMoneyType()) named = result->getMoneyType();
+    const std::optional<SpinRequests::Spin> untaken =
+        spinRequests_.offer(named, [this] { notification(kNewNotify_MiniPoker_Result, nullptr); });
+    if (untaken) WinCredits::land({untaken->moneyType, result->getWinMoney(), WinCredits::markNow(untaken->moneyType)});
 }
 
 void NewMiniPokerController::onHistory(MiniPokerMessage* message) {

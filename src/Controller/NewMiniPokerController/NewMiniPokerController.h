@@ -8,16 +8,21 @@
 #include "data.pb.h"
 #include "engine/RefPtr.h"
 #include "engine/RefVector.h"
+#include "minigames/common/SpinRequests.h"
 #include "minipoker.pb.h"
 
 class MiniPokerGetDataObj;
 class MiniPokerResultObj;
 
-// Mini Poker's end of the message road: sends the Mini Poker requests, keeps the last game data,
-// spin result and history, the play flags and the jackpot multiplier on show, and tells the
-// registered screens 11224 to 11227. Created on first use; lives until the process ends.
+// Mini Poker's end of the message road: sends the Mini Poker requests, keeps the spin requests of the
+// session, the last game data, spin result and history, the play flags and the jackpot multiplier on
+// show, and tells the registered screens 11224 to 11227. A result no screen takes (none is up, or the
+// one up is leaving) has its win landed here. Created on first use; lives until the process ends.
 class NewMiniPokerController : public MessageHandler, public Controller {
 public:
+    // A spin request unanswered for this long is given up, so the controls are never locked for good.
+    static constexpr float kAnswerTimeoutSeconds = 15.0f;
+
     static NewMiniPokerController* getInstance();
     // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
     // fresh one: each test starts as a new process would.
@@ -28,6 +33,7 @@ public:
     void onConnectionFail() override;
     void onDisconnected() override;
     void onConnectOK() override;
+    void onLoginMessage(LoginMessage* message) override;
     void onMiniPokerMessage(MiniPokerMessage* message) override;
     // The area message with the command and the payload in its field; a command outside the area,
     // or a payload of no Mini Poker request, sends nothing.
@@ -35,6 +41,9 @@ public:
 
     void request_GetData();
     void request_StartGame(MoneyType moneyType, int64_t betMoney);
+    // Sends the start request under the spin lock; false, sending nothing, while one is out.
+    bool requestSpin(MoneyType moneyType, int64_t betMoney);
+    SpinRequests& spinRequests() { return spinRequests_; }
     void request_History();
     void request_UpdateJackpot(MoneyType moneyType, int64_t betMoney);
 
@@ -80,6 +89,7 @@ private:
 
     engine::RefPtr<MiniPokerGetDataObj> dataObj_;
     engine::RefPtr<MiniPokerResultObj> resultObj_;
+    SpinRequests spinRequests_{kAnswerTimeoutSeconds};
     int screensUp_ = 0;
     bool isPlaying_ = false;
     bool isAutoRotate_ = false;

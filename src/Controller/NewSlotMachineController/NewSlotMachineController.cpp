@@ -1,6 +1,7 @@
 #include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 
 #include <memory>
+#include <optional>
 
 #include "Controller/NewSlotMachineController/SlotMachineGetDataObj.h"
 #include "Controller/NewSlotMachineController/SlotMachineMiniGameObj.h"
@@ -10,6 +11,8 @@
 #include "Utils/WireList.h"
 #include "dravo.pb.h"
 #include "engine/Log.h"
+#include "login.pb.h"
+#include "minigames/common/WinCredits.h"
 #include "slotmachine.pb.h"
 
 NewSlotMachineController* NewSlotMachineController::s_instance = nullptr;
@@ -27,6 +30,7 @@ void NewSlotMachineController::destroyInstance() {
 NewSlotMachineController::NewSlotMachineController() {
     engine::Log::write("NewSlotMachineController::NewSlotMachineController");
     RegisterListener();
+    spinRequests_.setArea(this);
 }
 
 NewSlotMachineController::~NewSlotMachineController() {
@@ -44,10 +48,13 @@ void NewSlotMachineController::onConnectionFail() {
 
 void NewSlotMachineController::onDisconnected() {
     engine::Log::write("NewSlotMachineController::onDisconnected");
+    spinRequests_.end("a lost connection");
     postDisconnected();
 }
 
 void NewSlotMachineController::onConnectOK() { engine::Log::write("NewSlotMachineController::onConnectOK"); }
+
+void NewSlotMachineController::onLoginMessage(LoginMessage* message) { spinRequests_.hearLogIn(*message); }
 
 void NewSlotMachineController::setDataObj(SlotMachineGetDataObj* data) { dataObj_.reset(data); }
 
@@ -113,6 +120,12 @@ void NewSlotMachineController::request_StartGame(MoneyType moneyType, int32_t nu
     start->set_numline(numLine);
     start->set_betmoney(betMoney);
     requestMessage(SLOT_MACHINE_CMD, SLM_START, start);
+}
+
+bool NewSlotMachineController::requestSpin(MoneyType moneyType, int32_t numLine, int64_t betMoney) {
+    if (!spinRequests_.send(moneyType, betMoney)) return false;
+    request_StartGame_V2(moneyType, numLine, betMoney);
+    return true;
 }
 
 void NewSlotMachineController::request_OpenFruit(int32_t index) {
@@ -194,7 +207,18 @@ void NewSlotMachineController::onResult(SlotMachineMessage* message) {
     SlotMachineResultItem* first = result->getGameResult();
     if (first == nullptr) engine::Log::write("NewSlotMachineController: a spin answer without a spin");
     setIsJackpot(first != nullptr && first->getIsJackpot());
-    notification(kNewNotify_SlotMachine_Result, nullptr);
+    std::optional<MoneyType> named;
+    if (first != nullptr && first->namesMoneyType()) named = first->getMoneyType();
+    const std::optional<SpinRequests::Spin> untaken =
+        spinRequests_.offer(named, [this] { notification(kNewNotify_SlotMachine_Result, nullptr); });
+    if (untaken) landWins(*untaken, result);
+}
+
+void NewSlotMachineController::landWins(const SpinRequests::Spin& request, SlotMachineResultObj* result) {
+    const uint64_t answerMark = WinCredits::markNow(request.moneyType);
+    for (SlotMachineResultItem* spin : result->getListResultItem()) {
+        WinCredits::land({request.moneyType, spin->getSumMoneyWin(), answerMark});
+    }
 }
 
 void NewSlotMachineController::onPick(int code, SlotMachineMessage* message) {

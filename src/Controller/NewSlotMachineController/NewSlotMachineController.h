@@ -9,15 +9,20 @@
 #include "data.pb.h"
 #include "engine/RefPtr.h"
 #include "engine/RefVector.h"
+#include "minigames/common/SpinRequests.h"
 
 class SlotMachineGetDataObj;
 class SlotMachineResultObj;
 
-// The slot machine's end of the message road: sends the slot requests, keeps the last game data,
-// spin answer and history, the play flags the slot screen consults, and tells the registered
-// screens 11217 and 11219 to 11223. Created on first use; lives until the process ends.
+// The slot machine's end of the message road: sends the slot requests, keeps the spin requests of the
+// session, the last game data, spin answer and history, the play flags the slot screen consults, and
+// tells the registered screens 11217 and 11219 to 11223. A spin answer no screen takes (none is up, or
+// the one up is leaving) has its wins landed here. Created on first use; lives until the process ends.
 class NewSlotMachineController : public MessageHandler, public Controller {
 public:
+    // A spin request unanswered for this long is given up, so the controls are never locked for good.
+    static constexpr float kAnswerTimeoutSeconds = 15.0f;
+
     static NewSlotMachineController* getInstance();
     // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
     // fresh one: each test starts as a new process would.
@@ -26,6 +31,7 @@ public:
     void onConnectionFail() override;
     void onDisconnected() override;
     void onConnectOK() override;
+    void onLoginMessage(LoginMessage* message) override;
     void onSlotMachineMessage(SlotMachineMessage* message) override;
     // The area message with the command and the payload in its field; a command outside the area,
     // or a payload of no slot request, sends nothing.
@@ -35,6 +41,9 @@ public:
     // `betMoney` is the bet per line, `numLine` the number of lines.
     void request_StartGame_V2(MoneyType moneyType, int32_t numLine, int64_t betMoney);
     void request_StartGame(MoneyType moneyType, int32_t numLine, int64_t betMoney);
+    // Sends the start request (version 2) under the spin lock; false, sending nothing, while one is out.
+    bool requestSpin(MoneyType moneyType, int32_t numLine, int64_t betMoney);
+    SpinRequests& spinRequests() { return spinRequests_; }
     void request_OpenFruit(int32_t index);
     void request_OpenGift(int32_t index);
     void request_History();
@@ -73,6 +82,9 @@ private:
 
     void onGetData(SlotMachineMessage* message);
     void onResult(SlotMachineMessage* message);
+    // Every spin of the answer, free spins included; a bonus game is not played, and the server's next
+    // total brings the rest.
+    static void landWins(const SpinRequests::Spin& request, SlotMachineResultObj* result);
     void onPick(int code, SlotMachineMessage* message);
     void onHistory(SlotMachineMessage* message);
     void onUpdateJackpot(SlotMachineMessage* message);
@@ -81,6 +93,7 @@ private:
 
     engine::RefPtr<SlotMachineGetDataObj> dataObj_;
     engine::RefPtr<SlotMachineResultObj> resultObj_;
+    SpinRequests spinRequests_{kAnswerTimeoutSeconds};
     int screensUp_ = 0;
     bool isPlaying_ = false;
     bool isAutoRotate_ = false;

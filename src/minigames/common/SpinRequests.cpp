@@ -2,22 +2,53 @@
 
 #include <algorithm>
 
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
+#include "Controller/NewLoginController/LoginResponeObj.h"
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NotificationCodes.h"
 #include "engine/Log.h"
+#include "login.pb.h"
 
 // The answer releases the lock itself, so the lock's own ways out are the ways a request is given up.
 SpinRequests::SpinRequests(float timeoutSeconds) : lock_({}, timeoutSeconds) {
     lock_.setOnRelease([this] { givenUp(); });
 }
 
+int SpinRequests::playerNow() {
+    const PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj();
+    return me != nullptr ? me->getUserID() : 0;
+}
+
 bool SpinRequests::send(MoneyType moneyType, int64_t bet) {
     if (!lock_.acquire()) return false;
     lockedId_ = nextId_++;
+    player_ = playerNow();
     unanswered_.push_back({lockedId_, moneyType, bet});
     return true;
 }
 
-std::optional<SpinRequests::Spin> SpinRequests::answer(std::optional<MoneyType> named) {
+std::optional<SpinRequests::Spin> SpinRequests::offer(std::optional<MoneyType> named,
+                                                      const std::function<void()>& post) {
+    offered_ = match(named);
+    const bool matched = offered_.has_value();
+    post();
+    std::optional<Spin> untaken = offered_;
+    offered_.reset();
+    if (untaken) {
+        engine::Log::format("SpinRequests: no screen shows the answer of request %d; its wins land now", untaken->id);
+    } else if (matched) {
+        engine::Log::write("SpinRequests: the answer is taken by the screen on show");
+    }
+    return untaken;
+}
+
+std::optional<SpinRequests::Spin> SpinRequests::take() {
+    std::optional<Spin> taken = offered_;
+    offered_.reset();
+    return taken;
+}
+
+std::optional<SpinRequests::Spin> SpinRequests::match(std::optional<MoneyType> named) {
     const auto match = unanswered_.empty() ? unanswered_.end() : taker(named ? *named : unanswered_.front().moneyType);
     if (match == unanswered_.end()) {
         engine::Log::write("SpinRequests: an answer that no unanswered request matches; dropped");
@@ -52,8 +83,37 @@ void SpinRequests::forgetEarlier(const Spin& taken) {
     unanswered_.erase(forgotten, unanswered_.end());
 }
 
-void SpinRequests::hear(int code) {
-    if (code == kNewNotify_Disconnected) unanswered_.clear();
+void SpinRequests::end(const char* why) {
+    if (!unanswered_.empty()) {
+        engine::Log::format("SpinRequests: %s ends %zu unanswered request(s)", why, unanswered_.size());
+    }
+    unanswered_.clear();
+    if (!lock_.isHeld()) return;
+    lock_.release();
+    givenUp();
+}
+
+void SpinRequests::hearLogIn(const LoginMessage& message) {
+    if (message.command() == LOGOUT) {
+        end("a log-out");
+        return;
+    }
+    const bool isLogIn = message.command() == LOGIN_RESPONSE || message.command() == RECONNECT_GAME;
+    if (!isLogIn || !message.has_msgloginresponse()) return;
+    const LoginResponse& answer = message.msgloginresponse();
+    if (answer.result() == LoginResponeObj::kResultRefused || !answer.has_playerinfo()) return;
+    if (answer.playerinfo().userid() != player_) end("another account's log-in");
+}
+
+void SpinRequests::setOnGivenUp(const void* owner, std::function<void()> onGivenUp) {
+    givenUpOwner_ = owner;
+    onGivenUp_ = std::move(onGivenUp);
+}
+
+void SpinRequests::forgetOnGivenUp(const void* owner) {
+    if (owner != givenUpOwner_) return;
+    givenUpOwner_ = nullptr;
+    onGivenUp_ = nullptr;
 }
 
 void SpinRequests::givenUp() {

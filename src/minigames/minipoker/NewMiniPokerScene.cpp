@@ -125,7 +125,7 @@ NewMiniPokerScene* NewMiniPokerScene::create() {
     return screen;
 }
 
-NewMiniPokerScene::NewMiniPokerScene() : spinRequests_(kAnswerTimeoutSeconds) {
+NewMiniPokerScene::NewMiniPokerScene() {
     Mini_poker_res::addSpriteFramesToCache();
     Mini_poker_card_res::addSpriteFramesToCache();
     LanguageHelper::getInstance()->loadTextImage_GameMauBinh();
@@ -133,8 +133,9 @@ NewMiniPokerScene::NewMiniPokerScene() : spinRequests_(kAnswerTimeoutSeconds) {
     sceneType = kSceneMiniPoker;
     controller_->addNotification(this);
     controller_->screenOpened();
-    spinRequests_.setArea(controller_);
-    spinRequests_.setOnGivenUp([this] { onSpinGivenUp(); });
+    // A request sent from an earlier screen may still be out: this one waits for it too.
+    refreshPlaying();
+    controller_->spinRequests().setOnGivenUp(this, [this] { onSpinGivenUp(); });
 }
 
 NewMiniPokerScene::~NewMiniPokerScene() {
@@ -143,6 +144,7 @@ NewMiniPokerScene::~NewMiniPokerScene() {
     LanguageHelper::getInstance()->unloadTextImage_GameMauBinh();
     removeTexture();
     controller_->removeNotification(this);
+    controller_->spinRequests().forgetOnGivenUp(this);
     controller_->screenClosed();
     unscheduleUpdate();
     unschedule(kJackpotPollKey);
@@ -181,11 +183,18 @@ void NewMiniPokerScene::landEveryWin() {
     gone_ = true;
     unscheduleUpdate();
     controller_->setIsAutoRotate(false);
+    landShownWinLater();
     for (const std::unique_ptr<KeptAnswer>& kept : keptAnswers_) {
         creditsToLand_.add({kept->moneyType, kept->result->getWinMoney(), kept->answerMark});
     }
     keptAnswers_.clear();
     creditsToLand_.landAll();
+}
+
+void NewMiniPokerScene::landShownWinLater() {
+    if (!shownWin_) return;
+    creditsToLand_.add(*shownWin_);
+    shownWin_.reset();
 }
 
 void NewMiniPokerScene::removeTexture() { SceneBase::removeTexture(); }
@@ -477,8 +486,7 @@ void NewMiniPokerScene::onTouchEvent(engine::Ref* sender, engine::ui::Widget::To
             break;
         case MINI_POKER_BTN_HISTORY:
             engine::Log::write("MINI_POKER_BTN_HISTORY");
-            enableWaitingDialog(DialogWaiting::kDefaultSeconds, {kNewNotify_MiniPoker_History}, {controller_, false});
-            controller_->request_History();
+            requestHistory();
             break;
         case MINI_POKER_BTN_AUTO_ROTATE:
             engine::Log::write("MINI_POKER_BTN_AUTO_ROTATE");
@@ -528,21 +536,29 @@ void NewMiniPokerScene::onBack() {
                       engine::SceneTransition::slideInFromLeft(kLeaveSlideSeconds));
 }
 
+void NewMiniPokerScene::requestHistory() {
+    if (ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "Mini Poker's history")) return;
+    enableWaitingDialog(DialogWaiting::kDefaultSeconds, {kNewNotify_MiniPoker_History}, {controller_, false});
+    controller_->request_History();
+}
+
 void NewMiniPokerScene::requestSpin() {
+    if (ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "Mini Poker's spin")) return;
     if (betLevels_.empty()) {
         engine::Log::write("NewMiniPokerScene: no bet level to spin with; nothing sent");
         return;
     }
     const int64_t bet = selectedBetMoney();
-    if (!spinRequests_.send(moneyType_, bet)) {
+    if (!controller_->requestSpin(moneyType_, bet)) {
         engine::Log::write("NewMiniPokerScene: a spin request is already out; nothing sent");
         return;
     }
     refreshPlaying();
-    controller_->request_StartGame(moneyType_, bet);
 }
 
-void NewMiniPokerScene::refreshPlaying() { controller_->setIsPlaying(spinRequests_.isOut() || displaying_); }
+void NewMiniPokerScene::refreshPlaying() {
+    controller_->setIsPlaying(controller_->spinRequests().isOut() || displaying_);
+}
 
 void NewMiniPokerScene::onAutoSpin() {
     if (betLevels_.empty()) {
@@ -590,7 +606,6 @@ void NewMiniPokerScene::showInfoLayer() {
 // ---- notifications ----
 
 void NewMiniPokerScene::notification(int code, engine::Ref* payload) {
-    spinRequests_.hear(code);
     if (code == kNewNotify_Disconnected && controller_->getIsAutoRotate()) endAutoSpin();
     switch (code) {
         case kNewNotify_MiniPoker_Result:
@@ -617,17 +632,13 @@ void NewMiniPokerScene::notification(int code, engine::Ref* payload) {
 void NewMiniPokerScene::onResult() {
     MiniPokerResultObj* result = controller_->getResultObj();
     if (!result) return;
-    const std::optional<SpinRequests::Spin> stake = answeredStake(result);
+    const std::optional<SpinRequests::Spin> stake = controller_->spinRequests().take();
+    refreshPlaying();
     if (!stake) {
         engine::Log::write("NewMiniPokerScene: a result no request awaits; nothing shown, nothing credited");
         return;
     }
     const uint64_t answerMark = WinCredits::markNow(stake->moneyType);
-    if (gone_) {
-        engine::Log::write("NewMiniPokerScene: a result as the screen goes; its win lands at once");
-        WinCredits::land({stake->moneyType, result->getWinMoney(), answerMark});
-        return;
-    }
     if (!displaying_) {
         startDisplay(result, stake->moneyType, stake->bet, answerMark);
         return;
@@ -642,14 +653,6 @@ void NewMiniPokerScene::onResult() {
     keptAnswers_.push_back(std::move(kept));
 }
 
-std::optional<SpinRequests::Spin> NewMiniPokerScene::answeredStake(MiniPokerResultObj* result) {
-    std::optional<MoneyType> named;
-    if (result->namesMoneyType()) named = result->getMoneyType();
-    const std::optional<SpinRequests::Spin> request = spinRequests_.answer(named);
-    refreshPlaying();
-    return request;
-}
-
 void NewMiniPokerScene::startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet,
                                      uint64_t answerMark) {
     engine::AudioEngine::getInstance()->playEffect(kPushSound);
@@ -660,7 +663,7 @@ void NewMiniPokerScene::startDisplay(MiniPokerResultObj* result, MoneyType money
     resultMoneyType_ = moneyType;
     resultBet_ = bet;
     // Its label lands it; should the screen go first, the screen's exit does.
-    creditsToLand_.add({moneyType, result->getWinMoney(), answerMark});
+    shownWin_ = WinCredits::Credit{moneyType, result->getWinMoney(), answerMark};
     _number_column_rotate_done = 0;
     const std::vector<int32_t> cards = result->getListCardIdResult();
     for (size_t i = 0; i < reels_.size(); ++i) {
@@ -688,8 +691,11 @@ void NewMiniPokerScene::onMoneyChange(engine::Ref* payload) {
     if (!change) return;
     const int64_t amount = change->getGold();
     floatAmount("-" + Utility::convertGold(amount, true), kLoseFont, 3 * screenSize().width / 4, nullptr);
-    // The panel shows one money type; a change of the other leaves it as it is.
-    if (change->getMoneyType() == moneyType_) balancePanel_->updateBonusMoneyWithEffect(amount);
+    // The panel shows one money type; a change of the other leaves it as it is. The change's total is
+    // in the record already, so the panel rolls to what the stop shows, never by the change.
+    if (change->getMoneyType() == moneyType_) {
+        balancePanel_->updateMoneyWithEffect(creditsToLand_.balanceToShow(moneyType_));
+    }
 }
 
 void NewMiniPokerScene::onHistoryAnswer() {
@@ -794,6 +800,7 @@ void NewMiniPokerScene::showResult_ShowMoney() {
             addChild(coins, 10);
         }
     }
+    landShownWinLater();
     floatAmount("+" + Utility::convertGold(win, true), kWinFont, 3 * visible.width / 4 - 50,
                 [this] { creditsToLand_.landFirst(); });
     after(kStepSeconds, [this] { showResult(kStopGame); });

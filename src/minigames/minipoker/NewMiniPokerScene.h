@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "Controller/NewMiniPokerController/MiniPokerResultObj.h"
+#include "Controller/NewMiniPokerController/NewMiniPokerController.h"
 #include "data.pb.h"
 #include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
-#include "minigames/common/SpinRequests.h"
 #include "minigames/common/WinCredits.h"
 #include "minipoker.pb.h"
 #include "scenes/SceneBase.h"
@@ -20,7 +20,6 @@
 class MiniPokerColumn;
 class MiniPokerRewardCell;
 class MiniPokerRewardObj;
-class NewMiniPokerController;
 class PanelMiniPokerJackpot;
 class PanelMiniPokerMyMoney;
 class PanelMiniPokerTotalUser;
@@ -65,7 +64,7 @@ public:
     static constexpr float kJackpotPollSeconds = 10.0f;
     static constexpr float kStepSeconds = 1.0f;
     // A spin request unanswered for this long is given up, so the controls are never locked for good.
-    static constexpr float kAnswerTimeoutSeconds = 15.0f;
+    static constexpr float kAnswerTimeoutSeconds = NewMiniPokerController::kAnswerTimeoutSeconds;
 
     // A new scene with the screen as its only child.
     static engine::Scene* scene();
@@ -119,6 +118,8 @@ private:
     void showResult_ShowMoney();
     void showResult_StopGame();
     void landEveryWin();
+    // The win of the result on show joins the wins still to land, as its label starts to rise.
+    void landShownWinLater();
     void after(float seconds, const std::function<void()>& step);
 
     void onBack();
@@ -136,12 +137,11 @@ private:
     bool refusedWhilePlaying();
     void toast(const char* key);
     int64_t selectedBetMoney() const;
-    // Sends the start request unless one is already out; the request locks the controls until
-    // its answer, a refusal, a lost connection or the time-out.
+    // Sends the start request unless a screen change is pending or one is already out; the request
+    // locks the controls until its answer, a refusal, a lost connection, the time-out or the
+    // session's end.
     void requestSpin();
-    // What an answer pays: the money type and bet of the request it answers; none when no request
-    // awaits it.
-    std::optional<SpinRequests::Spin> answeredStake(MiniPokerResultObj* result);
+    void requestHistory();
     void startDisplay(MiniPokerResultObj* result, MoneyType moneyType, int64_t bet, uint64_t answerMark);
     void showNextKeptAnswer();
     // The playing flag is on while a request is out or a result is on show.
@@ -177,14 +177,15 @@ private:
         uint64_t answerMark = 0;
     };
 
-    SpinRequests spinRequests_;
     bool displaying_ = false;
     engine::RefPtr<MiniPokerResultObj> shownResult_;
     std::deque<std::unique_ptr<KeptAnswer>> keptAnswers_;
     MoneyType resultMoneyType_ = FREE_MONEY;
     int64_t resultBet_ = 0;
-    // The wins of the results shown whose label has not yet gone, from the start of their display.
+    // The win of the result on show until its label starts to rise.
+    std::optional<WinCredits::Credit> shownWin_;
+    // The wins whose label is rising: the stop and a money change show the record with them landed.
     WinCredits creditsToLand_;
-    // The screen has gone: what it takes from now on lands at once.
+    // The screen has gone and its wins have landed.
     bool gone_ = false;
 };

@@ -113,8 +113,7 @@ NewSlotMachineScene* NewSlotMachineScene::create() {
     return screen;
 }
 
-NewSlotMachineScene::NewSlotMachineScene()
-    : spinRequests_(kAnswerTimeoutSeconds), pickLock_({}, kAnswerTimeoutSeconds) {
+NewSlotMachineScene::NewSlotMachineScene() : pickLock_({}, kAnswerTimeoutSeconds) {
     Slotmachine_res::addSpriteFramesToCache();
     controller_ = NewSlotMachineController::getInstance();
     lineCount_ = PanelSlotLine::kMaxLines;
@@ -126,8 +125,9 @@ NewSlotMachineScene::NewSlotMachineScene()
     sceneType = kSceneSlotMachine;
     controller_->addNotification(this);
     controller_->screenOpened();
-    spinRequests_.setArea(controller_);
-    spinRequests_.setOnGivenUp([this] { onSpinGivenUp(); });
+    // A request sent from an earlier screen may still be out: this one waits for it too.
+    refreshPlaying();
+    controller_->spinRequests().setOnGivenUp(this, [this] { onSpinGivenUp(); });
     pickLock_.setArea(controller_);
     // The pick answers release it themselves; the hook hears only a refusal, a lost connection or the time-out.
     pickLock_.setOnRelease([this] { givePicksBack(); });
@@ -137,6 +137,7 @@ NewSlotMachineScene::~NewSlotMachineScene() {
     Slotmachine_res::removeSpriteFramesFromCache();
     removeTexture();
     controller_->removeNotification(this);
+    controller_->spinRequests().forgetOnGivenUp(this);
     controller_->screenClosed();
     unscheduleUpdate();
     unschedule(kJackpotPollKey);
@@ -404,8 +405,7 @@ void NewSlotMachineScene::onTouchEvent(engine::Ref* sender, engine::ui::Widget::
             break;
         case SLOT_BTN_HISTORY:
             engine::Log::write("SLOT_BTN_HISTORY");
-            enableWaitingDialog(DialogWaiting::kDefaultSeconds, {kNewNotify_SlotMachine_History}, {controller_, false});
-            controller_->request_History();
+            requestHistory();
             break;
         case SLOT_BTN_AUTO_ROTATE:
             engine::Log::write("SLOT_BTN_AUTO_ROTATE");
@@ -450,7 +450,7 @@ void NewSlotMachineScene::toast(const char* key) {
 // its countdowns and picks) are waited for.
 void NewSlotMachineScene::onBack() {
     if (ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "the slot machine's back")) return;
-    if (spinRequests_.isOut() || controller_->getIsBonusGame()) {
+    if (controller_->spinRequests().isOut() || controller_->getIsBonusGame()) {
         toast(kLeaveRefused);
         return;
     }
@@ -520,18 +520,24 @@ void NewSlotMachineScene::onSpin() {
     if (!refusedToSpin()) requestSpin();
 }
 
+void NewSlotMachineScene::requestHistory() {
+    if (ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "the slot machine's history")) return;
+    enableWaitingDialog(DialogWaiting::kDefaultSeconds, {kNewNotify_SlotMachine_History}, {controller_, false});
+    controller_->request_History();
+}
+
 void NewSlotMachineScene::requestSpin() {
+    if (ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "the slot machine's spin")) return;
     if (!hasBetLevel()) {
         engine::Log::format("NewSlotMachineScene: money type %d has no bet level; nothing sent",
                             static_cast<int>(moneyType_));
         return;
     }
-    if (!spinRequests_.send(moneyType_, bet_)) {
+    if (!controller_->requestSpin(moneyType_, lineCount_, bet_)) {
         engine::Log::write("NewSlotMachineScene: a spin request is already out; nothing sent");
         return;
     }
     refreshPlaying();
-    controller_->request_StartGame_V2(moneyType_, lineCount_, bet_);
 }
 
 bool NewSlotMachineScene::hasBetLevel() const {
@@ -545,7 +551,9 @@ int64_t NewSlotMachineScene::totalBet() const {
     return (bet_ < 0) == (lineCount_ < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
-void NewSlotMachineScene::refreshPlaying() { controller_->setIsPlaying(spinRequests_.isOut() || displaying_); }
+void NewSlotMachineScene::refreshPlaying() {
+    controller_->setIsPlaying(controller_->spinRequests().isOut() || displaying_);
+}
 
 void NewSlotMachineScene::onActionSlotButtonMoneyType(MoneyType moneyType) {
     play(kTapSound);
@@ -588,7 +596,6 @@ void NewSlotMachineScene::onActionEndSlotButtonLine(int /*count*/) {
 // ---- notifications ----
 
 void NewSlotMachineScene::notification(int code, engine::Ref* payload) {
-    spinRequests_.hear(code);
     if (code == kNewNotify_Disconnected && controller_->getIsAutoRotate()) endAutoSpin();
     switch (code) {
         case kNewNotify_DialogUpdateMoney:
@@ -630,8 +637,11 @@ void NewSlotMachineScene::onMoneyChange(engine::Ref* payload) {
     label->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveBy::create(1.5f, engine::Vec2(0, 100)), engine::FadeTo::create(1.5f, 0)),
         engine::DelayTime::create(0.5f), engine::RemoveSelf::create()));
-    // The panel shows one money type; a change of the other leaves it as it is.
-    if (change->getMoneyType() == moneyType_) myMoneyPanel_->updateBonusMoneyWithEffect(change->getGold());
+    // The panel shows one money type; a change of the other leaves it as it is. The change's total is
+    // in the record already, so the panel rolls to the record, never by the change.
+    if (change->getMoneyType() == moneyType_) {
+        myMoneyPanel_->updateMoneyWithEffect(NewLoginController::getInstance()->getUserMoney(moneyType_));
+    }
 }
 
 void NewSlotMachineScene::onHistoryAnswer() {
@@ -709,8 +719,9 @@ void NewSlotMachineScene::onGiftOpened(engine::Ref* payload) {
 
 void NewSlotMachineScene::onSpinAnswer() {
     SlotMachineResultObj* result = controller_->getResultObj();
-    const std::optional<MoneyType> moneyType = answeredMoneyType(result);
-    if (!moneyType) {
+    const std::optional<SpinRequests::Spin> request = controller_->spinRequests().take();
+    refreshPlaying();
+    if (!request) {
         engine::Log::write("NewSlotMachineScene: a spin answer no request awaits; nothing shown, nothing credited");
         keepShownFlags();
         return;
@@ -719,15 +730,8 @@ void NewSlotMachineScene::onSpinAnswer() {
     answer->result.reset(result);
     answer->bonusGame = controller_->getIsBonusGame();
     answer->jackpot = controller_->getIsJackpot();
-    answer->moneyType = *moneyType;
-    answer->answerMark = WinCredits::markNow(*moneyType);
-    if (gone_) {
-        engine::Log::write("NewSlotMachineScene: a spin answer as the screen goes; its wins land at once");
-        keepShownFlags();
-        keepWinsStillToShow(answer->result, answer->moneyType, answer->answerMark);
-        creditsToCome_.landAll();
-        return;
-    }
+    answer->moneyType = request->moneyType;
+    answer->answerMark = WinCredits::markNow(request->moneyType);
     if (!displaying_) {
         startDisplay(*answer);
         return;
@@ -743,16 +747,6 @@ void NewSlotMachineScene::onSpinAnswer() {
 void NewSlotMachineScene::keepShownFlags() {
     controller_->setIsBonusGame(bonusGame_);
     controller_->setIsJackpot(jackpot_);
-}
-
-std::optional<MoneyType> NewSlotMachineScene::answeredMoneyType(SlotMachineResultObj* result) {
-    SlotMachineResultItem* spin = result ? result->getGameResult() : nullptr;
-    std::optional<MoneyType> named;
-    if (spin && spin->namesMoneyType()) named = spin->getMoneyType();
-    const std::optional<SpinRequests::Spin> request = spinRequests_.answer(named);
-    refreshPlaying();
-    if (!request) return std::nullopt;
-    return request->moneyType;
 }
 
 void NewSlotMachineScene::startDisplay(const KeptAnswer& answer) {
@@ -1139,6 +1133,7 @@ void NewSlotMachineScene::showUI_OpenGift() {
 }
 
 bool NewSlotMachineScene::mayPickFruit(int index) {
+    if (ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "the slot machine's fruit pick")) return false;
     if (!fruitGame_ || bombAnswered_ || fruitRevealing_ || !pickLock_.acquire()) return false;
     lockedPickIsGift_ = false;
     lockedPick_ = index;
@@ -1146,6 +1141,7 @@ bool NewSlotMachineScene::mayPickFruit(int index) {
 }
 
 bool NewSlotMachineScene::mayPickGift(int index) {
+    if (ScreenChange::refuses(ScreenChange::Kind::PlayersOwn, "the slot machine's gift pick")) return false;
     if (!giftGame_ || giftPicked_ || giftAnswered_ || !pickLock_.acquire()) return false;
     lockedPickIsGift_ = true;
     lockedPick_ = index;

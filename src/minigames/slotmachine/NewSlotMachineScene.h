@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "Controller/NewSlotMachineController/NewSlotMachineController.h"
 #include "Controller/NewSlotMachineController/SlotMachineResultObj.h"
 #include "Utils/ActionLock.h"
 #include "data.pb.h"
 #include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/ui/Widget.h"
-#include "minigames/common/SpinRequests.h"
 #include "minigames/common/WinCredits.h"
 #include "minigames/slotmachine/SlotMachineLineObj.h"
 #include "minigames/slotmachine/UIFruitColumn.h"
@@ -22,7 +22,6 @@
 #include "minigames/slotmachine/UISlotGiftItem.h"
 #include "scenes/SceneBase.h"
 
-class NewSlotMachineController;
 class PanelJackpot;
 class PanelMiniPokerTotalUser;
 class PanelSlotBet;
@@ -67,8 +66,8 @@ public:
     static constexpr int kGifts = 3;
     static constexpr float kJackpotPollSeconds = 10.0f;
     static constexpr float kLineStepSeconds = 0.7f;
-    // A spin request unanswered for this long is given up, so the controls are never locked for good.
-    static constexpr float kAnswerTimeoutSeconds = 15.0f;
+    // A spin or pick request unanswered for this long is given up, so the controls are never locked for good.
+    static constexpr float kAnswerTimeoutSeconds = NewSlotMachineController::kAnswerTimeoutSeconds;
     // A bonus stage of which this many picks end without their answer (refused, lost, timed out)
     // has no stage on the server any more, which answers a pick at once: the bonus game then ends
     // on the client. With the 10 s countdown and the time-out, a pick waits 25 s at most.
@@ -147,16 +146,16 @@ private:
     void onSpin();
     bool refusedToSpin();
     void toast(const char* key);
-    // Sends the start request unless one is already out or the money type on show has no bet; the
-    // request locks the controls until its answer, a refusal, a lost connection or the time-out.
+    // Sends the start request unless a screen change is pending, one is already out or the money type
+    // on show has no bet; the request locks the controls until its answer, a refusal, a lost
+    // connection, the time-out or the session's end.
     void requestSpin();
+    void requestHistory();
     bool hasBetLevel() const;
     int64_t totalBet() const;
     // The playing flag is on while a request is out or a spin, with its follow-ups, is on show.
     void refreshPlaying();
     void onSpinAnswer();
-    // The money type an answer pays, that of the request it answers; none when no request awaits it.
-    std::optional<MoneyType> answeredMoneyType(SlotMachineResultObj* result);
     void keepShownFlags();
     // The spin request went unanswered (refused, lost, timed out): auto spin ends.
     void onSpinGivenUp();
@@ -168,7 +167,8 @@ private:
     void freeSpinsOrEnd();
     void endFollowUps();
     void endDisplayIfDone();
-    // One bonus pick out at a time; a gift game takes one pick, the fruit game none after the bomb.
+    // One bonus pick out at a time; a gift game takes one pick, the fruit game none after the bomb, and
+    // none goes once a screen change is pending.
     bool mayPickFruit(int index);
     bool mayPickGift(int index);
     void givePicksBack();
@@ -238,7 +238,6 @@ private:
         uint64_t answerMark = 0;
     };
 
-    SpinRequests spinRequests_;
     // The answer on show: its spins, its own follow-up flags and the money type it credits.
     engine::RefPtr<SlotMachineResultObj> shownResult_;
     bool bonusGame_ = false;
@@ -249,7 +248,7 @@ private:
     bool followUpsDone_ = false;
     // The wins whose label is rising.
     WinCredits creditsToCome_;
-    // The screen has gone: what it takes from now on lands at once.
+    // The screen has gone and its wins have landed.
     bool gone_ = false;
     bool autoSpinStops_ = false;
     ActionLock pickLock_;
