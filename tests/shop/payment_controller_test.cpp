@@ -15,14 +15,18 @@
 #include "Controller/NewPaymentController/PendingReceipts.h"
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NotificationCodes.h"
+#include "engine/NodeQuery.h"
 #include "payment.pb.h"
-#include "scenes/SceneTestBed.h"
 #include "scenes/SessionOwner.h"
+#include "shop/DialogListPurchase.h"
+#include "shop/ShopTestBed.h"
 #include "support/AcceptedLogIn.h"
 #include "support/LogCapture.h"
 #include "support/NotificationSpy.h"
 #include "support/TestGameBoardScene.h"
 #include "support/TestGameController.h"
+#include "ui/NewUIGirdViewCell.h"
+#include "ui/NewUIGridView.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ struct MoneyUpdate {
     bool showDialog;
 };
 
-class PaymentControllerTest : public SceneTestBed {
+class PaymentControllerTest : public ShopTestBed {
 protected:
     PaymentControllerTest() {
         spy->setReaction([this](NotificationSpy&, int code, engine::Ref* payload) {
@@ -122,6 +126,18 @@ protected:
         client.host().deliverChannelMessage("receivetransaction",
                                             host::ChannelParams().add(SessionOwner::kReceiptKey, receipt));
         step();
+    }
+
+    // The player taps the store tile of the product in a package list over the screen up.
+    void pressBuy(const std::string& productId) {
+        DialogListPurchase* list =
+            DialogListPurchase::create(INAPP_CONSUMABLE, "", packages({packageInfo(productId, INAPP_CONSUMABLE)}));
+        ASSERT_NE(list, nullptr);
+        list->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+        screenUp()->addChild(list, SceneBase::kZOrderShop);
+        step();
+        EXPECT_TRUE(engine::TouchInjector::tap(engine::NodeQuery::findByType<NewUIGirdViewCell>(list->getGrid())));
+        list->removeFromParent();
     }
 
     // Another player's accepted log-in on this device.
@@ -759,7 +775,7 @@ TEST_F(PaymentControllerTest, AStorePurchaseIsVerifiedOnlyInTheNameOfThePlayerWh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         logIn();
-        payment()->requestStorePurchase("store-0");
+        pressBuy("store-0");
         EXPECT_NE(storeEntry(PendingReceipts::kPressesKey).find(R"("product":"store-0")"), std::string::npos)
             << "recorded before the host is asked";
         c.sessionEnds();
@@ -793,11 +809,11 @@ TEST_F(PaymentControllerTest, AStorePurchaseIsVerifiedOnlyInTheNameOfThePlayerWh
 
 TEST_F(PaymentControllerTest, AReceiptTakesTheNewestPressAndAKeptOneTakesNone) {
     logIn();
-    payment()->requestStorePurchase("store-0");
-    dropTheConnection();
+    pressBuy("store-0");
+    serverLogsOut();
     logInAs(77, "Minh");
     advance(NewPaymentController::kStorePurchaseSeconds);
-    payment()->requestStorePurchase("store-1");  // Lan cancelled hers in the store
+    pressBuy("store-1");  // Lan cancelled hers in the store
     serverLogsOut();
     hostReportsReceipt("R-1");
     const std::optional<PendingReceipts::Entry> first = PendingReceipts::find("R-1");
@@ -806,7 +822,7 @@ TEST_F(PaymentControllerTest, AReceiptTakesTheNewestPressAndAKeptOneTakesNone) {
 
     logIn();
     advance(NewPaymentController::kStorePurchaseSeconds);
-    payment()->requestStorePurchase("store-2");
+    pressBuy("store-2");
     hostReportsReceipt("R-1");  // the store hands Minh's unfinished purchase over again
     EXPECT_EQ(PendingReceipts::find("R-1")->buyer->userId, 77) << "a kept receipt keeps its first buyer";
     EXPECT_TRUE(receiptsSent().empty());
@@ -818,7 +834,7 @@ TEST_F(PaymentControllerTest, AReceiptTakesTheNewestPressAndAKeptOneTakesNone) {
 TEST_F(PaymentControllerTest, OnlyTheNewestPressesAreKept) {
     logIn();
     for (size_t press = 0; press <= PendingReceipts::kPressesKept; ++press) {
-        payment()->requestStorePurchase("store-" + std::to_string(press));
+        pressBuy("store-" + std::to_string(press));
         advance(NewPaymentController::kStorePurchaseSeconds);
     }
     const std::vector<PendingReceipts::Press> kept = PendingReceipts::presses();
