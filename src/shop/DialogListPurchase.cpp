@@ -1,10 +1,8 @@
 #include "shop/DialogListPurchase.h"
 
-#include "Utils/GAMsg.h"
+#include "Controller/NewPaymentController/NewPaymentController.h"
 #include "Utils/LanguageHelper.h"
-#include "Utils/PhoneHelper.h"
 #include "engine/Label.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "ui/DialogFrameSupport.h"
 #include "ui/NewUIGirdViewCell.h"
@@ -99,13 +97,7 @@ void DialogListPurchase::onTouchUpInApp(engine::Node* tile) {
 
 void DialogListPurchase::buyInApp(PackageInfoObj* package) {
     if (package == nullptr) return;
-    if (purchaseLock_ == nullptr) {
-        engine::Log::write("DialogListPurchase: no purchase lock handed over; nothing bought");
-        return;
-    }
-    if (!purchaseLock_->acquire()) return;
-    const std::string productID = package->getPackageID();
-    PhoneHelper* phone = PhoneHelper::sharedInstace();
-    phone->sendEventToGA(GAMsg::Category_ShopScene_PurchaseInApp(), GAMsg::Action_ShopScene_PurchaseInApp(), productID);
-    phone->requestInAppPurcharse(productID);
+    NewPaymentController::getInstance()->requestStorePurchase(package->getPackageID());
 }
+
+bool DialogListPurchase::isPurchasePending() { return NewPaymentController::getInstance()->isStorePurchasePending(); }

@@ -149,7 +149,7 @@ ShopScene* ShopScene::create() {
     return shop;
 }
 
-ShopScene::ShopScene() : inAppPurchaseLock_({}, kInAppPurchaseSeconds, {}) {
+ShopScene::ShopScene() {
     sceneType = kSceneShop;
     TexturePacker::New_shop_res::addSpriteFramesToCache();
     engine::Settings::getInstance()->setBool(kInShopKey, true);
@@ -534,7 +534,6 @@ void ShopScene::createDialogListPurchase(PurchaseType type, std::string descript
     DialogListPurchase* dialog = DialogListPurchase::create(type, std::move(description), list);
     if (dialog == nullptr) return;
     dialog->callbackItem = [this](PurchaseType tapped, int index) { onTouchUpItem_ListPurchase(tapped, index); };
-    dialog->setPurchaseLock(&inAppPurchaseLock_);
     placePaymentDialog(dialog, kDialogZOrder);
 }
 
@@ -690,11 +689,7 @@ void ShopScene::addNewShopRow(PackageInfoObj* package, const Size& rowSize) {
     buy->addTouchEventListener([this, productID](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type != engine::ui::Widget::TouchEventType::Ended) return;
         playTapSound();
-        if (!inAppPurchaseLock_.acquire()) return;
-        PhoneHelper* phone = PhoneHelper::sharedInstace();
-        phone->sendEventToGA(GAMsg::Category_ShopScene_PurchaseInApp(), GAMsg::Action_ShopScene_PurchaseInApp(),
-                             productID);
-        phone->requestInAppPurcharse(productID);
+        NewPaymentController::getInstance()->requestStorePurchase(productID);
     });
     row->addChild(buy, 0, kBuyButtonTag);
     newShopList_->pushBackCustomItem(row);

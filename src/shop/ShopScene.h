@@ -8,7 +8,6 @@
 #include "Controller/NewPaymentController/NewPaymentController.h"
 #include "Controller/NewPaymentController/PackageInfoObj.h"
 #include "Controller/NotificationCodes.h"
-#include "Utils/ActionLock.h"
 #include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/ui/Control.h"
@@ -63,7 +62,7 @@ public:
     static constexpr const char* kSheet = "Shop/NewShop.plist";
     static constexpr float kSlideSeconds = 0.3f;
     // How long one store purchase keeps the in-app tiles and BUY buttons from starting another.
-    static constexpr float kInAppPurchaseSeconds = 2.0f;
+    static constexpr float kInAppPurchaseSeconds = NewPaymentController::kStorePurchaseSeconds;
     // Longer than the server takes to answer a gold purchase or a cash-out.
     static constexpr float kVerificationAnswerSeconds = NewPaymentController::kVerificationAnswerSeconds;
 
@@ -145,8 +144,4 @@ private:
     std::vector<std::unique_ptr<ShopConfirmation>> confirmations_;
     int curChose_ = 0;
     bool closing_ = false;
-    // One store purchase per press for the in-app tiles and the new shop's BUY buttons alike; it
-    // outlives a rebuilt dialog and a tab switch. The server never answers a store purchase, so
-    // only its time-out and a lost connection free it.
-    ActionLock inAppPurchaseLock_;
 };

@@ -38,6 +38,13 @@ protected:
         serverSends(client, loginAnswer(0));
     }
 
+    size_t adsSent() {
+        size_t count = 0;
+        for (const DravoMessage& sent : client.host().sentMessages())
+            count += sent.has_freecoinmsg() && sent.freecoinmsg().command() == VIDEO_ADS;
+        return count;
+    }
+
     void serverSendsSystem(const SystemMessage& message) {
         client.host().deliverEnvelope(ServerMessages::envelope(SYSTEM_CMD, message));
         client.step();
@@ -288,7 +295,7 @@ TEST_F(GameControllerTest, TheFreeCoinListBuildsOneTabPerStatusAndReplacesTheLas
 }
 
 TEST_F(GameControllerTest, FreeCoinRequestsTravelAsAndroidFreeCoinMessages) {
-    client.connect();
+    logIn();
     game()->reqeustGetListFreeCoin();
     FreeCoinMessage sent = client.sent().last().freecoinmsg();
     EXPECT_EQ(client.sent().last().msgtype(), FREE_COIN_CMD);
@@ -308,6 +315,70 @@ TEST_F(GameControllerTest, FreeCoinRequestsTravelAsAndroidFreeCoinMessages) {
     EXPECT_EQ(sent.ostype(), OSTYPE_ANDROID);
     EXPECT_FALSE(sent.has_giftcoderequest());
     EXPECT_FALSE(sent.has_getlistfreemoneyrequest());
+}
+
+// The log-out answer closes the socket, which reports no loss: the session's end frees the claim.
+TEST_F(GameControllerTest, AnUnansweredGiftCodeLeavesTheNextAccountFreeToSendOneAtOnce) {
+    logIn();
+    game()->requestSendGiftCode("LAN-CODE");
+    serverSends(client, logoutAnswer());
+    client.connect();
+    serverSends(client, AcceptedLogIn(77).message());
+    frame(1.0f);
+    game()->requestSendGiftCode("MINH-CODE");
+    std::vector<std::string> codes;
+    for (const DravoMessage& sent : client.host().sentMessages()) {
+        if (sent.has_freecoinmsg() && sent.freecoinmsg().command() == GIFT_CODE)
+            codes.push_back(sent.freecoinmsg().giftcoderequest().code());
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"LAN-CODE", "MINH-CODE"}));
+}
+
+// The app went away for an ad and the line was lost meanwhile: the server still hears of the ad,
+// once, after the watcher's next accepted log-in, and never in another account's session.
+TEST_F(GameControllerTest, AnAdCompletedWithoutALoggedInConnectionGoesOnceAfterTheWatchersNextLogIn) {
+    enum class Completed { BeforeTheReconnectConnects, BeforeItsLogIn, AfterIt };
+    const struct {
+        const char* name;
+        Completed when;
+        // The reconnect fails and another account logs in first.
+        bool minhFirst;
+    } cases[] = {
+        {"before the reconnect connects", Completed::BeforeTheReconnectConnects, false},
+        {"before its log-in", Completed::BeforeItsLogIn, false},
+        {"after it (control)", Completed::AfterIt, false},
+        {"the reconnect failed, Minh logs in first", Completed::BeforeTheReconnectConnects, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logIn();
+        client.host().deliverDisconnected();  // the connected flag falls on the host's thread
+        if (c.when == Completed::BeforeTheReconnectConnects) game()->requestVideoAdsCompleted();
+        client.step();
+        if (c.minhFirst) {
+            client.host().deliverConnectionFailed();
+            client.step();
+            client.connect();
+            serverSends(client, AcceptedLogIn(77).message());
+            frame(0.1f);
+            EXPECT_EQ(adsSent(), 0u) << "not in Minh's session";
+            serverSends(client, logoutAnswer());
+        }
+        client.connect();
+        if (c.when == Completed::BeforeItsLogIn) game()->requestVideoAdsCompleted();
+        EXPECT_EQ(adsSent(), 0u) << "nothing goes out with no player";
+        serverSends(client, loginAnswer(0));
+        if (c.when == Completed::AfterIt) game()->requestVideoAdsCompleted();
+        frame(0.1f);
+        EXPECT_EQ(adsSent(), 1u);
+        client.host().deliverDisconnected();
+        client.step();
+        logIn();
+        EXPECT_EQ(adsSent(), 1u) << "once";
+        client.host().deliverDisconnected();
+        client.step();
+        client.host().clear();
+    }
 }
 
 TEST_F(GameControllerTest, ConnectionEventsPostTheConnectionNotices) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Utils/ActionLock.h"
 #include "engine/NodeQuery.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -12,7 +11,6 @@
 #include "shop/DialogBuyChips.h"
 #include "shop/DialogListPurchase.h"
 #include "shop/DialogQrCode.h"
-#include "shop/ShopScene.h"
 #include "shop/ShopTestBed.h"
 #include "support/LanguageTables.h"
 #include "ui/NewUIGirdViewCell.h"
@@ -113,16 +111,13 @@ TEST_F(PackageDialogsTest, TheNoteSitsAboveTheFrameAndSmsTilesUseTheirOwnFrames)
 
 TEST_F(PackageDialogsTest, AnInAppTapBuysOnceWithinTwoSecondsOfEachAcceptedTap) {
     DialogListPurchase* dialog = showList(INAPP_CONSUMABLE, packagesOf(INAPP_CONSUMABLE, 3));
-    ActionLock shopsLock({}, ShopScene::kInAppPurchaseSeconds, {});
-    engine::TouchInjector::tap(tiles(dialog)[1]);
-    EXPECT_TRUE(productRequests().empty()) << "no purchase without the shop's lock";
-    dialog->setPurchaseLock(&shopsLock);
     NewUIGirdViewCell* second = tiles(dialog)[1];
     engine::TouchInjector::tap(second);
     advance(0.5f);
     engine::TouchInjector::tap(second);
     EXPECT_EQ(productRequests(), std::vector<std::string>{"p1"});
     EXPECT_EQ(analytics().back(), (std::pair<std::string, std::string>{"Purchase InApp", "p1"}));
+    EXPECT_TRUE(dialog->isPurchasePending());
 
     advance(2.0f);  // 2.5 s after the first tap
     EXPECT_FALSE(dialog->isPurchasePending());

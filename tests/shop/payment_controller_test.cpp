@@ -15,14 +15,18 @@
 #include "Controller/NewPaymentController/PendingReceipts.h"
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NotificationCodes.h"
+#include "engine/NodeQuery.h"
 #include "payment.pb.h"
-#include "scenes/SceneTestBed.h"
 #include "scenes/SessionOwner.h"
+#include "shop/DialogListPurchase.h"
+#include "shop/ShopTestBed.h"
 #include "support/AcceptedLogIn.h"
 #include "support/LogCapture.h"
 #include "support/NotificationSpy.h"
 #include "support/TestGameBoardScene.h"
 #include "support/TestGameController.h"
+#include "ui/NewUIGirdViewCell.h"
+#include "ui/NewUIGridView.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ struct MoneyUpdate {
     bool showDialog;
 };
 
-class PaymentControllerTest : public SceneTestBed {
+class PaymentControllerTest : public ShopTestBed {
 protected:
     PaymentControllerTest() {
         spy->setReaction([this](NotificationSpy&, int code, engine::Ref* payload) {
@@ -122,6 +126,18 @@ protected:
         client.host().deliverChannelMessage("receivetransaction",
                                             host::ChannelParams().add(SessionOwner::kReceiptKey, receipt));
         step();
+    }
+
+    // The player taps the store tile of the product in a package list over the screen up.
+    void pressBuy(const std::string& productId) {
+        DialogListPurchase* list =
+            DialogListPurchase::create(INAPP_CONSUMABLE, "", packages({packageInfo(productId, INAPP_CONSUMABLE)}));
+        ASSERT_NE(list, nullptr);
+        list->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+        screenUp()->addChild(list, SceneBase::kZOrderShop);
+        step();
+        EXPECT_TRUE(engine::TouchInjector::tap(engine::NodeQuery::findByType<NewUIGirdViewCell>(list->getGrid())));
+        list->removeFromParent();
     }
 
     // Another player's accepted log-in on this device.
@@ -734,6 +750,97 @@ TEST_F(PaymentControllerTest, ARepeatedOrUnaskedAcceptanceShowsNoRewardButItsTot
         dropTheConnection();
     }
     NewGameCoreController::setInstance(nullptr);
+}
+
+// Lan (user 4242) presses BUY; her session ends before the store reports the purchase.
+TEST_F(PaymentControllerTest, AStorePurchaseIsVerifiedOnlyInTheNameOfThePlayerWhoPressedBuy) {
+    // When the host reports the receipt: on the log-in screen after Minh (user 77) has come and gone,
+    // while Minh is logged in, or at the next start before anyone logs in.
+    enum class Receipt { OnTheLogInScreen, AfterMinhsLogIn, BeforeAnyLogInOfTheNewRun };
+    struct Case {
+        const char* name;
+        std::function<void()> sessionEnds;
+        bool restart;
+        Receipt receipt;
+    };
+    const Case cases[] = {
+        {"log-out, receipt on the log-in screen", [this] { serverLogsOut(); }, false, Receipt::OnTheLogInScreen},
+        {"log-out, receipt after Minh's log-in", [this] { serverLogsOut(); }, false, Receipt::AfterMinhsLogIn},
+        {"lost line, receipt on the log-in screen", [this] { dropTheConnection(); }, false, Receipt::OnTheLogInScreen},
+        {"lost line, receipt after Minh's log-in", [this] { dropTheConnection(); }, false, Receipt::AfterMinhsLogIn},
+        {"restart, receipt before any log-in", [this] { restartTheClient(); }, true,
+         Receipt::BeforeAnyLogInOfTheNewRun},
+        {"restart, receipt after Minh's log-in", [this] { restartTheClient(); }, true, Receipt::AfterMinhsLogIn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logIn();
+        pressBuy("store-0");
+        EXPECT_NE(storeEntry(PendingReceipts::kPressesKey).find(R"("product":"store-0")"), std::string::npos)
+            << "recorded before the host is asked";
+        c.sessionEnds();
+        if (c.restart) {
+            PendingReceipts::forgetUnsaved();
+            NewPaymentController::destroyInstance();
+        }
+        const size_t before = receiptsSent().size();
+        if (c.receipt != Receipt::BeforeAnyLogInOfTheNewRun) logInAs(77, "Minh");
+        if (c.receipt == Receipt::OnTheLogInScreen) serverLogsOut();
+        hostReportsReceipt("R-lan");
+        if (c.receipt != Receipt::AfterMinhsLogIn) logInAs(77, "Minh");
+        EXPECT_EQ(receiptsSent().size(), before) << "nothing goes in Minh's name";
+        serverLogsOut();
+
+        logIn();
+        step();
+        ASSERT_EQ(receiptsSent().size(), before + 1);
+        EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{"R-lan", "Lan"}));
+        serverAnswers(true);
+        EXPECT_EQ(storedReceipts(), Receipts{});
+        EXPECT_TRUE(PendingReceipts::presses().empty()) << "the receipt took its press";
+        serverLogsOut();
+        logIn();
+        step();
+        EXPECT_EQ(receiptsSent().size(), before + 1) << "once";
+        serverLogsOut();
+        advance(NewPaymentController::kStorePurchaseSeconds);
+    }
+}
+
+TEST_F(PaymentControllerTest, AReceiptTakesTheNewestPressAndAKeptOneTakesNone) {
+    logIn();
+    pressBuy("store-0");
+    serverLogsOut();
+    logInAs(77, "Minh");
+    advance(NewPaymentController::kStorePurchaseSeconds);
+    pressBuy("store-1");  // Lan cancelled hers in the store
+    serverLogsOut();
+    hostReportsReceipt("R-1");
+    const std::optional<PendingReceipts::Entry> first = PendingReceipts::find("R-1");
+    ASSERT_TRUE(first && first->buyer);
+    EXPECT_EQ(first->buyer->userId, 77) << "the newest press's buyer";
+
+    logIn();
+    advance(NewPaymentController::kStorePurchaseSeconds);
+    pressBuy("store-2");
+    hostReportsReceipt("R-1");  // the store hands Minh's unfinished purchase over again
+    EXPECT_EQ(PendingReceipts::find("R-1")->buyer->userId, 77) << "a kept receipt keeps its first buyer";
+    EXPECT_TRUE(receiptsSent().empty());
+    ASSERT_EQ(PendingReceipts::presses().size(), 2u) << "and takes no press";
+    hostReportsReceipt("R-2");
+    EXPECT_EQ(receiptsSent(), (std::vector<std::pair<std::string, std::string>>{{"R-2", "Lan"}}));
+}
+
+TEST_F(PaymentControllerTest, OnlyTheNewestPressesAreKept) {
+    logIn();
+    for (size_t press = 0; press <= PendingReceipts::kPressesKept; ++press) {
+        pressBuy("store-" + std::to_string(press));
+        advance(NewPaymentController::kStorePurchaseSeconds);
+    }
+    const std::vector<PendingReceipts::Press> kept = PendingReceipts::presses();
+    ASSERT_EQ(kept.size(), PendingReceipts::kPressesKept);
+    EXPECT_EQ(kept.front().productId, "store-1");
+    EXPECT_EQ(kept.back().productId, "store-" + std::to_string(PendingReceipts::kPressesKept));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "games/NewGameBoardScene.h"
 #include "shop/DialogBuyChips.h"
 #include "shop/DialogCashOut.h"
 #include "shop/DialogListPurchase.h"
@@ -27,6 +28,7 @@
 #include "shop/ShopScene.h"
 #include "shop/ShopTestBed.h"
 #include "support/LogCapture.h"
+#include "support/TestGameBoardScene.h"
 #include "ui/BaseDialog.h"
 #include "ui/NewDialogOK.h"
 #include "ui/NewDialogYesNo.h"
@@ -466,6 +468,104 @@ TEST_F(ShopSceneTest, OneStorePurchaseHoldsThroughARebuiltListATabSwitchAndTheSe
     buy(0);
     EXPECT_EQ(productRequests(), (std::vector<std::string>{"store-0", "store-1", "store-0"}))
         << "a lost connection frees it";
+}
+
+// The store lock is the player's: a shop closed and opened again, one the server's top-up offer
+// builds in its place, or a second shop over a table's brings no fresh one.
+TEST_F(ShopSceneTest, OneStorePressBuysOnceWhateverShopShowsItsButtonOrTile) {
+    TestGameBoardScene* table = replaceScreen(TestGameBoardScene::create());
+    GetPackageInfoResponse response = offering({INAPP_CONSUMABLE});
+    for (const char* id : {"store-0", "store-1"}) *response.add_packageinfo() = packageInfo(id, INAPP_CONSUMABLE);
+    auto shopTagged = [table](int tag) { return dynamic_cast<ShopScene*>(table->getChildByTag(tag)); };
+    auto openWithData = [&](int tag) {
+        if (tag == NewGameBoardScene::kTagShop) {
+            table->eventNapCoinButton();
+        } else {
+            table->eventShop();
+        }
+        advance(ShopScene::kSlideSeconds + 0.1f);
+        serverSendsShopData(response);
+        return shopTagged(tag);
+    };
+    auto press = [](ShopScene* shop, int index) {
+        ASSERT_NE(shop, nullptr);
+        if (engine::ui::ListView* list = shop->getNewShopList()) {
+            engine::TouchInjector::tap(list->getItem(index)->getChildByTag(1));
+            return;
+        }
+        auto* tiles = dynamic_cast<DialogListPurchase*>(shop->getChildByTag(ShopScene::kTagPaymentDialog));
+        ASSERT_NE(tiles, nullptr);
+        engine::TouchInjector::tap(engine::NodeQuery::findAllByType<NewUIGirdViewCell>(tiles->getGrid()).at(index));
+    };
+    const struct {
+        const char* name;
+        int firstShop;
+        // What happens between the two presses; returns the shop of the second.
+        std::function<ShopScene*()> between;
+    } cases[] = {
+        {"the same shop (control)", SceneBase::kTagShop, [&] { return shopTagged(SceneBase::kTagShop); }},
+        {"closed and opened again", SceneBase::kTagShop,
+         [&] {
+             engine::TouchInjector::backKey();
+             advance(ShopScene::kSlideSeconds + 0.1f);
+             EXPECT_EQ(shopTagged(SceneBase::kTagShop), nullptr);
+             return openWithData(SceneBase::kTagShop);
+         }},
+        {"replaced by the server's top-up offer", SceneBase::kTagShop,
+         [&] {
+             engine::RefPtr<ShopScene> offered;  // held, so the new shop cannot take its address
+             offered.reset(shopTagged(SceneBase::kTagShop));
+             serverSends(SYSTEM_CMD, serverNotice(3, "Top up?"));
+             pressYesOf(lastChild(table, SceneBase::kTagServerQuestion));
+             advance(ShopScene::kSlideSeconds + 0.1f);
+             serverSendsShopData(response);
+             EXPECT_NE(shopTagged(SceneBase::kTagShop), offered.get()) << "a new shop";
+             return shopTagged(SceneBase::kTagShop);
+         }},
+        {"a second shop over the table's", NewGameBoardScene::kTagShop,
+         [&] { return openWithData(SceneBase::kTagShop); }},
+    };
+    for (bool newShop : {false, true}) {
+        NewPlayerController::getInstance()->getGameSettingObj()->setEnableNewShop(newShop);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (newShop ? ", BUY buttons" : ", store tiles"));
+            for (int tag : {SceneBase::kTagShop, NewGameBoardScene::kTagShop}) table->removeChildByTag(tag);
+            advance(ShopScene::kInAppPurchaseSeconds);
+            client.host().clear();
+            press(openWithData(c.firstShop), 0);
+            ShopScene* second = c.between();
+            press(second, 1);
+            EXPECT_EQ(productRequests(), std::vector<std::string>{"store-0"}) << "within the 2 s";
+            advance(ShopScene::kInAppPurchaseSeconds);
+            press(second, 1);
+            EXPECT_EQ(productRequests(), (std::vector<std::string>{"store-0", "store-1"})) << "after them";
+        }
+    }
+}
+
+// The log-out answer ends the session and its purchase lock: the next account buys at once.
+TEST_F(ShopSceneTest, AStorePurchaseLockEndsWithTheLogOutAnswer) {
+    NewPlayerController::getInstance()->getGameSettingObj()->setEnableNewShop(true);
+    ShopScene* shop = openShop();
+    GetPackageInfoResponse response = offering({INAPP_CONSUMABLE});
+    *response.add_packageinfo() = packageInfo("store-0", INAPP_CONSUMABLE);
+    serverSendsShopData(response);
+    engine::TouchInjector::tap(shop->getNewShopList()->getItem(0)->getChildByTag(1));
+    LoginMessage logout;
+    logout.set_command(LOGOUT);
+    serverSends(LOGIN_CMD, logout);
+    client.connect();
+    serverSends(LOGIN_CMD, AcceptedLogIn(77).message());
+    advance(1.0f);  // well within the first press's 2 s
+    SceneBase* next = screenUp();
+    ASSERT_NE(next, nullptr);
+    next->eventShop();
+    advance(ShopScene::kSlideSeconds + 0.1f);
+    serverSendsShopData(response);
+    shop = dynamic_cast<ShopScene*>(next->getChildByTag(SceneBase::kTagShop));
+    ASSERT_NE(shop, nullptr);
+    engine::TouchInjector::tap(shop->getNewShopList()->getItem(0)->getChildByTag(1));
+    EXPECT_EQ(productRequests(), (std::vector<std::string>{"store-0", "store-0"}));
 }
 
 TEST_F(ShopSceneTest, EachConfirmationBuysTextsOrCashesOutWhatItWasOpenedFor) {

@@ -1,9 +1,11 @@
 #include "Controller/NewGameController/NewGameController.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Controller/InfoMessageObj.h"
 #include "Controller/LanguageObj.h"
+#include "Controller/LoggedInPlayer.h"
 #include "Controller/NewGameController/LinkMessageObj.h"
 #include "Controller/NewGameController/MaintenanceInfoObj.h"
 #include "Controller/NewGameController/TabFreeCoinModel.h"
@@ -15,10 +17,12 @@
 #include "Controller/NewPaymentController/UpdateMoneyModel.h"
 #include "Controller/NotificationCodes.h"
 #include "Controller/RequestFields.h"
+#include "Network/SocketAdapter/NetworkController.h"
 #include "Utils/WireList.h"
 #include "dravo.pb.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
+#include "login.pb.h"
 
 namespace {
 
@@ -98,7 +102,27 @@ void NewGameController::requestSendGiftCode(const std::string& code) {
     requestMessage(FREE_COIN_CMD, GIFT_CODE, request);
 }
 
-void NewGameController::requestVideoAdsCompleted() { requestMessage(FREE_COIN_CMD, VIDEO_ADS, nullptr); }
+void NewGameController::requestVideoAdsCompleted() {
+    // The connected flag falls on the host's thread as the line goes, before its news reaches here.
+    const bool loggedIn = connectionPlayerId_ && NetworkController::sharedNetworkController()->isConnected();
+    if (loggedIn) {
+        requestMessage(FREE_COIN_CMD, VIDEO_ADS, nullptr);
+        return;
+    }
+    if (!sessionPlayerId_) {
+        engine::Log::write("NewGameController: a watched ad before any log-in of this run; nothing to send it for");
+        return;
+    }
+    engine::Log::format("NewGameController: a watched ad waits for user %d's next log-in", *sessionPlayerId_);
+    keptAdWatchers_.push_back(*sessionPlayerId_);
+}
+
+void NewGameController::sendKeptAdCompletions() {
+    const int player = *connectionPlayerId_;
+    const auto watched = std::count(keptAdWatchers_.begin(), keptAdWatchers_.end(), player);
+    keptAdWatchers_.erase(std::remove(keptAdWatchers_.begin(), keptAdWatchers_.end(), player), keptAdWatchers_.end());
+    for (auto sent = 0; sent < watched; ++sent) requestMessage(FREE_COIN_CMD, VIDEO_ADS, nullptr);
+}
 
 google::protobuf::Message* NewGameController::createMessage(int subCommand, google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> owned(payload);
@@ -123,16 +147,33 @@ google::protobuf::Message* NewGameController::createMessage(int subCommand, goog
     return message;
 }
 
-void NewGameController::onConnectOK() { engine::Log::write("NewGameController::onConnectOK"); }
+void NewGameController::onConnectOK() {
+    engine::Log::write("NewGameController::onConnectOK");
+    connectionPlayerId_.reset();
+}
 
 void NewGameController::onConnectionFail() {
     engine::Log::write("NewGameController::onConnectionFail");
+    connectionPlayerId_.reset();
     postConnectionFailed();
 }
 
 void NewGameController::onDisconnected() {
     engine::Log::write("NewGameController::onDisconnected");
+    connectionPlayerId_.reset();
     postDisconnected();
+}
+
+void NewGameController::onLoginMessage(LoginMessage* message) {
+    if (message->command() == LOGOUT) {
+        connectionPlayerId_.reset();
+        return;
+    }
+    const std::optional<LoggedInPlayer> player = LoggedInPlayer::of(*message);
+    if (!player) return;
+    connectionPlayerId_ = player->userId;
+    sessionPlayerId_ = player->userId;
+    sendKeptAdCompletions();
 }
 
 void NewGameController::onSystemMessage_1(SystemMessage* message) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Controller/Controller.h"
+#include "Controller/NotificationCodes.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "Utils/ActionLock.h"
 #include "engine/RefVector.h"
@@ -30,6 +32,7 @@ public:
     void onConnectOK() override;
     void onConnectionFail() override;
     void onDisconnected() override;
+    void onLoginMessage(LoginMessage* message) override;
     void onSystemMessage_1(SystemMessage* message) override;
     void onFreeCoinMessage(FreeCoinMessage* message) override;
 
@@ -52,6 +55,9 @@ public:
     // Sends the code as typed, also when empty; nothing while the code sent last is unanswered (a
     // reward claim goes once, whichever panel asks).
     void requestSendGiftCode(const std::string& code);
+    // The watched ad's completion goes out on a logged-in connection; otherwise it is kept for the
+    // player of the session (the one logged in, or the one whose line was lost) and sent once after
+    // that player's next accepted log-in.
     void requestVideoAdsCompleted();
 
 private:
@@ -61,10 +67,18 @@ private:
     void onUpdateMoney(SystemMessage* message);
     void onListFreeMoney(FreeCoinMessage* message);
     void keepLobbyMusicPlaying();
+    void sendKeptAdCompletions();
 
     bool isInGame_ = false;
     engine::RefVector<TabFreeCoinModel> listTabs_;
-    // Freed by the GIFT_CODE answer, which posts nothing.
-    ActionLock giftCodeLock_{{}, kGiftCodeAnswerSeconds};
+    // Freed by the GIFT_CODE answer, which posts nothing, and by the session's end: the log-out
+    // answer closes the socket, which then reports no loss.
+    ActionLock giftCodeLock_{{kNewNotify_Logout}, kGiftCodeAnswerSeconds};
+    // The player logged in on this connection; none from its end or a log-out.
+    std::optional<int> connectionPlayerId_;
+    // The last player logged in during this run, also while the line is lost.
+    std::optional<int> sessionPlayerId_;
+    // The players whose watched ads the server has not heard of yet, one entry per ad.
+    std::vector<int> keptAdWatchers_;
     static NewGameController* s_instance;
 };

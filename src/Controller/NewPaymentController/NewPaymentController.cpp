@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Controller/LanguageObj.h"
+#include "Controller/LoggedInPlayer.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/ClientInfoObj.h"
-#include "Controller/NewLoginController/LoginResponeObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NewPaymentController/GetPackageInfoResponseObj.h"
 #include "Controller/NewPaymentController/PendingReceipts.h"
@@ -14,6 +14,8 @@
 #include "Controller/NewPaymentController/VerifyPurchaseResponseObj.h"
 #include "Controller/NotificationCodes.h"
 #include "Network/SocketAdapter/NetworkController.h"
+#include "Utils/GAMsg.h"
+#include "Utils/PhoneHelper.h"
 #include "dravo.pb.h"
 #include "engine/BoxedString.h"
 #include "engine/Log.h"
@@ -76,13 +78,10 @@ void NewPaymentController::onLoginMessage(LoginMessage* message) {
         forgetConnection();
         return;
     }
-    const bool isLogin = message->command() == LOGIN_RESPONSE || message->command() == RECONNECT_GAME;
-    if (!isLogin || !message->has_msgloginresponse()) return;
-    const LoginResponse& answer = message->msgloginresponse();
-    // An accepted answer without its player logs in nobody, so it names no buyer.
-    if (answer.result() == LoginResponeObj::kResultRefused || !answer.has_playerinfo()) return;
-    connectionPlayer_ = PendingReceipts::Buyer{answer.playerinfo().userid(), answer.playerinfo().username()};
-    lastPlayer_ = connectionPlayer_;
+    const std::optional<LoggedInPlayer> player = LoggedInPlayer::of(*message);
+    if (!player) return;
+    connectionPlayer_ = player;
+    lastPlayer_ = player;
     resendAfterLogin_ = true;
 }
 
@@ -146,6 +145,25 @@ void NewPaymentController::requestShopData() {
     requestMessage(PAYMENT_CMD, GET_PACKAGE_INFO, request);
 }
 
+void NewPaymentController::requestStorePurchase(const std::string& productId) {
+    if (!storePurchaseLock_.acquire()) {
+        engine::Log::write("NewPaymentController: a store purchase is pending; the press buys nothing");
+        return;
+    }
+    if (const std::optional<PendingReceipts::Buyer>& buyer = sessionPlayer()) {
+        PendingReceipts::addPress({*buyer, productId});
+    } else {
+        engine::Log::write("NewPaymentController: a store press before any log-in of this run has no buyer");
+    }
+    PhoneHelper* phone = PhoneHelper::sharedInstace();
+    phone->sendEventToGA(GAMsg::Category_ShopScene_PurchaseInApp(), GAMsg::Action_ShopScene_PurchaseInApp(), productId);
+    phone->requestInAppPurcharse(productId);
+}
+
+const std::optional<PendingReceipts::Buyer>& NewPaymentController::sessionPlayer() const {
+    return connectionPlayer_ ? connectionPlayer_ : lastPlayer_;
+}
+
 void NewPaymentController::sendVerification(VerifyPurchaseRequest* request) {
     const PlayerInfoObj* player = NewLoginController::getInstance()->getMyPlayerInfoObj();
     if (player == nullptr) {
@@ -169,7 +187,7 @@ void NewPaymentController::requestVerifyPurchase_InApp(std::string receipt) {
     // The store hands a purchase over again until it sees it finished: a kept receipt stays one
     // receipt, its first buyer's.
     const std::optional<PendingReceipts::Entry> kept = PendingReceipts::find(receipt);
-    const std::optional<PendingReceipts::Buyer> buyer = kept ? kept->buyer : buyerOfNewReceipt();
+    const std::optional<PendingReceipts::Buyer> buyer = kept ? kept->buyer : takeBuyerOfNewReceipt();
     if (kept) {
         engine::Log::write("NewPaymentController: a kept purchase receipt was reported again; it stays its buyer's");
     } else {
@@ -186,7 +204,12 @@ void NewPaymentController::requestVerifyPurchase_InApp(std::string receipt) {
     sendReceipt(receipt);
 }
 
-std::optional<PendingReceipts::Buyer> NewPaymentController::buyerOfNewReceipt() const {
+std::optional<PendingReceipts::Buyer> NewPaymentController::takeBuyerOfNewReceipt() {
+    if (const std::optional<PendingReceipts::Press> press = PendingReceipts::takeNewestPress()) {
+        engine::Log::format("NewPaymentController: a purchase receipt is user %d's, who pressed BUY last",
+                            press->buyer.userId);
+        return press->buyer;
+    }
     if (connectionPlayer_) return connectionPlayer_;
     if (!lastPlayer_) {
         engine::Log::write("NewPaymentController: a purchase receipt before any log-in of this run has no buyer");

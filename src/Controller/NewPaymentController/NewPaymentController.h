@@ -6,6 +6,7 @@
 
 #include "Controller/Controller.h"
 #include "Controller/NewPaymentController/PendingReceipts.h"
+#include "Controller/NotificationCodes.h"
 #include "Network/SocketAdapter/MessageHandler.h"
 #include "Utils/ActionLock.h"
 #include "data.pb.h"
@@ -20,6 +21,10 @@ class VerifyPurchaseResponseObj;
 // record and reports every answer to the screens (11198 shop data, 11117 a verified purchase,
 // 11116 a refused one). Created on first use; lives until the process ends. Engine's thread only.
 //
+// One store purchase per press, whatever shop or dialog shows the BUY button or tile: the press is
+// recorded with its buyer before the host is asked, and the receipt the store reports later is
+// verified only in that buyer's name.
+//
 // A store receipt is never lost: every reported receipt is kept once (in the protected store, or in
 // memory for the run when the store cannot take it) with its first buyer, it leaves only when the
 // answer matched for sure to its own verification arrives, and after every accepted log-in each
@@ -33,6 +38,10 @@ class NewPaymentController : public MessageHandler, public Controller {
 public:
     // Longer than the operator's check of a card or the server's of a purchase takes.
     static constexpr float kVerificationAnswerSeconds = 15.0f;
+    // How long one store purchase keeps every BUY button and store tile from starting another: the
+    // host reports no failed or cancelled purchase, so nothing else frees it but a lost connection
+    // and the session's end.
+    static constexpr float kStorePurchaseSeconds = 2.0f;
 
     static NewPaymentController* getInstance();
     // Drops the instance, which the program keeps for its whole run, so the next getInstance makes a
@@ -50,8 +59,13 @@ public:
     void update(float dt) override;
 
     void requestShopData();
+    // The press of a BUY button or store tile: records who pressed it for which product, then asks
+    // the host for the purchase. Nothing while a store purchase is pending.
+    void requestStorePurchase(const std::string& productId);
+    bool isStorePurchasePending() const { return storePurchaseLock_.isHeld(); }
     // Each is sent in the logged-in player's name, values unchanged; without a player nothing is
-    // sent. A store receipt is kept first and sent only once this connection has logged in.
+    // sent. A store receipt is kept first, with the buyer of the newest press no receipt has taken,
+    // and sent only once this connection has logged in that buyer.
     void requestVerifyPurchase_InApp(std::string receipt);
     void requestVerifyPurchase_Card(std::string code, std::string serial, Telco telco);
     void requestVerifyPurchase_BuyChip(std::string packageID);
@@ -82,7 +96,11 @@ private:
     bool isAwaited(const std::string& receipt) const;
     bool onlyInAppAwaited() const;
     void forgetConnection();
-    std::optional<PendingReceipts::Buyer> buyerOfNewReceipt() const;
+    // The session's player, also while a silent reconnect is under way; none before any log-in.
+    const std::optional<PendingReceipts::Buyer>& sessionPlayer() const;
+    // The newest press's buyer, which the receipt takes; for a receipt no press started, the player
+    // logged in, else the last one of the run.
+    std::optional<PendingReceipts::Buyer> takeBuyerOfNewReceipt();
     // A receipt without a buyer goes in the name of whoever is logged in, as earlier builds did.
     bool isLoggedInBuyer(const std::optional<PendingReceipts::Buyer>& buyer) const;
     void onShopData(PaymentMessage* message);
@@ -122,5 +140,7 @@ private:
     ActionLock cardLock_{{}, kVerificationAnswerSeconds, {}};
     ActionLock buyGoldLock_{{}, kVerificationAnswerSeconds, {}};
     ActionLock cashOutLock_{{}, kVerificationAnswerSeconds, {}};
+    // Ends with the session too: the log-out answer closes the socket, which then reports no loss.
+    ActionLock storePurchaseLock_{{kNewNotify_Logout}, kStorePurchaseSeconds, {}};
     static NewPaymentController* s_instance;
 };

@@ -17,6 +17,7 @@ using Entry = PendingReceipts::Entry;
 
 const char* const kBuyerIdKey = "id";
 const char* const kBuyerNameKey = "name";
+const char* const kProductKey = "product";
 
 host::JsonPtr parse(const std::string& text) {
     json_error_t error;
@@ -30,13 +31,17 @@ std::string dump(const host::JsonPtr& json) {
     return text;
 }
 
+// The stored JSON array; null, logged, when the text holds none.
+host::JsonPtr parseArray(const std::string& text, const char* what) {
+    host::JsonPtr root = parse(text);
+    if (json_is_array(root.get())) return root;
+    engine::Log::format("PendingReceipts: the stored %s are unreadable; ignored", what);
+    return host::JsonPtr();
+}
+
 std::vector<std::string> parseList(const std::string& text) {
     std::vector<std::string> receipts;
-    host::JsonPtr root = parse(text);
-    if (!json_is_array(root.get())) {
-        engine::Log::write("PendingReceipts: the stored list is unreadable; ignored");
-        return receipts;
-    }
+    const host::JsonPtr root = parseArray(text, "receipts");
     size_t index;
     json_t* entry;
     json_array_foreach(root.get(), index, entry) {
@@ -45,17 +50,20 @@ std::vector<std::string> parseList(const std::string& text) {
     return receipts;
 }
 
+std::optional<Buyer> readBuyer(json_t* entry) {
+    json_t* id = json_object_get(entry, kBuyerIdKey);
+    json_t* name = json_object_get(entry, kBuyerNameKey);
+    if (!json_is_integer(id) || (name != nullptr && !json_is_string(name))) return std::nullopt;
+    Buyer buyer{static_cast<int>(json_integer_value(id)), std::string()};
+    if (name != nullptr) buyer.userName.assign(json_string_value(name), json_string_length(name));
+    return buyer;
+}
+
 std::optional<Buyer> buyerOf(json_t* buyers, const std::string& receipt) {
     json_t* entry = json_object_getn(buyers, receipt.data(), receipt.size());
     if (entry == nullptr) return std::nullopt;
-    json_t* id = json_object_get(entry, kBuyerIdKey);
-    json_t* name = json_object_get(entry, kBuyerNameKey);
-    if (!json_is_integer(id) || (name != nullptr && !json_is_string(name))) {
-        engine::Log::write("PendingReceipts: a stored buyer is unreadable; its receipt has no buyer");
-        return std::nullopt;
-    }
-    Buyer buyer{static_cast<int>(json_integer_value(id)), std::string()};
-    if (name != nullptr) buyer.userName.assign(json_string_value(name), json_string_length(name));
+    std::optional<Buyer> buyer = readBuyer(entry);
+    if (!buyer) engine::Log::write("PendingReceipts: a stored buyer is unreadable; its receipt has no buyer");
     return buyer;
 }
 
@@ -63,6 +71,46 @@ bool isStorableText(const std::string& text) {
     if (text.find('\0') != std::string::npos) return false;
     const host::JsonPtr json(json_stringn(text.data(), text.size()));
     return json != nullptr;
+}
+
+// The name is left out when the store cannot hold it; the id is enough to tell buyers apart.
+json_t* buyerJson(const Buyer& buyer) {
+    json_t* json = json_object();
+    json_object_set_new(json, kBuyerIdKey, json_integer(buyer.userId));
+    if (isStorableText(buyer.userName))
+        json_object_set_new(json, kBuyerNameKey, json_stringn(buyer.userName.data(), buyer.userName.size()));
+    return json;
+}
+
+std::vector<PendingReceipts::Press> parsePresses(const std::string& text) {
+    std::vector<PendingReceipts::Press> presses;
+    const host::JsonPtr root = parseArray(text, "presses");
+    size_t index;
+    json_t* entry;
+    json_array_foreach(root.get(), index, entry) {
+        const std::optional<Buyer> buyer = readBuyer(entry);
+        json_t* product = json_object_get(entry, kProductKey);
+        if (!buyer || (product != nullptr && !json_is_string(product))) {
+            engine::Log::write("PendingReceipts: a stored press is unreadable; skipped");
+            continue;
+        }
+        // A product the store could not hold was left out; the buyer is what counts.
+        std::string productId;
+        if (product != nullptr) productId.assign(json_string_value(product), json_string_length(product));
+        presses.push_back({*buyer, productId});
+    }
+    return presses;
+}
+
+std::string pressesText(const std::vector<PendingReceipts::Press>& presses) {
+    host::JsonPtr list(json_array());
+    for (const PendingReceipts::Press& press : presses) {
+        json_t* entry = buyerJson(press.buyer);
+        if (isStorableText(press.productId))
+            json_object_set_new(entry, kProductKey, json_stringn(press.productId.data(), press.productId.size()));
+        json_array_append_new(list.get(), entry);
+    }
+    return dump(list);
 }
 
 // The buyer goes with it whatever the name holds: the id is enough to tell buyers apart.
@@ -89,11 +137,7 @@ std::vector<Entry> missingFrom(const std::vector<Entry>& entries, std::vector<En
 void addBuyers(json_t* buyers, const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
         if (!entry.buyer || json_object_getn(buyers, entry.receipt.data(), entry.receipt.size()) != nullptr) continue;
-        json_t* buyer = json_object();
-        json_object_set_new(buyer, kBuyerIdKey, json_integer(entry.buyer->userId));
-        const std::string& name = entry.buyer->userName;
-        if (isStorableText(name)) json_object_set_new(buyer, kBuyerNameKey, json_stringn(name.data(), name.size()));
-        json_object_setn_new(buyers, entry.receipt.data(), entry.receipt.size(), buyer);
+        json_object_setn_new(buyers, entry.receipt.data(), entry.receipt.size(), buyerJson(*entry.buyer));
     }
 }
 
@@ -186,7 +230,53 @@ bool PendingReceipts::save(const std::vector<Entry>& entries, const std::vector<
     return true;
 }
 
-void PendingReceipts::forgetUnsaved() { unsaved().clear(); }
+void PendingReceipts::addPress(const Press& press) {
+    std::vector<Press> kept = presses();
+    kept.push_back(press);
+    if (kept.size() > kPressesKept) {
+        engine::Log::write(
+            "PendingReceipts: the oldest store press is forgotten, taken for one cancelled in the store");
+        kept.erase(kept.begin());
+    }
+    keepPresses(kept);
+}
+
+std::optional<PendingReceipts::Press> PendingReceipts::takeNewestPress() {
+    std::vector<Press> kept = presses();
+    if (kept.empty()) return std::nullopt;
+    const Press newest = kept.back();
+    kept.pop_back();
+    keepPresses(kept);
+    return newest;
+}
+
+std::vector<PendingReceipts::Press> PendingReceipts::presses() {
+    if (unsavedPresses()) return *unsavedPresses();
+    std::string text;
+    if (!host::ProtectedStore::shared().get(kPressesKey, &text)) return {};
+    return parsePresses(text);
+}
+
+void PendingReceipts::keepPresses(const std::vector<Press>& kept) {
+    const std::string text = pressesText(kept);
+    if (!text.empty() && host::ProtectedStore::shared().set(kPressesKey, text)) {
+        unsavedPresses().reset();
+        return;
+    }
+    engine::Log::write(
+        "PendingReceipts: the store cannot take the store presses; they are kept in memory for this run");
+    unsavedPresses() = kept;
+}
+
+std::optional<std::vector<PendingReceipts::Press>>& PendingReceipts::unsavedPresses() {
+    static std::optional<std::vector<Press>> presses;
+    return presses;
+}
+
+void PendingReceipts::forgetUnsaved() {
+    unsaved().clear();
+    unsavedPresses().reset();
+}
 
 std::vector<Entry>& PendingReceipts::unsaved() {
     static std::vector<Entry> entries;

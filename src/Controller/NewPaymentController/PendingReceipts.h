@@ -1,24 +1,27 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Controller/LoggedInPlayer.h"
 
 // The store receipts whose verification the server has not answered yet, oldest first, kept in the
 // protected store so that none is lost to a dropped connection or a restart, each with its buyer.
 // A receipt is kept once: the store hands a purchase over again until it is seen finished, and the
 // copy it hands over stays the first buyer's.
-// The list is read from the store on every call, so another process's writes (a restart) are seen.
-// A single receipt left under the older one-receipt entry counts as the oldest one. A receipt the
+// Beside them, the store presses no receipt has come for yet: who pressed BUY, for which product,
+// so that a receipt reported after a log-out, another account's log-in or a restart is its buyer's.
+// The lists are read from the store on every call, so another process's writes (a restart) are
+// seen. A single receipt left under the older one-receipt entry counts as the oldest one. What the
 // store cannot take is kept in memory for the rest of the run, and every later write tries the
 // store again. Receipts never reach the log.
 class PendingReceipts {
 public:
-    // The player logged in when the host reported the receipt.
-    struct Buyer {
-        int userId = 0;
-        std::string userName;
-    };
+    // The player who pressed BUY; for a receipt no press of this install started, the player
+    // logged in when the host reported it.
+    using Buyer = LoggedInPlayer;
     struct Entry {
         std::string receipt;
         // None for a receipt reported before any log-in of the run, or kept by an earlier build.
@@ -32,6 +35,16 @@ public:
     static constexpr const char* kBuyersKey = "transactionReceiptBuyers";
     // The one-receipt entry of older builds.
     static constexpr const char* kLegacyKey = "transactionReceipt";
+    // The presses: a JSON array of {"id", "name", "product"}, oldest first.
+    static constexpr const char* kPressesKey = "transactionPresses";
+    // A press the player cancels in the store leaves its record, and the store completes the newest
+    // purchase of the few a player starts; older records are such cancelled presses.
+    static constexpr size_t kPressesKept = 8;
+
+    struct Press {
+        Buyer buyer;
+        std::string productId;
+    };
 
     // Those in the store first, then those kept in memory.
     static std::vector<Entry> all();
@@ -42,7 +55,15 @@ public:
     static void add(const std::string& receipt, const std::optional<Buyer>& buyer);
     // Removes the oldest receipt with that text and no other, wherever it is kept.
     static void removeOne(const std::string& receipt);
-    // Forgets the receipts kept in memory, as a new run starts without them.
+    // Newest last; the oldest goes once more than kPressesKept are kept.
+    static void addPress(const Press& press);
+    // Removes and returns the newest press: the store's message names only the receipt, and a
+    // cancelled press is far likelier than a purchase completed after a newer press. None when no
+    // press is kept.
+    static std::optional<Press> takeNewestPress();
+    // Those kept, oldest first.
+    static std::vector<Press> presses();
+    // Forgets the receipts and presses kept in memory, as a new run starts without them.
     static void forgetUnsaved();
 
 private:
@@ -51,4 +72,7 @@ private:
     static bool keep(const std::vector<Entry>& entries);
     static bool save(const std::vector<Entry>& entries, const std::vector<Entry>& previous);
     static std::vector<Entry>& unsaved();
+    static void keepPresses(const std::vector<Press>& kept);
+    // Set while the store cannot take the presses.
+    static std::optional<std::vector<Press>>& unsavedPresses();
 };

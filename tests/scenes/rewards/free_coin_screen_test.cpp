@@ -208,6 +208,21 @@ TEST_F(FreeCoinTest, EachWatchedVideoReportSendsOneRequestOnlyWhileTheLayerLives
     EXPECT_TRUE(sentFreeCoin().empty()) << "a report after the layer has gone reaches nothing";
 }
 
+// Back from an ad during which the line was lost: the report is kept for the watcher's next log-in.
+TEST_F(FreeCoinTest, AReportWhileTheLineIsLostGoesAfterTheWatchersNextLogIn) {
+    sendTabs();
+    openLayer();
+    ReconnectManager::gI()->setAppInActive(true);
+    client.host().deliverDisconnected();
+    reportVideoWatched("away");
+    client.connect();
+    EXPECT_TRUE(sentFreeCoin().empty()) << "not before the log-in";
+    serverAnswersLogIn(true);
+    step();
+    ASSERT_EQ(sentFreeCoin().size(), 1u);
+    EXPECT_EQ(sentFreeCoin().front().command(), VIDEO_ADS);
+}
+
 TEST_F(FreeCoinTest, ANewLayerTakesTheReportsAloneSoEachStillSendsOneRequest) {
     sendTabs();
     openLayer();
