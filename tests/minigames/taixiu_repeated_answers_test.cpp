@@ -108,6 +108,7 @@ TEST_F(TaiXiuRepeatedAnswersTest, AnOlderBetAnswerChangesNothingOnItsSideAndEnds
         EXPECT_EQ(myBetLabels().first, "3.000");
 
         serverNoticeArrives();
+        advance(3.0f);  // the earlier waves land, so the coin pool has coins for the next one
         const size_t waves = coinWaves();
         stakeOf(700);
         serverAnswersBetWith({3700, 0});
