@@ -136,15 +136,13 @@ void NewCatteController::request_MoveCard(int cardId, CatteMoveCardType type) {
 // --- Answers ---
 
 void NewCatteController::onCatteMessage(CatteMessage* message) {
-    if (dropsOldRoomsOwnLeave(*message)) return;
-    setRoomID(message->roomid());
+    if (!takesRoomOf(*message)) return;
     const std::string name = CatteCommand_Name(message->command());
     engine::Log::format("NewCatteController::onCatteMessage : Command %s", name.c_str());
     addLogDetail("command : " + name);
     switch (message->command()) {
         case CATTE_COMMON:
-            onGameMessage(message->roomid(), CATTE_COMMON,
-                          message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+            onGameMessage(CATTE_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
             break;
         case CATTE_START:
             onStart(message);
@@ -240,7 +238,7 @@ void NewCatteController::onForceFinish(CatteMessage* message) {
 }
 
 void NewCatteController::onReload(CatteMessage* message) {
-    onGameMessage(message->roomid(), CATTE_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+    onGameMessage(CATTE_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
     CatteReloadObj* reload = CatteReloadObj::create(message->mutable_reloadmsg());
     logModel("CatteReloadObj", reload->getLogData());
     beginHand();

@@ -124,16 +124,14 @@ void NewThreePairController::beginAction(TPAction action) {
 // --- Answers ---
 
 void NewThreePairController::onThreePairMessage(ThreePairMessage* message) {
-    if (dropsOldRoomsOwnLeave(*message)) return;
-    setRoomID(message->roomid());
+    if (!takesRoomOf(*message)) return;
     const ThreePairCommand command = message->command();
     if (command != TP_COMMON && command != TP_END_ANIMATION) {
         engine::Log::format("cmd %s", ThreePairCommand_Name(command).c_str());
     }
     switch (command) {
         case TP_COMMON:
-            onGameMessage(message->roomid(), command,
-                          message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+            onGameMessage(command, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
             break;
         case TP_START:
             onStart(message);
@@ -268,7 +266,7 @@ void NewThreePairController::restoreHand(const ThreePairReloadObj& reload) {
 }
 
 void NewThreePairController::onReload(ThreePairMessage* message) {
-    onGameMessage(message->roomid(), TP_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+    onGameMessage(TP_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
     ThreePairReloadObj* reload = ThreePairReloadObj::create(message->mutable_reloadmsg());
     setStatusGame(kStatusPlaying);
     setTimeRemain(static_cast<float>(reload->getTimeoutRemaining()));
