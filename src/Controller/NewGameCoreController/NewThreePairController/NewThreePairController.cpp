@@ -18,6 +18,13 @@ namespace {
 // The next positions after the local player's, in order, sit at these screen seats.
 const std::vector<int> kSeatTable = {0, 2, 4, 1, 5, 3};
 
+// The card a play or draw names; none for an empty list.
+int firstCard(const CardInfoObj* cards) {
+    if (cards == nullptr) return CardInfoObj::kNoCard;
+    const engine::RefVector<engine::BoxedInt> ids = cards->getListCards();
+    return ids.empty() ? CardInfoObj::kNoCard : ids.front()->getValue();
+}
+
 template <class Model>
 void post(NewThreePairController& controller, int code, Model* model) {
     controller.notification(code, model);
@@ -189,6 +196,7 @@ void NewThreePairController::onStart(ThreePairMessage* message) {
     setStatusGame(kStatusPlaying);
     setTimeRemain(getTimeRoom());
     setMyListCards(startObj_->getMyCardInfoObj());
+    recordDealtPairs(*startObj_);
     notification(kNewNotify_ThreePair_StartGame, nullptr);
     const int firstToMove = startObj_->getUserIdMoveFirst();
     const int seat = getSeatWithID(firstToMove);
@@ -198,17 +206,40 @@ void NewThreePairController::onStart(ThreePairMessage* message) {
     notification(kNewNotify_ThreePair_FirstTurn, engine::BoxedInt::create(seat));
 }
 
+void NewThreePairController::recordDealtPairs(const ThreePairStartObj& start) {
+    cardRecord_.clear();
+    if (const CardInfoObj* mine = start.getMyCardInfoObj()) cardRecord_.layOnPairPile(mine->getListPairCards());
+    for (const CardInfoObj* other : start.getListCardInfoObj()) cardRecord_.layOnPairPile(other->getListPairCards());
+}
+
+void NewThreePairController::recordRebuiltPiles(const ThreePairReloadObj& reload) {
+    cardRecord_.clear();
+    for (const CardInfoObj* player : reload.getListCards()) {
+        cardRecord_.layOnDropPile(player->getListMoveCards());
+        cardRecord_.layOnPairPile(player->getListPairCards());
+    }
+}
+
 void NewThreePairController::onMove(ThreePairMessage* message) {
     ThreePairMoveObj* move = ThreePairMoveObj::create(message->mutable_movemsg());
+    if (!cardRecord_.drop(firstCard(move->getCardInfoObj()))) {
+        move->release();
+        return;
+    }
     setTimeRemain(getTimeRoom());
     reset_TurnPlayer(move->getCardInfoObj()->getUserID());
     post(*this, kNewNotify_ThreePair_MoveCard, move);
 }
 
 void NewThreePairController::onGet(ThreePairMessage* message) {
+    ThreePairMoveObj* draw = ThreePairMoveObj::create(message->mutable_movemsg());
+    if (!cardRecord_.drop(firstCard(draw->getCardInfoObj()))) {
+        draw->release();
+        return;
+    }
     beginAction(TPA_GET);
     notification(kNewNotify_ThreePair_ClearTurn, nullptr);
-    post(*this, kNewNotify_ThreePair_GetCard, ThreePairMoveObj::create(message->mutable_movemsg()));
+    post(*this, kNewNotify_ThreePair_GetCard, draw);
 }
 
 void NewThreePairController::onSkip(ThreePairMessage* message) {
@@ -220,17 +251,25 @@ void NewThreePairController::onSkip(ThreePairMessage* message) {
 }
 
 void NewThreePairController::onEat(ThreePairMessage* message) {
+    ThreePairEatObj* eat = ThreePairEatObj::create(message->mutable_eat());
+    if (!cardRecord_.pair(eat->getLastCardID(), eat->getMyPairCardID())) {
+        eat->release();
+        return;
+    }
     beginAction(TPA_EAT);
     notification(kNewNotify_ThreePair_ClearTurn, nullptr);
-    ThreePairEatObj* eat = ThreePairEatObj::create(message->mutable_eat());
     userIdAction_ = eat->getUserIdEat();
     post(*this, kNewNotify_ThreePair_EatCard, eat);
 }
 
 void NewThreePairController::onMakePair(ThreePairMessage* message) {
+    ThreePairMakePairObj* pair = ThreePairMakePairObj::create(message->mutable_makepair());
+    if (!cardRecord_.pair(pair->getBoardCardID(), pair->getMyCardID())) {
+        pair->release();
+        return;
+    }
     beginAction(TPA_MAKE_PAIR);
     notification(kNewNotify_ThreePair_ClearTurn, nullptr);
-    ThreePairMakePairObj* pair = ThreePairMakePairObj::create(message->mutable_makepair());
     userIdAction_ = pair->getUserID();
     post(*this, kNewNotify_ThreePair_GetAndMakePairCard, pair);
 }
@@ -271,6 +310,7 @@ void NewThreePairController::onReload(ThreePairMessage* message) {
     setStatusGame(kStatusPlaying);
     setTimeRemain(static_cast<float>(reload->getTimeoutRemaining()));
     restoreHand(*reload);
+    recordRebuiltPiles(*reload);
     if (reload->getUserIdInTurn() != -1) giveTurn(reload->getUserIdInTurn());
     post(*this, kNewNotify_ThreePair_Reconnect, reload);
     notification(kNewNotify_GameBoard_ReloadAvatar, nullptr);
@@ -281,6 +321,7 @@ void NewThreePairController::onView(ThreePairMessage* message) {
     setStatusGame(kStatusPlaying);
     setTimeRemain(static_cast<float>(reload->getTimeoutRemaining()));
     restoreHand(*reload);
+    recordRebuiltPiles(*reload);
     notification(kNewNotify_GameBoard_UpdateUser, nullptr);
     notification(kNewNotify_GameBoard_JoinGamePlaying, reload);
     if (reload->getUserIdInTurn() != -1) giveTurn(reload->getUserIdInTurn());
