@@ -819,6 +819,8 @@ TEST_F(CatteTableTest, AStopAfterAnEarlyFinishIsTakenOnlyUntilANewerTotal) {
     const auto stopWinning = [this] {
         receive(CATTE_STOP, [](CatteMessage& m) {
             m.mutable_stopmsg()->set_winner(kMyUserId);
+            CatteInfo* mine = m.mutable_stopmsg()->add_lstinfo();
+            mine->set_userid(kMyUserId);
             UpdateMoneyInGameMessage* money = m.mutable_stopmsg()->mutable_updatemoneymsg();
             money->set_userid(kMyUserId);
             money->set_moneyupdate(5000);
@@ -853,11 +855,9 @@ TEST_F(CatteTableTest, AStopAfterAnEarlyFinishIsTakenOnlyUntilANewerTotal) {
         }
         EXPECT_EQ(catte->getMyPlayerInfoObj()->getMoney(), c.expected) << "the seat";
         EXPECT_EQ(NewLoginController::getInstance()->getMyPlayerInfoObj()->getFreeMoney(), c.expected);
-        if (c.totalStatedFirst) {
-            advance(1.5f);
-            EXPECT_EQ(caption(catteTable->getMyPanel()), "") << "no result shown";
-        }
-        advance(8.0f);
+        advance(2.5f);
+        EXPECT_EQ(caption(catteTable->getMyPanel()).empty(), c.totalStatedFirst) << "the result shown or not";
+        advance(6.0f);
     }
 }
 
