@@ -748,38 +748,35 @@ TEST_F(CatteTableTest, TheResultHidesEverySeatsClock) {
             for (int id = 0; id < 6; ++id) m.mutable_forcefinishmsg()->mutable_wininfo()->add_cards(id);
         });
     };
-    {
-        SCOPED_TRACE("the result");
+    const std::vector<std::pair<const char*, std::function<void()>>> ends = {
+        {"the result",
+         [this] { receive(CATTE_STOP, [](CatteMessage& m) { m.mutable_stopmsg()->set_winner(kMyUserId); }); }},
+        {"an early finish in another's turn", earlyWinOfEm},
+    };
+    // The player plays 22, An plays 20 and gives him the turn.
+    const auto toTheOwnSecondTurn = [this] {
+        start(kMyUserId);
+        advance(2.0f);
+        move(kMyUserId, 22, kAn, 1);
+        move(kAn, 20, kMyUserId, 1);
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
         start(kMyUserId);
         advance(2.0f);
         move(kMyUserId, 22, kAn, 1);  // An's turn: his seat's clock runs
         ASSERT_TRUE(an->getTurnTimer()->isVisible());
-        receive(CATTE_STOP, [](CatteMessage& m) { m.mutable_stopmsg()->set_winner(kMyUserId); });
+        end();
         EXPECT_FALSE(an->getTurnTimer()->isVisible()) << "at once";
         move(kMyUserId, 30, kBinh, 2);
-        EXPECT_FALSE(catteTable->getPanelAtSeat(4)->getTurnTimer()->isVisible()) << "nor a turn given over the result";
-        advance(1.0f);
-        EXPECT_FALSE(an->getTurnTimer()->isVisible());
-        advance(6.0f);
-    }
-    {
-        SCOPED_TRACE("an early finish in another's turn");
-        start(kMyUserId);
-        advance(2.0f);
-        move(kMyUserId, 22, kAn, 1);
-        ASSERT_TRUE(an->getTurnTimer()->isVisible());
-        earlyWinOfEm();
-        EXPECT_FALSE(an->getTurnTimer()->isVisible()) << "at once";
+        EXPECT_FALSE(catteTable->getPanelAtSeat(4)->getTurnTimer()->isVisible()) << "nor a turn given over the end";
         advance(1.0f);
         EXPECT_FALSE(an->getTurnTimer()->isVisible());
         advance(6.0f);
     }
     {
         SCOPED_TRACE("a move giving the player the turn, repeated after an early finish");
-        start(kMyUserId);
-        advance(2.0f);
-        move(kMyUserId, 22, kAn, 1);
-        move(kAn, 20, kMyUserId, 1);
+        toTheOwnSecondTurn();
         earlyWinOfEm();
         move(kAn, 20, kMyUserId, 1);
         EXPECT_FALSE(catteTable->getTimeLine()->isVisible()) << "no clock over the ended hand";
@@ -788,10 +785,7 @@ TEST_F(CatteTableTest, TheResultHidesEverySeatsClock) {
     }
     {
         SCOPED_TRACE("the player's own move repeated in his turn");
-        start(kMyUserId);
-        advance(2.0f);
-        move(kMyUserId, 22, kAn, 1);
-        move(kAn, 20, kMyUserId, 1);
+        toTheOwnSecondTurn();
         ASSERT_EQ(buttons(), (std::vector<bool>{true, true, false}));
         move(kMyUserId, 22, kAn, 1);
         EXPECT_EQ(buttons(), (std::vector<bool>{true, true, false})) << "his turn stays";

@@ -422,6 +422,20 @@ TEST_F(RunningTableTest, ASameGameJoinWithoutThePlayerLeavesTheTablesRoomForItsL
     leaveTheTable(CATTE_CMD);
 }
 
+TEST_F(RunningTableTest, TheJoinAfterAReconnectSeatsThePlayerInWhateverRoomItNames) {
+    sitAtRunningHand(CATTE_CMD);
+    LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).message();
+    reconnect.mutable_reconnectinfo()->set_gameid(CATTE_CMD);
+    serverSends(LOGIN_CMD, reconnect);
+    ASSERT_EQ(NewGameCoreController::getInstance(), tableController);
+    roomSends(CATTE_CMD, kInvitedRoom, joinAnswer(true, FREE_MONEY, true));
+    step(2);
+    EXPECT_EQ(tableController->getRoomID(), kInvitedRoom);
+    EXPECT_EQ(roomOfQuickChat(), kInvitedRoom);
+    roomSends(CATTE_CMD, 88, joinAnswer(true, FREE_MONEY, true));
+    EXPECT_EQ(tableController->getRoomID(), kInvitedRoom) << "only the first join after it";
+}
+
 // Seated by an invitation's join in room 77 of the same game, the player then hears room 12 late.
 class OldRoomAfterInvitedJoinTest : public RunningTableTest, public ::testing::WithParamInterface<const char*> {};
 
