@@ -322,19 +322,20 @@ bool NewGameCoreController::takesOtherRoomsJoin(int roomId, const CommonMessage&
     return false;
 }
 
-// The player's total is his balance whichever room states it; no seat of this table is another room's.
+// The player's total is his balance whichever room states it; no seat of this table is another
+// room's. Only a total naming its money type is taken: this table's type need not be that room's.
 void NewGameCoreController::takeOtherRoomsOwnTotal(const CommonMessage& common) const {
     if (common.command() != UPDATE_MONEY_IN_GAME || !common.has_updatemoneymsg()) return;
-    UpdateMoneyInGameMessage copy = common.updatemoneymsg();
-    UpdateGoldInGameObj* update = UpdateGoldInGameObj::create(&copy);
+    const UpdateMoneyInGameMessage& update = common.updatemoneymsg();
     PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj();
-    if (update->hasTotalMoney() && update->getUserID() == localUserId() && me != nullptr) {
-        const MoneyType type = getMoneyTypeOfUpdate(update);
-        me->setMoneyType(type);
-        me->setMoney(update->getTotalMoney());
-        takeOwnTotal(type, update->getTotalMoney());
+    if (update.userid() != localUserId() || !update.has_totalmoney() || me == nullptr) return;
+    if (!update.has_type()) {
+        engine::Log::write("NewGameCoreController: another room's total without its money type; dropped");
+        return;
     }
-    update->release();
+    me->setMoneyType(update.type());
+    me->setMoney(update.totalmoney());
+    takeOwnTotal(update.type(), update.totalmoney());
 }
 
 void NewGameCoreController::onGameMessage(int command, CommonMessage* common) {
