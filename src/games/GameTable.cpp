@@ -106,4 +106,5 @@ void GameTable::prepareRoomController(int gameId) {
         room = game->roomController.create();
     }
     room->setGameType(gameId);
+    room->awaitReconnectedJoin();
 }

@@ -55,6 +55,7 @@ public:
     // A new room controller of that game made current; null (nothing changes) for an id without rooms.
     static NewGameCoreController* createRoomController(int gameId);
     // Keeps the current room controller when it is already of that game's class, else makes a new
-    // one; either way it then plays `gameId`. Nothing for an id without rooms.
+    // one; either way it then plays `gameId` and awaits the join the reconnect seats the player with.
+    // Nothing for an id without rooms.
     static void prepareRoomController(int gameId);
 };

@@ -241,6 +241,8 @@ void NewBoardListScene::notification(int code, engine::Ref* payload) {
             updateListView();
             break;
         case kNewNotify_Player_Money:
+        // The room the player just left may still state his total: the record took it already.
+        case kNewNotify_GameBoard_UpdateMoney:
             onUpdateGold();
             break;
         default:

@@ -1009,7 +1009,7 @@ void NewGameBoardScene::gameStart() {
 
 void NewGameBoardScene::gameEnd() {
     dropSteps();
-    laidCards.reset();
+    laidCards.clear();
     roomController->request_SendLog();
     setVisible_BtnReady(false);
     myPanel->setEnabled(false);
@@ -1038,7 +1038,7 @@ void NewGameBoardScene::eventContinueButton() {
 
 void NewGameBoardScene::receiveDrawCardReconnect(engine::Ref* /*payload*/) {
     dropSteps();
-    laidCards.reset();
+    laidCards.clear();
     myPanel->setEnabled(false);
     myPanel->visible(false);
     setVisible_BtnReady(false);
@@ -1150,16 +1150,7 @@ void NewGameBoardScene::beginSpan(StepSpan span) {
     }
 }
 
-bool NewGameBoardScene::layCardOnce(int cardId) {
-    if (cardId < 0 || cardId >= kDeckSize) return true;
-    const auto card = static_cast<size_t>(cardId);
-    if (laidCards.test(card)) {
-        engine::Log::format("NewGameBoardScene: card %d is laid already this hand; the repeat lays nothing", cardId);
-        return false;
-    }
-    laidCards.set(card);
-    return true;
-}
+bool NewGameBoardScene::layCardOnce(int cardId) { return laidCards.layOnce(cardId); }
 
 void NewGameBoardScene::dropSteps() {
     std::vector<TimedStep> ended;

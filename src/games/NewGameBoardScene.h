@@ -1,10 +1,10 @@
 #pragma once
 
-#include <bitset>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Controller/NewGameCoreController/LaidCards.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Utils/ActionLock.h"
 #include "engine/RefPtr.h"
@@ -332,8 +332,7 @@ private:
     };
     std::vector<TimedStep> timedSteps;
     int stepSerial = 0;
-    static constexpr int kDeckSize = 52;
-    std::bitset<kDeckSize> laidCards;
+    LaidCards laidCards;
     // The cards of the last deal that have not landed yet.
     engine::RefVector<Card> dealFlights;
 

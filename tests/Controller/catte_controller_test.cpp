@@ -145,7 +145,7 @@ TEST_F(CatteControllerTest, AMovePostsByStageAndFlagsThenTheEatAndTheStatusItCar
     };
     for (const Case& c : cases) {
         spy->clear();
-        move(5, 20, 6, c.stage, c.folded, c.endsTrick);
+        move(5, 20 + c.stage, 6, c.stage, c.folded, c.endsTrick);
         EXPECT_EQ(spy->codes(), c.codes) << "stage " << c.stage;
         EXPECT_FALSE(controller->getPlayerWithID(5)->getIsTurn());
         EXPECT_TRUE(controller->getPlayerWithID(6)->getIsTurn());

@@ -178,6 +178,8 @@ TEST_F(ThreePairControllerTest, ADrawDuringThePairBadgeChangesTheActionButNotThe
     start(kMe);
     receive(TP_MAKE_PAIR, [](ThreePairMessage& m) {
         m.mutable_makepair()->set_userid(kMe);
+        m.mutable_makepair()->set_mycard(3);
+        m.mutable_makepair()->set_boardcard(4);
         m.mutable_makepair()->set_timeanimation(1.0f);
     });
     EXPECT_EQ(controller->getCurrentAction(), TPA_MAKE_PAIR);
@@ -189,7 +191,11 @@ TEST_F(ThreePairControllerTest, ADrawDuringThePairBadgeChangesTheActionButNotThe
     ASSERT_EQ(sentTP().size(), 1u);
     EXPECT_EQ(sentTP()[0].endanimation().action(), TPA_GET);
 
-    receive(TP_EAT, [](ThreePairMessage& m) { m.mutable_eat()->set_userideat(7); });
+    receive(TP_EAT, [](ThreePairMessage& m) {
+        m.mutable_eat()->set_userideat(7);
+        m.mutable_eat()->set_lastcardid(5);
+        m.mutable_eat()->set_mypaircardid(6);
+    });
     EXPECT_EQ(controller->getCurrentAction(), TPA_EAT);
     EXPECT_EQ(controller->getUserIdAction(), 7);
     receive(TP_END_ANIMATION);

@@ -21,6 +21,7 @@
 #include "games/catte/NewGameCatteScene.h"
 #include "player.pb.h"
 #include "scenes/Main/NewMainScene.h"
+#include "scenes/Main/PanelMyMoney.h"
 #include "scenes/SceneTestBed.h"
 #include "support/ServerMessages.h"
 #include "support/TestGameController.h"
@@ -264,6 +265,21 @@ TEST_F(BoardListTest, AnOwnLeaveWithoutItsListAsksForTheKeptMoneyTypesRoomsOnceT
     EXPECT_EQ(sentRoomCommands()[0].command(), GET_LIST_ROOM);
     EXPECT_EQ(sentRoomCommands()[0].getlistroom().roomtype(), PAID_MONEY);
     EXPECT_EQ(back->getBtnChip()->getShownPictureName(), "bg_btn_chip_nor.png") << "the chip tab keeps the focus";
+}
+
+TEST_F(BoardListTest, ATotalTheLeftRoomStatesForThePlayerShowsOnItsPlate) {
+    TLMessage message;
+    message.set_command(TL_COMMON);
+    message.set_roomid(1);
+    CommonMessage* money = message.mutable_commonmsg();
+    money->set_command(UPDATE_MONEY_IN_GAME);
+    money->mutable_updatemoneymsg()->set_userid(kMyUserId);
+    money->mutable_updatemoneymsg()->set_moneyupdate(-2000);
+    money->mutable_updatemoneymsg()->set_totalmoney(698000);
+    money->mutable_updatemoneymsg()->set_type(FREE_MONEY);
+    serverSends(TestGameController::kGameId, message);
+    advance(2.0f);
+    EXPECT_EQ(list->getPanelGold()->getMoney(), 698000);
 }
 
 TEST_F(BoardListTest, WithoutARoomControllerTheListMakesNoneAndItsTouchesDoNothing) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "catte.pb.h"
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
@@ -740,17 +741,118 @@ TEST_F(CatteTableTest, TheResultHidesTheOwnTurnClockWithTheButtons) {
 
 TEST_F(CatteTableTest, TheResultHidesEverySeatsClock) {
     joinFullTable();
-    start(kMyUserId);
-    advance(2.0f);
-    move(kMyUserId, 22, kAn, 1);  // An's turn: his seat's clock runs
     UIPanelUser* an = catteTable->getPanelAtSeat(2);
-    ASSERT_TRUE(an->getTurnTimer()->isVisible());
-    receive(CATTE_STOP, [](CatteMessage& m) { m.mutable_stopmsg()->set_winner(kMyUserId); });
-    EXPECT_FALSE(an->getTurnTimer()->isVisible()) << "at once";
-    move(kMyUserId, 30, kBinh, 2);
-    EXPECT_FALSE(catteTable->getPanelAtSeat(4)->getTurnTimer()->isVisible()) << "nor a turn given over the result";
-    advance(1.0f);
-    EXPECT_FALSE(an->getTurnTimer()->isVisible());
+    const auto earlyWinOfEm = [this] {
+        receive(CATTE_FORCE_FINISH, [](CatteMessage& m) {
+            m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kEm);
+            for (int id = 0; id < 6; ++id) m.mutable_forcefinishmsg()->mutable_wininfo()->add_cards(id);
+        });
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> ends = {
+        {"the result",
+         [this] { receive(CATTE_STOP, [](CatteMessage& m) { m.mutable_stopmsg()->set_winner(kMyUserId); }); }},
+        {"an early finish in another's turn", earlyWinOfEm},
+    };
+    // The player plays 22, An plays 20 and gives him the turn.
+    const auto toTheOwnSecondTurn = [this] {
+        start(kMyUserId);
+        advance(2.0f);
+        move(kMyUserId, 22, kAn, 1);
+        move(kAn, 20, kMyUserId, 1);
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        start(kMyUserId);
+        advance(2.0f);
+        move(kMyUserId, 22, kAn, 1);  // An's turn: his seat's clock runs
+        ASSERT_TRUE(an->getTurnTimer()->isVisible());
+        end();
+        EXPECT_FALSE(an->getTurnTimer()->isVisible()) << "at once";
+        move(kMyUserId, 30, kBinh, 2);
+        EXPECT_FALSE(catteTable->getPanelAtSeat(4)->getTurnTimer()->isVisible()) << "nor a turn given over the end";
+        advance(1.0f);
+        EXPECT_FALSE(an->getTurnTimer()->isVisible());
+        advance(6.0f);
+    }
+    {
+        SCOPED_TRACE("a move giving the player the turn, repeated after an early finish");
+        toTheOwnSecondTurn();
+        earlyWinOfEm();
+        move(kAn, 20, kMyUserId, 1);
+        EXPECT_FALSE(catteTable->getTimeLine()->isVisible()) << "no clock over the ended hand";
+        EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false}));
+        advance(6.0f);
+    }
+    {
+        SCOPED_TRACE("the player's own move repeated in his turn");
+        toTheOwnSecondTurn();
+        ASSERT_EQ(buttons(), (std::vector<bool>{true, true, false}));
+        move(kMyUserId, 22, kAn, 1);
+        EXPECT_EQ(buttons(), (std::vector<bool>{true, true, false})) << "his turn stays";
+        EXPECT_TRUE(catteTable->getTimeLine()->isVisible());
+        EXPECT_FALSE(an->getTurnTimer()->isVisible());
+        EXPECT_TRUE(catte->getPlayerWithID(kMyUserId)->getIsTurn());
+    }
+}
+
+// After an early finish, its hand's stop may still come between hands; an older one, or one after a
+// total stated since, writes nothing.
+TEST_F(CatteTableTest, AStopAfterAnEarlyFinishIsTakenOnlyUntilANewerTotal) {
+    struct Case {
+        const char* what;
+        bool totalStatedFirst;
+        bool stopTwice;
+        int64_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"the old stop replayed after a total", true, false, 702000},
+        {"its own late stop", false, false, 705000},
+        {"its stop, then a total and a replay", false, true, 702000},
+    };
+    joinFullTable();
+    const auto stopWinning = [this] {
+        receive(CATTE_STOP, [](CatteMessage& m) {
+            m.mutable_stopmsg()->set_winner(kMyUserId);
+            CatteInfo* mine = m.mutable_stopmsg()->add_lstinfo();
+            mine->set_userid(kMyUserId);
+            UpdateMoneyInGameMessage* money = m.mutable_stopmsg()->mutable_updatemoneymsg();
+            money->set_userid(kMyUserId);
+            money->set_moneyupdate(5000);
+            money->set_totalmoney(705000);
+            money->set_type(FREE_MONEY);
+        });
+    };
+    const auto roomStates = [this](int64_t total) {
+        CatteMessage money;
+        money.set_command(CATTE_COMMON);
+        money.set_roomid(12);
+        money.mutable_commonmsg()->set_command(UPDATE_MONEY_IN_GAME);
+        UpdateMoneyInGameMessage* update = money.mutable_commonmsg()->mutable_updatemoneymsg();
+        update->set_userid(kMyUserId);
+        update->set_totalmoney(total);
+        update->set_type(FREE_MONEY);
+        serverSends(CATTE_CMD, money);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(kMyUserId);
+        advance(2.0f);
+        receive(CATTE_FORCE_FINISH, [](CatteMessage& m) {
+            m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kEm);
+            m.mutable_forcefinishmsg()->mutable_wininfo()->add_cards(5);
+        });
+        if (c.totalStatedFirst) roomStates(702000);
+        stopWinning();
+        if (c.stopTwice) {
+            roomStates(702000);
+            stopWinning();
+        }
+        EXPECT_EQ(catte->getMyPlayerInfoObj()->getMoney(), c.expected) << "the seat";
+        EXPECT_EQ(NewLoginController::getInstance()->getMyPlayerInfoObj()->getFreeMoney(), c.expected);
+        advance(2.5f);
+        EXPECT_EQ(caption(catteTable->getMyPanel()).empty(), c.totalStatedFirst) << "the result shown or not";
+        advance(6.0f);
+    }
 }
 
 TEST_F(CatteTableTest, TheShowingPhaseBannerRunsOnceWhenThePhaseOpensCutOrNot) {

@@ -6,6 +6,7 @@
 
 #include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "Utils/LanguageHelper.h"
 #include "cao.pb.h"
 #include "catte.pb.h"
@@ -102,10 +103,11 @@ protected:
         step();
     }
 
-    CommonMessage joinAnswer(bool listsMe = true, MoneyType type = FREE_MONEY) const {
+    CommonMessage joinAnswer(bool listsMe = true, MoneyType type = FREE_MONEY, bool handRuns = false) const {
         CommonMessage common;
         common.set_command(JOIN_ROOM);
         JoinRoomMessage* join = common.mutable_joinroommsg();
+        join->set_isplaying(handRuns);
         join->set_type(type);
         join->set_betvalue(2000);
         join->set_playtime(15);
@@ -159,6 +161,9 @@ protected:
             } else if (envelope.has_threepairmsg()) {
                 sent.push_back({envelope.msgtype(), envelope.threepairmsg().roomid(),
                                 envelope.threepairmsg().commonmsg().command()});
+            } else if (envelope.has_caomsg()) {
+                sent.push_back(
+                    {envelope.msgtype(), envelope.caomsg().roomid(), envelope.caomsg().commonmsg().command()});
             } else if (envelope.has_tlmsg()) {
                 sent.push_back({envelope.msgtype(), envelope.tlmsg().roomid(), envelope.tlmsg().commonmsg().command()});
             }
@@ -190,6 +195,19 @@ protected:
         roomSends(tableGame, kTableRoom, left);
         advance(2.0f);
         EXPECT_TRUE(runningSceneShows<NewBoardListScene>());
+    }
+
+    // A quick-chat phrase from the table on show: the room it went out for.
+    int roomOfQuickChat() {
+        client.host().clear();
+        auto* table = engine::NodeQuery::findByType<NewGameBoardScene>(director()->getRunningScene());
+        auto* chat = table != nullptr
+                         ? dynamic_cast<MyChatRemakeLayer*>(table->getChildByTag(NewGameBoardScene::kTagChatPanel))
+                         : nullptr;
+        if (chat == nullptr) return -1;
+        chat->onTouchUpQuickChatCell("Xin chào, chơi chung nhé.");
+        const std::vector<SentRoomCommand> sent = sentRoomCommands();
+        return sent.size() == 1 ? sent[0].roomId : -1;
     }
 
     NewGameCoreController* tableController = nullptr;
@@ -392,6 +410,144 @@ TEST_P(DroppedInvitedJoinTest, AJoinNotSeatingThePlayerChangesNoControllerAndEnd
     leaveTheTable(CATTE_CMD);
     EXPECT_EQ(NewGameCoreController::getInstance()->getGameID(), CATTE_CMD) << "the table's own room list";
 }
+
+TEST_F(RunningTableTest, ASameGameJoinWithoutThePlayerLeavesTheTablesRoomForItsLeave) {
+    sitAtRunningHand(CATTE_CMD);
+    friendInvitesAndPlayerAccepts(CATTE_CMD, kInvitedRoom);
+    roomSends(CATTE_CMD, kInvitedRoom, joinAnswer(false));
+    step(2);
+    EXPECT_EQ(tableController->getRoomID(), kTableRoom);
+    EXPECT_FALSE(tableScreen->getWaitingDialog()->isVisible()) << "that room's wait has ended";
+    EXPECT_EQ(roomOfQuickChat(), kTableRoom);
+    leaveTheTable(CATTE_CMD);
+}
+
+TEST_F(RunningTableTest, TheJoinAfterAReconnectSeatsThePlayerInWhateverRoomItNames) {
+    sitAtRunningHand(CATTE_CMD);
+    LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).message();
+    reconnect.mutable_reconnectinfo()->set_gameid(CATTE_CMD);
+    serverSends(LOGIN_CMD, reconnect);
+    ASSERT_EQ(NewGameCoreController::getInstance(), tableController);
+    roomSends(CATTE_CMD, kInvitedRoom, joinAnswer(true, FREE_MONEY, true));
+    step(2);
+    EXPECT_EQ(tableController->getRoomID(), kInvitedRoom);
+    EXPECT_EQ(roomOfQuickChat(), kInvitedRoom);
+    roomSends(CATTE_CMD, 88, joinAnswer(true, FREE_MONEY, true));
+    EXPECT_EQ(tableController->getRoomID(), kInvitedRoom) << "only the first join after it";
+}
+
+// Seated by an invitation's join in room 77 of the same game, the player then hears room 12 late.
+class OldRoomAfterInvitedJoinTest : public RunningTableTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OldRoomAfterInvitedJoinTest, TheOldRoomsLateMessageChangesNothingAtTheNewTable) {
+    const std::string late = GetParam();
+    sitAtRunningHand(CATTE_CMD);
+    friendInvitesAndPlayerAccepts(CATTE_CMD, kInvitedRoom);
+    roomSends(CATTE_CMD, kInvitedRoom, joinAnswer(true, FREE_MONEY, true));
+    step(2);
+    ASSERT_EQ(tableController->getRoomID(), kInvitedRoom);
+    const size_t seated = tableController->getListPlayers().size();
+
+    if (late == "chat") {
+        CommonMessage chat;
+        chat.set_command(CHAT_ROOM);
+        chat.mutable_chatroommessage()->set_useridchat(kAn);
+        chat.mutable_chatroommessage()->set_chatcontent("hi");
+        roomSends(CATTE_CMD, kTableRoom, chat);
+    } else if (late == "arrival") {
+        CommonMessage arrival;
+        arrival.set_command(PLAYER_JOIN_ROOM);
+        PlayerInfo* player = arrival.mutable_playerjoinroomresponse()->mutable_playerinfo();
+        player->set_userid(60);
+        player->set_username("p60");
+        player->set_position(3);
+        roomSends(CATTE_CMD, kTableRoom, arrival);
+    } else if (late == "stop") {
+        CatteMessage stop;
+        stop.set_command(CATTE_STOP);
+        stop.set_roomid(kTableRoom);
+        stop.mutable_stopmsg()->set_winner(kAn);
+        serverSends(CATTE_CMD, stop);
+    } else if (late == "own_total") {
+        CommonMessage money;
+        money.set_command(UPDATE_MONEY_IN_GAME);
+        money.mutable_updatemoneymsg()->set_userid(kMyUserId);
+        money.mutable_updatemoneymsg()->set_totalmoney(698000);
+        money.mutable_updatemoneymsg()->set_type(FREE_MONEY);
+        roomSends(CATTE_CMD, kTableRoom, money);
+        EXPECT_EQ(NewLoginController::getInstance()->getMyPlayerInfoObj()->getFreeMoney(), 698000);
+        EXPECT_EQ(tableController->getMyPlayerInfoObj()->getMoney(), 698000) << "the seat shows his balance";
+    } else {
+        CommonMessage left;
+        left.set_command(LEAVE_ROOM);
+        left.mutable_playerleaveroomresponse()->set_userid(kMyUserId);
+        left.mutable_playerleaveroomresponse()->set_newowner(kAn);
+        roomSends(CATTE_CMD, kTableRoom, left);
+    }
+    advance(2.0f);
+    EXPECT_EQ(tableController->getRoomID(), kInvitedRoom);
+    EXPECT_EQ(tableController->getListPlayers().size(), seated);
+    EXPECT_EQ(tableController->getPlayerWithID(60), nullptr);
+    EXPECT_EQ(tableController->getStatusGame(), NewGameCoreController::kStatusPlaying) << "room 77's hand runs on";
+    EXPECT_TRUE(runningSceneShows<NewGameCatteScene>());
+    EXPECT_EQ(roomOfQuickChat(), kInvitedRoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Late, OldRoomAfterInvitedJoinTest,
+                         ::testing::Values("chat", "arrival", "stop", "own_total", "own_leave"));
+
+// Two invitations accepted in turn at a Catte table, the first to room 77, the second to room 88.
+struct TwoInvitations {
+    const char* what;
+    int firstGame;
+    int secondGame;
+    bool secondAnsweredFirst;
+    bool secondSeatsThePlayer;
+    int seatedGame;
+    int seatedRoom;
+};
+
+std::string PrintToString(const TwoInvitations& c) { return c.what; }
+
+class InvitationOrderTest : public RunningTableTest, public ::testing::WithParamInterface<TwoInvitations> {};
+
+TEST_P(InvitationOrderTest, TheLatestAcceptedJoinSeatingThePlayerKeepsHisTable) {
+    const TwoInvitations& c = GetParam();
+    constexpr int kSecondRoom = 88;
+    sitAtRunningHand(CATTE_CMD);
+    friendInvitesAndPlayerAccepts(c.firstGame, kInvitedRoom);
+    advance(16.0f);  // the first join's spinner ends; the server may still answer it
+    friendInvitesAndPlayerAccepts(c.secondGame, kSecondRoom);
+    if (c.secondAnsweredFirst) {
+        roomSends(c.secondGame, kSecondRoom, joinAnswer(c.secondSeatsThePlayer));
+        step(2);
+        roomSends(c.firstGame, kInvitedRoom, joinAnswer());
+    } else {
+        roomSends(c.firstGame, kInvitedRoom, joinAnswer());
+        step(2);
+        roomSends(c.secondGame, kSecondRoom, joinAnswer(c.secondSeatsThePlayer));
+    }
+    step(2);
+    advance(3.0f);
+    NewGameCoreController* seated = NewGameCoreController::getInstance();
+    EXPECT_EQ(seated->getGameID(), c.seatedGame);
+    EXPECT_EQ(seated->getRoomID(), c.seatedRoom);
+    std::vector<NewGameBoardScene*> tables =
+        engine::NodeQuery::findAllByType<NewGameBoardScene>(director()->getRunningScene());
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(roomOfQuickChat(), c.seatedRoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, InvitationOrderTest,
+    ::testing::Values(
+        TwoInvitations{"OneGameInOrder", CATTE_CMD, CATTE_CMD, false, true, CATTE_CMD, 88},
+        TwoInvitations{"OneGameTheLaterFirst", CATTE_CMD, CATTE_CMD, true, true, CATTE_CMD, 88},
+        TwoInvitations{"OneGameTheLaterSeatingNobody", CATTE_CMD, CATTE_CMD, true, false, CATTE_CMD, kInvitedRoom},
+        TwoInvitations{"TwoGamesInOrder", CAORUA_CMD, CATTE_CMD, false, true, CATTE_CMD, 88},
+        TwoInvitations{"TwoGamesTheLaterFirst", CAORUA_CMD, CATTE_CMD, true, true, CATTE_CMD, 88},
+        TwoInvitations{"TwoGamesTheLaterSeatingNobody", CAORUA_CMD, CATTE_CMD, true, false, CAORUA_CMD, kInvitedRoom}),
+    [](const ::testing::TestParamInfo<TwoInvitations>& info) { return std::string(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(Then, DroppedInvitedJoinTest, ::testing::Values("lost_connection", "leave"));
 

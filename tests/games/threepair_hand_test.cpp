@@ -149,18 +149,18 @@ TEST_F(ThreePairHandTest, SeatsOutsideTheTableAndEmptyPilesMoveNothing) {
     hand->getCardToPairPos(6, 5);
     hand->showAllDropCards(7, boxed({5}));
     hand->showAllPairCards(-1, boxed({5}));
-    hand->moveLastOneCardToCreatePair(1, 0);
-    hand->moveLastOneCardToCreatePair(-1, 0);
+    EXPECT_FALSE(hand->moveDropCardToPairPile(1, 5, 0));
+    EXPECT_FALSE(hand->moveDropCardToPairPile(-1, 5, 0));
     hand->clearAtSeat(9);
     EXPECT_EQ(holder->getChildrenCount(), before);
     EXPECT_EQ(hand->getCountCard(), 2);
 }
 
-TEST_F(ThreePairHandTest, AnEatMovesTheLastDropIntoThePairPileAndAClearedSeatStartsAgain) {
-    hand->playCardToDropPos(1, 7);
+TEST_F(ThreePairHandTest, AnEatMovesTheNamedDropIntoThePairPileAndAClearedSeatStartsAgain) {
     hand->playCardToDropPos(1, 8);
+    hand->playCardToDropPos(1, 7);
     frames.advance(0.5f);
-    hand->moveLastOneCardToCreatePair(1, 3);
+    EXPECT_TRUE(hand->moveDropCardToPairPile(1, 8, 3));
     ASSERT_EQ(hand->getDropPile(1).size(), 1u);
     ASSERT_EQ(hand->getPairPile(3).size(), 1u);
     EXPECT_EQ(hand->getPairPile(3).front()->getID(), 8);

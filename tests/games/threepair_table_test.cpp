@@ -434,54 +434,121 @@ TEST_F(ThreePairTableTest, TheOwnPlaysAnswerEndsTheTurnsControls) {
     EXPECT_EQ(sent().size(), 1u) << "one TP_MOVE for the turn";
 }
 
-// An answer repeated lays no card again: each card of the deck is laid once a hand.
+// An answer repeated lays no card again: each card lies once a hand, where the answers put it; and a
+// repeat in the player's turn keeps his controls and his bar, and ends no action again.
 TEST_F(ThreePairTableTest, ARepeatedPlayDrawOrPairLaysItsCardsOnce) {
-    struct Case {
-        const char* name;
-        ThreePairCommand command;
-        std::function<void(ThreePairMessage&)> fill;
+    const auto play = [this](int userId, int card) {
+        receive(TP_MOVE, [=](ThreePairMessage& m) {
+            m.mutable_movemsg()->mutable_cardinfo()->set_userid(userId);
+            m.mutable_movemsg()->mutable_cardinfo()->add_cards(card);
+        });
+    };
+    const auto draw = [this](int userId, int card) {
+        receive(TP_GET, [=](ThreePairMessage& m) {
+            m.mutable_movemsg()->mutable_cardinfo()->set_userid(userId);
+            m.mutable_movemsg()->mutable_cardinfo()->add_cards(card);
+        });
+    };
+    const auto pair = [this](int userId, int handCard, int boardCard) {
+        receive(TP_MAKE_PAIR, [=](ThreePairMessage& m) {
+            m.mutable_makepair()->set_userid(userId);
+            m.mutable_makepair()->set_mycard(handCard);
+            m.mutable_makepair()->set_boardcard(boardCard);
+            m.mutable_makepair()->set_timeanimation(1.0f);
+        });
+    };
+    const auto eat = [this](int eaten, int handCard) {
+        receive(TP_EAT, [=](ThreePairMessage& m) {
+            m.mutable_eat()->set_lastuserid(kMinh);
+            m.mutable_eat()->set_lastcardid(eaten);
+            m.mutable_eat()->set_userideat(kMyUserId);
+            m.mutable_eat()->set_mypaircardid(handCard);
+            m.mutable_eat()->set_timedelay(0.2f);
+            m.mutable_eat()->set_timeanimation(1.0f);
+        });
+    };
+    const auto rebuildWithHoasPlay = [this] {
+        receive(TP_RELOAD, [](ThreePairMessage& m) {
+            m.mutable_commonmsg()->set_command(BUZZ);
+            m.mutable_reloadmsg()->set_useridinturn(kMinh);
+            CardInfo* mine = m.mutable_reloadmsg()->add_cards();
+            mine->set_userid(kMyUserId);
+            for (int id : {2, 10, 49}) mine->add_cards(id);
+            for (int id : {13, 15}) mine->add_pairs(id);
+            CardInfo* minh = m.mutable_reloadmsg()->add_cards();
+            minh->set_userid(kMinh);
+            for (int id : {30, 31}) minh->add_pairs(id);
+            CardInfo* hoa = m.mutable_reloadmsg()->add_cards();
+            hoa->set_userid(kHoa);
+            hoa->add_movecard(20);
+        });
+    };
+    struct Pile {
         int seat;
         bool pairPile;
-        size_t cards;
+        std::vector<int> ids;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> repeated;
+        std::vector<Pile> piles;
     };
     const std::vector<Case> cases = {
-        {"an opponent's play", TP_MOVE,
-         [](ThreePairMessage& m) {
-             m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh);
-             m.mutable_movemsg()->mutable_cardinfo()->add_cards(40);
-         },
-         2, false, 1},
-        {"an opponent's draw", TP_GET,
-         [](ThreePairMessage& m) {
-             m.mutable_movemsg()->mutable_cardinfo()->set_userid(kMinh);
-             m.mutable_movemsg()->mutable_cardinfo()->add_cards(41);
-         },
-         2, false, 1},
-        {"an opponent's pair", TP_MAKE_PAIR,
-         [](ThreePairMessage& m) {
-             m.mutable_makepair()->set_userid(kMinh);
-             m.mutable_makepair()->set_mycard(42);
-             m.mutable_makepair()->set_boardcard(43);
-             m.mutable_makepair()->set_timeanimation(1.0f);
-         },
-         2, true, 4},
-        {"the own pair", TP_MAKE_PAIR,
-         [](ThreePairMessage& m) {
-             m.mutable_makepair()->set_userid(kMyUserId);
-             m.mutable_makepair()->set_mycard(10);
-             m.mutable_makepair()->set_boardcard(11);
-             m.mutable_makepair()->set_timeanimation(1.0f);
-         },
-         0, true, 4},
+        {"an opponent's play", [] {}, [&] { play(kMinh, 40); }, {{2, false, {40}}}},
+        {"an opponent's draw", [] {}, [&] { draw(kMinh, 41); }, {{2, false, {41}}}},
+        {"an opponent's pair", [] {}, [&] { pair(kMinh, 42, 43); }, {{2, true, {30, 31, 42, 43}}}},
+        {"the own pair", [] {}, [&] { pair(kMyUserId, 10, 11); }, {{0, true, {10, 11, 13, 15}}}},
+        {"the player's play", [] {}, [&] { play(kMyUserId, 49); }, {{0, false, {49}}}},
+        {"an opponent's draw, then its pair",
+         [&] { draw(kMinh, 21); },
+         [&] { pair(kMinh, 8, 21); },
+         {{2, true, {8, 21, 30, 31}}, {2, false, {}}}},
+        {"the own draw, then its pair",
+         [&] { draw(kMyUserId, 21); },
+         [&] { pair(kMyUserId, 10, 21); },
+         {{0, true, {10, 13, 15, 21}}, {0, false, {}}}},
+        {"an eat", [&] { play(kMinh, 40); }, [&] { eat(40, 2); }, {{0, true, {2, 13, 15, 40}}, {2, false, {}}}},
+        {"a rebuild, then a play",
+         [&] { play(kHoa, 20), rebuildWithHoasPlay(); },
+         [&] { play(kHoa, 20); },
+         {{1, false, {20}}}},
+    };
+    const auto idsOf = [](const engine::RefVector<Card>& pile) {
+        std::vector<int> ids;
+        for (const Card* card : pile) ids.push_back(card->getID());
+        std::sort(ids.begin(), ids.end());
+        return ids;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start(kMinh);
         frames.advance(2.5f);
-        for (int repeat = 0; repeat < 2; ++repeat) receive(c.command, c.fill);
+        c.before();
+        c.repeated();
+        frames.advance(0.5f);
+        c.repeated();
+        frames.advance(2.0f);
+        receive(TP_NEXT_TURN, [](ThreePairMessage& m) {
+            m.mutable_nextturn()->set_userid(kMyUserId);
+            m.mutable_nextturn()->set_action(TPA_FIRE);
+        });
+        client.host().clear();
+        c.repeated();
         frames.advance(2.0f);
         CardsetThreePair* piles = ba->getCardset();
-        EXPECT_EQ((c.pairPile ? piles->getPairPile(c.seat) : piles->getDropPile(c.seat)).size(), c.cards);
+        for (const Pile& pile : c.piles) {
+            EXPECT_EQ(idsOf(pile.pairPile ? piles->getPairPile(pile.seat) : piles->getDropPile(pile.seat)), pile.ids)
+                << "seat " << pile.seat << (pile.pairPile ? " pairs" : " drops");
+        }
+        EXPECT_TRUE(visible(NewThreePairScene::kTagPlayCard)) << "his turn stays";
+        EXPECT_TRUE(ba->getTimeLine()->isVisible());
+        EXPECT_EQ(acknowledgements(), 0u) << "no action ends again";
+        engine::TouchInjector::tap(piles->getPosition() + piles->getCardAt(0)->getPosition());
+        frames.advance(0.2f);
+        engine::TouchInjector::tap(ba->getChildByTag(NewThreePairScene::kTagPlayCard));
+        EXPECT_EQ(sent().size(), 1u) << "one TP_MOVE";
+        receive(TP_STOP, [](ThreePairMessage& m) { m.mutable_forcefinishmsg()->mutable_wininfo()->set_userid(kMinh); });
         frames.advance(7.0f);
     }
 }

@@ -10,8 +10,8 @@ TestGameController* TestGameController::create(int gameId, int seats) {
 }
 
 void TestGameController::onTienLenMessage(TLMessage* message) {
-    CommonMessage* common = message->has_commonmsg() ? message->mutable_commonmsg() : nullptr;
-    onGameMessage(message->roomid(), message->command(), common);
+    if (!takesRoomOf(*message)) return;
+    onGameMessage(message->command(), message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
 }
 
 void TestGameController::updateSeatDisplay() {

@@ -27,6 +27,25 @@ void InvitedRoomJoin::forget(int roomId) {
         s_rooms.end());
 }
 
+void InvitedRoomJoin::forgetUpTo(int roomId) {
+    const Room* last = awaited(roomId);
+    if (last == nullptr) return;
+    const auto end = s_rooms.begin() + (last - s_rooms.data()) + 1;
+    for (auto room = s_rooms.begin(); room != end; ++room) {
+        if (room->roomId != roomId) {
+            engine::Log::format("InvitedRoomJoin: room %d, accepted before room %d, is no longer awaited", room->roomId,
+                                roomId);
+        }
+    }
+    s_rooms.erase(s_rooms.begin(), end);
+}
+
+bool InvitedRoomJoin::awaits(const NewGameCoreController& controller, int roomId) {
+    const Room* room = awaited(roomId);
+    const GameRow* game = room != nullptr ? GameTable::find(room->gameId) : nullptr;
+    return game != nullptr && game->roomController.runs(&controller);
+}
+
 const InvitedRoomJoin::Room* InvitedRoomJoin::awaited(int roomId) {
     auto found =
         std::find_if(s_rooms.rbegin(), s_rooms.rend(), [roomId](const Room& room) { return room.roomId == roomId; });
@@ -34,11 +53,9 @@ const InvitedRoomJoin::Room* InvitedRoomJoin::awaited(int roomId) {
 }
 
 void InvitedRoomJoin::takeAnswer(NewGameCoreController& controller, int roomId) {
-    const Room* room = awaited(roomId);
-    const GameRow* game = room != nullptr ? GameTable::find(room->gameId) : nullptr;
-    if (game == nullptr || !game->roomController.runs(&controller)) return;
-    controller.setGameType(room->gameId);
-    forget(roomId);
+    if (!awaits(controller, roomId)) return;
+    controller.setGameType(awaited(roomId)->gameId);
+    forgetUpTo(roomId);
 }
 
 bool InvitedRoomJoin::dropAnswer(int roomId) {

@@ -239,24 +239,24 @@ void NewGameCoreController::onDisconnected() {
 
 void NewGameCoreController::onConnectOK() { engine::Log::write("NewGameCoreController::onConnectOK"); }
 
-void NewGameCoreController::onTienLenMessage(TLMessage* message) {
-    if (isJoinAnswer(*message, TL_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
-}
+void NewGameCoreController::onTienLenMessage(TLMessage* message) { onForeignMessage(*message, TL_COMMON); }
 
-void NewGameCoreController::onMauBinhMessage(MBMessage* message) {
-    if (isJoinAnswer(*message, MB_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
-}
+void NewGameCoreController::onMauBinhMessage(MBMessage* message) { onForeignMessage(*message, MB_COMMON); }
 
-void NewGameCoreController::onCatteMessage(CatteMessage* message) {
-    if (isJoinAnswer(*message, CATTE_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
-}
+void NewGameCoreController::onCatteMessage(CatteMessage* message) { onForeignMessage(*message, CATTE_COMMON); }
 
-void NewGameCoreController::onCaoMessage(CaoMessage* message) {
-    if (isJoinAnswer(*message, CAO_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
-}
+void NewGameCoreController::onCaoMessage(CaoMessage* message) { onForeignMessage(*message, CAO_COMMON); }
 
-void NewGameCoreController::onThreePairMessage(ThreePairMessage* message) {
-    if (isJoinAnswer(*message, TP_COMMON)) onForeignJoin(message->roomid(), message->commonmsg());
+void NewGameCoreController::onThreePairMessage(ThreePairMessage* message) { onForeignMessage(*message, TP_COMMON); }
+
+template <class GameMessage>
+void NewGameCoreController::onForeignMessage(const GameMessage& message, int gameCommonCommand) {
+    if (!message.has_commonmsg()) return;
+    if (isJoinAnswer(message, gameCommonCommand)) {
+        onForeignJoin(message.roomid(), message.commonmsg());
+    } else if (hasInstance() && getInstance() == this) {
+        takeOtherRoomsOwnTotal(message.commonmsg());
+    }
 }
 
 void NewGameCoreController::onForeignJoin(int roomId, const CommonMessage& join) {
@@ -292,27 +292,59 @@ google::protobuf::Message* NewGameCoreController::createMessage(int /*subCommand
 
 // --- Room answers ---
 
-void NewGameCoreController::onGameMessage(int roomId, int command, CommonMessage* common) {
-    setRoomID(roomId);
+bool NewGameCoreController::takesRoom(int roomId, const CommonMessage* common) {
+    if (joinedRoomId_ == kNoRoom || roomId == joinedRoomId_) {
+        setRoomID(roomId);
+        return true;
+    }
+    if (common != nullptr && common->command() == JOIN_ROOM) return takesOtherRoomsJoin(roomId, *common);
+    engine::Log::format("NewGameCoreController: game %d message of room %d at the table of room %d; dropped", gameID_,
+                        roomId, joinedRoomId_);
+    if (common != nullptr) takeOtherRoomsOwnTotal(*common);
+    return false;
+}
+
+bool NewGameCoreController::takesOtherRoomsJoin(int roomId, const CommonMessage& join) {
+    if (!listsLocalPlayer(join)) {
+        engine::Log::format("NewGameCoreController: JOIN_ROOM of room %d without the player; only its wait ends",
+                            roomId);
+        if (InvitedRoomJoin::dropAnswer(roomId)) postAnswerDropped();
+        return false;
+    }
+    // A controller a table still holds after another was made current never takes a new room.
+    const bool current = hasInstance() && getInstance() == this;
+    if (current && (reconnectedJoinAwaited_ || InvitedRoomJoin::awaits(*this, roomId))) {
+        setRoomID(roomId);
+        return true;
+    }
+    engine::Log::format("NewGameCoreController: JOIN_ROOM of room %d, which the table of room %d awaits not; dropped",
+                        roomId, joinedRoomId_);
+    return false;
+}
+
+// The player's total is his balance whichever room states it; no seat of this table is another
+// room's. Only a total naming its money type is taken: this table's type need not be that room's.
+void NewGameCoreController::takeOtherRoomsOwnTotal(const CommonMessage& common) const {
+    if (common.command() != UPDATE_MONEY_IN_GAME || !common.has_updatemoneymsg()) return;
+    const UpdateMoneyInGameMessage& update = common.updatemoneymsg();
+    PlayerInfoObj* me = NewLoginController::getInstance()->getMyPlayerInfoObj();
+    if (update.userid() != localUserId() || !update.has_totalmoney() || me == nullptr) return;
+    if (!update.has_type()) {
+        engine::Log::write("NewGameCoreController: another room's total without its money type; dropped");
+        return;
+    }
+    me->setMoneyType(update.type());
+    me->setMoney(update.totalmoney());
+    takeOwnTotal(update.type(), update.totalmoney());
+}
+
+void NewGameCoreController::onGameMessage(int command, CommonMessage* common) {
     if (command != commonCommand) return;
     if (common == nullptr) {
         engine::Log::format("NewGameCoreController: game %d room command without its message; dropped", gameID_);
         return;
     }
     onCommonMessage(common);
-}
-
-// The server may answer the leave of the room the player left for an invitation after the new room's
-// join: that leave is no longer the player's.
-bool NewGameCoreController::dropsOldRoomsOwnLeave(int roomId, const CommonMessage& common) const {
-    const bool oldRoomsOwnLeave = common.command() == LEAVE_ROOM && common.has_playerleaveroomresponse() &&
-                                  common.playerleaveroomresponse().userid() == localUserId() &&
-                                  joinedRoomId_ != kNoRoom && roomId != joinedRoomId_;
-    if (oldRoomsOwnLeave) {
-        engine::Log::format("NewGameCoreController: own LEAVE_ROOM of room %d after the join of room %d; dropped",
-                            roomId, joinedRoomId_);
-    }
-    return oldRoomsOwnLeave;
 }
 
 void NewGameCoreController::onCommonMessage(CommonMessage* message) {
@@ -404,6 +436,7 @@ void NewGameCoreController::onJoinRoom(CommonMessage* message) {
     }
     InvitedRoomJoin::takeAnswer(*this, getRoomID());
     joinedRoomId_ = getRoomID();
+    reconnectedJoinAwaited_ = false;
     setReasonLeaveRoomObj(nullptr);
     ownLeaveAnswered_ = false;
     endWaits("a new JOIN_ROOM");

@@ -149,6 +149,8 @@ public:
 
     // The player is at a table: a join answered and no own leave since.
     bool isSeated() const;
+    // A reconnect put the player back: the next join seating him names his table, whatever room.
+    void awaitReconnectedJoin() { reconnectedJoinAwaited_ = true; }
 
     // The first player at that display seat; null when none.
     PlayerInfoObj* getPlayerAtSeat(int seat) const;
@@ -194,18 +196,20 @@ protected:
     explicit NewGameCoreController(int seats = 0);
     ~NewGameCoreController() override;
 
-    // Every game message first gives the room's id; its room command (`commonCommand`) carries
-    // `common`, which is null when the message lacks it (then nothing else happens).
-    void onGameMessage(int roomId, int command, CommonMessage* common);
-    // An own LEAVE_ROOM naming another room than the one joined last is the old room's, answered
-    // late: logged, and it changes nothing, the room id included. A game's message is checked
-    // before it is read.
+    // A game's message is taken only for the table's own room; otherwise it is logged and read no
+    // further (false). Off a table every message gives the room's id. At a table (a join answered,
+    // the own leave not) another room's message changes nothing there, not even the room id: only a
+    // join seating the player that the current controller awaits (an accepted invitation's, or the
+    // first after a reconnect) moves the table to its room; one without the player ends only that
+    // room's wait, and a total it states for the player is still his balance.
     template <class GameMessage>
-    bool dropsOldRoomsOwnLeave(const GameMessage& message) const {
-        return static_cast<int>(message.command()) == commonCommand && message.has_commonmsg() &&
-               dropsOldRoomsOwnLeave(message.roomid(), message.commonmsg());
+    bool takesRoomOf(const GameMessage& message) {
+        return takesRoom(message.roomid(), message.has_commonmsg() ? &message.commonmsg() : nullptr);
     }
-    bool dropsOldRoomsOwnLeave(int roomId, const CommonMessage& common) const;
+    bool takesRoom(int roomId, const CommonMessage* common);
+    // A message of the table's room: its room command (`commonCommand`) carries `common`, which is
+    // null when the message lacks it (then nothing else happens).
+    void onGameMessage(int command, CommonMessage* common);
     // The local player at screen seat 0, whatever position it names; another player d positions after
     // the local one (modulo the seat count) at seatTable[d]. Without the local player, or for a
     // position off the table, the local one's or one the table has no seat for, a player stays
@@ -239,7 +243,12 @@ private:
     // Sends a room command through the current room controller.
     void sendCommon(CommonMessage* common);
     void onJoinRoom(CommonMessage* message);
-    // A join answer in another game's area: an awaited invitation's, taken only when it seats the player.
+    bool takesOtherRoomsJoin(int roomId, const CommonMessage& join);
+    void takeOtherRoomsOwnTotal(const CommonMessage& common) const;
+    // Another game's message: an awaited invitation's join is taken only when it seats the player; a
+    // total it states for the player is his balance.
+    template <class GameMessage>
+    void onForeignMessage(const GameMessage& message, int gameCommonCommand);
     void onForeignJoin(int roomId, const CommonMessage& join);
     bool listsLocalPlayer(const CommonMessage& join) const;
     // The join's seat count where the game can seat it; the game's own count (logged) otherwise.
@@ -300,6 +309,7 @@ private:
     static constexpr int kNoRoom = -1;
     // The room of the last join answered, until the own leave of it.
     int joinedRoomId_ = kNoRoom;
+    bool reconnectedJoinAwaited_ = false;
     bool roomListWanted_ = false;
     int logID_ = 0;
     std::vector<std::string> listLogDetails_;

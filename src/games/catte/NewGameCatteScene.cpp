@@ -374,6 +374,13 @@ void NewGameCatteScene::receiveTurn(engine::Ref* boxedSeat, bool showingPhase) {
     if (seconds != 0.0f && !resultFlag) runMyTimeBar(seconds);
 }
 
+void NewGameCatteScene::endHandDisplay() {
+    resultFlag = true;
+    hideAllButton();
+    hideMyTimeBar();
+    refreshOtherSeatClocks(-1);
+}
+
 void NewGameCatteScene::hideMyTimeBar() {
     timeLineProgress->stopAllActions();
     timeLine->setVisible(false);
@@ -472,10 +479,7 @@ void NewGameCatteScene::notification(int code, engine::Ref* payload) {
             break;
         case kNewNotify_Catte_Result: {
             beginNextTrick();
-            resultFlag = true;
-            hideAllButton();
-            hideMyTimeBar();
-            refreshOtherSeatClocks(-1);
+            endHandDisplay();
             const auto result = keepModel(dynamic_cast<CatteStopObj*>(payload));
             scheduleStep(StepSpan::Hand, kResultStepDelay, [this, result] { delay_ShowAllCard(result.get()); });
             break;
@@ -487,8 +491,7 @@ void NewGameCatteScene::notification(int code, engine::Ref* payload) {
             break;
         case kNewNotify_Catte_ForceFinish:
             beginNextTrick();
-            hideAllButton();
-            timeLine->setVisible(false);
+            endHandDisplay();
             notification_CardShow(payload);
             if (const auto* finish = dynamic_cast<CatteForceFinishObj*>(payload); finish && finish->getWinnerInfo()) {
                 notification_Rank(engine::BoxedInt::create(seatOf(finish->getWinnerInfo()->getUserID())));

@@ -136,6 +136,9 @@ private:
     const PlayerInfoObj* me() const;
     void runMyTimeBar(float seconds);
     void hideMyTimeBar();
+    // The hand is over (its result or an early finish): no button, no clock of any seat, and no turn
+    // given over it shows either.
+    void endHandDisplay();
     // The answers and turns that free the player's own play or fold.
     void endActionOnOwnAnswer(int code, engine::Ref* payload);
     void onMoveCard(engine::Ref* payload);

@@ -281,14 +281,17 @@ void CardsetThreePair::moveToMyPairCard(const engine::RefVector<engine::BoxedInt
     if (!leaving.empty()) closeGap(static_cast<int>(leaving.size()));
 }
 
-void CardsetThreePair::moveLastOneCardToCreatePair(int fromSeat, int toSeat) {
-    engine::Log::format("CardsetThreePair::moveLastOneCardToCreatePair , from : %d , to : %d", fromSeat, toSeat);
-    if (!isSeat(fromSeat) || !isSeat(toSeat) || cardHolder == nullptr) return;
+bool CardsetThreePair::moveDropCardToPairPile(int fromSeat, int cardId, int toSeat) {
+    if (!isSeat(fromSeat) || !isSeat(toSeat) || cardHolder == nullptr) return false;
     auto& from = dropPiles[static_cast<size_t>(fromSeat)];
-    if (from.empty()) return;
-    Card* card = from.back();
+    const auto found =
+        std::find_if(from.begin(), from.end(), [cardId](const Card* card) { return card->getID() == cardId; });
+    if (found == from.end()) return false;
+    engine::Log::format("CardsetThreePair::moveDropCardToPairPile , from : %d , card_id : %d , to : %d", fromSeat,
+                        cardId, toSeat);
+    Card* card = *found;
     card->retain();
-    from.popBack();
+    from.eraseObject(card);
     auto& to = pairPiles[static_cast<size_t>(toSeat)];
     to.pushBack(card);
     card->release();
@@ -301,6 +304,7 @@ void CardsetThreePair::moveLastOneCardToCreatePair(int fromSeat, int toSeat) {
         engine::MoveTo::create(kFromHandSeconds, pairPosition(toSeat, static_cast<int>(to.size() - 1))),
         engine::CallFunc::create([card] { card->setShadow(false); })));
     respaceLater(toSeat, true, kPileSpacing, kFromHandSeconds + kRespaceAfter);
+    return true;
 }
 
 void CardsetThreePair::showAllDropCards(int seat, const engine::RefVector<engine::BoxedInt>& ids) {

@@ -45,8 +45,8 @@ public:
     void playCardToDropPos(int seat, int cardId);
     void getCardToPairPos(int seat, int cardId);
     void getCardToDropPos(int seat, int cardId);
-    // The last card of `fromSeat`'s drop pile moves into `toSeat`'s pair pile.
-    void moveLastOneCardToCreatePair(int fromSeat, int toSeat);
+    // That card of `fromSeat`'s drop pile moves into `toSeat`'s pair pile; false when it lies not there.
+    bool moveDropCardToPairPile(int fromSeat, int cardId, int toSeat);
     void showAllDropCards(int seat, const engine::RefVector<engine::BoxedInt>& ids);
     void showAllPairCards(int seat, const engine::RefVector<engine::BoxedInt>& ids);
     engine::Vec2 getOtherPairCardPos(int seat, int index) const;

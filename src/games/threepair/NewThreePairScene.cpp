@@ -630,7 +630,7 @@ void NewThreePairScene::onPlayed(engine::Ref* payload) {
     // The own play's answer ends the turn: nothing more is to be played or drawn until the next one.
     if (seat == 0) hideAllButton();
     const int card = firstCard(move->getCardInfoObj());
-    if (card == Card::kNoCard || !layCardOnce(card)) return;
+    if (card == Card::kNoCard) return;
     cardset->playCardToDropPos(seat, card);
 }
 
@@ -638,9 +638,8 @@ void NewThreePairScene::onDrawn(engine::Ref* payload) {
     auto* move = payloadAs<ThreePairMoveObj>(payload, kNewNotify_ThreePair_GetCard);
     NewThreePairController* room = controller();
     if (move == nullptr || room == nullptr || move->getCardInfoObj() == nullptr) return;
-    const int card = firstCard(move->getCardInfoObj());
-    if (!layCardOnce(card)) return;
-    cardset->getCardToDropPos(room->getSeatWithID(move->getCardInfoObj()->getUserID()), card);
+    cardset->getCardToDropPos(room->getSeatWithID(move->getCardInfoObj()->getUserID()),
+                              firstCard(move->getCardInfoObj()));
 }
 
 void NewThreePairScene::onNextTurn(engine::Ref* payload) {
@@ -657,17 +656,23 @@ void NewThreePairScene::onMakePair(engine::Ref* payload) {
     NewThreePairController* room = controller();
     if (pair == nullptr || room == nullptr) return;
     const int seat = room->getSeatWithID(pair->getUserID());
-    if (layCardOnce(pair->getBoardCardID())) cardset->getCardToPairPos(seat, pair->getBoardCardID());
+    takeBoardCardIntoPair(seat, pair->getBoardCardID());
     const int handCard = pair->getMyCardID();
-    if (layCardOnce(handCard)) {
-        scheduleStep(StepSpan::Hand, kHandCardAfterPair,
-                     [this, seat, handCard] { cardset->playCardToPairPos(seat, oneCard(handCard)); });
-    }
+    scheduleStep(StepSpan::Hand, kHandCardAfterPair,
+                 [this, seat, handCard] { cardset->playCardToPairPos(seat, oneCard(handCard)); });
     const int shownFor = currentActionNumber();
     showPairText(seat, captionSeconds(pair->getTimeAnimation()), shownFor);
     scheduleStep(StepSpan::Hand, pair->getTimeAnimation(), [this, shownFor] {
         if (NewThreePairController* current = controller()) current->request_AnimationDone(shownFor);
     });
+}
+
+// A board card drawn or played before lies on a drop pile and moves from there; one never laid is made.
+void NewThreePairScene::takeBoardCardIntoPair(int seat, int cardId) {
+    for (int from = 0; from < kSeats; ++from) {
+        if (cardset->moveDropCardToPairPile(from, cardId, seat)) return;
+    }
+    cardset->getCardToPairPos(seat, cardId);
 }
 
 void NewThreePairScene::onEat(engine::Ref* payload) {
@@ -682,13 +687,10 @@ void NewThreePairScene::onEat(engine::Ref* payload) {
         const int seatEat = room != nullptr ? room->getSeatWithID(model->getUserIdEat()) : -1;
         // With either player unseated no card can move, but the server still waits for the end.
         if (seatLast >= 0 && seatEat >= 0) {
-            // The eaten card moves whether or not it was laid; the eater's own card is laid once.
-            cardset->moveLastOneCardToCreatePair(seatLast, seatEat);
+            cardset->moveDropCardToPairPile(seatLast, model->getLastCardID(), seatEat);
             const int handCard = model->getMyPairCardID();
-            if (layCardOnce(handCard)) {
-                scheduleStep(StepSpan::Hand, kHandCardAfterPair,
-                             [this, seatEat, handCard] { cardset->playCardToPairPos(seatEat, oneCard(handCard)); });
-            }
+            scheduleStep(StepSpan::Hand, kHandCardAfterPair,
+                         [this, seatEat, handCard] { cardset->playCardToPairPos(seatEat, oneCard(handCard)); });
         }
         showPairText(seatEat, captionSeconds(model->getTimeAnimation()), shownFor);
     });

@@ -147,6 +147,7 @@ private:
     void onNextTurn(engine::Ref* payload);
     void onMakePair(engine::Ref* payload);
     void onEat(engine::Ref* payload);
+    void takeBoardCardIntoPair(int seat, int cardId);
     void onResult(engine::Ref* payload);
     void onForceFinish(engine::Ref* payload);
     void onStopGame();

@@ -2,10 +2,12 @@
 
 #include "Controller/NewGameCoreController/NewCatteController/CatteEatCardObj.h"
 #include "Controller/NewGameCoreController/NewCatteController/CatteForceFinishObj.h"
+#include "Controller/NewGameCoreController/NewCatteController/CatteInfoObj.h"
 #include "Controller/NewGameCoreController/NewCatteController/CatteReloadObj.h"
 #include "Controller/NewGameCoreController/NewCatteController/CatteStartObj.h"
 #include "Controller/NewGameCoreController/NewCatteController/CatteStatusObj.h"
 #include "Controller/NewGameCoreController/NewCatteController/CatteStopObj.h"
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NotificationCodes.h"
 #include "Utils/TextFormat.h"
 #include "catte.pb.h"
@@ -136,15 +138,13 @@ void NewCatteController::request_MoveCard(int cardId, CatteMoveCardType type) {
 // --- Answers ---
 
 void NewCatteController::onCatteMessage(CatteMessage* message) {
-    if (dropsOldRoomsOwnLeave(*message)) return;
-    setRoomID(message->roomid());
+    if (!takesRoomOf(*message)) return;
     const std::string name = CatteCommand_Name(message->command());
     engine::Log::format("NewCatteController::onCatteMessage : Command %s", name.c_str());
     addLogDetail("command : " + name);
     switch (message->command()) {
         case CATTE_COMMON:
-            onGameMessage(message->roomid(), CATTE_COMMON,
-                          message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+            onGameMessage(CATTE_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
             break;
         case CATTE_START:
             onStart(message);
@@ -192,6 +192,7 @@ void NewCatteController::giveTurn(int userId) {
 void NewCatteController::beginHand() {
     setStatusGame(kStatusPlaying);
     stopAfterEarlyFinishAwaited_ = false;
+    laidCards_.clear();
 }
 
 void NewCatteController::onStart(CatteMessage* message) {
@@ -216,6 +217,11 @@ void NewCatteController::onStart(CatteMessage* message) {
 void NewCatteController::onMove(CatteMessage* message) {
     CatteMoveObj* move = CatteMoveObj::create(message->mutable_movemsg());
     logModel("CatteMoveObj", move->getLogData());
+    if (!laidCards_.layOnce(move->getCardInfo()->getCardID_GameCatte())) {
+        engine::Log::write("NewCatteController: CATTE_MOVE repeated; dropped");
+        move->release();
+        return;
+    }
     if (isTrickStage(move->getStage())) {
         post(move->getIsThiepBai() ? kNewNotify_Catte_DisCard : kNewNotify_Catte_MoveCard, move);
     }
@@ -233,6 +239,7 @@ void NewCatteController::onForceFinish(CatteMessage* message) {
     if (!takesHandEnd("CATTE_FORCE_FINISH")) return;
     setStatusGame(kStatusShowingResult);
     stopAfterEarlyFinishAwaited_ = true;
+    earlyFinishTotalMark_ = NewLoginController::getInstance()->getTotalStatedMark(getMoneyType());
     CatteForceFinishObj* finish = CatteForceFinishObj::create(message->mutable_forcefinishmsg());
     logModel("CatteForceFinishObj", finish->getLogData());
     post(kNewNotify_Catte_ForceFinish, finish);
@@ -240,10 +247,11 @@ void NewCatteController::onForceFinish(CatteMessage* message) {
 }
 
 void NewCatteController::onReload(CatteMessage* message) {
-    onGameMessage(message->roomid(), CATTE_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+    onGameMessage(CATTE_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
     CatteReloadObj* reload = CatteReloadObj::create(message->mutable_reloadmsg());
     logModel("CatteReloadObj", reload->getLogData());
     beginHand();
+    recordRebuiltCards(reload);
     setTimeRemain(static_cast<float>(reload->getTimeOutRemaining()));
     markPlayersInHand(reload);
     post(kNewNotify_Catte_Reconnect, reload);
@@ -256,12 +264,19 @@ void NewCatteController::onView(CatteMessage* message) {
     CatteReloadObj* reload = CatteReloadObj::create(message->mutable_reloadmsg());
     logModel("CatteReloadObj", reload->getLogData());
     beginHand();
+    recordRebuiltCards(reload);
     setTimeRemain(static_cast<float>(reload->getTimeOutRemaining()));
     markPlayersInHand(reload);
     post(kNewNotify_GameBoard_UpdateUser);
     post(kNewNotify_GameBoard_JoinGamePlaying, reload);
     restoreTrick(reload);
     reload->release();
+}
+
+void NewCatteController::recordRebuiltCards(const CatteReloadObj* reload) {
+    for (const CatteInfoObj* player : reload->getListCatteInfo()) {
+        for (const engine::BoxedInt* card : player->getListCardsMoved()) laidCards_.lay(card->getValue());
+    }
 }
 
 void NewCatteController::markPlayersInHand(const CatteReloadObj* reload) {
@@ -281,9 +296,16 @@ void NewCatteController::restoreTrick(const CatteReloadObj* reload) {
     for (CatteStatusObj* status : reload->getListCatteStatusInfo()) post(kNewNotify_Catte_Status, status);
 }
 
+bool NewCatteController::takesStopAfterEarlyFinish() const {
+    if (!stopAfterEarlyFinishAwaited_) return false;
+    if (NewLoginController::getInstance()->getTotalStatedMark(getMoneyType()) == earlyFinishTotalMark_) return true;
+    engine::Log::write("NewCatteController: CATTE_STOP after a total stated since the early finish; dropped");
+    return false;
+}
+
 // A stop is awaited while its hand runs and once after the hand's early finish.
 void NewCatteController::onStop(CatteMessage* message) {
-    if (!stopAfterEarlyFinishAwaited_ && !takesHandEnd("CATTE_STOP")) return;
+    if (stopAfterEarlyFinishAwaited_ ? !takesStopAfterEarlyFinish() : !takesHandEnd("CATTE_STOP")) return;
     stopAfterEarlyFinishAwaited_ = false;
     CatteStopObj* stop = CatteStopObj::create(message->mutable_stopmsg());
     logModel("CatteStopObj", stop->getLogData());

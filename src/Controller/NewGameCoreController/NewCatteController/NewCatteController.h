@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "Controller/NewGameCoreController/LaidCards.h"
 #include "Controller/NewGameCoreController/NewCatteController/CatteMoveObj.h"
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 
@@ -50,6 +53,11 @@ private:
     void onStatus(CatteMessage* message);
     void onView(CatteMessage* message);
     void onEat(CatteMessage* message);
+    // A reload or view lays again the cards its players have put down.
+    void recordRebuiltCards(const CatteReloadObj* reload);
+    // After an early finish its hand's stop is taken only until a total of the table's money type is
+    // stated for the player, which the stop's own total could only be older than.
+    bool takesStopAfterEarlyFinish() const;
     void markPlayersInHand(const CatteReloadObj* reload);
     // The turn, the card leading the trick and the statuses of a reload or view.
     void restoreTrick(const CatteReloadObj* reload);
@@ -60,4 +68,8 @@ private:
 
     // An early finish may be followed by its hand's stop, which carries the hand's total and log flag.
     bool stopAfterEarlyFinishAwaited_ = false;
+    // The player's total's stated mark at the early finish.
+    uint64_t earlyFinishTotalMark_ = 0;
+    // A move whose card lies on the table already is a repeat and changes nothing, the turn included.
+    LaidCards laidCards_;
 };

@@ -73,13 +73,11 @@ void NewGameCaoController::request_MoveCard(int index) {
 // --- Answers ---
 
 void NewGameCaoController::onCaoMessage(CaoMessage* message) {
-    if (dropsOldRoomsOwnLeave(*message)) return;
-    setRoomID(message->roomid());
+    if (!takesRoomOf(*message)) return;
     engine::Log::format("NewGameCaoController::onCaoMessage : %s", CaoCommand_Name(message->command()).c_str());
     switch (message->command()) {
         case CAO_COMMON:
-            onGameMessage(message->roomid(), CAO_COMMON,
-                          message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+            onGameMessage(CAO_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
             break;
         case CAO_START:
             onStart();
@@ -139,7 +137,7 @@ void NewGameCaoController::markPlayersInHand(const CaoReloadObj* reload) {
 }
 
 void NewGameCaoController::onReload(CaoMessage* message) {
-    onGameMessage(message->roomid(), CAO_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+    onGameMessage(CAO_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
     CaoReloadObj* reload = CaoReloadObj::create(message->mutable_reloadmsg());
     setStatusGame(kStatusPlaying);
     setTimeRemain(static_cast<float>(reload->getTimeOutRemaining()));

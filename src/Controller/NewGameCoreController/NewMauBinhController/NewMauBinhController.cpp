@@ -154,13 +154,11 @@ void NewMauBinhController::request_CheckCard(const engine::RefVector<engine::Box
 // --- Answers ---
 
 void NewMauBinhController::onMauBinhMessage(MBMessage* message) {
-    if (dropsOldRoomsOwnLeave(*message)) return;
-    setRoomID(message->roomid());
+    if (!takesRoomOf(*message)) return;
     engine::Log::format("NewMauBinhController::onMauBinhMessage : %s", MBCommand_Name(message->command()).c_str());
     switch (message->command()) {
         case MB_COMMON:
-            onGameMessage(message->roomid(), MB_COMMON,
-                          message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+            onGameMessage(MB_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
             break;
         case MB_START:
             onStart(message);
@@ -233,7 +231,7 @@ void NewMauBinhController::takeReload(MBMessage* message) {
 }
 
 void NewMauBinhController::onReload(MBMessage* message) {
-    onGameMessage(message->roomid(), MB_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+    onGameMessage(MB_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
     takeReload(message);
     mbType_ = MB_NONE;
     typeAllChi_.reset();

@@ -18,6 +18,13 @@ namespace {
 // The next positions after the local player's, in order, sit at these screen seats.
 const std::vector<int> kSeatTable = {0, 2, 4, 1, 5, 3};
 
+// The card a play or draw names; none for an empty list.
+int firstCard(const CardInfoObj* cards) {
+    if (cards == nullptr) return CardInfoObj::kNoCard;
+    const engine::RefVector<engine::BoxedInt> ids = cards->getListCards();
+    return ids.empty() ? CardInfoObj::kNoCard : ids.front()->getValue();
+}
+
 template <class Model>
 void post(NewThreePairController& controller, int code, Model* model) {
     controller.notification(code, model);
@@ -124,16 +131,14 @@ void NewThreePairController::beginAction(TPAction action) {
 // --- Answers ---
 
 void NewThreePairController::onThreePairMessage(ThreePairMessage* message) {
-    if (dropsOldRoomsOwnLeave(*message)) return;
-    setRoomID(message->roomid());
+    if (!takesRoomOf(*message)) return;
     const ThreePairCommand command = message->command();
     if (command != TP_COMMON && command != TP_END_ANIMATION) {
         engine::Log::format("cmd %s", ThreePairCommand_Name(command).c_str());
     }
     switch (command) {
         case TP_COMMON:
-            onGameMessage(message->roomid(), command,
-                          message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+            onGameMessage(command, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
             break;
         case TP_START:
             onStart(message);
@@ -191,6 +196,7 @@ void NewThreePairController::onStart(ThreePairMessage* message) {
     setStatusGame(kStatusPlaying);
     setTimeRemain(getTimeRoom());
     setMyListCards(startObj_->getMyCardInfoObj());
+    recordDealtPairs(*startObj_);
     notification(kNewNotify_ThreePair_StartGame, nullptr);
     const int firstToMove = startObj_->getUserIdMoveFirst();
     const int seat = getSeatWithID(firstToMove);
@@ -200,17 +206,40 @@ void NewThreePairController::onStart(ThreePairMessage* message) {
     notification(kNewNotify_ThreePair_FirstTurn, engine::BoxedInt::create(seat));
 }
 
+void NewThreePairController::recordDealtPairs(const ThreePairStartObj& start) {
+    cardRecord_.clear();
+    if (const CardInfoObj* mine = start.getMyCardInfoObj()) cardRecord_.layOnPairPile(mine->getListPairCards());
+    for (const CardInfoObj* other : start.getListCardInfoObj()) cardRecord_.layOnPairPile(other->getListPairCards());
+}
+
+void NewThreePairController::recordRebuiltPiles(const ThreePairReloadObj& reload) {
+    cardRecord_.clear();
+    for (const CardInfoObj* player : reload.getListCards()) {
+        cardRecord_.layOnDropPile(player->getListMoveCards());
+        cardRecord_.layOnPairPile(player->getListPairCards());
+    }
+}
+
 void NewThreePairController::onMove(ThreePairMessage* message) {
     ThreePairMoveObj* move = ThreePairMoveObj::create(message->mutable_movemsg());
+    if (!cardRecord_.drop(firstCard(move->getCardInfoObj()))) {
+        move->release();
+        return;
+    }
     setTimeRemain(getTimeRoom());
     reset_TurnPlayer(move->getCardInfoObj()->getUserID());
     post(*this, kNewNotify_ThreePair_MoveCard, move);
 }
 
 void NewThreePairController::onGet(ThreePairMessage* message) {
+    ThreePairMoveObj* draw = ThreePairMoveObj::create(message->mutable_movemsg());
+    if (!cardRecord_.drop(firstCard(draw->getCardInfoObj()))) {
+        draw->release();
+        return;
+    }
     beginAction(TPA_GET);
     notification(kNewNotify_ThreePair_ClearTurn, nullptr);
-    post(*this, kNewNotify_ThreePair_GetCard, ThreePairMoveObj::create(message->mutable_movemsg()));
+    post(*this, kNewNotify_ThreePair_GetCard, draw);
 }
 
 void NewThreePairController::onSkip(ThreePairMessage* message) {
@@ -222,17 +251,25 @@ void NewThreePairController::onSkip(ThreePairMessage* message) {
 }
 
 void NewThreePairController::onEat(ThreePairMessage* message) {
+    ThreePairEatObj* eat = ThreePairEatObj::create(message->mutable_eat());
+    if (!cardRecord_.pair(eat->getLastCardID(), eat->getMyPairCardID())) {
+        eat->release();
+        return;
+    }
     beginAction(TPA_EAT);
     notification(kNewNotify_ThreePair_ClearTurn, nullptr);
-    ThreePairEatObj* eat = ThreePairEatObj::create(message->mutable_eat());
     userIdAction_ = eat->getUserIdEat();
     post(*this, kNewNotify_ThreePair_EatCard, eat);
 }
 
 void NewThreePairController::onMakePair(ThreePairMessage* message) {
+    ThreePairMakePairObj* pair = ThreePairMakePairObj::create(message->mutable_makepair());
+    if (!cardRecord_.pair(pair->getBoardCardID(), pair->getMyCardID())) {
+        pair->release();
+        return;
+    }
     beginAction(TPA_MAKE_PAIR);
     notification(kNewNotify_ThreePair_ClearTurn, nullptr);
-    ThreePairMakePairObj* pair = ThreePairMakePairObj::create(message->mutable_makepair());
     userIdAction_ = pair->getUserID();
     post(*this, kNewNotify_ThreePair_GetAndMakePairCard, pair);
 }
@@ -268,11 +305,12 @@ void NewThreePairController::restoreHand(const ThreePairReloadObj& reload) {
 }
 
 void NewThreePairController::onReload(ThreePairMessage* message) {
-    onGameMessage(message->roomid(), TP_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+    onGameMessage(TP_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
     ThreePairReloadObj* reload = ThreePairReloadObj::create(message->mutable_reloadmsg());
     setStatusGame(kStatusPlaying);
     setTimeRemain(static_cast<float>(reload->getTimeoutRemaining()));
     restoreHand(*reload);
+    recordRebuiltPiles(*reload);
     if (reload->getUserIdInTurn() != -1) giveTurn(reload->getUserIdInTurn());
     post(*this, kNewNotify_ThreePair_Reconnect, reload);
     notification(kNewNotify_GameBoard_ReloadAvatar, nullptr);
@@ -283,6 +321,7 @@ void NewThreePairController::onView(ThreePairMessage* message) {
     setStatusGame(kStatusPlaying);
     setTimeRemain(static_cast<float>(reload->getTimeoutRemaining()));
     restoreHand(*reload);
+    recordRebuiltPiles(*reload);
     notification(kNewNotify_GameBoard_UpdateUser, nullptr);
     notification(kNewNotify_GameBoard_JoinGamePlaying, reload);
     if (reload->getUserIdInTurn() != -1) giveTurn(reload->getUserIdInTurn());

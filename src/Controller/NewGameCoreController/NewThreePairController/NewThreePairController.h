@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
+#include "Controller/NewGameCoreController/NewThreePairController/ThreePairCardRecord.h"
 #include "engine/RefPtr.h"
 #include "threepair.pb.h"
 
@@ -70,6 +71,9 @@ private:
     void onNextTurn(ThreePairMessage* message);
     // Who of the room is in the reloaded hand, and the turn of the player to move (11179).
     void restoreHand(const ThreePairReloadObj& reload);
+    // A deal's pairs, or a rebuild's piles, are where the hand's cards lie from here on.
+    void recordDealtPairs(const ThreePairStartObj& start);
+    void recordRebuiltPiles(const ThreePairReloadObj& reload);
     void giveTurn(int userId);
     void beginAction(TPAction action);
 
@@ -77,4 +81,6 @@ private:
     TPAction currentAction_ = TPA_NONE;
     int actionNumber_ = 0;
     int userIdAction_ = 0;
+    // Judges every play, draw, pair and eat before it changes anything: a repeat changes nothing.
+    ThreePairCardRecord cardRecord_;
 };

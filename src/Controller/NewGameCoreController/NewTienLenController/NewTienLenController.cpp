@@ -87,13 +87,11 @@ void NewTienLenController::request_MoveCard(const engine::RefVector<engine::Boxe
 // --- Answers ---
 
 void NewTienLenController::onTienLenMessage(TLMessage* message) {
-    if (dropsOldRoomsOwnLeave(*message)) return;
-    setRoomID(message->roomid());
+    if (!takesRoomOf(*message)) return;
     engine::Log::format("NewTienLenController::onTienLenMessage : %s", TLCommand_Name(message->command()).c_str());
     switch (message->command()) {
         case TL_COMMON:
-            onGameMessage(message->roomid(), message->command(),
-                          message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+            onGameMessage(message->command(), message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
             break;
         case TL_START:
             onStart(message);
@@ -169,7 +167,7 @@ void NewTienLenController::onForceFinish(TLMessage* message) {
 }
 
 void NewTienLenController::onReload(TLMessage* message) {
-    onGameMessage(message->roomid(), TL_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
+    onGameMessage(TL_COMMON, message->has_commonmsg() ? message->mutable_commonmsg() : nullptr);
     TLReloadObj* reload = TLReloadObj::create(message->mutable_reloadmsg());
     // The reloaded hand runs: a result still staged from the last hand must not end it.
     setStatusGame(kStatusPlaying);
