@@ -6,6 +6,8 @@
 
 #include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
+#include "Controller/NewLoginController/NewLoginController.h"
 #include "Utils/LanguageHelper.h"
 #include "cao.pb.h"
 #include "catte.pb.h"
@@ -171,6 +173,14 @@ protected:
         return leaves;
     }
 
+    // The table's line is lost and comes back: the reconnect's log-in awaits the server's answer.
+    void loseAndRegainTheLine() {
+        client.host().deliverDisconnected();
+        step();
+        client.host().deliverConnected();
+        step();
+    }
+
     // The back key, then the leave button: one LEAVE_ROOM for the table's room, whose answer leads
     // to the room list.
     void leaveTheTable(int tableGame) {
@@ -203,6 +213,7 @@ TEST_F(RunningTableTest, AReconnectNamingAnotherGameLeavesTheTableUsableForItsOw
     sitAtRunningHand(CATTE_CMD);
     engine::RefPtr<NewGameCoreController> joined;  // kept past the table, to see whom it still lists
     joined.reset(tableController);
+    loseAndRegainTheLine();
     LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).message();
     reconnect.mutable_reconnectinfo()->set_gameid(TL_CMD);
     serverSends(LOGIN_CMD, reconnect);
@@ -223,6 +234,17 @@ TEST_F(RunningTableTest, AReconnectNamingAnotherGameLeavesTheTableUsableForItsOw
     EXPECT_EQ(std::count(listed.begin(), listed.end(), table), 0) << "the table left the controller it joined";
 }
 
+// With no reconnect going, a repeated RECONNECT_GAME replaces neither the record nor the table's controller.
+TEST_F(RunningTableTest, AReconnectAnswerThatNothingAwaitsLeavesTheTableAndTheRecord) {
+    sitAtRunningHand(CATTE_CMD);
+    const PlayerInfoObj* record = NewLoginController::getInstance()->getMyPlayerInfoObj();
+    LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).freeMoney(1).message();
+    reconnect.mutable_reconnectinfo()->set_gameid(TL_CMD);
+    serverSends(LOGIN_CMD, reconnect);
+    EXPECT_EQ(NewGameCoreController::getInstance(), tableController);
+    EXPECT_EQ(NewLoginController::getInstance()->getMyPlayerInfoObj(), record);
+}
+
 // After a reconnect naming another game, every part of a running chip table still reads the table's
 // own room: the quick chat, a player's pop-up, an empty seat's invitation, the auto-start strip, a lost
 // connection and its countdown, the leave's wait.
@@ -230,6 +252,7 @@ class OwnRoomTest : public RunningTableTest, public ::testing::WithParamInterfac
 protected:
     void reconnectNamingTienLen() {
         sitAtRunningHand(CATTE_CMD, PAID_MONEY);
+        loseAndRegainTheLine();
         LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).message();
         reconnect.mutable_reconnectinfo()->set_gameid(TL_CMD);
         serverSends(LOGIN_CMD, reconnect);
