@@ -680,7 +680,7 @@ TEST_P(BackKeyDuringTheReconnectTest, ChangesNothingAndSendsNothing) {
     advance(1.0f);
 
     EXPECT_EQ(sceneChanges().size(), changesBefore);
-    EXPECT_EQ(screenUp(), screen);
+    ASSERT_EQ(screenUp(), screen);
     EXPECT_TRUE(client.host().sentMessages().empty());
     EXPECT_TRUE(screen->getWaitingDialog()->isVisible());
     EXPECT_TRUE(log.anyContains("the back key waits with the reconnect's spinner"));

@@ -131,9 +131,10 @@ private:
     // the player closes the notice, so the notice is read.
     void openChoiceAnswer(int answer, engine::Ref* payload);
     void openAnswer(int answer, engine::Ref* payload);
-    // The choice's wait ended: a server notice keeps its answer awaited until kGameChoiceSeconds
-    // from the tap, so the answer still opens; anything else forgets it.
+    // The choice's answer is awaited for kGameChoiceSeconds from the tap, whatever frees its lock.
     void awaitChoice(int gameId);
+    // The choice's lock or spinner was freed: by a server notice the answer stays awaited, so it
+    // still opens; anything else forgets it.
     void choiceWaitEnded(int endedBy);
     void forgetChoice();
     bool isServerNoticeUp() const;
