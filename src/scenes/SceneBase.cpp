@@ -275,7 +275,7 @@ void SceneBase::onUpdateGold() {}
 void SceneBase::onKeyReleased(engine::EventKeyboard::KeyCode /*key*/, engine::Event* /*event*/) {}
 
 void SceneBase::keyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
-    if (key == engine::EventKeyboard::KeyCode::Back && SessionOwner::getInstance()->answerBackKey()) {
+    if (key == engine::EventKeyboard::KeyCode::Back && SessionOwner::getInstance()->takesBackKey(*this)) {
         // One answer: no other screen's back key acts on the same press.
         event->stopPropagation();
         return;

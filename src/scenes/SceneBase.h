@@ -170,7 +170,8 @@ public:
     // session's owner does); a screen whose lock guards the same wait frees it here.
     virtual void onWaitingEnded(int endedBy);
     // The device's back key and the other keys; nothing in the base. While the notice to the log-in
-    // screen is up, the back key is its OK and reaches no screen.
+    // screen is up, the back key is its OK and reaches no screen; while a silent reconnect's spinner
+    // is up it reaches none but the log-in screen.
     virtual void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
 
     // Common notifications and texts.
@@ -270,8 +271,8 @@ protected:
     engine::Size visibleSize;
 
 private:
-    // The back key answers the notice to the log-in screen while it is up; a leaving screen takes
-    // no key.
+    // The back key answers the notice to the log-in screen while it is up and does nothing while a
+    // reconnect's spinner is; a leaving screen takes no key.
     void keyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
     // A layer leaving a screen that stays hands back what it had taken from that screen.
     void handBackToScreenBeneath();

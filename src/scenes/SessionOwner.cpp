@@ -10,6 +10,7 @@
 #include "Controller/NotificationCodes.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Network/SocketAdapter/NetworkController.h"
+#include "Utils/ActionLock.h"
 #include "Utils/LanguageHelper.h"
 #include "Utils/ReconnectManager.h"
 #include "engine/BoxedString.h"
@@ -117,13 +118,24 @@ bool SessionOwner::hear(const Controller& poster, int code, engine::Ref* payload
     if (fromLogIn) waitJustEnded_ = false;
     switch (code) {
         case kNewNotify_Disconnected:
+            gameListAsker_.lineLost();
             lostConnection(textOf(payload));
             // The screens still hear it: their own locks and automatic spins stop on it.
+            return false;
+        case kNewNotify_Login_Success:
+            if (fromLogIn) gameListAsker_.askUnlessAnswered();
+            return false;
+        case kNewNotify_Player_ListGame:
+            gameListAsker_.answered();
             return false;
         case kNewNotify_HideWaiting:
             // A failed connection ends a wait whatever controller reports it.
             ReconnectWatch::onWaitingEnded();
-            if (fromLogIn && isReconnecting()) waitEnded();
+            if (fromLogIn && isReconnecting()) {
+                waitEnded();
+                // A table's reconnect is accepted without the log-in success code.
+                gameListAsker_.askUnlessAnswered();
+            }
             return false;
         case kNewNotify_ShowError:
             if (fromLogIn && followsEndedWait) return reconnectFailed(textOf(payload));
@@ -151,6 +163,13 @@ void SessionOwner::lostConnection(const std::string& text) {
     const NewGameCoreController* room = NewGameBoardScene::roomControllerOf(screen);
     const PlayerInfoObj* me = room != nullptr ? room->getMyPlayerInfoObj() : nullptr;
     ReconnectManager* reconnect = ReconnectManager::gI();
+    if (NewLoginController::getInstance()->isLogOutPressed()) {
+        // The player asked to leave: a reconnect would log the account back in.
+        engine::Log::write("SessionOwner: the line is lost after the log-out press; no reconnect");
+        reconnect->setAppInActive(false);
+        showNotice(text);
+        return;
+    }
 
     const bool playing =
         me != nullptr && room->getStatusGame() == NewGameCoreController::kStatusPlaying && me->getIsInGame();
@@ -180,9 +199,9 @@ void SessionOwner::startReconnect(SceneBase* screen, Reconnect kind) {
         // With a replacement pending the arriving screen shows it.
         if (screen != nullptr) screen->enablePanelReconnect(PanelReconnect::kCountdownSeconds);
         engine::Settings::getInstance()->setBool(PanelReconnect::kIsDisconnectKey, false);
-        scheduler()->scheduleUpdate(this, 0, false, [this](float dt) { watchPanelConnection(dt); });
-    } else if (screen != nullptr) {
-        screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+        scheduler()->scheduleUpdate(this, 0, false, [this](float dt) { tick(dt); });
+    } else {
+        startSilentWait(screen);
     }
     GlobalService::ReconnectServer();
     ReconnectManager::gI()->setReconnected(true);
@@ -206,23 +225,52 @@ bool SessionOwner::reconnectFailed(const std::string& text) {
     return true;
 }
 
-void SessionOwner::watchPanelConnection(float dt) {
-    if (reconnect_ != Reconnect::Panel) {
-        scheduler()->unscheduleUpdate(this);
-        return;
+void SessionOwner::tick(float dt) {
+    switch (reconnect_) {
+        case Reconnect::Panel:
+            watchPanelConnection(dt);
+            break;
+        case Reconnect::Silent:
+            silentWaitLeft_ -= dt;
+            if (silentWaitLeft_ <= 0.0f) silentWaitRanOut();
+            break;
+        case Reconnect::None:
+            scheduler()->unscheduleUpdate(this);
+            break;
     }
+}
+
+void SessionOwner::watchPanelConnection(float dt) {
     if (NetworkController::sharedNetworkController()->isConnected()) {
-        scheduler()->unscheduleUpdate(this);
         // From here the log-in answer is awaited behind the spinner, on every screen that arrives.
-        reconnect_ = Reconnect::Silent;
-        if (SceneBase* screen = screenUp()) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+        startSilentWait(screenUp());
         return;
     }
     countdownLeft_ -= dt;
     if (countdownLeft_ <= 0.0f) reconnectCountdownEnded();
 }
 
-int SessionOwner::countdownSecondsShown() const { return static_cast<int>(std::ceil(countdownLeft_)); }
+// The wait is counted from its start whatever screens arrive meanwhile.
+void SessionOwner::startSilentWait(SceneBase* screen) {
+    reconnect_ = Reconnect::Silent;
+    silentWaitLeft_ = static_cast<float>(kReconnectWaitSeconds);
+    if (screen != nullptr) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
+    scheduler()->scheduleUpdate(this, 0, false, [this](float dt) { tick(dt); });
+}
+
+void SessionOwner::silentWaitRanOut() {
+    SceneBase* screen = screenUp();
+    if (screen == nullptr) {
+        // The arriving screen shows the notice.
+        reconnectUnanswered();
+        return;
+    }
+    // As the spinner's own time-out would: the screen's wait ends, then the session's.
+    screen->disableWaitingDialog();
+    screen->onWaitingEnded(ActionLock::kTimedOut);
+}
+
+int SessionOwner::secondsShown(float secondsLeft) { return static_cast<int>(std::ceil(secondsLeft)); }
 
 void SessionOwner::reconnectCountdownEnded() {
     if (reconnect_ != Reconnect::Panel) return;
@@ -279,9 +327,14 @@ void SessionOwner::answerNotice() {
     ScreenChange::ask(ScreenChange::Kind::ToLogIn, "the notice's log-in screen", &NewLoginScene::scene);
 }
 
-bool SessionOwner::answerBackKey() {
-    if (!isNoticeUp()) return false;
-    answerNotice();
+bool SessionOwner::takesBackKey(const SceneBase& screen) {
+    if (isNoticeUp()) {
+        answerNotice();
+        return true;
+    }
+    if (reconnect_ != Reconnect::Silent || isLogInScreen(&screen)) return false;
+    // Like a tap on the spinner: nothing is asked of a connection not logged in.
+    engine::Log::write("SessionOwner: the back key waits with the reconnect's spinner");
     return true;
 }
 
@@ -295,18 +348,20 @@ void SessionOwner::forgetSession() {
     // Logging in starts afresh: a table left "playing" would take the next session's lost
     // connection for its own.
     NewGameCoreController::setInstance(nullptr);
+    gameListAsker_.sessionEnded();
 }
 
 void SessionOwner::screenEntered(SceneBase* screen) {
     if (dynamic_cast<engine::Scene*>(screen->getParent()) == nullptr) return;
     if (isLogInScreen(screen)) {
-        // Where the notice leads: nothing is left to ask.
+        // Where the notice and the log-out press lead: nothing is left to ask.
         forgetSession();
+        NewLoginController::getInstance()->forgetLogOutPress();
         return;
     }
     if (noticeText_) screen->createNoticeDialog(*noticeText_, SceneBase::kTagNoticeToLogin);
-    if (reconnect_ == Reconnect::Silent) screen->enableReconnectWaitingDialog(kReconnectWaitSeconds);
-    if (reconnect_ == Reconnect::Panel) screen->enablePanelReconnect(countdownSecondsShown());
+    if (reconnect_ == Reconnect::Silent) screen->enableReconnectWaitingDialog(secondsShown(silentWaitLeft_));
+    if (reconnect_ == Reconnect::Panel) screen->enablePanelReconnect(secondsShown(countdownLeft_));
 }
 
 // ---- screens ----

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Controller/SessionObserver.h"
+#include "scenes/GameListAsker.h"
 
 namespace engine {
 class Ref;
@@ -19,9 +20,11 @@ class SceneBase;
 // node, so it hears them whatever screen is up (steady, leaving, arriving or covered) and always
 // leaves a way on: a working connection, or the notice whose OK and back key lead to the log-in
 // screen, shown on the screen up and again on each screen that arrives until it is answered. A
-// table's countdown is the session's too: each arriving screen shows it with the seconds left, and
-// at 0 the player goes to the log-in screen. A reconnect ends only in an accepted log-in or in the
-// notice, and every road to the log-in screen leaves no game in play behind.
+// table's countdown and a silent reconnect's wait are the session's too: each arriving screen shows
+// them with the seconds left; at 0 the countdown leads to the log-in screen and the wait to the
+// notice, once. A reconnect ends only in an accepted log-in or in the notice, and every road to the
+// log-in screen leaves no game in play behind. A player who pressed log-out is never logged back in
+// by a reconnect: a lost line brings the notice. It also owns the one asker of the game list.
 //
 // Engine's thread only.
 class SessionOwner final : public SessionObserver {
@@ -53,8 +56,10 @@ public:
     bool isNoticeUp() const { return noticeText_.has_value(); }
     // Its OK: the log-in screen replaces the running one.
     void answerNotice();
-    // The back key acts as the notice's OK while it is up; true when it did.
-    bool answerBackKey();
+    // The back key acts as the notice's OK while it is up, and does nothing on `screen` while a
+    // silent reconnect's spinner is up there (the log-in screen's still ends the application);
+    // true when the key was taken.
+    bool takesBackKey(const SceneBase& screen);
     // A reconnect waits for its connection or log-in answer.
     bool isReconnecting() const { return reconnect_ != Reconnect::None; }
     // A spinner's wait ended by its time-out or a dropped answer. During a reconnect that ends it:
@@ -64,6 +69,7 @@ public:
     // A table's countdown reached 0 with no connection: the game is given up and the log-in screen
     // replaces the running one, once, whether a panel or the session's own count got there first.
     void reconnectCountdownEnded();
+    GameListAsker& gameListAsker() { return gameListAsker_; }
 
 private:
     // Silent: behind the spinner, for the connection and then the log-in answer (a table's reconnect
@@ -84,10 +90,15 @@ private:
     // Shows the log-in controller's error text as the notice to the log-in screen when it ends a
     // reconnect; true when it did (the log-in screen shows the text itself).
     bool reconnectFailed(const std::string& text);
+    // Counts the reconnect's countdown or wait down, on the engine's clock.
+    void tick(float dt);
     // Counts a table's countdown down; once its connection is back, the spinner waits for the
     // log-in answer.
     void watchPanelConnection(float dt);
-    int countdownSecondsShown() const;
+    void startSilentWait(SceneBase* screen);
+    // The silent wait reached 0: it ends as the spinner's time-out ends it.
+    void silentWaitRanOut();
+    static int secondsShown(float secondsLeft);
     void endReconnect();
     void logOutAnswered();
     void showNotice(const std::string& text);
@@ -100,12 +111,14 @@ private:
     static bool isLogInScreen(const SceneBase* screen);
 
     Reconnect reconnect_ = Reconnect::None;
-    // What a table's countdown has left, on the engine's clock.
+    // What a table's countdown, or a silent reconnect's wait, has left, on the engine's clock.
     float countdownLeft_ = 0.0f;
+    float silentWaitLeft_ = 0.0f;
     bool waitJustEnded_ = false;
     // A reconnect's failure was shown in this frame.
     bool failureShown_ = false;
     std::optional<std::string> noticeText_;
+    GameListAsker gameListAsker_;
 
     static SessionOwner* s_instance;
 };

@@ -191,6 +191,7 @@ TEST_F(LoginRoadTest, ARefusedLogInShowsTheServersTextAndChangesNothing) {
     EXPECT_EQ(client.sent().last().msgtype(), PLAYER_CMD);
 
     spy->clear();
+    client.connect();
     serverSends(client, refusedLogin(Language()));
     ASSERT_EQ(spy->codes(), (std::vector<int>{kNewNotify_HideWaiting, kNewNotify_ShowError}));
     EXPECT_EQ(spy->received()[1].text, "");
@@ -207,8 +208,8 @@ TEST_F(LoginRoadTest, EveryResultButMinusOneLogsInAndOnlyARewardListBringsTheRew
         {1, {500}, {kNewNotify_Login_Success, kNewNotify_DailyReward, kNewNotify_HideWaiting}},
         {-2, {}, {kNewNotify_Login_Success, kNewNotify_HideWaiting}},
     };
-    client.connect();
     for (const ResultCase& c : cases) {
+        client.connect();
         spy->clear();
         serverSends(client, loginAnswer(c.result, c.rewards));
         EXPECT_EQ(spy->codes(), c.codes) << "result " << c.result;
@@ -413,6 +414,7 @@ TEST_F(LoginRoadTest, ReconnectKeepsARoomControllerOfTheSameGameAndIgnoresOtherI
     EXPECT_EQ(cao->getGameID(), 13);
 
     for (int other : {101, 14, 16, 0}) {
+        client.connect();
         serverSends(client, reconnectAnswer(0, other));
         EXPECT_EQ(NewGameCoreController::getInstance(), cao) << other;
         EXPECT_EQ(cao->getGameID(), 13) << other;
@@ -576,8 +578,8 @@ TEST_F(LoginRoadTest, AnAnswerWithoutItsLogInResponseIsDroppedAndChangesNothing)
     }
     EXPECT_TRUE(spy->codes().empty());
     EXPECT_FALSE(NewGameCoreController::hasInstance()) << "no room controller prepared";
-    // Only the real answer asked for the game settings.
-    EXPECT_EQ(client.sent().size(), sentBefore + 1);
+    // Only the real answer asked for the game settings and the game list.
+    EXPECT_EQ(client.sent().size(), sentBefore + 2);
 }
 
 TEST_F(LoginRoadTest, ACreateProfileAnswerWithoutItsResponseIsDroppedAndChangesNothing) {

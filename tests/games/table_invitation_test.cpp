@@ -6,6 +6,7 @@
 
 #include "Controller/NewGameCoreController/NewCatteController/NewCatteController.h"
 #include "Controller/NewGameCoreController/NewThreePairController/NewThreePairController.h"
+#include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Utils/LanguageHelper.h"
 #include "cao.pb.h"
@@ -176,6 +177,14 @@ protected:
         return leaves;
     }
 
+    // The table's line is lost and comes back: the reconnect's log-in awaits the server's answer.
+    void loseAndRegainTheLine() {
+        client.host().deliverDisconnected();
+        step();
+        client.host().deliverConnected();
+        step();
+    }
+
     // The back key, then the leave button: one LEAVE_ROOM for the table's room, whose answer leads
     // to the room list.
     void leaveTheTable(int tableGame) {
@@ -221,6 +230,7 @@ TEST_F(RunningTableTest, AReconnectNamingAnotherGameLeavesTheTableUsableForItsOw
     sitAtRunningHand(CATTE_CMD);
     engine::RefPtr<NewGameCoreController> joined;  // kept past the table, to see whom it still lists
     joined.reset(tableController);
+    loseAndRegainTheLine();
     LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).message();
     reconnect.mutable_reconnectinfo()->set_gameid(TL_CMD);
     serverSends(LOGIN_CMD, reconnect);
@@ -241,6 +251,17 @@ TEST_F(RunningTableTest, AReconnectNamingAnotherGameLeavesTheTableUsableForItsOw
     EXPECT_EQ(std::count(listed.begin(), listed.end(), table), 0) << "the table left the controller it joined";
 }
 
+// With no reconnect going, a repeated RECONNECT_GAME replaces neither the record nor the table's controller.
+TEST_F(RunningTableTest, AReconnectAnswerThatNothingAwaitsLeavesTheTableAndTheRecord) {
+    sitAtRunningHand(CATTE_CMD);
+    const PlayerInfoObj* record = NewLoginController::getInstance()->getMyPlayerInfoObj();
+    LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).freeMoney(1).message();
+    reconnect.mutable_reconnectinfo()->set_gameid(TL_CMD);
+    serverSends(LOGIN_CMD, reconnect);
+    EXPECT_EQ(NewGameCoreController::getInstance(), tableController);
+    EXPECT_EQ(NewLoginController::getInstance()->getMyPlayerInfoObj(), record);
+}
+
 // After a reconnect naming another game, every part of a running chip table still reads the table's
 // own room: the quick chat, a player's pop-up, an empty seat's invitation, the auto-start strip, a lost
 // connection and its countdown, the leave's wait.
@@ -248,6 +269,7 @@ class OwnRoomTest : public RunningTableTest, public ::testing::WithParamInterfac
 protected:
     void reconnectNamingTienLen() {
         sitAtRunningHand(CATTE_CMD, PAID_MONEY);
+        loseAndRegainTheLine();
         LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).message();
         reconnect.mutable_reconnectinfo()->set_gameid(TL_CMD);
         serverSends(LOGIN_CMD, reconnect);

@@ -8,6 +8,7 @@
 #include "Controller/NewGameCoreController/NewGameCoreController.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Utils/LanguageHelper.h"
+#include "Utils/ReconnectManager.h"
 #include "Utils/Utility.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -64,6 +65,18 @@ protected:
     // The server's message reaches the client through the host and one frame passes.
     void serverSends(int msgType, const google::protobuf::Message& area) {
         client.host().deliverEnvelope(ServerMessages::envelope(msgType, area));
+        step();
+    }
+
+    void loseTheConnection() {
+        client.host().deliverDisconnected();
+        step();
+    }
+    // The line is lost while the application is away and comes back: the reconnect logs in silently.
+    void reconnectSilently() {
+        ReconnectManager::gI()->setAppInActive(true);
+        loseTheConnection();
+        client.host().deliverConnected();
         step();
     }
 

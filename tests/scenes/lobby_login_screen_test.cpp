@@ -175,6 +175,20 @@ TEST_F(LoginScreenTest, AcceptedLogInAsksForTheGameListOnceAndFadesToTheMainScre
     EXPECT_EQ(gameListRequests(client), 1u);
 }
 
+// The spinner gives up, the log-in does not: its answer is still the one awaited.
+TEST_F(LoginScreenTest, AnAcceptedAnswerAfterTheSpinnersTimeOutStillLeadsToTheMainScreen) {
+    runLoginScene();
+    TouchInjector::tap(control(NewLoginScene::kTagButtonGuest));
+    hostConnects();
+    seconds(20.0f);
+    ASSERT_FALSE(spinnerShown());
+
+    serverSends(login_fixtures::loginAnswer(1));
+    seconds(1.0f);
+
+    EXPECT_NE(engine::NodeQuery::findByType<NewMainScene>(engine::Director::getInstance()->getRunningScene()), nullptr);
+}
+
 // Once the screen has acted on one accepted answer it is leaving: a second one, in the same frame or
 // during the fade, builds no second main screen and asks for no second game list.
 class SecondLogInTest : public LoginScreenTest {

@@ -224,6 +224,8 @@ TEST_F(MainScreenTest, ALobbyWithNoGameListAsksAgainUntilOneComesAndThenNoMore) 
 TEST_F(MainScreenTest, ALogInAnsweredOnTheLobbyShowsItsBalancesAndAsksForAMissingGameList) {
     logIn(5000, 70);
     openMainScreen();
+    advance(1.0f);
+    reconnectSilently();
     clearSent();
 
     serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).freeMoney(1050000).paidMoney(90).message());
@@ -233,6 +235,7 @@ TEST_F(MainScreenTest, ALogInAnsweredOnTheLobbyShowsItsBalancesAndAsksForAMissin
     EXPECT_EQ(sentPlayerRequests(GET_LIST_GAME).size(), 1u);
 
     sendGameList({7});
+    reconnectSilently();
     clearSent();
     serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).freeMoney(1060000).paidMoney(90).message());
     EXPECT_TRUE(sentPlayerRequests(GET_LIST_GAME).empty()) << "a lobby with its games asks for none";

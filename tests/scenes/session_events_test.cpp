@@ -285,17 +285,6 @@ protected:
         advance(1.0f);  // every slide has ended
     }
 
-    void loseTheConnection() {
-        client.host().deliverDisconnected();
-        step();
-    }
-    // The line is lost while the application is away and comes back: the reconnect logs in silently.
-    void reconnectSilently() {
-        ReconnectManager::gI()->setAppInActive(true);
-        loseTheConnection();
-        client.host().deliverConnected();
-        step();
-    }
     void refuseTheLogIn(LoginCommand command) {
         LoginMessage answer;
         answer.set_command(command);
@@ -598,6 +587,130 @@ INSTANTIATE_TEST_SUITE_P(Table, ReconnectProfileAnswerTest,
                          ::testing::Values(ProfileAnswer::DisplayNameAsked, ProfileAnswer::ProfileMadeThenSilence,
                                            ProfileAnswer::ProfileMadeThenAccepted),
                          [](const ::testing::TestParamInfo<ProfileAnswer>& info) { return nameOf(info.param); });
+
+// ---- the player's log-out ----
+
+enum class AfterThePress { LineLost, AppSentAwayThenLineLost, Answered };
+
+struct LogOutRow {
+    AccountType account;
+    AfterThePress after;
+};
+
+const char* nameOf(AfterThePress after) {
+    static const char* const names[] = {"LineLost", "AppSentAwayThenLineLost", "Answered"};
+    return names[static_cast<int>(after)];
+}
+
+class LogOutPressTest : public SessionRoadsTest, public ::testing::WithParamInterface<LogOutRow> {
+protected:
+    size_t connectsAsked() { return client.host().channelMessages(host::HostLink::kConnectMessage).size(); }
+};
+
+// From the press on, no road to the log-in screen logs that account in again by itself.
+TEST_P(LogOutPressTest, TheLogInScreenLogsNobodyInAndALostLineBringsTheNotice) {
+    const LogOutRow row = GetParam();
+    openScreen(Kind::Lobby);
+    NewLoginController* login = NewLoginController::getInstance();
+    login->setAccountType(row.account);
+    login->setOpenID("fb-100200");
+    login->saveLocalUserAndPassword("lan.nguyen", "Zq9-secret");
+    logIn();
+    ASSERT_TRUE(login->getIsLoginged());
+
+    login->request_Logout();
+    step();
+    const size_t connectsBefore = connectsAsked();
+    switch (row.after) {
+        case AfterThePress::LineLost:
+            loseTheConnection();
+            break;
+        case AfterThePress::AppSentAwayThenLineLost:
+            ReconnectManager::gI()->setAppInActive(true);
+            loseTheConnection();
+            break;
+        case AfterThePress::Answered: {
+            LoginMessage answer;
+            answer.set_command(LOGOUT);
+            serverSends(LOGIN_CMD, answer);
+            break;
+        }
+    }
+    advance(1.0f);
+    if (row.after != AfterThePress::Answered) {
+        EXPECT_FALSE(screenUp()->getWaitingDialog()->isVisible()) << "no silent reconnect";
+        answerTheNotice(false);
+    }
+    advance(1.0f);
+
+    EXPECT_TRUE(runningSceneShows<NewLoginScene>());
+    EXPECT_EQ(connectsAsked(), connectsBefore) << "no connection asked";
+    EXPECT_FALSE(login->isLogOutPressed()) << "the log-in screen has arrived";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, LogOutPressTest,
+                         ::testing::Values(LogOutRow{GUEST, AfterThePress::LineLost},
+                                           LogOutRow{FACEBOOK, AfterThePress::LineLost},
+                                           LogOutRow{USER_PASS, AfterThePress::LineLost},
+                                           LogOutRow{GUEST, AfterThePress::AppSentAwayThenLineLost},
+                                           LogOutRow{GUEST, AfterThePress::Answered},
+                                           LogOutRow{USER_PASS, AfterThePress::Answered}),
+                         [](const ::testing::TestParamInfo<LogOutRow>& info) {
+                             return AccountType_Name(info.param.account) + "_" + nameOf(info.param.after);
+                         });
+
+// ---- the silent reconnect's wait ----
+
+class BackKeyDuringTheReconnectTest : public SessionRoadsTest, public ::testing::WithParamInterface<Kind> {};
+
+// The spinner swallows the back key as it does a tap: nothing is asked of a connection not logged in.
+TEST_P(BackKeyDuringTheReconnectTest, ChangesNothingAndSendsNothing) {
+    openScreen(GetParam());
+    logIn();
+    advance(1.0f);
+    reconnectSilently();
+    SceneBase* screen = screenUp();
+    ASSERT_TRUE(screen->getWaitingDialog()->isVisible());
+    client.host().clear();
+    const size_t changesBefore = sceneChanges().size();
+    LogCapture log;
+
+    engine::TouchInjector::backKey();
+    step(2);
+    advance(1.0f);
+
+    EXPECT_EQ(sceneChanges().size(), changesBefore);
+    ASSERT_EQ(screenUp(), screen);
+    EXPECT_TRUE(client.host().sentMessages().empty());
+    EXPECT_TRUE(screen->getWaitingDialog()->isVisible());
+    EXPECT_TRUE(log.anyContains("the back key waits with the reconnect's spinner"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BackKeyDuringTheReconnectTest,
+                         ::testing::Values(Kind::Friends, Kind::Ranking, Kind::Profile, Kind::Events,
+                                           Kind::TableWatched),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return nameOf(info.param); });
+
+// A screen that arrives during the wait shows the spinner for what is left: the notice comes 20 s
+// after the lost line, once.
+TEST_F(SessionRoadsTest, AScreenArrivingDuringTheReconnectsWaitKeepsItsTimeOut) {
+    openScreen(Kind::Lobby);
+    logIn();
+    reconnectSilently();
+    advance(12.0f);
+    director()->replaceScene(NewMainScene::scene(), engine::SceneTransition::slideInFromRight(0.3f));
+    advance(1.0f);
+    SceneBase* arrived = screenUp();
+    ASSERT_NE(dynamic_cast<NewMainScene*>(arrived), nullptr);
+    EXPECT_TRUE(arrived->getWaitingDialog()->isVisible());
+
+    advance(static_cast<float>(SessionOwner::kReconnectWaitSeconds) - 13.5f);
+    EXPECT_EQ(shownNotice(), nullptr);
+    advance(1.0f);
+    EXPECT_NE(shownNotice(), nullptr) << "20 s from the lost line";
+    EXPECT_FALSE(arrived->getWaitingDialog()->isVisible());
+    answerTheNotice(true);
+}
 
 enum class HostMessage { Receipt, OnDisconnect, OnConnectOK, OnConnectionFail, AdCompleted };
 

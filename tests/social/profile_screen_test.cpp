@@ -200,6 +200,10 @@ TEST_F(ProfileScreenTest, TheOwnResultsStillBuildTheTableAfterTheLogInRecordIsRe
     for (LoginCommand repeated : {LOGIN_RESPONSE, RECONNECT_GAME}) {
         SCOPED_TRACE(repeated);
         openScreen();
+        // The line is lost and comes back: the reconnect's log-in is answered.
+        client.host().deliverDisconnected();
+        step();
+        client.connect();
         serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).command(repeated).message());
         sendStatistics({{10, 1, 1, 1, 1, 1}}, 5151);
         EXPECT_EQ(screen->getStatisticsList(), nullptr);

@@ -131,6 +131,7 @@ bool NewLoginController::waitsForClientInfo(const char* operation, WaitingReques
 }
 
 void NewLoginController::request_LoginDravo() {
+    logInState_ = LogInState::Awaited;
     if (waitsForClientInfo("request_LoginDravo", [this]() { request_LoginDravo(); })) return;
     openID_ = getMyOpenID();
     auto* request = new LoginRequest();
@@ -169,7 +170,11 @@ void NewLoginController::request_CreateProfilePlayer(const std::string& userName
     requestMessage(LOGIN_CMD, CREATE_PLAYER_PROFILE, request);
 }
 
-void NewLoginController::request_Logout() { requestMessage(LOGIN_CMD, LOGOUT, nullptr); }
+void NewLoginController::request_Logout() {
+    logOutPressed_ = true;
+    engine::Settings::getInstance()->setBool(kCacheIsLoginedKey, false);
+    requestMessage(LOGIN_CMD, LOGOUT, nullptr);
+}
 
 google::protobuf::Message* NewLoginController::createMessage(int subCommand, google::protobuf::Message* payload) {
     std::unique_ptr<google::protobuf::Message> owned(payload);
@@ -248,6 +253,7 @@ void NewLoginController::reset() {
     myUserName_.clear();
     myPassword_.clear();
     waitingRequest_.drop();
+    logInState_ = LogInState::None;
     cacheAllLoginData();
     NetworkController* network = NetworkController::sharedNetworkController();
     network->closeSocket();
@@ -268,23 +274,21 @@ void NewLoginController::onConnectOK() {
 void NewLoginController::onConnectionFail() {
     engine::Log::write("NewLoginController::onConnectionFail");
     waitingRequest_.drop();
+    logInState_ = LogInState::None;
     postConnectionFailed();
 }
 
 void NewLoginController::onDisconnected() {
     engine::Log::write("NewLoginController::onDisconnected");
     waitingRequest_.drop();
+    logInState_ = LogInState::None;
     postDisconnected();
 }
 
 void NewLoginController::onLoginMessage(LoginMessage* message) {
     switch (message->command()) {
         case LOGIN_RESPONSE:
-            if (lacksLoginResponse(message, "LOGIN_RESPONSE") || lacksAcceptedPlayer(message, "LOGIN_RESPONSE")) {
-                postAnswerDropped();
-                break;
-            }
-            onLoginResponse(message);
+            if (takesLogInAnswer(message, "LOGIN_RESPONSE")) onLoginResponse(message);
             break;
         case LOGOUT:
             logOut();
@@ -294,11 +298,7 @@ void NewLoginController::onLoginMessage(LoginMessage* message) {
             onCreateProfileResponse(message);
             break;
         case RECONNECT_GAME:
-            if (lacksLoginResponse(message, "RECONNECT_GAME") || lacksAcceptedPlayer(message, "RECONNECT_GAME")) {
-                postAnswerDropped();
-                break;
-            }
-            onReconnectGame(message);
+            if (takesLogInAnswer(message, "RECONNECT_GAME")) onReconnectGame(message);
             break;
         default:
             break;
@@ -319,14 +319,27 @@ bool NewLoginController::lacksAcceptedPlayer(const LoginMessage* message, const 
     return true;
 }
 
+bool NewLoginController::takesLogInAnswer(const LoginMessage* message, const char* command) {
+    // An absent answer leaves the log-in where it stands: the real one may still come.
+    if (lacksLoginResponse(message, command) || lacksAcceptedPlayer(message, command)) {
+        postAnswerDropped();
+        return false;
+    }
+    if (logInState_ == LogInState::Awaited) return true;
+    engine::Log::format("NewLoginController: %s that no log-in awaits; dropped", command);
+    return false;
+}
+
 void NewLoginController::onLoginResponse(LoginMessage* message) {
     NewPlayerController::getInstance()->request_GetGameSetting();
     LoginResponeObj* answer = LoginResponeObj::create(message->mutable_msgloginresponse());
     if (answer->isRefused()) {
+        logInState_ = LogInState::None;
         postRefusal(answer->getError()->getString());
         answer->release();
         return;
     }
+    logInState_ = LogInState::LoggedIn;
     setMyPlayerInfoObj(answer->getPlayerInfoObj());
     setDailyRewardInfoObj(answer->getDailyRewardInfoObj());
     const bool hasDailyReward = !answer->getDailyRewardInfoObj()->getListMoneyReward().empty();
@@ -352,6 +365,8 @@ void NewLoginController::onCreateProfileResponse(LoginMessage* message) {
         notification(kNewNotify_HideWaiting, nullptr);
         notification(kNewNotify_ShowError, engine::BoxedString::create(reason));
     } else if (userID == CreateProfileResponeObj::kDisplayNameNeeded) {
+        // The log-in's answer: the account has no profile, so nobody is logged in.
+        if (logInState_ == LogInState::Awaited) logInState_ = LogInState::None;
         notification(kNewNotify_HideWaiting, nullptr);
         notification(kNewNotify_Login_DisplayName, nullptr);
     } else {
@@ -365,10 +380,12 @@ void NewLoginController::onReconnectGame(LoginMessage* message) {
     if (answer->isRefused()) {
         // A refused reconnect is a refused log-in: the player is not logged in by it.
         engine::Log::write("NewLoginController: RECONNECT_GAME refused");
+        logInState_ = LogInState::None;
         postRefusal(answer->getError()->getString());
         answer->release();
         return;
     }
+    logInState_ = LogInState::LoggedIn;
     setMyPlayerInfoObj(answer->getPlayerInfoObj());
     answer->release();
     loginSuccess();

@@ -71,6 +71,7 @@ public:
     virtual void setAvatar(const std::string& avatar) { avatar_ = avatar; }
     virtual std::string getOpenID() const { return openID_; }
     virtual void setOpenID(const std::string& openID) { openID_ = openID; }
+    // The cached "logged in" flag: an account the log-in screen logs in again by itself.
     virtual bool getIsLoginged() const { return isLoginged_; }
     virtual void setIsLoginged(bool loggedIn) { isLoginged_ = loggedIn; }
     virtual std::string getDeviceToken() const { return deviceToken_; }
@@ -95,8 +96,21 @@ public:
     void request_RegisterAccount(const std::string& userName, const std::string& password);
     void request_LoginDravo();
     void request_CreateProfilePlayer(const std::string& userName);
-    // Changes nothing locally until the server's LOGOUT answer.
+    // The stored "logged in" flag is cleared at once, so no road to the log-in screen logs the
+    // account in by itself; the rest waits for the server's LOGOUT answer.
     void request_Logout();
+    // The player pressed log-out and the log-in screen has not arrived since.
+    bool isLogOutPressed() const { return logOutPressed_; }
+    // The log-in screen has arrived: the press has had its effect.
+    void forgetLogOutPress() { logOutPressed_ = false; }
+
+    // Where the log-in of this connection stands. Awaited from the moment a log-in is asked for
+    // (sent, or held for the host's client information) until its answer, the connection's end or a
+    // reset; only an answer that one awaits is taken, since with no request id a second answer to
+    // one request is a repeat that would land an older total over a newer one.
+    enum class LogInState { None, Awaited, LoggedIn };
+    LogInState getLogInState() const { return logInState_; }
+    bool isLoggedInOnThisConnection() const { return logInState_ == LogInState::LoggedIn; }
 
     void getCacheAllLoginData();
     void cacheAllLoginData();
@@ -127,6 +141,9 @@ private:
     static bool lacksLoginResponse(const LoginMessage* message, const char* command);
     // An accepted answer without its player is dropped: it would log in user 0 with no name.
     static bool lacksAcceptedPlayer(const LoginMessage* message, const char* command);
+    // True when the answer is a usable one (item present, accepted with its player or refused) that
+    // a log-in awaits; anything else is dropped and logged.
+    bool takesLogInAnswer(const LoginMessage* message, const char* command);
     void onLoginResponse(LoginMessage* message);
     void onCreateProfileResponse(LoginMessage* message);
     void onReconnectGame(LoginMessage* message);
@@ -146,6 +163,8 @@ private:
     std::string myPassword_;
     bool isRegisterAccount_ = false;
     bool hasHostClientInfo_ = false;
+    bool logOutPressed_ = false;
+    LogInState logInState_ = LogInState::None;
     WaitingRequest waitingRequest_;
     static NewLoginController* s_instance;
 };

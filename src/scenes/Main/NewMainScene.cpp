@@ -54,6 +54,7 @@
 #include "scenes/Main/PanelSettingGame.h"
 #include "scenes/Main/PanelUserOnline.h"
 #include "scenes/ScreenChange.h"
+#include "scenes/SessionOwner.h"
 #include "scenes/rewards/FreeCoinScene.h"
 #include "scenes/rewards/NewGameEventScene.h"
 #include "scenes/social/MyFriendScene.h"
@@ -82,9 +83,7 @@ constexpr float kHeaderButtonScale = 0.95f;
 constexpr float kIconZoomScale = 0.05f;
 constexpr float kFreeCoinFrameSeconds = 0.5f;
 constexpr int kSpinnerSeconds = 15;
-// Far above a real server's answer time, so a slow answer is not asked for twice.
-constexpr float kGameListRetrySeconds = 10.0f;
-constexpr const char* kGameListRetryKey = "game list retry";
+constexpr const char* kChoiceWaitKey = "game choice wait";
 
 using TouchEventType = engine::ui::Widget::TouchEventType;
 
@@ -142,7 +141,7 @@ NewMainScene::NewMainScene() {
     // A card game's choice has no spinner: its lock's time-out, a refusal or a lost connection ends its wait.
     gameChoiceLock_.setOnRelease([this] {
         if (awaitedAnswer_ == kNewNotify_BoardList && gameChoiceLock_.lastFreedBy() != kNewNotify_BoardList) {
-            awaitedAnswer_ = kNoAnswer;
+            choiceWaitEnded(gameChoiceLock_.lastFreedBy());
         }
     });
 }
@@ -169,7 +168,8 @@ bool NewMainScene::init() {
     createBtnFreeCoin();
     NewPlayerController::getInstance()->request_GetServerInfo();
     PhoneHelper::sharedInstace()->sendSceneToGA(GAMsg::Scene_MainMenuScene());
-    keepAskingForGameListWhileEmpty();
+    // A log-in made before the session's owner heard it has not asked for the list.
+    SessionOwner::getInstance()->gameListAsker().askUnlessAnswered();
     return true;
 }
 
@@ -178,26 +178,11 @@ void NewMainScene::onEnterTransitionDidFinish() {
     arrived_ = true;
 }
 
-// The list is asked for once, as the log-in is accepted; an answer lost on the way, or a line lost
-// before the request went, would leave a lobby with no game to open for good.
-void NewMainScene::keepAskingForGameListWhileEmpty() {
-    if (!NewPlayerController::getInstance()->getListGameID().empty()) return;
-    schedule(
-        [](float) {
-            engine::Log::write("NewMainScene: still no game list; asked again");
-            NewPlayerController::getInstance()->request_GetListGameID();
-        },
-        kGameListRetrySeconds, kGameListRetryKey);
-}
-
-// A silent reconnect's log-in answer states the balances and may come before any game list. The
-// log-in that builds the lobby has asked for the list itself: only a lobby that has arrived hears one.
+// A silent reconnect's log-in answer states the balances (the session's owner asks for a missing
+// game list). The log-in that builds the lobby stated them already: only a lobby that has arrived
+// hears one.
 void NewMainScene::onReconnectLoggedIn() {
-    if (!arrived_) return;
-    receiveBalances();
-    if (NewPlayerController::getInstance()->getListGameID().empty()) {
-        NewPlayerController::getInstance()->request_GetListGameID();
-    }
+    if (arrived_) receiveBalances();
 }
 
 void NewMainScene::removeTexture() {}
@@ -500,8 +485,6 @@ void NewMainScene::notification(int code, engine::Ref* payload) {
             refreshEventButton();
             break;
         case kNewNotify_Player_ListGame:
-            // An answered list, even an empty one, ends the asking.
-            unschedule(kGameListRetryKey);
             reloadListIconGame();
             break;
         case kNewNotify_Login_Success:
@@ -511,14 +494,10 @@ void NewMainScene::notification(int code, engine::Ref* payload) {
             if (mayOpenAnswer(code)) onChangeToGameEventScene();
             break;
         case kNewNotify_SlotMachine_GetData:
-            if (mayOpenAnswer(code)) onChangeToSlotMachinetScene();
-            break;
         case kNewNotify_MiniPoker_GetData:
-            if (mayOpenAnswer(code)) onChangeToMiniPokerScene();
-            break;
         case kNewNotify_BoardList:
             // The own leave's return is a table's; here it is a chosen card game's list.
-            if (mayOpenAnswer(code)) SceneBase::notification(code, payload);
+            if (mayOpenAnswer(code)) openChoiceAnswer(code, payload);
             break;
         default:
             SceneBase::notification(code, payload);
@@ -571,14 +550,14 @@ void NewMainScene::afterTouchGameCell(int gameId) {
     if (game != nullptr && game->requestData != nullptr) {
         // The spinner waits for the chosen game's data alone: another game's late answer leaves it up.
         // Like a join, the choice may be refused by a server notice.
-        awaitedAnswer_ = answerOfChoice(gameId);
+        awaitChoice(gameId);
         enableWaitingDialog(static_cast<int>(kGameChoiceSeconds), {awaitedAnswer_}, {dataControllerOf(*game), true});
         game->requestData();
         return;
     }
     PlayerInfoObj* player = ownPlayer();
     const long long gold = player != nullptr ? player->getFreeMoney() : 0;
-    awaitedAnswer_ = answerOfChoice(gameId);
+    awaitChoice(gameId);
     if (NewGameCoreController* created = createRoomController(gameId)) created->addNotification(this);
     NewGameCoreController* room = NewGameCoreController::getInstance();
     room->setGameType(gameId);
@@ -623,6 +602,7 @@ void NewMainScene::touchEvent(engine::Ref* sender, TouchEventType type) {
             break;
         case kTagMainScene_BtnEvent:
             engine::Log::write("NewMainScene::touchEvent , kTagMainScene_BtnEvent");
+            forgetChoice();
             awaitedAnswer_ = kNewNotify_Event_List;
             enableWaitingDialog(kSpinnerSeconds, {kNewNotify_Event_List}, {NewEventController::getInstance(), false});
             NewEventController::getInstance()->request_GetListEvents();
@@ -634,8 +614,27 @@ void NewMainScene::touchEvent(engine::Ref* sender, TouchEventType type) {
 
 void NewMainScene::onWaitingEnded(int endedBy) {
     gameChoiceLock_.release();
-    awaitedAnswer_ = kNoAnswer;
+    choiceWaitEnded(endedBy);
     SceneBase::onWaitingEnded(endedBy);
+}
+
+void NewMainScene::awaitChoice(int gameId) {
+    awaitedAnswer_ = answerOfChoice(gameId);
+    unschedule(kChoiceWaitKey);
+    scheduleOnce([this](float) { forgetChoice(); }, kGameChoiceSeconds, kChoiceWaitKey);
+}
+
+void NewMainScene::choiceWaitEnded(int endedBy) {
+    if (endedBy == kNewNotify_ServerMessage) {
+        engine::Log::write("NewMainScene: a server notice freed the choice; its answer still opens");
+        return;
+    }
+    forgetChoice();
+}
+
+void NewMainScene::forgetChoice() {
+    awaitedAnswer_ = kNoAnswer;
+    unschedule(kChoiceWaitKey);
 }
 
 void NewMainScene::turnPage(int step) {
@@ -704,12 +703,53 @@ int NewMainScene::answerOfChoice(int gameId) {
 // player still stays on the plain lobby (otherwise the data is kept for the next visit).
 bool NewMainScene::mayOpenAnswer(int answer) {
     if (answer == awaitedAnswer_) {
-        awaitedAnswer_ = kNoAnswer;
+        forgetChoice();
         return true;
     }
     if (awaitedAnswer_ == kNoAnswer && !isCovered() && !ScreenChange::isPending()) return true;
     engine::Log::format("NewMainScene: the late answer %d opens nothing; the player has moved on", answer);
     return false;
+}
+
+void NewMainScene::openChoiceAnswer(int answer, engine::Ref* payload) {
+    if (!isServerNoticeUp()) {
+        openAnswer(answer, payload);
+        return;
+    }
+    engine::Log::format("NewMainScene: the answer %d opens as the server's notice is closed", answer);
+    answerAfterNotice_ = answer;
+    answerAfterNoticePayload_.reset(payload);
+}
+
+void NewMainScene::openAnswer(int answer, engine::Ref* payload) {
+    switch (answer) {
+        case kNewNotify_SlotMachine_GetData:
+            onChangeToSlotMachinetScene();
+            break;
+        case kNewNotify_MiniPoker_GetData:
+            onChangeToMiniPokerScene();
+            break;
+        default:
+            SceneBase::notification(answer, payload);
+            break;
+    }
+}
+
+void NewMainScene::onOkBtnAction(int tag) {
+    SceneBase::onOkBtnAction(tag);
+    if (tag != kTagError || answerAfterNotice_ == kNoAnswer) return;
+    const int answer = answerAfterNotice_;
+    engine::RefPtr<engine::Ref> payload;
+    payload.reset(answerAfterNoticePayload_);
+    answerAfterNotice_ = kNoAnswer;
+    answerAfterNoticePayload_.reset();
+    openAnswer(answer, payload);
+}
+
+// A closed dialog stays on the screen with its touches off until the screen goes.
+bool NewMainScene::isServerNoticeUp() const {
+    const auto* notice = dynamic_cast<const engine::ui::Widget*>(getChildByTag(kTagError));
+    return notice != nullptr && notice->isVisible() && notice->isTouchEnabled();
 }
 
 bool NewMainScene::isCovered() const {

@@ -4,6 +4,7 @@
 
 #include "Controller/NotificationCodes.h"
 #include "Utils/ActionLock.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Widget.h"
 #include "scenes/Main/GameCellDelegate.h"
@@ -65,6 +66,8 @@ public:
     bool init() override;
     void notification(int code, engine::Ref* payload) override;
     void onWaitingEnded(int endedBy) override;
+    // A server notice's OK opens the choice's answer that came while it was up.
+    void onOkBtnAction(int tag) override;
     // The textures the scene base would release stay for the screens that follow.
     void removeTexture() override;
     void onUpdateGold() override;
@@ -73,7 +76,6 @@ public:
 
     void reloadListIconGame();
     void onEnterTransitionDidFinish() override;
-    void keepAskingForGameListWhileEmpty();
     void onReconnectLoggedIn();
     void onButtonClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void touchEvent(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
@@ -125,6 +127,17 @@ private:
     // The notification code that answers a game choice.
     static int answerOfChoice(int gameId);
     bool mayOpenAnswer(int answer);
+    // The awaited answer of a game choice opens its screen; with a server notice up it waits until
+    // the player closes the notice, so the notice is read.
+    void openChoiceAnswer(int answer, engine::Ref* payload);
+    void openAnswer(int answer, engine::Ref* payload);
+    // The choice's answer is awaited for kGameChoiceSeconds from the tap, whatever frees its lock.
+    void awaitChoice(int gameId);
+    // The choice's lock or spinner was freed: by a server notice the answer stays awaited, so it
+    // still opens; anything else forgets it.
+    void choiceWaitEnded(int endedBy);
+    void forgetChoice();
+    bool isServerNoticeUp() const;
     // A layer is open over the lobby: the shop, free coins, the settings panel or a dialog.
     bool isCovered() const;
     void turnPage(int step);
@@ -149,6 +162,9 @@ private:
     static constexpr int kNoAnswer = 0;
     // The answer the running wait (a game choice, the events list) is for.
     int awaitedAnswer_ = kNoAnswer;
+    // A game choice's answer that came while a server notice was up, with its payload.
+    int answerAfterNotice_ = kNoAnswer;
+    engine::RefPtr<engine::Ref> answerAfterNoticePayload_;
     // Its slide or fade has ended: a log-in answer heard from then on is a reconnect's.
     bool arrived_ = false;
 };

@@ -8,7 +8,6 @@
 
 #include "Controller/NewLoginController/ClientInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
-#include "Controller/NewPlayerController/NewPlayerController.h"
 #include "Controller/NotificationCodes.h"
 #include "Network/SocketAdapter/GlobalService.h"
 #include "Network/SocketAdapter/NetworkController.h"
@@ -405,7 +404,7 @@ void NewLoginScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Ev
 void NewLoginScene::notification(int code, engine::Ref* payload) {
     switch (code) {
         case kNewNotify_Login_Success:
-            NewPlayerController::getInstance()->request_GetListGameID();
+            // The session's owner has asked for the game list.
             ScreenChange::ask(ScreenChange::Kind::Answer, "the lobby after the log-in", &NewMainScene::scene,
                               engine::SceneTransition::fadeUp(kMainSceneFadeSeconds));
             break;
