@@ -446,6 +446,7 @@ TEST_F(RunningTableTest, ASameGameJoinWithoutThePlayerLeavesTheTablesRoomForItsL
 
 TEST_F(RunningTableTest, TheJoinAfterAReconnectSeatsThePlayerInWhateverRoomItNames) {
     sitAtRunningHand(CATTE_CMD);
+    loseAndRegainTheLine();
     LoginMessage reconnect = AcceptedLogIn(kMyUserId).command(RECONNECT_GAME).message();
     reconnect.mutable_reconnectinfo()->set_gameid(CATTE_CMD);
     serverSends(LOGIN_CMD, reconnect);

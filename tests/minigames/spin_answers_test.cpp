@@ -223,11 +223,22 @@ TYPED_TEST(SpinAnsweredAsTheScreenGoesTest, ASpinAnsweredAfterTheLogOutCreditsNo
 
 TYPED_TEST(SpinAnsweredAsTheScreenGoesTest, ASpinAnsweredAfterAnotherAccountsLogInCreditsThatAccountNothing) {
     ASSERT_TRUE(engine::TouchInjector::tap(this->control(Control::Spin)));
+    NewLoginController::getInstance()->request_LoginDravo();
     this->serverSends(LOGIN_CMD, AcceptedLogIn(7).freeMoney(this->kGold).paidMoney(this->kChip).message());
     this->step(2);
     ASSERT_EQ(NewLoginController::getInstance()->getMyPlayerInfoObj()->getUserID(), 7);
     this->serverAnswers(this->answer(this->kFirstWin));
     this->expectCredited(0);
+}
+
+TYPED_TEST(SpinAnsweredAsTheScreenGoesTest, ALogInAnswerThatNoLogInAwaitsEndsNoSpin) {
+    ASSERT_TRUE(engine::TouchInjector::tap(this->control(Control::Spin)));
+    this->serverSends(LOGIN_CMD, AcceptedLogIn(7).freeMoney(this->kGold).paidMoney(this->kChip).message());
+    this->step(2);
+    ASSERT_NE(NewLoginController::getInstance()->getMyPlayerInfoObj()->getUserID(), 7);
+    this->acceptAnInvitation(this->screen());
+    this->serverAnswers(this->answer(this->kFirstWin));
+    this->expectCredited(this->kFirstWin);
 }
 
 // ---- nothing sent once a change is pending ----

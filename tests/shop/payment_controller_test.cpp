@@ -443,6 +443,7 @@ TEST_F(PaymentControllerTest, OnANewConnectionNoReceiptGoesBeforeTheAcceptedLogI
     serverAnswersLogIn(false);
     step();
     EXPECT_EQ(verifiedCodes(), Receipts{"1111"}) << "a refused log-in sends no receipt";
+    NewLoginController::getInstance()->request_LoginDravo();
     serverAnswersLogIn(true);
     step();
     EXPECT_EQ(verifiedCodes(), (Receipts{"1111", "R-between"}));

@@ -165,14 +165,12 @@ void NewGameController::onDisconnected() {
 }
 
 void NewGameController::onLoginMessage(LoginMessage* message) {
-    if (message->command() == LOGOUT) {
-        connectionPlayerId_.reset();
-        return;
-    }
-    const std::optional<LoggedInPlayer> player = LoggedInPlayer::of(*message);
-    if (!player) return;
-    connectionPlayerId_ = player->userId;
-    sessionPlayerId_ = player->userId;
+    if (message->command() == LOGOUT) connectionPlayerId_.reset();
+}
+
+void NewGameController::onLogInTaken(const LoggedInPlayer& player) {
+    connectionPlayerId_ = player.userId;
+    sessionPlayerId_ = player.userId;
     sendKeptAdCompletions();
 }
 

@@ -33,6 +33,7 @@ public:
     void onConnectionFail() override;
     void onDisconnected() override;
     void onLoginMessage(LoginMessage* message) override;
+    void onLogInTaken(const LoggedInPlayer& player) override;
     void onSystemMessage_1(SystemMessage* message) override;
     void onFreeCoinMessage(FreeCoinMessage* message) override;
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Controller/LanguageObj.h"
+#include "Controller/LoggedInPlayer.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/ClientInfoObj.h"
 #include "Controller/NewLoginController/CreateProfileResponeObj.h"
@@ -345,6 +346,7 @@ void NewLoginController::onLoginResponse(LoginMessage* message) {
     const bool hasDailyReward = !answer->getDailyRewardInfoObj()->getListMoneyReward().empty();
     answer->release();
     loginSuccess();
+    announceTakenLogIn(*message);
     notification(kNewNotify_Login_Success, nullptr);
     if (hasDailyReward) notification(kNewNotify_DailyReward, nullptr);
     notification(kNewNotify_HideWaiting, nullptr);
@@ -389,12 +391,21 @@ void NewLoginController::onReconnectGame(LoginMessage* message) {
     setMyPlayerInfoObj(answer->getPlayerInfoObj());
     answer->release();
     loginSuccess();
+    announceTakenLogIn(*message);
 
     const int gameId = message->reconnectinfo().gameid();
     engine::Log::format("NewLoginController: RECONNECT_GAME to game %d", gameId);
     GameTable::prepareRoomController(gameId);
     // The wait of the log-in that brought this answer has ended.
     notification(kNewNotify_HideWaiting, nullptr);
+}
+
+void NewLoginController::announceTakenLogIn(const LoginMessage& message) {
+    const std::optional<LoggedInPlayer> player = LoggedInPlayer::of(message);
+    if (!player) return;
+    for (MessageDelegate* listener : GlobalMessageHanlder::shareInstance()->getListeners()) {
+        if (listener->isMessageHandler()) static_cast<MessageHandler*>(listener)->onLogInTaken(*player);
+    }
 }
 
 void NewLoginController::postRefusal(const std::string& text) {

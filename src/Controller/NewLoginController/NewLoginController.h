@@ -144,6 +144,8 @@ private:
     // True when the answer is a usable one (item present, accepted with its player or refused) that
     // a log-in awaits; anything else is dropped and logged.
     bool takesLogInAnswer(const LoginMessage* message, const char* command);
+    // Tells every controller of the player the taken answer logged in.
+    static void announceTakenLogIn(const LoginMessage& message);
     void onLoginResponse(LoginMessage* message);
     void onCreateProfileResponse(LoginMessage* message);
     void onReconnectGame(LoginMessage* message);

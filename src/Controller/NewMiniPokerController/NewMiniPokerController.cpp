@@ -56,6 +56,8 @@ void NewMiniPokerController::onConnectOK() { engine::Log::write("NewMiniPokerCon
 
 void NewMiniPokerController::onLoginMessage(LoginMessage* message) { spinRequests_.hearLogIn(*message); }
 
+void NewMiniPokerController::onLogInTaken(const LoggedInPlayer& player) { spinRequests_.hearLogInTaken(player); }
+
 void NewMiniPokerController::setDataObj(MiniPokerGetDataObj* data) { dataObj_.reset(data); }
 
 void NewMiniPokerController::setResultObj(MiniPokerResultObj* result) { resultObj_.reset(result); }

@@ -34,6 +34,7 @@ public:
     void onDisconnected() override;
     void onConnectOK() override;
     void onLoginMessage(LoginMessage* message) override;
+    void onLogInTaken(const LoggedInPlayer& player) override;
     void onMiniPokerMessage(MiniPokerMessage* message) override;
     // The area message with the command and the payload in its field; a command outside the area,
     // or a payload of no Mini Poker request, sends nothing.

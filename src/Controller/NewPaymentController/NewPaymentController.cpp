@@ -74,12 +74,10 @@ void NewPaymentController::forgetConnection() {
 }
 
 void NewPaymentController::onLoginMessage(LoginMessage* message) {
-    if (message->command() == LOGOUT) {
-        forgetConnection();
-        return;
-    }
-    const std::optional<LoggedInPlayer> player = LoggedInPlayer::of(*message);
-    if (!player) return;
+    if (message->command() == LOGOUT) forgetConnection();
+}
+
+void NewPaymentController::onLogInTaken(const LoggedInPlayer& player) {
     connectionPlayer_ = player;
     lastPlayer_ = player;
     resendAfterLogin_ = true;

@@ -51,6 +51,7 @@ public:
     void onConnectOK() override;
     void onDisconnected() override;
     void onLoginMessage(LoginMessage* message) override;
+    void onLogInTaken(const LoggedInPlayer& player) override;
     void onPaymentMessage(PaymentMessage* message) override;
     // A PaymentMessage (osType Android) with `subCommand` as its command and the payload in its
     // field by type (a GetPackageInfoRequest or a VerifyPurchaseRequest; another payload is

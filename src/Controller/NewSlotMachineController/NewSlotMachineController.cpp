@@ -56,6 +56,8 @@ void NewSlotMachineController::onConnectOK() { engine::Log::write("NewSlotMachin
 
 void NewSlotMachineController::onLoginMessage(LoginMessage* message) { spinRequests_.hearLogIn(*message); }
 
+void NewSlotMachineController::onLogInTaken(const LoggedInPlayer& player) { spinRequests_.hearLogInTaken(player); }
+
 void NewSlotMachineController::setDataObj(SlotMachineGetDataObj* data) { dataObj_.reset(data); }
 
 void NewSlotMachineController::setResultObj(SlotMachineResultObj* result) { resultObj_.reset(result); }

@@ -32,6 +32,7 @@ public:
     void onDisconnected() override;
     void onConnectOK() override;
     void onLoginMessage(LoginMessage* message) override;
+    void onLogInTaken(const LoggedInPlayer& player) override;
     void onSlotMachineMessage(SlotMachineMessage* message) override;
     // The area message with the command and the payload in its field; a command outside the area,
     // or a payload of no slot request, sends nothing.

@@ -9,6 +9,7 @@ class DravoMessage;
 class EventMessage;
 class FreeCoinMessage;
 class LoginMessage;
+struct LoggedInPlayer;
 class MBMessage;
 class MiniGameMessage;
 class MiniPokerMessage;
@@ -49,6 +50,9 @@ public:
     virtual void onTaiXiuMessage(MiniGameMessage* message) {}
     virtual void onChatMessage(ChatMessage* message) {}
     virtual void onFreeCoinMessage(FreeCoinMessage* message) {}
+    // A log-in answer the log-in controller took, with the player it logged in. What acts on a log-in
+    // hears it here, never from the answer itself, which may be a repeat that no log-in awaits.
+    virtual void onLogInTaken(const LoggedInPlayer& player) {}
 
     // Listed once, at the end of the delivery order.
     void RegisterListener();

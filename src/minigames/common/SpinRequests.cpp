@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Controller/LoggedInPlayer.h"
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
-#include "Controller/NewLoginController/LoginResponeObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NotificationCodes.h"
 #include "engine/Log.h"
@@ -94,15 +94,11 @@ void SpinRequests::end(const char* why) {
 }
 
 void SpinRequests::hearLogIn(const LoginMessage& message) {
-    if (message.command() == LOGOUT) {
-        end("a log-out");
-        return;
-    }
-    const bool isLogIn = message.command() == LOGIN_RESPONSE || message.command() == RECONNECT_GAME;
-    if (!isLogIn || !message.has_msgloginresponse()) return;
-    const LoginResponse& answer = message.msgloginresponse();
-    if (answer.result() == LoginResponeObj::kResultRefused || !answer.has_playerinfo()) return;
-    if (answer.playerinfo().userid() != player_) end("another account's log-in");
+    if (message.command() == LOGOUT) end("a log-out");
+}
+
+void SpinRequests::hearLogInTaken(const LoggedInPlayer& player) {
+    if (player.userId != player_) end("another account's log-in");
 }
 
 void SpinRequests::setOnGivenUp(const void* owner, std::function<void()> onGivenUp) {

@@ -9,6 +9,7 @@
 #include "data.pb.h"
 
 class LoginMessage;
+struct LoggedInPlayer;
 
 // A spin area's requests: one out at a time under a lock, and every request still unanswered kept,
 // in the order they went, with what it staked. They belong to the session, not to a screen, so an
@@ -47,8 +48,10 @@ public:
     std::optional<Spin> take();
     // A lost connection, a log-out or another account's log-in ends every request.
     void end(const char* why);
-    // Ends the requests on a log-out answer or on an accepted log-in of another account.
+    // Ends the requests on a log-out answer.
     void hearLogIn(const LoginMessage& message);
+    // Ends the requests on a taken log-in of another account.
+    void hearLogInTaken(const LoggedInPlayer& player);
     // Called when the request out is given up: refused, lost, timed out or ended. One screen hears it,
     // the one that set it last; its owner's leaving clears it only while it is still that owner's.
     void setOnGivenUp(const void* owner, std::function<void()> onGivenUp);
