@@ -13,8 +13,9 @@ class Action;
 class ParticleSystem;
 }  // namespace engine
 
-// The kinds of effect; only the streams round a rectangle exist.
-enum EffectType { EFFECT_TYPE_RECT_STREAMS = 0 };
+// The kinds of effect; only the streams round a rectangle exist. The fixed underlying type makes any
+// other number a valid value too (an empty node), not undefined behaviour.
+enum EffectType : int { EFFECT_TYPE_RECT_STREAMS = 0 };
 
 // Four particle streams that run clockwise round a rectangle to highlight a card or a button. The
 // caller puts the effect at the rectangle's centre. Every side takes the same time whatever its

@@ -32,9 +32,6 @@ namespace {
 
 using engine::TouchInjector;
 
-constexpr int kDone = NewGameMauBinhScene::kTagDone;
-constexpr int kRearrange = NewGameMauBinhScene::kTagRearrange;
-
 // The Mậu Binh table of a four-seat room: the local player (4242) at position 0 and players 5, 6
 // and 7 at positions 1, 2 and 3 (screen seats 2, 1 and 3).
 class MauBinhTableTest : public TableTestBed {

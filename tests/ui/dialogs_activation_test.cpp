@@ -60,8 +60,10 @@ void enter(engine::ui::EditBox* box, const std::string& text) {
 }
 }  // namespace
 
+// Public: a case names the openers through this class, which C++ allows a derived class only for
+// public members.
 class ActivationPanelTest : public PlayerDialogsTestScene {
-protected:
+public:
     template <class Panel>
     Panel* open() {
         auto* panel = new Panel();
