@@ -686,7 +686,7 @@ void ShopScene::addNewShopRow(PackageInfoObj* package, const Size& rowSize) {
     buy->setTitleFontSize(kBuyFontSize);
     buy->setPressedActionEnabled(true);
     const std::string productID = package->getPackageID();
-    buy->addTouchEventListener([this, productID](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    buy->addTouchEventListener([productID](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type != engine::ui::Widget::TouchEventType::Ended) return;
         playTapSound();
         NewPaymentController::getInstance()->requestStorePurchase(productID);
