@@ -39,6 +39,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/Widget.h"
 #include "freemoney.pb.h"
+#include "games/Card.h"
 #include "games/NewBoardListScene.h"
 #include "host/ChannelParams.h"
 #include "host/HostLink.h"
@@ -432,16 +433,17 @@ protected:
             trace("step " + std::to_string(i) + ": " + RandomPlayScript::describe(step));
             const bool touch = act(step);
             if (touch) expectOneMoneyRequestEach(before, storeBefore, i, step);
-            if (step.kind == RandomPlayScript::Kind::Wait) noteTimedSpins(before);
+            noteTimedSpins(before, touch);
         }
     }
 
-    // A slot spin sent while the player only waited is auto spin's timed next spin.
-    void noteTimedSpins(size_t from) {
+    // A slot spin sent in a step without a touch, or a second one in a step with one, is auto
+    // spin's timed next spin.
+    void noteTimedSpins(size_t from, bool touch) {
         const std::vector<DravoMessage> requests = demo_.requests();
-        for (size_t k = from; k < requests.size(); ++k) {
-            if (spendingKindOf(requests[k]) == kSlotSpin) reachedBesides_ |= 1u << kSlotAutoSpin;
-        }
+        int spins = 0;
+        for (size_t k = from; k < requests.size(); ++k) spins += spendingKindOf(requests[k]) == kSlotSpin ? 1 : 0;
+        if (spins > (touch ? 1 : 0)) reachedBesides_ |= 1u << kSlotAutoSpin;
     }
 
     uint32_t spendingKindsReached() const {
@@ -858,6 +860,7 @@ private:
             runFrames(kRecoveryPauseFrames / 2);
             return true;
         }
+        if (table && topDialog(running()) == nullptr) raiseACard(pick);
         if (auto* slot = screen<NewSlotMachineScene>();
             slot != nullptr && topDialog(running()) == nullptr && pick % 3 != 2) {
             return tapTagged(
@@ -890,6 +893,20 @@ private:
         }
         tapAt(buttons[static_cast<size_t>(pick) % buttons.size()]);
         return true;
+    }
+
+    // A card of the player's own hand, at the bottom of the table, is raised before a button is
+    // pressed, as a card is played.
+    void raiseACard(int pick) {
+        std::vector<engine::Vec2> hand;
+        const engine::Rect area = visibleArea();
+        for (Card* card : engine::NodeQuery::findAllByType<Card>(running())) {
+            const engine::Vec2 centre = engine::TouchInjector::worldCentre(card);
+            if (isShown(card) && onScreen(centre) && centre.y < area.getMinY() + area.size.height / 3) {
+                hand.push_back(centre);
+            }
+        }
+        if (!hand.empty()) tapAt(hand[static_cast<size_t>(pick / 4) % hand.size()]);
     }
 
     // A side, a quick bet and the bet button, as a player stakes in a hurry.
@@ -926,7 +943,7 @@ private:
         engine::Node* target = nullptr;
         switch (chosen.place) {
             case Place::Game:
-                return headForGame(lobby, chosen.game);
+                return headForGame(chosen.game);
             case Place::TaiXiu:
                 for (AnimatedCursor* floating : engine::NodeQuery::findAllByType<AnimatedCursor>(running()))
                     target = floating->getChildByTag(AnimatedCursor::kTagIcon);
@@ -947,9 +964,12 @@ private:
     }
 
     // Swipes to the game's page as a player would, then taps its icon.
-    bool headForGame(NewMainScene* lobby, int game) {
+    bool headForGame(int game) {
         constexpr int kMostSwipes = 3;
         for (int swipe = 0; swipe <= kMostSwipes; ++swipe) {
+            // A swipe runs frames, in which the lobby may have gone.
+            NewMainScene* lobby = bareLobby();
+            if (lobby == nullptr) break;
             engine::Node* icon = nullptr;
             for (engine::Node* page : lobby->getPageView()->getPages()) {
                 if (engine::Node* found = page->getChildByTag(game); found != nullptr && isShown(found)) icon = found;
