@@ -22,7 +22,7 @@ constexpr Weight kWeights[] = {
     {RandomPlayScript::Kind::Type, 3},        {RandomPlayScript::Kind::TapAndAway, 3},
 };
 // The careless player taps less at random and heads for money more: one step in six spends or goes
-// where money is spent, and an account switch or a call comes every hundred steps or so.
+// where money is spent, an account switch comes every forty steps or so and a call every hundred.
 constexpr Weight kCarelessWeights[] = {
     {RandomPlayScript::Kind::TapControl, 44}, {RandomPlayScript::Kind::TapPoint, 6},
     {RandomPlayScript::Kind::Drag, 4},        {RandomPlayScript::Kind::Back, 5},
@@ -31,7 +31,7 @@ constexpr Weight kCarelessWeights[] = {
     {RandomPlayScript::Kind::TapAndBack, 2},  {RandomPlayScript::Kind::DoubleBack, 1},
     {RandomPlayScript::Kind::TapInChange, 2}, {RandomPlayScript::Kind::DragAcross, 1},
     {RandomPlayScript::Kind::Type, 2},        {RandomPlayScript::Kind::TapAndAway, 3},
-    {RandomPlayScript::Kind::LogOutAndIn, 1}, {RandomPlayScript::Kind::PhoneCall, 1},
+    {RandomPlayScript::Kind::LogOutAndIn, 3}, {RandomPlayScript::Kind::PhoneCall, 1},
     {RandomPlayScript::Kind::Spend, 20},
 };
 constexpr int kPhoneCallFramesFrom = 120;
