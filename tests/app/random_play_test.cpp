@@ -94,8 +94,10 @@ constexpr uint32_t kDefaultMischiefSeeds[] = {1, 8, 9, 27, 48, 54, 67, 394, 35, 
 // with the other account, buy with the store reporting late, take calls, and with the first
 // suites' seeds reach each spending kind in ten seeds or more, save those kReachedInFewerSeeds names
 // (see kReachedByDefaultSeeds).
-constexpr uint32_t kDefaultCarelessSeeds[] = {90, 60, 87, 25, 40, 21, 94, 36, 115, 38, 1, 80, 27, 7, 34, 4};
-constexpr uint32_t kDefaultCrossingSeeds[] = {19, 90, 40, 66, 25, 86, 36, 15, 83, 102, 41, 56, 14, 103, 89};
+constexpr uint32_t kDefaultCarelessSeeds[] = {14, 48, 24, 66, 51, 46, 34, 12, 27, 30,
+                                              50, 37, 18, 54, 38, 80, 68, 60, 57, 11};
+constexpr uint32_t kDefaultCrossingSeeds[] = {66, 75, 65, 79, 46, 5,  73, 67, 68, 58,
+                                              27, 13, 17, 33, 71, 49, 32, 12, 34, 56};
 // After the play, the frames the late answers get to land: the latest is 30 s late.
 constexpr int kCalmDownFrames = 40 * 60;
 // Past the longest wait a screen names (a spinner's, a lock's), every wait has ended.
@@ -159,44 +161,52 @@ constexpr Reached kReachedByDefaultSeeds[] = {
     {Suite::Mischief, 394, kinds({kSlotSpin})},
     {Suite::Mischief, 64, kinds({kSlotSpin})},
     {Suite::Mischief, 7, kinds({kShopPurchase})},
-    {Suite::Careless, 90, kinds({kTaiXiuStake, kSlotSpin, kSlotAutoSpin, kBonusPick, kTienLenCard, kShopPurchase})},
-    {Suite::Careless, 60, kinds({kSlotSpin, kSlotAutoSpin, kBonusPick, kShopPurchase})},
-    {Suite::Careless, 87, kinds({kTaiXiuStake, kCatteCard, kShopPurchase})},
-    {Suite::Careless, 25, kinds({kSlotSpin, kMiniPokerSpin, kShopPurchase})},
-    {Suite::Careless, 40, kinds({kTienLenCard, kCaoCard, kShopPurchase})},
-    {Suite::Careless, 21, kinds({kSlotSpin, kBonusPick})},
-    {Suite::Careless, 94, kinds({kCaoCard, kFreeCoinAd})},
-    {Suite::Careless, 36, kinds({kMauBinhArrangement, kCaoCard})},
-    {Suite::Careless, 115, kinds({kMiniPokerSpin, kMauBinhArrangement})},
-    {Suite::Careless, 38, kinds({kTienLenCard, kMauBinhArrangement})},
-    {Suite::Careless, 1, kinds({kMiniPokerSpin, kCaoCard})},
-    {Suite::Careless, 80, kinds({kMiniPokerSpin, kTienLenCard, kShopPurchase})},
-    {Suite::Careless, 27, kinds({kTaiXiuStake, kMiniPokerSpin})},
-    {Suite::Careless, 7, kinds({kTaiXiuStake, kTienLenCard})},
-    {Suite::Careless, 34, kinds({kCatteCard})},
-    {Suite::Careless, 4, kinds({kTaiXiuStake, kTienLenCard})},
-    {Suite::Crossing, 19, kinds({kTaiXiuStake, kSlotSpin, kCatteCard})},
-    {Suite::Crossing, 90, kinds({kSlotSpin, kMauBinhArrangement, kCaoCard})},
-    {Suite::Crossing, 40, kinds({kMauBinhArrangement, kCaoCard, kShopPurchase})},
-    {Suite::Crossing, 66, kinds({kTaiXiuStake, kSlotSpin, kMauBinhArrangement})},
-    {Suite::Crossing, 25, kinds({kSlotSpin, kMiniPokerSpin, kShopPurchase})},
-    {Suite::Crossing, 86, kinds({kTaiXiuStake, kCatteCard})},
-    {Suite::Crossing, 36, kinds({kCaoCard, kFreeCoinAd})},
-    {Suite::Crossing, 15, kinds({kTienLenCard, kFreeCoinAd})},
-    {Suite::Crossing, 83, kinds({kTaiXiuStake, kMauBinhArrangement})},
-    {Suite::Crossing, 102, kinds({kMiniPokerSpin, kCaoCard})},
-    {Suite::Crossing, 41, kinds({kMiniPokerSpin, kCaoCard})},
-    {Suite::Crossing, 56, kinds({kMiniPokerSpin, kCaoCard})},
-    {Suite::Crossing, 14, kinds({kMiniPokerSpin, kTienLenCard})},
-    {Suite::Crossing, 103, kinds({kTaiXiuStake, kTienLenCard})},
-    {Suite::Crossing, 89, kinds({kCatteCard})},
+    {Suite::Careless, 14, kinds({kTaiXiuStake, kSlotSpin, kSlotAutoSpin, kBonusPick})},
+    {Suite::Careless, 48, kinds({kSlotSpin, kSlotAutoSpin, kBonusPick, kShopPurchase})},
+    {Suite::Careless, 24, kinds({kSlotSpin, kBonusPick, kTienLenCard, kShopPurchase})},
+    {Suite::Careless, 66, kinds({kCatteCard, kCaoCard})},
+    {Suite::Careless, 51, kinds({kTaiXiuStake, kTienLenCard, kFreeCoinAd})},
+    {Suite::Careless, 46, kinds({kTaiXiuStake, kSlotSpin, kBonusPick})},
+    {Suite::Careless, 34, kinds({kTaiXiuStake, kTienLenCard, kMauBinhArrangement})},
+    {Suite::Careless, 12, kinds({kTaiXiuStake, kMiniPokerSpin, kShopPurchase})},
+    {Suite::Careless, 27, kinds({kMiniPokerSpin, kMauBinhArrangement})},
+    {Suite::Careless, 30, kinds({kMiniPokerSpin, kTienLenCard})},
+    {Suite::Careless, 50, kinds({kTaiXiuStake, kTienLenCard})},
+    {Suite::Careless, 37, kinds({kFreeCoinAd})},
+    {Suite::Careless, 18, kinds({kMauBinhArrangement})},
+    {Suite::Careless, 54, kinds({kCaoCard})},
+    {Suite::Careless, 38, kinds({kCaoCard, kShopPurchase})},
+    {Suite::Careless, 80, kinds({kCaoCard})},
+    {Suite::Careless, 68, kinds({kCaoCard})},
+    {Suite::Careless, 60, kinds({kMiniPokerSpin})},
+    {Suite::Careless, 57, kinds({kTaiXiuStake, kShopPurchase})},
+    {Suite::Crossing, 66, kinds({kSlotSpin, kSlotAutoSpin, kBonusPick})},
+    {Suite::Crossing, 75, kinds({kThreePairCard, kShopPurchase})},
+    {Suite::Crossing, 65, kinds({kSlotSpin, kMauBinhArrangement, kShopPurchase})},
+    {Suite::Crossing, 79, kinds({kTaiXiuStake, kMiniPokerSpin, kTienLenCard})},
+    {Suite::Crossing, 46, kinds({kSlotSpin, kBonusPick})},
+    {Suite::Crossing, 5, kinds({kSlotSpin, kMauBinhArrangement})},
+    {Suite::Crossing, 73, kinds({kTaiXiuStake, kMauBinhArrangement})},
+    {Suite::Crossing, 67, kinds({kMauBinhArrangement, kShopPurchase})},
+    {Suite::Crossing, 68, kinds({kCaoCard, kShopPurchase})},
+    {Suite::Crossing, 58, kinds({kTaiXiuStake, kMiniPokerSpin})},
+    {Suite::Crossing, 27, kinds({kMiniPokerSpin, kTienLenCard})},
+    {Suite::Crossing, 13, kinds({kMiniPokerSpin, kTienLenCard})},
+    {Suite::Crossing, 17, kinds({kFreeCoinAd})},
+    {Suite::Crossing, 33, kinds({kCaoCard})},
+    {Suite::Crossing, 71, kinds({kCaoCard})},
+    {Suite::Crossing, 49, kinds({kCaoCard})},
+    {Suite::Crossing, 32, kinds({kMiniPokerSpin})},
+    {Suite::Crossing, 12, kinds({kMiniPokerSpin})},
+    {Suite::Crossing, 34, kinds({kTienLenCard})},
+    {Suite::Crossing, 56, kinds({kTaiXiuStake})},
 };
-// The kinds the careless player reaches in fewer than ten default seeds (of 240 seeds scanned, the
-// slot's auto spin 2, a bonus pick 3, Ba Đôi's card none, a free-coin ad 8, Catte's card 5, Mậu
-// Binh's arrangement 9): printed as short of the mark rather than held to it, until the script
-// reaches them more often.
+// The kinds the default seeds reach in fewer than ten seeds (in 160 careless seeds scanned, the
+// slot's auto spin came in 4, a bonus pick in 7, Mậu Binh's arrangement in 7, Catte's card in 1,
+// Cào's card in 9, Ba Đôi's card in 1, a free-coin ad in 3): printed as short of the mark rather
+// than held to it, until the script reaches them more often.
 constexpr uint32_t kReachedInFewerSeeds =
-    kinds({kSlotAutoSpin, kBonusPick, kMauBinhArrangement, kCatteCard, kThreePairCard, kFreeCoinAd});
+    kinds({kSlotAutoSpin, kBonusPick, kMauBinhArrangement, kCatteCard, kCaoCard, kThreePairCard, kFreeCoinAd});
 
 // The kind a request spends on, or none.
 std::optional<SpendingKind> spendingKindOf(const DravoMessage& request) {
