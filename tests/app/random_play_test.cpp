@@ -108,6 +108,7 @@ constexpr int kDefaultSteps = 300;
 // The frames a player takes to get back to the lobby at most; past them the player is stuck.
 constexpr int kRecoveryRounds = 60;
 constexpr int kRecoveryPauseFrames = 60;
+constexpr int kFramesToTakeTheHandedAnswers = 2;
 constexpr int kLogInFrames = 180;
 constexpr int kSplashFrames = 190;
 // The game whose icon the lobby check taps.
@@ -224,6 +225,12 @@ std::optional<SpendingKind> spendingKindOf(const DravoMessage& request) {
     if (isThreePairPlay(request) || isThreePairDraw(request)) return kThreePairCard;
     if (request.has_freecoinmsg() && request.freecoinmsg().command() == VIDEO_ADS) return kFreeCoinAd;
     return std::nullopt;
+}
+
+constexpr int kNoAccount = 0;
+
+bool isLogOutRequest(const DravoMessage& request) {
+    return request.has_loginmsg() && request.loginmsg().command() == LOGOUT;
 }
 
 bool isLogInRequest(const DravoMessage& request) {
@@ -529,6 +536,12 @@ protected:
         }
     }
 
+    bool isStoreReceiptVerification(const DravoMessage& request) const {
+        return GetParam().careless() && request.has_paymentmsg() &&
+               request.paymentmsg().command() == VERIFY_PURCHASED &&
+               receiptsBy_.count(request.paymentmsg().verifypurchaserequest().code()) != 0;
+    }
+
     // What the careless player did with the accounts and the store, for the log.
     void printTheAccountsStory() const {
         std::map<int, int> logIns;
@@ -675,6 +688,8 @@ protected:
                 account = demoAccountOf(requests[k].loginmsg().msgloginrequest());
                 logIns.emplace_back(k, account);
             }
+            // Logged out, the device holds no account until the next log-in.
+            if (isLogOutRequest(requests[k])) logIns.emplace_back(k, kNoAccount);
             if (!requests[k].has_paymentmsg() || requests[k].paymentmsg().command() != VERIFY_PURCHASED) continue;
             ++verifications;
             const std::string& receipt = requests[k].paymentmsg().verifypurchaserequest().code();
@@ -718,6 +733,9 @@ protected:
     }
 
     void checkMoney() {
+        // What the last frame handed over is taken in the next: a total answered in the last step
+        // lands before it is checked.
+        runFrames(kFramesToTakeTheHandedAnswers);
         expectTheLastStatedBalances();
         expectEveryReceiptVerified();
     }
@@ -1270,6 +1288,8 @@ private:
         const std::vector<DravoMessage> requests = demo_.requests();
         std::map<std::string, int> sent;
         for (size_t k = from; k < requests.size(); ++k) {
+            // The store reports its receipts by itself, late and again, not for a touch.
+            if (isStoreReceiptVerification(requests[k])) continue;
             if (const char* money = moneyRequestName(requests[k])) ++sent[money];
         }
         if (bridge_.storePurchasesAsked() > storeFrom) {
