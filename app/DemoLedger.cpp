@@ -1,31 +1,6 @@
 #include "DemoLedger.h"
 
-#include <functional>
-#include <vector>
-
 #include "common.pb.h"
-
-namespace {
-
-// Every message nested in `message`, itself included, outermost first.
-void forEachNested(google::protobuf::Message* message, const std::function<void(google::protobuf::Message*)>& visit) {
-    visit(message);
-    const google::protobuf::Reflection* reflection = message->GetReflection();
-    std::vector<const google::protobuf::FieldDescriptor*> fields;
-    reflection->ListFields(*message, &fields);
-    for (const google::protobuf::FieldDescriptor* field : fields) {
-        if (field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE) continue;
-        if (!field->is_repeated()) {
-            forEachNested(reflection->MutableMessage(message, field), visit);
-            continue;
-        }
-        for (int i = 0; i < reflection->FieldSize(*message, field); ++i) {
-            forEachNested(reflection->MutableRepeatedMessage(message, field, i), visit);
-        }
-    }
-}
-
-}  // namespace
 
 int64_t DemoLedger::balance(int userId, MoneyType type) const {
     const auto found = balances_.find({userId, type});

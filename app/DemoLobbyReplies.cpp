@@ -136,3 +136,10 @@ Replies logOutAnswer(const DravoMessage&) {
     answer.mutable_loginmsg()->set_command(LOGOUT);
     return {answer};
 }
+
+Replies videoAdAnswer(const DravoMessage&) {
+    DravoMessage answer;
+    answer.set_msgtype(FREE_COIN_CMD);
+    answer.mutable_freecoinmsg()->set_command(VIDEO_ADS);
+    return {answer};
+}

@@ -61,7 +61,7 @@ Replies taiXiuStakeAnswer(const DravoMessage& request, DemoSession& session) {
         bet->add_totalbetgold(kTaiXiuOthersStakes[side] + session.taiXiuStakes[side]);
     }
     bet->set_deltamoney(-staked);
-    bet->set_curmoney(session.ledger.move(kDemoUserId, FREE_MONEY, -staked));
+    bet->set_curmoney(session.ledger.move(session.userId, FREE_MONEY, -staked));
     return {answer};
 }
 
@@ -104,7 +104,7 @@ Replies miniPokerSpinAnswer(const DravoMessage& request, DemoSession& session) {
     const int64_t win = kTwoPairsMultiple * asked.betmoney();
     result->set_winmoney(win);
     result->set_type(MP_2DOI);
-    result->set_endmoney(session.ledger.move(kDemoUserId, asked.moneytype(), win - asked.betmoney()));
+    result->set_endmoney(session.ledger.move(session.userId, asked.moneytype(), win - asked.betmoney()));
     for (int card : kDealtCards) result->add_result(card);
     for (int card : kPairCards) result->add_highlight(card);
     result->set_currentjackpot(kMiniPokerJackpot);

@@ -28,8 +28,6 @@
 
 namespace {
 
-// Tiến Lên in four kinds, Mậu Binh, Catte, both Cào, Ba Đôi, the slot machine and Mini Poker.
-constexpr int kDemoGames[] = {7, 6, 8, 9, 10, 11, 12, 13, 17, 14, 16};
 constexpr int kDemoRooms = 56;
 constexpr int kDemoBetSeconds = 3;
 constexpr int kDemoDice[] = {3, 4, 6};
@@ -53,7 +51,8 @@ bool isPaymentRequest(const DravoMessage& request) {
 
 // The first log-in of a run has no daily reward, so the guided tour meets no dialog; every later one
 // brings it.
-Replies loginAnswer(const DravoMessage&, DemoSession& session) {
+Replies loginAnswer(const DravoMessage& request, DemoSession& session) {
+    session.userId = demoAccountOf(request.loginmsg().msgloginrequest());
     DravoMessage message;
     message.set_msgtype(LOGIN_CMD);
     LoginMessage* login = message.mutable_loginmsg();
@@ -96,8 +95,8 @@ Replies balanceAnswer(const DravoMessage&, DemoSession& session) {
     DravoMessage message = playerAnswer(GET_MONEY_PLAYER);
     PlayerInfo* player = message.mutable_playermsg()->mutable_playerprofileresponse()->mutable_playerinfo();
     fillDemoPlayer(player);
-    player->set_free_money(session.ledger.balance(kDemoUserId, FREE_MONEY));
-    player->set_paid_money(session.ledger.balance(kDemoUserId, PAID_MONEY));
+    player->set_free_money(session.ledger.balance(session.userId, FREE_MONEY));
+    player->set_paid_money(session.ledger.balance(session.userId, PAID_MONEY));
     return {message};
 }
 
@@ -228,6 +227,7 @@ const ScriptedReply kScript[] = {
     {"events request", &isEventsRequest, &stateless<&eventsAnswer>},
     {"free-coin tabs request", &isFreeCoinRequest<GET_LIST_FREE_MONEY_INFO>, &stateless<&freeCoinTabsAnswer>},
     {"gift code", &isFreeCoinRequest<GIFT_CODE>, &stateless<&giftCodeAnswer>},
+    {"video ad watched", &isFreeCoinRequest<VIDEO_ADS>, &stateless<&videoAdAnswer>},
     {"chat box opened", &isChatRequest<CHAT_BOX_OPEN>, &stateless<&chatOpenAnswer>},
     {"chat line", &isChatRequest<CHAT_BOX_CHAT>, &stateless<&chatLineAnswer>},
     {"chat box closed", &isChatRequest<CHAT_BOX_CLOSE>, &stateless<&chatCloseAnswer>},
@@ -313,6 +313,7 @@ Replies DemoServer::repliesTo(const DravoMessage& request) {
         if (!scripted.matches(request)) continue;
         engine::Log::format("DemoServer: %s; answering", scripted.request);
         Replies replies = scripted.replies(request, session_);
+        addressTo(replies, session_.userId);
         session_.ledger.settle(replies);
         return replies;
     }

@@ -16,9 +16,10 @@
 // A scripted game server on 127.0.0.1 for running the client without a real one: it accepts one
 // client at a time (a new one replaces the old), keeps each player's balance and the store receipts
 // it has verified for the run (DemoLedger), answers every log-in request with a successful
-// log-in of a demo player and the log-out with its answer, the lobby's game-list, server-figure,
+// log-in of the guest demo player or of the user-name account it names (each its own balances)
+// and the log-out with its answer, the lobby's game-list, server-figure,
 // balance and feature requests, the friend list, the rankings, the profile's results, the events,
-// the free-coin tabs, the gift code and the shop's data and verifications, plays one Tài Xỉu round
+// the free-coin tabs, the gift code, a video ad watched and the shop's data and verifications, plays one Tài Xỉu round
 // whenever one is asked for and takes its stakes, gives the slot machine and Mini Poker their data,
 // jackpots and histories and answers their spins and the slot machine's bonus game, gives Tài Xỉu
 // its stakes history and chart, answers the chat boxes, seats the player at a

@@ -69,7 +69,7 @@ Replies verificationAnswer(const DravoMessage& request, DemoSession& session) {
     if (accepted) {
         const MoneyType credited = asked.type() == CASH_OUT ? PAID_MONEY : FREE_MONEY;
         verdict->set_type(credited);
-        verdict->set_newmoney(session.ledger.move(kDemoUserId, credited, kDemoCredit));
+        verdict->set_newmoney(session.ledger.move(session.userId, credited, kDemoCredit));
         verdict->set_updatemoney(kDemoCredit);
     }
     return {message};

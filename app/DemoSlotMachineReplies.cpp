@@ -102,7 +102,7 @@ Replies slotMachineSpinAnswer(const DravoMessage& request, DemoSession& session)
         spin->add_moneywin(win.multiple * asked.betmoney());
         change += win.multiple * asked.betmoney();
     }
-    session.ledger.move(kDemoUserId, asked.moneytype(), change);
+    session.ledger.move(session.userId, asked.moneytype(), change);
     spin->set_moneytype(asked.moneytype());
     spin->set_currentjackpot(jackpotOf(asked.moneytype(), asked.betmoney()));
     for (size_t reel = 0; reel < std::size(kWindows); ++reel) spin->add_resultindex(kStop);
@@ -124,7 +124,7 @@ Replies slotMachineBoxAnswer(const DravoMessage& request, DemoSession& session) 
     pick->set_result(opens ? X1 : BOOM);
     if (opens) {
         pick->set_winmoney(kBonusBoxWin);
-        session.ledger.move(kDemoUserId, session.bonusMoneyType, kBonusBoxWin);
+        session.ledger.move(session.userId, session.bonusMoneyType, kBonusBoxWin);
     }
     return {answer};
 }
@@ -135,6 +135,6 @@ Replies slotMachineGiftAnswer(const DravoMessage& request, DemoSession& session)
     gift->set_selectedindex(request.slotmachinemsg().minigamemsg().selectedindex());
     gift->set_result(X2);
     gift->set_winmoney(kBonusGiftMultiple * kBonusBoxesOpened * kBonusBoxWin);
-    session.ledger.move(kDemoUserId, session.bonusMoneyType, gift->winmoney());
+    session.ledger.move(session.userId, session.bonusMoneyType, gift->winmoney());
     return {answer};
 }

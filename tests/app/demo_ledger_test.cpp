@@ -7,6 +7,7 @@
 #include "DemoSession.h"
 #include "DemoShopReplies.h"
 #include "common.pb.h"
+#include "login.pb.h"
 #include "minigame.pb.h"
 #include "minipoker.pb.h"
 #include "payment.pb.h"
@@ -88,6 +89,34 @@ TEST(DemoLedgerTest, EveryTotalStatedIsTheBalanceThatStakesSpinsAndHandsMoved) {
     Replies answer = {balance};
     session.ledger.settle(answer);
     EXPECT_EQ(answer[0].playermsg().playerprofileresponse().playerinfo().free_money(), result.endmoney() - 3000);
+}
+
+TEST(DemoLedgerTest, TheUserNameAccountIsCreditedApartAndAnsweredInItsOwnName) {
+    const struct {
+        AccountType type;
+        const char* name;
+        int account;
+    } logIns[] = {{GUEST, "device-1", kDemoUserId},
+                  {USER_PASS, kDemoNameUserName, kDemoNameUserId},
+                  {USER_PASS, "abc", kDemoUserId}};
+    for (const auto& logIn : logIns) {
+        LoginRequest request;
+        request.set_accounttype(logIn.type);
+        request.set_openid(logIn.name);
+        EXPECT_EQ(demoAccountOf(request), logIn.account) << logIn.name;
+    }
+
+    DemoSession session;
+    session.userId = kDemoNameUserId;
+    const Replies verdict = verificationAnswer(storeReceipt("R-1"), session);
+    ASSERT_TRUE(verdictOf(verdict).issuccess());
+    EXPECT_EQ(session.ledger.balance(kDemoNameUserId, FREE_MONEY), verdictOf(verdict).newmoney());
+    EXPECT_EQ(session.ledger.balance(kDemoUserId, FREE_MONEY), kDemoGold);
+
+    Replies hand = {handMoney(kDemoUserId, -3000), handMoney(kDemoOpponents[0], 3000)};
+    addressTo(hand, kDemoNameUserId);
+    EXPECT_EQ(hand[0].tlmsg().commonmsg().updatemoneymsg().userid(), kDemoNameUserId);
+    EXPECT_EQ(hand[1].tlmsg().commonmsg().updatemoneymsg().userid(), kDemoOpponents[0]);
 }
 
 }  // namespace

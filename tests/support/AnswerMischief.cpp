@@ -22,6 +22,13 @@ constexpr double kMostWithReplay = 0.06;
 // After a spending request, the moment a player on a train loses the network; spending requests
 // are few in a run, so the share is larger.
 constexpr double kMostDropAfterSpending = 0.25;
+// The crossing kinds. An answer held for another kind's is as common as one late by a little.
+constexpr double kMostUntilOther = 0.08;
+// Of the requests answered by more than one envelope (a join, a hand's end), those whose answers a
+// lost connection cuts: they are few, so the share is larger.
+constexpr double kMostCutBurst = 0.15;
+// Of all requests, those after which the wire stalls: one stall holds every answer for seconds.
+constexpr double kMostStall = 0.02;
 
 constexpr long kFramesPerSecond = 60;
 constexpr long kTwiceLaterFrom = 1 * kFramesPerSecond;
@@ -30,18 +37,23 @@ constexpr long kLateFrom = kFramesPerSecond / 2;
 constexpr long kLateTo = 30 * kFramesPerSecond;
 // Just before the answer: the request reached the server, which had its answer ready.
 constexpr long kDropBeforeAnswerTo = kFramesPerSecond / 2;
+// An answer held for another kind's goes when due at the latest.
+constexpr long kUntilOtherTo = 10 * kFramesPerSecond;
+constexpr long kStallFrom = 1 * kFramesPerSecond;
+constexpr long kStallTo = 6 * kFramesPerSecond;
 // The earlier traffic a replay is drawn from.
 constexpr size_t kReplayPool = 256;
 
 const char* fateName(int fate) {
     static const char* const kNames[] = {"as is", "never",          "twice at once", "twice later",
-                                         "late",  "after the next", "with a replay"};
+                                         "late",  "after the next", "with a replay", "until another kind's"};
     return kNames[fate];
 }
 
 }  // namespace
 
-AnswerMischief::AnswerMischief(uint32_t seed, Wire wire) : wire_(std::move(wire)), draw_(seed ^ 0x9e3779b9u) {
+AnswerMischief::AnswerMischief(uint32_t seed, Wire wire, bool crossing)
+    : wire_(std::move(wire)), draw_(seed ^ 0x9e3779b9u), crossing_(crossing) {
     std::uniform_real_distribution<double> share(0.0, 1.0);
     shares_[Fate::Never] = kMostNever * share(draw_);
     shares_[Fate::TwiceNow] = kMostTwiceNow * share(draw_);
@@ -50,6 +62,11 @@ AnswerMischief::AnswerMischief(uint32_t seed, Wire wire) : wire_(std::move(wire)
     shares_[Fate::AfterNext] = kMostAfterNext * share(draw_);
     shares_[Fate::WithReplay] = kMostWithReplay * share(draw_);
     dropShare_ = kMostDropAfterSpending * share(draw_);
+    // Drawn after the others, so a seed without them plays as it always has.
+    if (!crossing_) return;
+    shares_[Fate::UntilOther] = kMostUntilOther * share(draw_);
+    cutBurstShare_ = kMostCutBurst * share(draw_);
+    stallShare_ = kMostStall * share(draw_);
 }
 
 AnswerMischief::Fate AnswerMischief::drawFate() {
@@ -75,12 +92,40 @@ void AnswerMischief::route(const DravoMessage& request, const std::vector<DravoM
         hold({frame_ + drawFrames(1, kDropBeforeAnswerTo), connection, answers.front(), false, 0, true});
         return;
     }
+    if (crossing_ && !calm_ && cutsTheBurst(answers, connection)) return;
+    if (crossing_ && !calm_ && stallsTheWire()) {
+        ++stalls_;
+        stalledUntil_ = frame_ + drawFrames(kStallFrom, kStallTo);
+    }
     for (const DravoMessage& answer : answers) handle(answer, connection);
 }
 
+// The first answers of the burst go as they are, and the connection is lost before the rest.
+bool AnswerMischief::cutsTheBurst(const std::vector<DravoMessage>& answers, size_t connection) {
+    if (answers.size() < 2 || std::uniform_real_distribution<double>(0.0, 1.0)(draw_) >= cutBurstShare_) {
+        return false;
+    }
+    const size_t sent = 1 + draw_() % (answers.size() - 1);
+    for (size_t i = 0; i < sent; ++i) handle(answers[i], connection);
+    awaited_[answers[sent].msgtype()] = true;
+    ++cutBursts_;
+    dropNow();
+    return true;
+}
+
+bool AnswerMischief::stallsTheWire() {
+    return frame_ >= stalledUntil_ && std::uniform_real_distribution<double>(0.0, 1.0)(draw_) < stallShare_;
+}
+
 void AnswerMischief::handle(const DravoMessage& answer, size_t connection) {
-    const Fate fate = calm_ ? Fate::AsIs : drawFate();
+    Fate fate = calm_ ? Fate::AsIs : drawFate();
+    // Nothing crosses a log-in answer.
+    if (fate == Fate::UntilOther && answer.msgtype() == LOGIN_CMD) fate = Fate::AsIs;
     ++done_[fate];
+    if (!calm_ && frame_ < stalledUntil_ && answer.msgtype() != LOGIN_CMD) {
+        hold({stalledUntil_, connection, answer, false, 0, false});
+        return;
+    }
     switch (fate) {
         case Fate::Never:
             awaited_[answer.msgtype()] = true;
@@ -91,6 +136,9 @@ void AnswerMischief::handle(const DravoMessage& answer, size_t connection) {
         case Fate::AfterNext:
             // Whatever else is answered in this frame lands before it.
             hold({frame_ + 1, connection, answer, false, 0, false});
+            return;
+        case Fate::UntilOther:
+            hold({frame_ + kUntilOtherTo, connection, answer, false, 0, false, true});
             return;
         default:
             break;
@@ -146,9 +194,30 @@ void AnswerMischief::writeNow(const DravoMessage& envelope, size_t connection, b
     const int kind = envelope.msgtype();
     lastWritten_[kind] = ++written_;
     awaited_[kind] = false;
+    releaseAfter(envelope);
     if (!mayBeReplayed(envelope)) return;
     if (replayable_.size() == kReplayPool) replayable_.erase(replayable_.begin());
     replayable_.push_back(envelope);
+}
+
+// An answer held for another kind's goes right after it, unless it would cross a log-in answer
+// (then it goes when due) or an earlier answer of its own kind is still held.
+void AnswerMischief::releaseAfter(const DravoMessage& gone) {
+    if (gone.msgtype() == LOGIN_CMD || gone.msgtype() == PING_CMD) return;
+    for (auto held = held_.begin(); held != held_.end(); ++held) {
+        if (!held->untilOther || held->envelope.msgtype() == gone.msgtype()) continue;
+        const int kind = held->envelope.msgtype();
+        const bool behindItsKind = std::any_of(held_.begin(), held, [kind](const Held& earlier) {
+            return !earlier.repeat && !earlier.dropInstead && earlier.envelope.msgtype() == kind;
+        });
+        if (behindItsKind) continue;
+        const Held released = *held;
+        held_.erase(held);
+        ++crossings_[DravoCommand_Name(static_cast<DravoCommand>(kind)) + " after " +
+                     DravoCommand_Name(static_cast<DravoCommand>(gone.msgtype()))];
+        writeNow(released.envelope, released.connection, false);
+        return;
+    }
 }
 
 // From another screen, and of no kind whose request waits: that answer could be taken for it.
@@ -196,5 +265,14 @@ std::string AnswerMischief::summary() const {
              << (done_.count(fate) != 0 ? done_.at(fate) : 0) << ')';
     }
     text << ", drops after spending " << static_cast<int>(dropShare_ * 1000) / 10.0 << "% (" << drops_ << ')';
+    if (crossing_) {
+        text << ", bursts cut " << static_cast<int>(cutBurstShare_ * 1000) / 10.0 << "% (" << cutBursts_ << "), stalls "
+             << static_cast<int>(stallShare_ * 1000) / 10.0 << "% (" << stalls_ << ')';
+    }
     return text.str();
+}
+
+std::map<std::string, int> AnswerMischief::crossings() const {
+    std::lock_guard<std::mutex> lock(lock_);
+    return crossings_;
 }

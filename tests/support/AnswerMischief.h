@@ -18,7 +18,11 @@
 // followed by an envelope replayed from earlier traffic of another screen; after a spending request
 // the connection is now and then dropped just after the request or just before its answer. Every
 // envelope it sends is one the server made: only timing, repetition, omission and order change.
-// Answers of one kind (one envelope type) keep their order, as one connection keeps it for them.
+// With the crossing kinds too, answers of different kinds cross: an answer held until an answer of
+// another kind has gone, a request's burst of answers cut by a lost connection after some of them,
+// and the wire stalled for a while, then everything it held in one frame.
+// Answers of one kind (one envelope type) keep their order, as one connection keeps it for them,
+// and no answer crosses a log-in answer.
 // The server's thread routes the answers; the test's thread tells it each frame, which releases
 // what is due then, so a seed replays exactly.
 class AnswerMischief {
@@ -31,7 +35,7 @@ public:
         std::function<size_t()> connection;
     };
 
-    AnswerMischief(uint32_t seed, Wire wire);
+    AnswerMischief(uint32_t seed, Wire wire, bool crossing = false);
 
     // Server thread: what becomes of one request's answers.
     void route(const DravoMessage& request, const std::vector<DravoMessage>& answers);
@@ -44,9 +48,12 @@ public:
     size_t drops() const;
     // The shares the seed drew and what was done, for the log.
     std::string summary() const;
+    // Each answer held past another kind's, by name ("<held kind> after <kind that went>"), with
+    // how many times.
+    std::map<std::string, int> crossings() const;
 
 private:
-    enum class Fate { AsIs, Never, TwiceNow, TwiceLater, Late, AfterNext, WithReplay };
+    enum class Fate { AsIs, Never, TwiceNow, TwiceLater, Late, AfterNext, WithReplay, UntilOther };
     struct Held {
         long due;
         size_t connection;
@@ -56,6 +63,8 @@ private:
         long original;
         // Drops the connection instead of writing.
         bool dropInstead;
+        // Goes as soon as an answer of another kind has, or when due.
+        bool untilOther = false;
     };
 
     Fate drawFate();
@@ -66,12 +75,23 @@ private:
     void writeReplay(const DravoMessage& answer, size_t connection);
     bool mayBeReplayed(const DravoMessage& envelope) const;
     void dropNow();
+    bool cutsTheBurst(const std::vector<DravoMessage>& answers, size_t connection);
+    bool stallsTheWire();
+    void releaseAfter(const DravoMessage& gone);
 
     Wire wire_;
     mutable std::mutex lock_;
     std::mt19937 draw_;
     std::map<Fate, double> shares_;
     double dropShare_ = 0;
+    bool crossing_ = false;
+    double cutBurstShare_ = 0;
+    double stallShare_ = 0;
+    // While the wire stalls, every answer is held to this frame.
+    long stalledUntil_ = 0;
+    size_t cutBursts_ = 0;
+    size_t stalls_ = 0;
+    std::map<std::string, int> crossings_;
     long frame_ = 0;
     bool calm_ = false;
     std::deque<Held> held_;

@@ -7,6 +7,7 @@ namespace {
 
 // The host message that opens the store's purchase sheet for a product.
 constexpr const char* kStorePurchaseMessage = "requestProductID";
+constexpr const char* kVideoAdMessage = "openVideoAds";
 
 }  // namespace
 
@@ -31,6 +32,7 @@ void CountingBridge::sendChannelMessage(const std::string& json) {
     if (host::ChannelMessage::fromJson(json, &message)) {
         if (message.name() == host::HostLink::kConnectMessage) ++connectsAsked_;
         if (message.name() == kStorePurchaseMessage) ++storePurchasesAsked_;
+        if (message.name() == kVideoAdMessage) ++videoAdsAsked_;
     }
     desktop_.sendChannelMessage(json);
 }

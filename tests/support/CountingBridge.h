@@ -7,8 +7,8 @@
 #include "host/DesktopHost.h"
 
 // Stands between the client and the desktop host: every call goes on unchanged, and the frames
-// sent on an open connection, the connections and the store's purchases asked for are counted, so a test can wait until
-// the server has read every request the client sent and the host has reported every connection.
+// sent on an open connection, the connections, the store's purchases and the video ads asked for are counted, so a test
+// can wait until the server has read every request the client sent and the host has reported every connection.
 class CountingBridge : public host::HostBridge {
 public:
     explicit CountingBridge(host::DesktopHost& desktop) : desktop_(desktop) {}
@@ -23,10 +23,13 @@ public:
     size_t connectsAsked() const { return connectsAsked_.load(); }
     // The store's purchase sheets asked for.
     size_t storePurchasesAsked() const { return storePurchasesAsked_.load(); }
+    // The video ads asked to be shown.
+    size_t videoAdsAsked() const { return videoAdsAsked_.load(); }
 
 private:
     host::DesktopHost& desktop_;
     std::atomic<size_t> framesSent_{0};
     std::atomic<size_t> connectsAsked_{0};
     std::atomic<size_t> storePurchasesAsked_{0};
+    std::atomic<size_t> videoAdsAsked_{0};
 };

@@ -1,7 +1,9 @@
 #include "support/RandomPlayScript.h"
 
+#include <iterator>
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,21 @@ constexpr Weight kWeights[] = {
     {RandomPlayScript::Kind::TapInChange, 4}, {RandomPlayScript::Kind::DragAcross, 3},
     {RandomPlayScript::Kind::Type, 3},        {RandomPlayScript::Kind::TapAndAway, 3},
 };
+// The careless player taps less at random and heads for money more: one step in six spends or goes
+// where money is spent, an account switch comes every forty steps or so and a call every hundred.
+constexpr Weight kCarelessWeights[] = {
+    {RandomPlayScript::Kind::TapControl, 44}, {RandomPlayScript::Kind::TapPoint, 6},
+    {RandomPlayScript::Kind::Drag, 4},        {RandomPlayScript::Kind::Back, 5},
+    {RandomPlayScript::Kind::Wait, 11},       {RandomPlayScript::Kind::Drop, 1},
+    {RandomPlayScript::Kind::Background, 1},  {RandomPlayScript::Kind::TwoTaps, 3},
+    {RandomPlayScript::Kind::TapAndBack, 2},  {RandomPlayScript::Kind::DoubleBack, 1},
+    {RandomPlayScript::Kind::TapInChange, 2}, {RandomPlayScript::Kind::DragAcross, 1},
+    {RandomPlayScript::Kind::Type, 2},        {RandomPlayScript::Kind::TapAndAway, 3},
+    {RandomPlayScript::Kind::LogOutAndIn, 3}, {RandomPlayScript::Kind::PhoneCall, 1},
+    {RandomPlayScript::Kind::Spend, 20},
+};
+constexpr int kPhoneCallFramesFrom = 120;
+constexpr int kPhoneCallFramesTo = 1200;
 constexpr int kShortWaitFrames = 30;
 constexpr int kLongWaitFrames = 600;
 constexpr int kBackgroundFrames = 120;
@@ -32,6 +49,9 @@ int fieldsOf(RandomPlayScript::Kind kind) {
         case RandomPlayScript::Kind::TapControl:
         case RandomPlayScript::Kind::Wait:
         case RandomPlayScript::Kind::Background:
+        case RandomPlayScript::Kind::LogOutAndIn:
+        case RandomPlayScript::Kind::PhoneCall:
+        case RandomPlayScript::Kind::Spend:
             return 1;
         case RandomPlayScript::Kind::TapPoint:
         case RandomPlayScript::Kind::TwoTaps:
@@ -54,7 +74,7 @@ int fieldsOf(RandomPlayScript::Kind kind) {
 constexpr int kLongTextLength = 300;
 
 bool isKind(char letter) {
-    for (const Weight& weight : kWeights) {
+    for (const Weight& weight : kCarelessWeights) {
         if (static_cast<char>(weight.kind) == letter) return true;
     }
     return false;
@@ -75,16 +95,19 @@ std::string RandomPlayScript::typedText(int which) {
     }
 }
 
-RandomPlayScript RandomPlayScript::fromSeed(uint32_t seed, int steps, int width, int height) {
+RandomPlayScript RandomPlayScript::fromSeed(uint32_t seed, int steps, int width, int height, Mix mix) {
     std::mt19937 draw(seed);
+    const auto weights = mix == Mix::Tapper
+                             ? std::vector<Weight>(std::begin(kWeights), std::end(kWeights))
+                             : std::vector<Weight>(std::begin(kCarelessWeights), std::end(kCarelessWeights));
     int total = 0;
-    for (const Weight& weight : kWeights) total += weight.parts;
+    for (const Weight& weight : weights) total += weight.parts;
     auto below = [&draw](int bound) { return static_cast<int>(draw() % static_cast<uint32_t>(bound)); };
     RandomPlayScript script;
     for (int i = 0; i < steps; ++i) {
         int pick = below(total);
-        Kind kind = kWeights[0].kind;
-        for (const Weight& weight : kWeights) {
+        Kind kind = weights[0].kind;
+        for (const Weight& weight : weights) {
             if (pick < weight.parts) {
                 kind = weight.kind;
                 break;
@@ -129,6 +152,15 @@ RandomPlayScript RandomPlayScript::fromSeed(uint32_t seed, int steps, int width,
                 break;
             case Kind::Background:
                 step.a = kBackgroundFrames;
+                break;
+            case Kind::LogOutAndIn:
+                step.a = below(2);
+                break;
+            case Kind::PhoneCall:
+                step.a = kPhoneCallFramesFrom + below(kPhoneCallFramesTo - kPhoneCallFramesFrom + 1);
+                break;
+            case Kind::Spend:
+                step.a = below(kControlPick);
                 break;
             case Kind::Back:
             case Kind::Drop:
@@ -214,6 +246,15 @@ std::string RandomPlayScript::describe(const Step& step) {
             break;
         case Kind::TapAndAway:
             text << "control #" << step.a << ", and away for " << step.b << " frames if it spent";
+            break;
+        case Kind::LogOutAndIn:
+            text << "log out and in as " << (step.a == 1 ? "the user-name account" : "the guest");
+            break;
+        case Kind::PhoneCall:
+            text << "a phone call of " << step.a << " frames, the line lost";
+            break;
+        case Kind::Spend:
+            text << "towards spending place or control #" << step.a;
             break;
     }
     return text.str();
