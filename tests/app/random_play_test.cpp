@@ -94,10 +94,10 @@ constexpr uint32_t kDefaultMischiefSeeds[] = {1, 8, 9, 27, 48, 54, 67, 394, 35, 
 // with the other account, buy with the store reporting late, take calls, and with the first
 // suites' seeds reach each spending kind in ten seeds or more, save those kReachedInFewerSeeds names
 // (see kReachedByDefaultSeeds).
-constexpr uint32_t kDefaultCarelessSeeds[] = {14, 48, 24, 66, 51, 46, 34, 12, 27, 30,
-                                              50, 37, 18, 54, 38, 80, 68, 60, 57, 11};
-constexpr uint32_t kDefaultCrossingSeeds[] = {66, 75, 65, 79, 46, 5,  73, 67, 68, 58,
-                                              27, 13, 17, 33, 71, 49, 32, 12, 34, 56};
+constexpr uint32_t kDefaultCarelessSeeds[] = {24, 162, 14,  46, 30, 133, 76,  48, 58,  51,
+                                              60, 64,  117, 66, 82, 84,  155, 34, 130, 183};
+constexpr uint32_t kDefaultCrossingSeeds[] = {85,  58,  162, 14, 13, 141, 6,  66, 30,  65,
+                                              145, 157, 38,  73, 99, 126, 80, 92, 122, 154};
 // After the play, the frames the late answers get to land: the latest is 30 s late.
 constexpr int kCalmDownFrames = 40 * 60;
 // Past the longest wait a screen names (a spinner's, a lock's), every wait has ended.
@@ -159,53 +159,55 @@ constexpr Reached kReachedByDefaultSeeds[] = {
     {Suite::Tapper, 1, kinds({kTienLenCard})},
     {Suite::Tapper, 54, kinds({kMauBinhArrangement, kShopPurchase})},
     {Suite::Tapper, 23, kinds({kTienLenCard, kShopPurchase})},
-    {Suite::Mischief, 394, kinds({kSlotSpin})},
-    {Suite::Mischief, 64, kinds({kSlotSpin})},
+    {Suite::Mischief, 64, kinds({kSlotSpin, kTienLenCard})},
     {Suite::Mischief, 7, kinds({kShopPurchase})},
-    {Suite::Careless, 14, kinds({kTaiXiuStake, kSlotSpin, kSlotAutoSpin, kBonusPick})},
-    {Suite::Careless, 48, kinds({kSlotSpin, kSlotAutoSpin, kBonusPick, kShopPurchase})},
     {Suite::Careless, 24, kinds({kSlotSpin, kBonusPick, kTienLenCard, kShopPurchase})},
-    {Suite::Careless, 66, kinds({kCatteCard, kCaoCard})},
-    {Suite::Careless, 51, kinds({kTaiXiuStake, kTienLenCard, kFreeCoinAd})},
+    {Suite::Careless, 162, kinds({kMiniPokerSpin, kTienLenCard, kShopPurchase})},
+    {Suite::Careless, 14, kinds({kTaiXiuStake, kSlotSpin, kSlotAutoSpin, kBonusPick})},
     {Suite::Careless, 46, kinds({kTaiXiuStake, kSlotSpin, kBonusPick})},
-    {Suite::Careless, 34, kinds({kTaiXiuStake, kTienLenCard, kMauBinhArrangement})},
-    {Suite::Careless, 12, kinds({kTaiXiuStake, kMiniPokerSpin, kShopPurchase})},
-    {Suite::Careless, 27, kinds({kMiniPokerSpin, kMauBinhArrangement})},
     {Suite::Careless, 30, kinds({kMiniPokerSpin, kTienLenCard})},
-    {Suite::Careless, 50, kinds({kTaiXiuStake, kTienLenCard})},
-    {Suite::Careless, 37, kinds({kFreeCoinAd})},
-    {Suite::Careless, 18, kinds({kMauBinhArrangement})},
-    {Suite::Careless, 54, kinds({kCaoCard})},
-    {Suite::Careless, 38, kinds({kCaoCard, kShopPurchase})},
-    {Suite::Careless, 80, kinds({kCaoCard})},
-    {Suite::Careless, 68, kinds({kCaoCard})},
+    {Suite::Careless, 133, kinds({kTaiXiuStake, kSlotSpin})},
+    {Suite::Careless, 76, kinds({kMiniPokerSpin, kShopPurchase})},
+    {Suite::Careless, 48, kinds({kSlotSpin, kSlotAutoSpin, kBonusPick, kShopPurchase})},
+    {Suite::Careless, 58, kinds({kMiniPokerSpin})},
+    {Suite::Careless, 51, kinds({kTaiXiuStake, kTienLenCard, kFreeCoinAd})},
     {Suite::Careless, 60, kinds({kMiniPokerSpin})},
-    {Suite::Careless, 57, kinds({kTaiXiuStake, kShopPurchase})},
-    {Suite::Crossing, 66, kinds({kSlotSpin, kSlotAutoSpin, kBonusPick})},
-    {Suite::Crossing, 75, kinds({kThreePairCard, kShopPurchase})},
-    {Suite::Crossing, 65, kinds({kSlotSpin, kMauBinhArrangement, kShopPurchase})},
-    {Suite::Crossing, 79, kinds({kTaiXiuStake, kMiniPokerSpin, kTienLenCard})},
-    {Suite::Crossing, 46, kinds({kSlotSpin, kBonusPick})},
-    {Suite::Crossing, 5, kinds({kSlotSpin, kMauBinhArrangement})},
-    {Suite::Crossing, 73, kinds({kTaiXiuStake, kMauBinhArrangement})},
-    {Suite::Crossing, 67, kinds({kMauBinhArrangement, kShopPurchase})},
-    {Suite::Crossing, 68, kinds({kCaoCard, kShopPurchase})},
+    {Suite::Careless, 64, kinds({kMiniPokerSpin})},
+    {Suite::Careless, 117, kinds({kTaiXiuStake, kCaoCard, kShopPurchase})},
+    {Suite::Careless, 66, kinds({kCatteCard, kCaoCard})},
+    {Suite::Careless, 82, kinds({kMauBinhArrangement, kFreeCoinAd})},
+    {Suite::Careless, 84, kinds({kMauBinhArrangement, kFreeCoinAd})},
+    {Suite::Careless, 155, kinds({kTienLenCard, kCatteCard})},
+    {Suite::Careless, 34, kinds({kTaiXiuStake, kTienLenCard, kMauBinhArrangement})},
+    {Suite::Careless, 130, kinds({kTaiXiuStake, kCaoCard, kShopPurchase})},
+    {Suite::Careless, 183, kinds({kTaiXiuStake, kShopPurchase, kFreeCoinAd})},
+    {Suite::Crossing, 85, kinds({kTaiXiuStake, kTienLenCard, kCaoCard, kShopPurchase})},
     {Suite::Crossing, 58, kinds({kTaiXiuStake, kMiniPokerSpin})},
-    {Suite::Crossing, 27, kinds({kMiniPokerSpin, kTienLenCard})},
+    {Suite::Crossing, 162, kinds({kTaiXiuStake, kTienLenCard, kShopPurchase})},
+    {Suite::Crossing, 14, kinds({kTaiXiuStake, kSlotSpin})},
     {Suite::Crossing, 13, kinds({kMiniPokerSpin, kTienLenCard})},
-    {Suite::Crossing, 17, kinds({kFreeCoinAd})},
-    {Suite::Crossing, 33, kinds({kCaoCard})},
-    {Suite::Crossing, 71, kinds({kCaoCard})},
-    {Suite::Crossing, 49, kinds({kCaoCard})},
-    {Suite::Crossing, 32, kinds({kMiniPokerSpin})},
-    {Suite::Crossing, 12, kinds({kMiniPokerSpin})},
-    {Suite::Crossing, 34, kinds({kTienLenCard})},
-    {Suite::Crossing, 56, kinds({kTaiXiuStake})},
+    {Suite::Crossing, 141, kinds({kTaiXiuStake, kSlotSpin})},
+    {Suite::Crossing, 6, kinds({kSlotSpin, kSlotAutoSpin, kBonusPick})},
+    {Suite::Crossing, 66, kinds({kSlotSpin, kSlotAutoSpin, kBonusPick})},
+    {Suite::Crossing, 30, kinds({kMiniPokerSpin})},
+    {Suite::Crossing, 65, kinds({kMiniPokerSpin})},
+    {Suite::Crossing, 145, kinds({kCatteCard, kShopPurchase})},
+    {Suite::Crossing, 157, kinds({kCatteCard, kShopPurchase})},
+    {Suite::Crossing, 38, kinds({kCaoCard, kShopPurchase})},
+    {Suite::Crossing, 73, kinds({kTaiXiuStake, kMauBinhArrangement})},
+    {Suite::Crossing, 99, kinds({kTienLenCard, kFreeCoinAd})},
+    {Suite::Crossing, 126, kinds({kCatteCard})},
+    {Suite::Crossing, 80, kinds({kTaiXiuStake, kCaoCard})},
+    {Suite::Crossing, 92, kinds({kTaiXiuStake, kMauBinhArrangement})},
+    {Suite::Crossing, 122, kinds({kShopPurchase, kFreeCoinAd})},
+    {Suite::Crossing, 154, kinds({kCatteCard})},
 };
-// The kinds the default seeds reach in fewer than ten seeds (in 160 careless seeds scanned, the
-// slot's auto spin came in 4, a bonus pick in 7, Mậu Binh's arrangement in 7, Catte's card in 1,
-// Cào's card in 9, Ba Đôi's card in 1, a free-coin ad in 3): printed as short of the mark rather
-// than held to it, until the script reaches them more often.
+// The kinds the default seeds reach in fewer than ten seeds (in 400 seeds scanned, 200 careless and
+// 200 crossing, the slot's auto spin came in 4, a bonus pick in 7, Mậu Binh's arrangement in 15,
+// Catte's card in 8, Cào's card in 28, Ba Đôi's card in none, a free-coin ad in 16; the default
+// seeds, chosen among those whose wire never ran out of time, to reach the five kinds held to the
+// mark, leave these short): printed as short of the mark
+// rather than held to it, until the script reaches them more often.
 constexpr uint32_t kReachedInFewerSeeds =
     kinds({kSlotAutoSpin, kBonusPick, kMauBinhArrangement, kCatteCard, kCaoCard, kThreePairCard, kFreeCoinAd});
 
@@ -527,6 +529,14 @@ protected:
         std::cout << "random play " << suiteName(GetParam().suite) << caseName({GetParam(), 0})
                   << ": spending kinds reached (mask " << reached << "): " << names.str() << std::endl;
         if (!GetParam().byDefault || stepsPerSeed() != kDefaultSteps) return;
+        // A wait of the wire that ran out follows the machine's pace, not the seed: the play after it
+        // may differ from the one the row was taken from.
+        if (waitsRunOut_ > 0) {
+            std::cout << "random play " << suiteName(GetParam().suite) << caseName({GetParam(), 0})
+                      << ": spending kinds not held to its row, as " << waitsRunOut_ << " waits for the wire ran out"
+                      << std::endl;
+            return;
+        }
         for (const Reached& row : kReachedByDefaultSeeds) {
             if (row.suite != GetParam().suite || row.seed != GetParam().seed) continue;
             for (uint32_t kind = 0; kind < kSpendingKinds; ++kind) {
