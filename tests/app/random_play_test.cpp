@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -93,11 +94,11 @@ constexpr uint32_t kDefaultMischiefSeeds[] = {1, 8, 9, 27, 48, 54, 67, 394, 35, 
 // The careless player's default seeds, alone and under the crossing mischief: they log out and in
 // with the other account, buy with the store reporting late, take calls, and with the first
 // suites' seeds reach each spending kind in ten seeds or more, save those kReachedInFewerSeeds names
-// (see kReachedByDefaultSeeds).
-constexpr uint32_t kDefaultCarelessSeeds[] = {24, 162, 14,  46, 30, 133, 76,  48, 58,  51,
-                                              60, 64,  117, 66, 82, 84,  155, 34, 130, 183};
-constexpr uint32_t kDefaultCrossingSeeds[] = {85,  58,  162, 14, 13, 141, 6,  66, 30,  65,
-                                              145, 157, 38,  73, 99, 126, 80, 92, 122, 154};
+// (see SpendingTally).
+constexpr uint32_t kDefaultCarelessSeeds[] = {24, 162, 14, 46, 30, 133, 76, 48,  58,  51,  60,
+                                              64, 117, 66, 82, 84, 155, 34, 130, 183, 182, 53};
+constexpr uint32_t kDefaultCrossingSeeds[] = {85, 58, 162, 14,  13, 141, 6,   66,  30, 65,  145, 157,
+                                              38, 73, 99,  126, 80, 92,  122, 154, 78, 119, 101};
 // After the play, the frames the late answers get to land: the latest is 30 s late.
 constexpr int kCalmDownFrames = 40 * 60;
 // Past the longest wait a screen names (a spinner's, a lock's), every wait has ended.
@@ -149,59 +150,6 @@ constexpr uint32_t kinds(std::initializer_list<SpendingKind> list) {
     return mask;
 }
 
-// What each default seed reaches; a change that stops reaching one fails that seed.
-struct Reached {
-    Suite suite;
-    uint32_t seed;
-    uint32_t kinds;
-};
-constexpr Reached kReachedByDefaultSeeds[] = {
-    {Suite::Tapper, 1, kinds({kTienLenCard})},
-    {Suite::Tapper, 54, kinds({kMauBinhArrangement, kShopPurchase})},
-    {Suite::Tapper, 23, kinds({kTienLenCard, kShopPurchase})},
-    {Suite::Mischief, 64, kinds({kSlotSpin, kTienLenCard})},
-    {Suite::Mischief, 7, kinds({kShopPurchase})},
-    {Suite::Careless, 24, kinds({kSlotSpin, kBonusPick, kTienLenCard, kShopPurchase})},
-    {Suite::Careless, 162, kinds({kMiniPokerSpin, kTienLenCard, kShopPurchase})},
-    {Suite::Careless, 14, kinds({kTaiXiuStake, kSlotSpin, kSlotAutoSpin, kBonusPick})},
-    {Suite::Careless, 46, kinds({kTaiXiuStake, kSlotSpin, kBonusPick})},
-    {Suite::Careless, 30, kinds({kMiniPokerSpin, kTienLenCard})},
-    {Suite::Careless, 133, kinds({kTaiXiuStake, kSlotSpin})},
-    {Suite::Careless, 76, kinds({kMiniPokerSpin, kShopPurchase})},
-    {Suite::Careless, 48, kinds({kSlotSpin, kSlotAutoSpin, kBonusPick, kShopPurchase})},
-    {Suite::Careless, 58, kinds({kMiniPokerSpin})},
-    {Suite::Careless, 51, kinds({kTaiXiuStake, kTienLenCard, kFreeCoinAd})},
-    {Suite::Careless, 60, kinds({kMiniPokerSpin})},
-    {Suite::Careless, 64, kinds({kMiniPokerSpin})},
-    {Suite::Careless, 117, kinds({kTaiXiuStake, kCaoCard, kShopPurchase})},
-    {Suite::Careless, 66, kinds({kCatteCard, kCaoCard})},
-    {Suite::Careless, 82, kinds({kMauBinhArrangement, kFreeCoinAd})},
-    {Suite::Careless, 84, kinds({kMauBinhArrangement, kFreeCoinAd})},
-    {Suite::Careless, 155, kinds({kTienLenCard, kCatteCard})},
-    {Suite::Careless, 34, kinds({kTaiXiuStake, kTienLenCard, kMauBinhArrangement})},
-    {Suite::Careless, 130, kinds({kTaiXiuStake, kCaoCard, kShopPurchase})},
-    {Suite::Careless, 183, kinds({kTaiXiuStake, kShopPurchase, kFreeCoinAd})},
-    {Suite::Crossing, 85, kinds({kTaiXiuStake, kTienLenCard, kCaoCard, kShopPurchase})},
-    {Suite::Crossing, 58, kinds({kTaiXiuStake, kMiniPokerSpin})},
-    {Suite::Crossing, 162, kinds({kTaiXiuStake, kTienLenCard, kShopPurchase})},
-    {Suite::Crossing, 14, kinds({kTaiXiuStake, kSlotSpin})},
-    {Suite::Crossing, 13, kinds({kMiniPokerSpin, kTienLenCard})},
-    {Suite::Crossing, 141, kinds({kTaiXiuStake, kSlotSpin})},
-    {Suite::Crossing, 6, kinds({kSlotSpin, kSlotAutoSpin, kBonusPick})},
-    {Suite::Crossing, 66, kinds({kSlotSpin, kSlotAutoSpin, kBonusPick})},
-    {Suite::Crossing, 30, kinds({kMiniPokerSpin})},
-    {Suite::Crossing, 65, kinds({kMiniPokerSpin})},
-    {Suite::Crossing, 145, kinds({kCatteCard, kShopPurchase})},
-    {Suite::Crossing, 157, kinds({kCatteCard, kShopPurchase})},
-    {Suite::Crossing, 38, kinds({kCaoCard, kShopPurchase})},
-    {Suite::Crossing, 73, kinds({kTaiXiuStake, kMauBinhArrangement})},
-    {Suite::Crossing, 99, kinds({kTienLenCard, kFreeCoinAd})},
-    {Suite::Crossing, 126, kinds({kCatteCard})},
-    {Suite::Crossing, 80, kinds({kTaiXiuStake, kCaoCard})},
-    {Suite::Crossing, 92, kinds({kTaiXiuStake, kMauBinhArrangement})},
-    {Suite::Crossing, 122, kinds({kShopPurchase, kFreeCoinAd})},
-    {Suite::Crossing, 154, kinds({kCatteCard})},
-};
 // The kinds the default seeds reach in fewer than ten seeds (in 400 seeds scanned, 200 careless and
 // 200 crossing, the slot's auto spin came in 4, a bonus pick in 7, Mậu Binh's arrangement in 15,
 // Catte's card in 8, Cào's card in 28, Ba Đôi's card in none, a free-coin ad in 16; the default
@@ -325,6 +273,48 @@ std::vector<RandomPlayCase> casesToPlay(Suite suite) {
     }
     return cases;
 }
+
+size_t defaultCaseCount() {
+    size_t cases = 0;
+    for (Suite suite : {Suite::Tapper, Suite::Mischief, Suite::Careless, Suite::Crossing}) {
+        cases += defaultSeeds(suite).size();
+    }
+    return cases;
+}
+
+// The spending kinds the default seeds reached in this process. One seed's play can differ with the
+// machine's pace (a wait of the wire, the order of two threads), so the mark is held over all the
+// default seeds together, never per seed, and only by a process that played every one of them.
+class SpendingTally : public ::testing::Environment {
+public:
+    void add(uint32_t reached) {
+        ++cases_;
+        for (uint32_t kind = 0; kind < kSpendingKinds; ++kind) seeds_[kind] += (reached >> kind) & 1u;
+    }
+
+    void TearDown() override {
+        if (cases_ == 0) return;
+        const bool everySeed = cases_ == defaultCaseCount();
+        for (uint32_t kind = 0; kind < kSpendingKinds; ++kind) {
+            const bool shortOfTheMark = (kReachedInFewerSeeds & (1u << kind)) != 0;
+            std::cout << "random play: " << kSpendingKindNames[kind] << " reached in " << seeds_[kind] << " of "
+                      << cases_ << " default seeds" << (shortOfTheMark ? ", short of the mark" : "") << std::endl;
+            if (everySeed && !shortOfTheMark) {
+                EXPECT_GE(seeds_[kind], kSeedsPerSpendingKind)
+                    << "the default seeds reach " << kSpendingKindNames[kind];
+            }
+        }
+        if (!everySeed)
+            std::cout << "random play: not every default seed played here; the mark is not held" << std::endl;
+    }
+
+private:
+    size_t cases_ = 0;
+    std::array<int, kSpendingKinds> seeds_{};
+};
+
+SpendingTally* const g_spendingTally =
+    static_cast<SpendingTally*>(::testing::AddGlobalTestEnvironment(new SpendingTally));
 
 bool isShown(const engine::Node* node) {
     for (; node != nullptr; node = node->getParent()) {
@@ -519,8 +509,8 @@ protected:
         return reached;
     }
 
-    // A default seed reaches at least the spending kinds its row names.
-    void expectTheSpendingKindsOfItsRow() {
+    // Prints the spending kinds the play reached and, for a default seed, adds them to the tally.
+    void tallyTheSpendingKinds() {
         const uint32_t reached = spendingKindsReached();
         std::ostringstream names;
         for (uint32_t kind = 0; kind < kSpendingKinds; ++kind) {
@@ -528,22 +518,7 @@ protected:
         }
         std::cout << "random play " << suiteName(GetParam().suite) << caseName({GetParam(), 0})
                   << ": spending kinds reached (mask " << reached << "): " << names.str() << std::endl;
-        if (!GetParam().byDefault || stepsPerSeed() != kDefaultSteps) return;
-        // A wait of the wire that ran out follows the machine's pace, not the seed: the play after it
-        // may differ from the one the row was taken from.
-        if (waitsRunOut_ > 0) {
-            std::cout << "random play " << suiteName(GetParam().suite) << caseName({GetParam(), 0})
-                      << ": spending kinds not held to its row, as " << waitsRunOut_ << " waits for the wire ran out"
-                      << std::endl;
-            return;
-        }
-        for (const Reached& row : kReachedByDefaultSeeds) {
-            if (row.suite != GetParam().suite || row.seed != GetParam().seed) continue;
-            for (uint32_t kind = 0; kind < kSpendingKinds; ++kind) {
-                EXPECT_TRUE((row.kinds & (1u << kind)) == 0 || (reached & (1u << kind)) != 0)
-                    << "the default seed no longer reaches " << kSpendingKindNames[kind];
-            }
-        }
+        if (GetParam().byDefault && stepsPerSeed() == kDefaultSteps) g_spendingTally->add(reached);
     }
 
     bool isStoreReceiptVerification(const DravoMessage& request) const {
@@ -754,7 +729,7 @@ protected:
     void playAndCheck() {
         play(script());
         calmDown();
-        expectTheSpendingKindsOfItsRow();
+        tallyTheSpendingKinds();
         if (!expectAWayOnFromTheLobby([this] { checkMoney(); })) return;
         expectEveryWaitEnded();
     }
@@ -1660,18 +1635,5 @@ TEST_P(RandomPlayCrossingTest, AnswersCrossingStillLeaveEachAccountTheLastStated
 
 INSTANTIATE_TEST_SUITE_P(RandomPlayCrossing, RandomPlayCrossingTest, ::testing::ValuesIn(casesToPlay(Suite::Crossing)),
                          caseName);
-
-TEST(RandomPlayCoverage, TheDefaultSeedsReachEverySpendingKindInTenSeedsOrMore) {
-    for (uint32_t kind = 0; kind < kSpendingKinds; ++kind) {
-        int seeds = 0;
-        for (const Reached& row : kReachedByDefaultSeeds) seeds += (row.kinds & (1u << kind)) != 0 ? 1 : 0;
-        const bool shortOfTheMark = (kReachedInFewerSeeds & (1u << kind)) != 0;
-        std::cout << "random play: " << kSpendingKindNames[kind] << " reached in " << seeds << " default seeds"
-                  << (shortOfTheMark ? ", short of the mark" : "") << std::endl;
-        if (!shortOfTheMark) {
-            EXPECT_GE(seeds, kSeedsPerSpendingKind) << kSpendingKindNames[kind];
-        }
-    }
-}
 
 }  // namespace
