@@ -775,6 +775,8 @@ TEST_F(PaymentControllerTest, AStorePurchaseIsVerifiedOnlyInTheNameOfThePlayerWh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each purchase has its own receipt.
+        const std::string receipt = "R-lan-" + std::to_string(&c - cases);
         logIn();
         pressBuy("store-0");
         EXPECT_NE(storeEntry(PendingReceipts::kPressesKey).find(R"("product":"store-0")"), std::string::npos)
@@ -787,7 +789,7 @@ TEST_F(PaymentControllerTest, AStorePurchaseIsVerifiedOnlyInTheNameOfThePlayerWh
         const size_t before = receiptsSent().size();
         if (c.receipt != Receipt::BeforeAnyLogInOfTheNewRun) logInAs(77, "Minh");
         if (c.receipt == Receipt::OnTheLogInScreen) serverLogsOut();
-        hostReportsReceipt("R-lan");
+        hostReportsReceipt(receipt);
         if (c.receipt != Receipt::AfterMinhsLogIn) logInAs(77, "Minh");
         EXPECT_EQ(receiptsSent().size(), before) << "nothing goes in Minh's name";
         serverLogsOut();
@@ -795,10 +797,13 @@ TEST_F(PaymentControllerTest, AStorePurchaseIsVerifiedOnlyInTheNameOfThePlayerWh
         logIn();
         step();
         ASSERT_EQ(receiptsSent().size(), before + 1);
-        EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{"R-lan", "Lan"}));
+        EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{receipt, "Lan"}));
         serverAnswers(true);
         EXPECT_EQ(storedReceipts(), Receipts{});
-        EXPECT_TRUE(PendingReceipts::presses().empty()) << "the receipt took its press";
+        const std::vector<PendingReceipts::Press> presses = PendingReceipts::presses();
+        EXPECT_TRUE(std::all_of(presses.begin(), presses.end(), [](const auto& press) {
+            return !press.receipt.empty();
+        })) << "the receipt took its press";
         serverLogsOut();
         logIn();
         step();
@@ -827,9 +832,32 @@ TEST_F(PaymentControllerTest, AReceiptTakesTheNewestPressAndAKeptOneTakesNone) {
     hostReportsReceipt("R-1");  // the store hands Minh's unfinished purchase over again
     EXPECT_EQ(PendingReceipts::find("R-1")->buyer->userId, 77) << "a kept receipt keeps its first buyer";
     EXPECT_TRUE(receiptsSent().empty());
-    ASSERT_EQ(PendingReceipts::presses().size(), 2u) << "and takes no press";
+    const std::vector<PendingReceipts::Press> presses = PendingReceipts::presses();
+    ASSERT_EQ(std::count_if(presses.begin(), presses.end(), [](const auto& press) { return press.receipt.empty(); }), 2)
+        << "and takes no press";
     hostReportsReceipt("R-2");
     EXPECT_EQ(receiptsSent(), (std::vector<std::pair<std::string, std::string>>{{"R-2", "Lan"}}));
+}
+
+// The store may hand a finished purchase over again; its press still names the buyer.
+TEST_F(PaymentControllerTest, AReceiptHandedOverAgainAfterItsVerdictStaysItsBuyers) {
+    logIn();
+    pressBuy("store-0");
+    hostReportsReceipt("R-1");
+    ASSERT_EQ(receiptsSent(), (std::vector<std::pair<std::string, std::string>>{{"R-1", "Lan"}}));
+    serverAnswers(true);
+    ASSERT_FALSE(PendingReceipts::find("R-1"));
+    serverLogsOut();
+    logInAs(77, "Minh");
+    advance(NewPaymentController::kStorePurchaseSeconds);
+    pressBuy("store-1");
+    hostReportsReceipt("R-1");
+    const std::optional<PendingReceipts::Entry> again = PendingReceipts::find("R-1");
+    ASSERT_TRUE(again && again->buyer);
+    EXPECT_EQ(again->buyer->userId, 4242) << "its buyer's, not the newest press's";
+    EXPECT_EQ(receiptsSent().size(), 1u) << "nothing goes in Minh's name";
+    hostReportsReceipt("R-2");
+    EXPECT_EQ(receiptsSent().back(), (std::pair<std::string, std::string>{"R-2", "Minh"}));
 }
 
 TEST_F(PaymentControllerTest, OnlyTheNewestPressesAreKept) {

@@ -149,7 +149,7 @@ void NewPaymentController::requestStorePurchase(const std::string& productId) {
         return;
     }
     if (const std::optional<PendingReceipts::Buyer>& buyer = sessionPlayer()) {
-        PendingReceipts::addPress({*buyer, productId});
+        PendingReceipts::addPress({*buyer, productId, std::string()});
     } else {
         engine::Log::write("NewPaymentController: a store press before any log-in of this run has no buyer");
     }
@@ -185,7 +185,7 @@ void NewPaymentController::requestVerifyPurchase_InApp(std::string receipt) {
     // The store hands a purchase over again until it sees it finished: a kept receipt stays one
     // receipt, its first buyer's.
     const std::optional<PendingReceipts::Entry> kept = PendingReceipts::find(receipt);
-    const std::optional<PendingReceipts::Buyer> buyer = kept ? kept->buyer : takeBuyerOfNewReceipt();
+    const std::optional<PendingReceipts::Buyer> buyer = kept ? kept->buyer : buyerOfNewReceipt(receipt);
     if (kept) {
         engine::Log::write("NewPaymentController: a kept purchase receipt was reported again; it stays its buyer's");
     } else {
@@ -202,9 +202,9 @@ void NewPaymentController::requestVerifyPurchase_InApp(std::string receipt) {
     sendReceipt(receipt);
 }
 
-std::optional<PendingReceipts::Buyer> NewPaymentController::takeBuyerOfNewReceipt() {
-    if (const std::optional<PendingReceipts::Press> press = PendingReceipts::takeNewestPress()) {
-        engine::Log::format("NewPaymentController: a purchase receipt is user %d's, who pressed BUY last",
+std::optional<PendingReceipts::Buyer> NewPaymentController::buyerOfNewReceipt(const std::string& receipt) {
+    if (const std::optional<PendingReceipts::Press> press = PendingReceipts::pressFor(receipt)) {
+        engine::Log::format("NewPaymentController: a purchase receipt is user %d's, who pressed BUY for it",
                             press->buyer.userId);
         return press->buyer;
     }

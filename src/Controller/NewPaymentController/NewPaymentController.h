@@ -99,9 +99,9 @@ private:
     void forgetConnection();
     // The session's player, also while a silent reconnect is under way; none before any log-in.
     const std::optional<PendingReceipts::Buyer>& sessionPlayer() const;
-    // The newest press's buyer, which the receipt takes; for a receipt no press started, the player
+    // The buyer of the press the receipt belongs to; for a receipt no press started, the player
     // logged in, else the last one of the run.
-    std::optional<PendingReceipts::Buyer> takeBuyerOfNewReceipt();
+    std::optional<PendingReceipts::Buyer> buyerOfNewReceipt(const std::string& receipt);
     // A receipt without a buyer goes in the name of whoever is logged in, as earlier builds did.
     bool isLoggedInBuyer(const std::optional<PendingReceipts::Buyer>& buyer) const;
     void onShopData(PaymentMessage* message);

@@ -18,6 +18,7 @@ using Entry = PendingReceipts::Entry;
 const char* const kBuyerIdKey = "id";
 const char* const kBuyerNameKey = "name";
 const char* const kProductKey = "product";
+const char* const kReceiptKey = "receipt";
 
 host::JsonPtr parse(const std::string& text) {
     json_error_t error;
@@ -90,14 +91,18 @@ std::vector<PendingReceipts::Press> parsePresses(const std::string& text) {
     json_array_foreach(root.get(), index, entry) {
         const std::optional<Buyer> buyer = readBuyer(entry);
         json_t* product = json_object_get(entry, kProductKey);
-        if (!buyer || (product != nullptr && !json_is_string(product))) {
+        json_t* receipt = json_object_get(entry, kReceiptKey);
+        if (!buyer || (product != nullptr && !json_is_string(product)) ||
+            (receipt != nullptr && !json_is_string(receipt))) {
             engine::Log::write("PendingReceipts: a stored press is unreadable; skipped");
             continue;
         }
         // A product the store could not hold was left out; the buyer is what counts.
         std::string productId;
         if (product != nullptr) productId.assign(json_string_value(product), json_string_length(product));
-        presses.push_back({*buyer, productId});
+        std::string matched;
+        if (receipt != nullptr) matched.assign(json_string_value(receipt), json_string_length(receipt));
+        presses.push_back({*buyer, productId, matched});
     }
     return presses;
 }
@@ -108,6 +113,8 @@ std::string pressesText(const std::vector<PendingReceipts::Press>& presses) {
         json_t* entry = buyerJson(press.buyer);
         if (isStorableText(press.productId))
             json_object_set_new(entry, kProductKey, json_stringn(press.productId.data(), press.productId.size()));
+        if (!press.receipt.empty() && isStorableText(press.receipt))
+            json_object_set_new(entry, kReceiptKey, json_stringn(press.receipt.data(), press.receipt.size()));
         json_array_append_new(list.get(), entry);
     }
     return dump(list);
@@ -241,13 +248,18 @@ void PendingReceipts::addPress(const Press& press) {
     keepPresses(kept);
 }
 
-std::optional<PendingReceipts::Press> PendingReceipts::takeNewestPress() {
+std::optional<PendingReceipts::Press> PendingReceipts::pressFor(const std::string& receipt) {
     std::vector<Press> kept = presses();
-    if (kept.empty()) return std::nullopt;
-    const Press newest = kept.back();
-    kept.pop_back();
+    const auto matched =
+        std::find_if(kept.begin(), kept.end(), [&](const Press& press) { return press.receipt == receipt; });
+    if (matched != kept.end()) return *matched;
+    const auto newest =
+        std::find_if(kept.rbegin(), kept.rend(), [](const Press& press) { return press.receipt.empty(); });
+    if (newest == kept.rend()) return std::nullopt;
+    newest->receipt = receipt;
+    const Press press = *newest;
     keepPresses(kept);
-    return newest;
+    return press;
 }
 
 std::vector<PendingReceipts::Press> PendingReceipts::presses() {

@@ -44,6 +44,10 @@ public:
     struct Press {
         Buyer buyer;
         std::string productId;
+        // The receipt the press was matched to; empty while none has come for it. A matched press is
+        // kept within the bound too, so a receipt the store hands over again after its verdict still
+        // finds the player who pressed BUY for it.
+        std::string receipt;
     };
 
     // Those in the store first, then those kept in memory.
@@ -57,10 +61,11 @@ public:
     static void removeOne(const std::string& receipt);
     // Newest last; the oldest goes once more than kPressesKept are kept.
     static void addPress(const Press& press);
-    // Removes and returns the newest press: the store's message names only the receipt, and a
-    // cancelled press is far likelier than a purchase completed after a newer press. None when no
-    // press is kept.
-    static std::optional<Press> takeNewestPress();
+    // The press of the receipt: the one matched to it already (the store handing it over again), else
+    // the newest unmatched press, which is then matched to it. The store's message names only the
+    // receipt, and a cancelled press is far likelier than a purchase completed after a newer press.
+    // None when no press is left for it.
+    static std::optional<Press> pressFor(const std::string& receipt);
     // Those kept, oldest first.
     static std::vector<Press> presses();
     // Forgets the receipts and presses kept in memory, as a new run starts without them.
