@@ -521,6 +521,17 @@ protected:
         if (GetParam().byDefault && stepsPerSeed() == kDefaultSteps) g_spendingTally->add(reached);
     }
 
+    static bool isVideoAdClaim(const DravoMessage& request) {
+        return request.has_freecoinmsg() && request.freecoinmsg().command() == VIDEO_ADS;
+    }
+
+    // Each ad watched to its end is claimed once at most.
+    void expectOneClaimEachWatchedAd() {
+        const std::vector<DravoMessage> requests = demo_.requests();
+        const auto claims = std::count_if(requests.begin(), requests.end(), isVideoAdClaim);
+        EXPECT_LE(static_cast<size_t>(claims), adsWatched_) << "a watched ad claimed twice";
+    }
+
     bool isStoreReceiptVerification(const DravoMessage& request) const {
         return GetParam().careless() && request.has_paymentmsg() &&
                request.paymentmsg().command() == VERIFY_PURCHASED &&
@@ -695,10 +706,11 @@ protected:
         for (const auto& [receipt, handedAt] : receiptHandedAt_) {
             const int buyer = receiptsBy_.at(receipt);
             // The buyer was logged in when the store reported, or has logged in since.
-            const bool buyerCameBack = accountAt(logIns, handedAt) == buyer ||
-                                       std::any_of(logIns.begin(), logIns.end(), [&](const auto& logIn) {
-                                           return logIn.first >= handedAt && logIn.second == buyer;
-                                       });
+            const bool buyerCameBack =
+                accountAt(logIns, handedAt) == buyer ||
+                std::any_of(logIns.begin(), logIns.end(), [&, handed = handedAt](const auto& logIn) {
+                    return logIn.first >= handed && logIn.second == buyer;
+                });
             if (buyerCameBack) {
                 EXPECT_FALSE(sentAt[receipt].empty()) << "the store's receipt " << receipt << " was never verified";
             }
@@ -723,6 +735,7 @@ protected:
         runFrames(kFramesToTakeTheHandedAnswers);
         expectTheLastStatedBalances();
         expectEveryReceiptVerified();
+        expectOneClaimEachWatchedAd();
     }
 
     // The seed's play, every held answer landed, then the checks at the lobby.
@@ -1273,8 +1286,9 @@ private:
         const std::vector<DravoMessage> requests = demo_.requests();
         std::map<std::string, int> sent;
         for (size_t k = from; k < requests.size(); ++k) {
-            // The store reports its receipts by itself, late and again, not for a touch.
-            if (isStoreReceiptVerification(requests[k])) continue;
+            // The store reports its receipts by itself, late and again, not for a touch; a watched ad's
+            // completion comes from the host, and may wait for its watcher's next log-in.
+            if (isStoreReceiptVerification(requests[k]) || isVideoAdClaim(requests[k])) continue;
             if (const char* money = moneyRequestName(requests[k])) ++sent[money];
         }
         if (bridge_.storePurchasesAsked() > storeFrom) {
@@ -1496,6 +1510,7 @@ private:
         }
         while (!adsDue_.empty() && adsDue_.front() <= static_cast<long>(frames.framesRun())) {
             adsDue_.erase(adsDue_.begin());
+            ++adsWatched_;
             trace("a video ad watched to its end");
             ads::AdsHelper::shared().completeVideoAd();
         }
@@ -1583,6 +1598,7 @@ private:
     std::mt19937 hostDraw_{GetParam().seed ^ 0x51edu};
     size_t videoAdsSeen_ = 0;
     std::vector<long> adsDue_;
+    size_t adsWatched_ = 0;
     bool refusing_ = false;
     int redelivered_ = 0;
     int calls_ = 0;
