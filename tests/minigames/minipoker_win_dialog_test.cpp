@@ -110,3 +110,13 @@ TEST_F(MiniPokerWinDialogTest, TheHelpPageBackButtonSlidesThePageOutAndRemovesIt
     frames.advance(0.15f);
     EXPECT_EQ(scene->getChildByTag(14), nullptr);
 }
+
+// The page is the top screen, so the back key is its own: it closes the page as the button does.
+TEST_F(MiniPokerWinDialogTest, TheBackKeyClosesTheHelpPage) {
+    engine::SpriteFrameCache::getInstance()->registerFrame("button_back.png", engine::Size(80, 60));
+    scene->addChild(NewMiniPokerInfoScene::create(), 1004, 14);
+    frames.advance(0.1f);
+    engine::TouchInjector::keyRelease(engine::EventKeyboard::KeyCode::Back);
+    frames.advance(0.5f);
+    EXPECT_EQ(scene->getChildByTag(14), nullptr);
+}

@@ -46,6 +46,10 @@ void NewMiniPokerInfoScene::notification(int /*code*/, engine::Ref* /*payload*/)
 
 void NewMiniPokerInfoScene::removeTexture() {}
 
+void NewMiniPokerInfoScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* /*event*/) {
+    if (key == engine::EventKeyboard::KeyCode::Back) eventBack();
+}
+
 void NewMiniPokerInfoScene::createBackground() {
     MiniPokerGetDataObj* data = NewMiniPokerController::getInstance()->getDataObj();
     const std::string address = data ? data->getImgHelp() : "";

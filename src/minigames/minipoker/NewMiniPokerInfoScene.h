@@ -22,6 +22,8 @@ public:
     bool init() override;
     void notification(int code, engine::Ref* payload) override;
     void removeTexture() override;
+    // The page over Mini Poker takes the back key, so it closes as its back button does.
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
 
     void touchUpButton(engine::Ref* sender, engine::ui::Control::EventType event);
