@@ -35,7 +35,7 @@ public:
     static constexpr const char* kBuyersKey = "transactionReceiptBuyers";
     // The one-receipt entry of older builds.
     static constexpr const char* kLegacyKey = "transactionReceipt";
-    // The presses: a JSON array of {"id", "name", "product"}, oldest first.
+    // The presses: a JSON array of {"id", "name", "product", "receipt"}, oldest first.
     static constexpr const char* kPressesKey = "transactionPresses";
     // A press the player cancels in the store leaves its record, and the store completes the newest
     // purchase of the few a player starts; older records are such cancelled presses.
