@@ -22,7 +22,6 @@
 #include "dravo.pb.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
-#include "login.pb.h"
 
 namespace {
 
@@ -104,7 +103,8 @@ void NewGameController::requestSendGiftCode(const std::string& code) {
 
 void NewGameController::requestVideoAdsCompleted() {
     // The connected flag falls on the host's thread as the line goes, before its news reaches here.
-    const bool loggedIn = connectionPlayerId_ && NetworkController::sharedNetworkController()->isConnected();
+    const bool loggedIn = NewLoginController::getInstance()->isLoggedInOnThisConnection() &&
+                          NetworkController::sharedNetworkController()->isConnected();
     if (loggedIn) {
         requestMessage(FREE_COIN_CMD, VIDEO_ADS, nullptr);
         return;
@@ -117,8 +117,7 @@ void NewGameController::requestVideoAdsCompleted() {
     keptAdWatchers_.push_back(*sessionPlayerId_);
 }
 
-void NewGameController::sendKeptAdCompletions() {
-    const int player = *connectionPlayerId_;
+void NewGameController::sendKeptAdCompletions(int player) {
     const auto watched = std::count(keptAdWatchers_.begin(), keptAdWatchers_.end(), player);
     keptAdWatchers_.erase(std::remove(keptAdWatchers_.begin(), keptAdWatchers_.end(), player), keptAdWatchers_.end());
     for (auto sent = 0; sent < watched; ++sent) requestMessage(FREE_COIN_CMD, VIDEO_ADS, nullptr);
@@ -147,31 +146,21 @@ google::protobuf::Message* NewGameController::createMessage(int subCommand, goog
     return message;
 }
 
-void NewGameController::onConnectOK() {
-    engine::Log::write("NewGameController::onConnectOK");
-    connectionPlayerId_.reset();
-}
+void NewGameController::onConnectOK() { engine::Log::write("NewGameController::onConnectOK"); }
 
 void NewGameController::onConnectionFail() {
     engine::Log::write("NewGameController::onConnectionFail");
-    connectionPlayerId_.reset();
     postConnectionFailed();
 }
 
 void NewGameController::onDisconnected() {
     engine::Log::write("NewGameController::onDisconnected");
-    connectionPlayerId_.reset();
     postDisconnected();
 }
 
-void NewGameController::onLoginMessage(LoginMessage* message) {
-    if (message->command() == LOGOUT) connectionPlayerId_.reset();
-}
-
 void NewGameController::onLogInTaken(const LoggedInPlayer& player) {
-    connectionPlayerId_ = player.userId;
     sessionPlayerId_ = player.userId;
-    sendKeptAdCompletions();
+    sendKeptAdCompletions(player.userId);
 }
 
 void NewGameController::onSystemMessage_1(SystemMessage* message) {

@@ -32,7 +32,6 @@ public:
     void onConnectOK() override;
     void onConnectionFail() override;
     void onDisconnected() override;
-    void onLoginMessage(LoginMessage* message) override;
     void onLogInTaken(const LoggedInPlayer& player) override;
     void onSystemMessage_1(SystemMessage* message) override;
     void onFreeCoinMessage(FreeCoinMessage* message) override;
@@ -68,15 +67,13 @@ private:
     void onUpdateMoney(SystemMessage* message);
     void onListFreeMoney(FreeCoinMessage* message);
     void keepLobbyMusicPlaying();
-    void sendKeptAdCompletions();
+    void sendKeptAdCompletions(int player);
 
     bool isInGame_ = false;
     engine::RefVector<TabFreeCoinModel> listTabs_;
     // Freed by the GIFT_CODE answer, which posts nothing, and by the session's end: the log-out
     // answer closes the socket, which then reports no loss.
     ActionLock giftCodeLock_{{kNewNotify_Logout}, kGiftCodeAnswerSeconds};
-    // The player logged in on this connection; none from its end or a log-out.
-    std::optional<int> connectionPlayerId_;
     // The last player logged in during this run, also while the line is lost.
     std::optional<int> sessionPlayerId_;
     // The players whose watched ads the server has not heard of yet, one entry per ad.
