@@ -54,7 +54,9 @@ void NewMiniPokerController::onDisconnected() {
 
 void NewMiniPokerController::onConnectOK() { engine::Log::write("NewMiniPokerController::onConnectOK"); }
 
-void NewMiniPokerController::onLoginMessage(LoginMessage* message) { spinRequests_.hearLogIn(*message); }
+void NewMiniPokerController::onLoginMessage(LoginMessage* message) {
+    if (message->command() == LOGOUT) spinRequests_.end("a log-out");
+}
 
 void NewMiniPokerController::onLogInTaken(const LoggedInPlayer& player) { spinRequests_.hearLogInTaken(player); }
 

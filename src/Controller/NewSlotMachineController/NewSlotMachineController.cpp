@@ -54,7 +54,9 @@ void NewSlotMachineController::onDisconnected() {
 
 void NewSlotMachineController::onConnectOK() { engine::Log::write("NewSlotMachineController::onConnectOK"); }
 
-void NewSlotMachineController::onLoginMessage(LoginMessage* message) { spinRequests_.hearLogIn(*message); }
+void NewSlotMachineController::onLoginMessage(LoginMessage* message) {
+    if (message->command() == LOGOUT) spinRequests_.end("a log-out");
+}
 
 void NewSlotMachineController::onLogInTaken(const LoggedInPlayer& player) { spinRequests_.hearLogInTaken(player); }
 

@@ -7,7 +7,6 @@
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "Controller/NotificationCodes.h"
 #include "engine/Log.h"
-#include "login.pb.h"
 
 // The answer releases the lock itself, so the lock's own ways out are the ways a request is given up.
 SpinRequests::SpinRequests(float timeoutSeconds) : lock_({}, timeoutSeconds) {
@@ -91,10 +90,6 @@ void SpinRequests::end(const char* why) {
     if (!lock_.isHeld()) return;
     lock_.release();
     givenUp();
-}
-
-void SpinRequests::hearLogIn(const LoginMessage& message) {
-    if (message.command() == LOGOUT) end("a log-out");
 }
 
 void SpinRequests::hearLogInTaken(const LoggedInPlayer& player) {

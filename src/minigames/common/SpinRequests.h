@@ -8,7 +8,6 @@
 #include "Utils/ActionLock.h"
 #include "data.pb.h"
 
-class LoginMessage;
 struct LoggedInPlayer;
 
 // A spin area's requests: one out at a time under a lock, and every request still unanswered kept,
@@ -48,8 +47,6 @@ public:
     std::optional<Spin> take();
     // A lost connection, a log-out or another account's log-in ends every request.
     void end(const char* why);
-    // Ends the requests on a log-out answer.
-    void hearLogIn(const LoginMessage& message);
     // Ends the requests on a taken log-in of another account.
     void hearLogInTaken(const LoggedInPlayer& player);
     // Called when the request out is given up: refused, lost, timed out or ended. One screen hears it,
