@@ -19,6 +19,7 @@ protected:
     }
     ~StartUpFixture() override { engine::SpriteFrameCache::getInstance()->removeSpriteFrames(); }
 
-    EngineScope scope;
+    // Before the scope, so the screens it ends still find the folder they save into.
     TempFolder assets;
+    EngineScope scope;
 };

@@ -70,8 +70,9 @@ protected:
         return engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(plist);
     }
 
-    EngineScope scope;
+    // Before the scope, so the screens it ends still find the folder they save into.
     TempFolder folder;
+    EngineScope scope;
     FrameStepper frames;
     std::map<std::string, engine::Size> sizes;
     engine::Scene* scene = nullptr;

@@ -111,8 +111,9 @@ protected:
     static engine::Director* director() { return engine::Director::getInstance(); }
     static const std::vector<engine::SceneChangeRecord>& sceneChanges() { return director()->getSceneChanges(); }
 
-    EngineScope scope;
+    // Before the scope, so the screens it ends still find the folder they save into.
     TempFolder folder;
+    EngineScope scope;
     ClientHarness client;
     FrameStepper stepper;
 };

@@ -52,8 +52,9 @@ protected:
         return engine::NodeQuery::findByType<Screen>(running());
     }
 
-    EngineScope scope;
+    // Before the scope, so the screens it ends still find the folder they save into.
     TempFolder folder;
+    EngineScope scope;
     LoopbackTestServer server;
     std::unique_ptr<host::DesktopHost> desktop;
     std::unique_ptr<ForwardingEntryPoints> forwarder;

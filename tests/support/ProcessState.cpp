@@ -54,11 +54,19 @@
 #include "ui/UISpriteUrl.h"
 
 void ProcessState::reset() {
+    detachStores();
     leaveScreens();
     unplugHost();
     logOut();
     dropSingletons();
     emptyEngine();
+}
+
+// The test's folder is already gone: what the screens and controllers save from here on would make
+// it again and leave it behind.
+void ProcessState::detachStores() {
+    engine::Settings::getInstance()->setFilePath("");
+    host::ProtectedStore::shared().setPath("");
 }
 
 void ProcessState::leaveScreens() {
@@ -129,7 +137,6 @@ void ProcessState::emptyEngine() {
     audio->setBackgroundMusicVolume(1.0f);
     audio->setEffectsVolume(1.0f);
     audio->clearRecord();
-    engine::Settings::getInstance()->setFilePath("");
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setResourceRoot("");
     files->setSearchPaths({});
@@ -143,7 +150,6 @@ void ProcessState::unplugHost() {
     NativeEntryPoints::uninstall();
     host::HostLink::setBridge(nullptr);
     host::MessageChannel::shared() = host::MessageChannel();
-    host::ProtectedStore::shared().setPath("");
     social::FacebookPlugin::shared() = social::FacebookPlugin();
     firebase::Analytics::shared() = firebase::Analytics();
     firebase::Messaging::shared().reset();

@@ -36,7 +36,8 @@ protected:
     // Every frame a distinct size, so a factory that shows another frame is caught.
     static engine::Size sizeOf(size_t index) { return engine::Size(10.0f + static_cast<float>(index), 20.0f); }
 
-    EngineScope scope;
+    // Before the scope, so the screens it ends still find the folder they save into.
     TempFolder folder;
+    EngineScope scope;
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
 };
