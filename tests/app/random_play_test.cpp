@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <initializer_list>
 #include <iostream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -43,11 +43,23 @@
 #include "freemoney.pb.h"
 #include "games/Card.h"
 #include "games/NewBoardListScene.h"
+#include "games/cao/CardsetCao.h"
+#include "games/cao/NewGameCaoScene.h"
+#include "games/catte/CardsetCattle.h"
+#include "games/catte/NewGameCatteScene.h"
+#include "games/maubinh/CardsetMaubinh.h"
+#include "games/maubinh/NewGameMauBinhScene.h"
+#include "games/threepair/CardsetThreePair.h"
+#include "games/threepair/NewThreePairScene.h"
+#include "games/tienlen/CardsetTLMN.h"
+#include "games/tienlen/NewGameTienLenScene.h"
 #include "host/ChannelParams.h"
 #include "host/HostLink.h"
 #include "minigame.pb.h"
 #include "minigames/minipoker/NewMiniPokerScene.h"
 #include "minigames/slotmachine/NewSlotMachineScene.h"
+#include "minigames/slotmachine/UISlotBonusItem.h"
+#include "minigames/slotmachine/UISlotGiftItem.h"
 #include "minigames/taixiu/AnimatedCursor.h"
 #include "minigames/taixiu/DialogChartTaiXiu.h"
 #include "minigames/taixiu/TaiXiuBoard.h"
@@ -62,6 +74,12 @@
 #include "scenes/SessionOwner.h"
 #include "scenes/lobby/NewLoginScene.h"
 #include "scenes/lobby/NewSplashScene.h"
+#include "scenes/rewards/BenefitsFragment.h"
+#include "scenes/rewards/DialogFreeCoin.h"
+#include "scenes/rewards/FreeCoinScene.h"
+#include "scenes/rewards/UIFreeCoinMenuCell.h"
+#include "shop/DialogListPurchase.h"
+#include "shop/ShopScene.h"
 #include "slotmachine.pb.h"
 #include "social/FacebookListener.h"
 #include "social/FacebookPlugin.h"
@@ -71,11 +89,13 @@
 #include "support/MoneyRequests.h"
 #include "support/RandomPlayScript.h"
 #include "support/StatedTotals.h"
+#include "support/TakenLogIns.h"
 #include "tl.pb.h"
 #include "ui/BaseDialog.h"
 #include "ui/BaseWarningDialog.h"
 #include "ui/DialogWaiting.h"
 #include "ui/FramedDialog.h"
+#include "ui/NewUIGirdViewCell.h"
 
 namespace {
 
@@ -93,12 +113,12 @@ constexpr uint32_t kDefaultSeeds[] = {1, 8, 9, 27, 48, 54, 67, 82, 145, 23};
 constexpr uint32_t kDefaultMischiefSeeds[] = {1, 8, 9, 27, 48, 54, 67, 394, 35, 64, 7};
 // The careless player's default seeds, alone and under the crossing mischief: they log out and in
 // with the other account, buy with the store reporting late, take calls, and with the first
-// suites' seeds reach each spending kind in ten seeds or more, save those kReachedInFewerSeeds names
-// (see SpendingTally).
-constexpr uint32_t kDefaultCarelessSeeds[] = {24, 162, 14, 46, 30, 133, 76, 48,  58,  51,  60,
-                                              64, 117, 66, 82, 84, 155, 34, 130, 183, 182, 53};
-constexpr uint32_t kDefaultCrossingSeeds[] = {85, 58, 162, 14,  13, 141, 6,   66,  30, 65,  145, 157,
-                                              38, 73, 99,  126, 80, 92,  122, 154, 78, 119, 101};
+// suites' seeds reach each spending kind in sixteen seeds or more (see SpendingTally), picked among
+// those whose wire never ran out of time.
+constexpr uint32_t kDefaultCarelessSeeds[] = {53, 109, 84,  363, 346, 198, 336, 325, 99,  405, 170,
+                                              7,  304, 300, 474, 224, 166, 292, 19,  493, 149, 323};
+constexpr uint32_t kDefaultCrossingSeeds[] = {117, 340, 19,  157, 249, 324, 408, 217, 316, 91,  105, 109,
+                                              129, 186, 195, 198, 275, 283, 296, 311, 371, 411, 457};
 // After the play, the frames the late answers get to land: the latest is 30 s late.
 constexpr int kCalmDownFrames = 40 * 60;
 // Past the longest wait a screen names (a spinner's, a lock's), every wait has ended.
@@ -120,6 +140,8 @@ constexpr int64_t kStartMillis = 1798459200000;
 constexpr std::chrono::milliseconds kWirePoll{20};
 // A port nothing listens on: the connection attempt a call's end makes fails there.
 constexpr int kRefusingPort = 1;
+// A video ad plays for 5 s.
+constexpr int kAdFrames = 5 * 60;
 // The careless player's store re-delivers one receipt in four.
 constexpr uint32_t kRedeliveredOneIn = 4;
 
@@ -143,21 +165,6 @@ constexpr const char* kSpendingKindNames[kSpendingKinds] = {
     "Tài Xỉu stake",        "slot spin",  "slot auto spin", "bonus pick",          "Mini Poker spin", "Tiến Lên card",
     "Mậu Binh arrangement", "Catte card", "Cào card turn",  "Ba Đôi card or draw", "shop purchase",   "free-coin ad"};
 constexpr int kSeedsPerSpendingKind = 10;
-
-constexpr uint32_t kinds(std::initializer_list<SpendingKind> list) {
-    uint32_t mask = 0;
-    for (SpendingKind kind : list) mask |= 1u << kind;
-    return mask;
-}
-
-// The kinds the default seeds reach in fewer than ten seeds (in 400 seeds scanned, 200 careless and
-// 200 crossing, the slot's auto spin came in 4, a bonus pick in 7, Mậu Binh's arrangement in 15,
-// Catte's card in 8, Cào's card in 28, Ba Đôi's card in none, a free-coin ad in 16; the default
-// seeds, chosen among those whose wire never ran out of time, to reach the five kinds held to the
-// mark, leave these short): printed as short of the mark
-// rather than held to it, until the script reaches them more often.
-constexpr uint32_t kReachedInFewerSeeds =
-    kinds({kSlotAutoSpin, kBonusPick, kMauBinhArrangement, kCatteCard, kCaoCard, kThreePairCard, kFreeCoinAd});
 
 // The kind a request spends on, or none.
 std::optional<SpendingKind> spendingKindOf(const DravoMessage& request) {
@@ -296,10 +303,9 @@ public:
         if (cases_ == 0) return;
         const bool everySeed = cases_ == defaultCaseCount();
         for (uint32_t kind = 0; kind < kSpendingKinds; ++kind) {
-            const bool shortOfTheMark = (kReachedInFewerSeeds & (1u << kind)) != 0;
             std::cout << "random play: " << kSpendingKindNames[kind] << " reached in " << seeds_[kind] << " of "
-                      << cases_ << " default seeds" << (shortOfTheMark ? ", short of the mark" : "") << std::endl;
-            if (everySeed && !shortOfTheMark) {
+                      << cases_ << " default seeds" << std::endl;
+            if (everySeed) {
                 EXPECT_GE(seeds_[kind], kSeedsPerSpendingKind)
                     << "the default seeds reach " << kSpendingKindNames[kind];
             }
@@ -488,7 +494,18 @@ protected:
             const bool touch = act(step);
             if (touch) expectOneMoneyRequestEach(before, storeBefore, i, step);
             noteTimedSpins(before, touch);
+            watchWhatTheStepStarted();
         }
+    }
+
+    // What a step started and the player watches, touching nothing: an auto spin's spins, a video
+    // ad.
+    void watchWhatTheStepStarted() {
+        if (watchFrames_ == 0) return;
+        const size_t before = demo_.traffic().requests;
+        runFrames(watchFrames_);
+        watchFrames_ = 0;
+        noteTimedSpins(before, false);
     }
 
     // A slot spin sent in a step without a touch, or a second one in a step with one, is auto
@@ -672,7 +689,8 @@ protected:
     }
 
     // Every receipt the store handed over went to the server in the name of its buyer only, by the
-    // buyer's next log-in at the latest, and once every verdict has come none is kept.
+    // buyer's next log-in at the latest, and once every verdict has come none is kept; save those
+    // the client matched to another account's press, counted by name.
     void expectEveryReceiptVerified() {
         size_t verifications = 0;
         std::map<std::string, std::vector<size_t>> sentAt;
@@ -690,12 +708,19 @@ protected:
             ++verifications;
             const std::string& receipt = requests[k].paymentmsg().verifypurchaserequest().code();
             sentAt[receipt].push_back(k);
-            if (receiptsBy_.count(receipt) != 0) {
+            if (receiptsBy_.count(receipt) != 0 && givenToAnotherAccountsPress_.count(receipt) == 0) {
                 EXPECT_EQ(account, receiptsBy_.at(receipt))
                     << "the receipt " << receipt << " bought by account " << receiptsBy_.at(receipt)
                     << " was verified in the name of account " << account;
             }
         }
+        // Who was logged in, by the log-ins the client took and the log-outs it asked for.
+        std::vector<std::pair<size_t, int>> loggedIn = takenLogIns_.taken();
+        for (const auto& [at, who] : logIns) {
+            if (who == kNoAccount) loggedIn.emplace_back(at, kNoAccount);
+        }
+        std::stable_sort(loggedIn.begin(), loggedIn.end(),
+                         [](const auto& one, const auto& other) { return one.first < other.first; });
         size_t verdicts = 0;
         for (const DemoServer::Written& written : demo_.written()) {
             if (!written.repeat && written.envelope.has_paymentmsg() &&
@@ -704,11 +729,18 @@ protected:
             }
         }
         for (const auto& [receipt, handedAt] : receiptHandedAt_) {
+            // Whose such a receipt is, the client cannot tell: it is counted, not checked.
+            if (givenToAnotherAccountsPress_.count(receipt) != 0) {
+                ++notTellableApart_
+                    ["a receipt the client gave to another account's press: the store completed an older "
+                     "purchase after a newer one"];
+                continue;
+            }
             const int buyer = receiptsBy_.at(receipt);
-            // The buyer was logged in when the store reported, or has logged in since.
+            // The buyer was logged in when the client took the receipt, or has logged in since.
             const bool buyerCameBack =
-                accountAt(logIns, handedAt) == buyer ||
-                std::any_of(logIns.begin(), logIns.end(), [&, handed = handedAt](const auto& logIn) {
+                (takenOnALine_[receipt] && accountAt(loggedIn, handedAt) == buyer) ||
+                std::any_of(loggedIn.begin(), loggedIn.end(), [&, handed = handedAt](const auto& logIn) {
                     return logIn.first >= handed && logIn.second == buyer;
                 });
             if (buyerCameBack) {
@@ -834,18 +866,7 @@ private:
     // To the lobby the way a player in a hurry gets there, the back key a few times; there the
     // settings panel's log-out, then the log-in with the account.
     void logOutAndIn(int account) {
-        constexpr int kBacksToTheLobby = 6;
-        for (int back = 0; back < kBacksToTheLobby && bareLobby() == nullptr && !onTheLogInScreen(); ++back) {
-            auto* rooms = screen<NewBoardListScene>();
-            if (engine::Node* dialog = topDialog(running()); dialog != nullptr && back % 2 == 0) {
-                tapAt(*topCornerButton(dialog, false));
-            } else if (rooms != nullptr && rooms->getBtnBack() != nullptr && isShown(rooms->getBtnBack())) {
-                tapAt(engine::TouchInjector::worldCentre(rooms->getBtnBack()));
-            } else {
-                engine::TouchInjector::backKey();
-            }
-            runFrames(kRecoveryPauseFrames / 2);
-        }
+        hurryToTheLobby();
         // Every frame run may take the lobby away (a lost line, a late log-out answer): each node is
         // looked up again after frames.
         if (NewMainScene* lobby = bareLobby()) {
@@ -875,6 +896,23 @@ private:
                 screen<NewLoginScene>()->getBackground()->getChildByTag(NewLoginScene::kTagButtonLoginByPassword)) {
             tapAt(engine::TouchInjector::worldCentre(button));
             runFrames(kLogInFrames);
+        }
+    }
+
+    // To the lobby the way a player in a hurry gets there: a dialog's close, the room list's back
+    // button or the back key, a few times.
+    void hurryToTheLobby() {
+        constexpr int kBacksToTheLobby = 6;
+        for (int back = 0; back < kBacksToTheLobby && bareLobby() == nullptr && !onTheLogInScreen(); ++back) {
+            auto* rooms = screen<NewBoardListScene>();
+            if (engine::Node* dialog = topDialog(running()); dialog != nullptr && back % 2 == 0) {
+                tapAt(*topCornerButton(dialog, false));
+            } else if (rooms != nullptr && rooms->getBtnBack() != nullptr && isShown(rooms->getBtnBack())) {
+                tapAt(engine::TouchInjector::worldCentre(rooms->getBtnBack()));
+            } else {
+                engine::TouchInjector::backKey();
+            }
+            runFrames(kRecoveryPauseFrames / 2);
         }
     }
 
@@ -928,6 +966,7 @@ private:
     void takeACall(int frames) {
         ++calls_;
         app.onEnterBackground();
+        away_ = true;
         runFrames(frames / 2);
         if (desktop->isConnected()) dropConnection();
         refusingFrom_ = bridge_.connectsAsked();
@@ -935,6 +974,7 @@ private:
         GlobalService::setPort(kRefusingPort);
         runFrames(frames - frames / 2);
         app.onEnterForeground();
+        away_ = false;
         runFrames(1);
     }
 
@@ -953,59 +993,53 @@ private:
         return lobby;
     }
 
-    // Where the careless player heads from the lobby, by the place's weight: the money games
-    // (Tài Xỉu, the slot machine, Mini Poker) and the shop and free coins more than each card game.
+    // Where the careless player heads from the lobby, by the place's weight: each kind of spending
+    // about alike, so the four Tiến Lên games share one weight and the two Cào games another; the
+    // slot machine weighs more, for its auto spin and bonus game come after some spins.
     enum class Place { TaiXiu, Shop, FreeCoins, Game };
     struct Heading {
         Place place;
         int game;
         int weight;
     };
-    static std::vector<Heading> headings() {
-        std::vector<Heading> all = {{Place::TaiXiu, 0, 3}, {Place::Shop, 0, 2}, {Place::FreeCoins, 0, 2}};
-        for (int game : kDemoGames) {
-            const bool moneyGame = game == SLOT_MACHINE_CMD || game == MINI_POKER_CMD;
-            all.push_back({Place::Game, game, moneyGame ? 3 : 1});
+    static int gameWeight(int game) {
+        switch (game) {
+            case TL_DL_CMD:
+            case TL_CMD:
+            case TL_NAT_CMD:
+            case TL_DL_AT_CMD:
+                return 1;
+            case CAORUA_CMD:
+            case CAOCAI_CMD:
+                return 2;
+            case SLOT_MACHINE_CMD:
+                return 5;
+            default:
+                return 3;
         }
+    }
+    static std::vector<Heading> headings() {
+        std::vector<Heading> all = {{Place::TaiXiu, 0, 3}, {Place::Shop, 0, 2}, {Place::FreeCoins, 0, 3}};
+        for (int game : kDemoGames) all.push_back({Place::Game, game, gameWeight(game)});
         return all;
     }
 
     // From the log-in screen, the guest's log-in; from the lobby, a tap towards a place: a game's
     // icon (swiping to its page first), the floating Tài Xỉu button, the gold panel (the shop) or
-    // the free coins; on another screen, its spin or auto spin, or a button of what is on top other
-    // than its back or close.
+    // the free coins; on a spending screen, what spends there; on another screen, a button of what
+    // is on top other than its back or close.
     bool spendTowards(int pick) {
         if (onTheLogInScreen()) {
             tapGuestButton();
             return true;
         }
         if (NewMainScene* lobby = bareLobby()) return headFor(lobby, pick);
-        // Off the places where money is spent, and now and then from a room list or a table, back
-        // towards the lobby.
-        const std::string name = screenName();
-        const bool table = name.rfind("NewGame", 0) == 0 || name == "NewThreePairScene" || name == "NewBoardListScene";
-        const bool spendingScreen = table || name == "NewSlotMachineScene" || name == "NewMiniPokerScene" ||
-                                    name == "ShopScene" || name == "FreeCoinScene";
-        if (topDialog(running()) == nullptr && (!spendingScreen || (table && pick % 4 == 3))) {
-            engine::TouchInjector::backKey();
-            runFrames(kRecoveryPauseFrames / 2);
-            return true;
-        }
-        if (table && topDialog(running()) == nullptr) raiseACard(pick);
-        if (auto* slot = screen<NewSlotMachineScene>();
-            slot != nullptr && topDialog(running()) == nullptr && pick % 3 != 2) {
-            return tapTagged(
-                slot, pick % 3 == 0 ? NewSlotMachineScene::SLOT_BTN_ROTATE : NewSlotMachineScene::SLOT_BTN_AUTO_ROTATE);
-        }
-        if (auto* poker = screen<NewMiniPokerScene>();
-            poker != nullptr && topDialog(running()) == nullptr && pick % 3 != 2) {
-            return tapTagged(poker, pick % 3 == 0 ? NewMiniPokerScene::MINI_POKER_BTN_ROTATE
-                                                  : NewMiniPokerScene::MINI_POKER_BTN_AUTO_ROTATE);
-        }
-        // A dialog in the way is closed or answered with any of its buttons; the Tài Xỉu window is
-        // staked at.
         engine::Node* top = topDialog(running());
         if (auto* window = dynamic_cast<TaiXiuDialog*>(top)) return stakeAtTaiXiu(window, pick);
+        if (std::optional<bool> spent = spendHere(pick)) return *spent;
+        // Off the places where money is spent, and now and then from one, on to another.
+        if (top == nullptr && (!isSpendingScreen(screenName()) || pick % 8 == 7)) return headOnElsewhere(pick);
+        // A dialog in the way is closed or answered with any of its buttons.
         if (top != nullptr && pick % 2 == 0) {
             tapAt(*topCornerButton(top, false));
             return true;
@@ -1026,18 +1060,225 @@ private:
         return true;
     }
 
-    // A card of the player's own hand, at the bottom of the table, is raised before a button is
-    // pressed, as a card is played.
-    void raiseACard(int pick) {
-        std::vector<engine::Vec2> hand;
-        const engine::Rect area = visibleArea();
-        for (Card* card : engine::NodeQuery::findAllByType<Card>(running())) {
-            const engine::Vec2 centre = engine::TouchInjector::worldCentre(card);
-            if (isShown(card) && onScreen(centre) && centre.y < area.getMinY() + area.size.height / 3) {
-                hand.push_back(centre);
+    // Back to the lobby in a hurry, and from there towards a place.
+    bool headOnElsewhere(int pick) {
+        hurryToTheLobby();
+        NewMainScene* lobby = bareLobby();
+        return lobby != nullptr && headFor(lobby, pick);
+    }
+
+    static bool isSpendingScreen(const std::string& name) {
+        return isTable(name) || name == "NewSlotMachineScene" || name == "NewMiniPokerScene" || name == "ShopScene" ||
+               name == "FreeCoinScene";
+    }
+
+    static bool isTable(const std::string& name) {
+        return name.rfind("NewGame", 0) == 0 || name == "NewThreePairScene" || name == "NewBoardListScene";
+    }
+
+    // With nothing over the screen, what a player presses there to spend: a room list's quick join,
+    // a table's play, the slot's bonus boxes, spin and auto spin, Mini Poker's spin and auto spin,
+    // the free coins' video ad. None when the screen is none of those or something covers it.
+    std::optional<bool> spendHere(int pick) {
+        engine::Node* top = topDialog(running());
+        // The free coins' own dialog is what the layer shows.
+        if (auto* freeCoins = screen<FreeCoinScene>();
+            freeCoins != nullptr && (top == nullptr || top == freeCoins->getDialog())) {
+            return watchAVideoAd(freeCoins);
+        }
+        if (top != nullptr) return std::nullopt;
+        if (auto* rooms = screen<NewBoardListScene>()) {
+            if (pick % 4 == 3) return std::nullopt;
+            return tapTagged(rooms, NewBoardListScene::kTagAutoJoin);
+        }
+        if (isTable(screenName())) return playTheHand(pick);
+        if (auto* slot = screen<NewSlotMachineScene>()) {
+            if (tapWhereItReaches(bonusBoxes(slot), pick)) return true;
+            if (pick % 3 == 2) return std::nullopt;
+            return spinOrWatchTheAutoSpin(slot, pick % 3 == 0, NewSlotMachineScene::SLOT_BTN_ROTATE,
+                                          NewSlotMachineScene::SLOT_BTN_AUTO_ROTATE);
+        }
+        if (auto* shop = screen<ShopScene>()) return buyInTheShop(shop, pick);
+        if (auto* poker = screen<NewMiniPokerScene>()) {
+            if (pick % 3 == 2) return std::nullopt;
+            return spinOrWatchTheAutoSpin(poker, pick % 3 == 0, NewMiniPokerScene::MINI_POKER_BTN_ROTATE,
+                                          NewMiniPokerScene::MINI_POKER_BTN_AUTO_ROTATE);
+        }
+        return std::nullopt;
+    }
+
+    // One of the store's package tiles, or the in-app tab that shows them; the shop's other ways of
+    // paying now and then.
+    std::optional<bool> buyInTheShop(ShopScene* shop, int pick) {
+        if (pick % 3 == 2) return std::nullopt;
+        std::vector<engine::Vec2> tiles;
+        for (DialogListPurchase* list : engine::NodeQuery::findAllByType<DialogListPurchase>(shop)) {
+            if (!isShown(list)) continue;
+            // The tiles are no controls of their own: the grid under them takes the touch.
+            for (NewUIGirdViewCell* tile : engine::NodeQuery::findAllByType<NewUIGirdViewCell>(list)) {
+                const engine::Vec2 centre = engine::TouchInjector::worldCentre(tile);
+                if (isShown(tile) && onScreen(centre)) tiles.push_back(centre);
             }
         }
-        if (!hand.empty()) tapAt(hand[static_cast<size_t>(pick / 4) % hand.size()]);
+        if (!tiles.empty()) {
+            tapAt(tiles[static_cast<size_t>(pick / 3) % tiles.size()]);
+            return true;
+        }
+        for (engine::ui::ControlButton* tab : shop->getTypeTabs()) {
+            if (tab->getTag() != ShopScene::kTabInApp || !isShown(tab)) continue;
+            if (const std::optional<engine::Vec2> point = pointThatReaches(tab)) {
+                tapAt(*point);
+                return true;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // An auto spin is watched for a few spins, as a player watches the reels.
+    bool spinOrWatchTheAutoSpin(engine::Node* screenNode, bool once, int spinTag, int autoSpinTag) {
+        constexpr int kAutoSpinWatchFrames = 8 * 60;
+        // A spin under way leaves the buttons off: the player waits for the reels.
+        if (!tapTagged(screenNode, once ? spinTag : autoSpinTag)) {
+            runFrames(kRecoveryPauseFrames / 2);
+            return false;
+        }
+        if (once) return true;
+        trace("watching the auto spin");
+        watchFrames_ = kAutoSpinWatchFrames;
+        return true;
+    }
+
+    // The benefits panel's watch button, and the ad watched to its end, as nothing else can be
+    // touched while it plays; the dialog's first tab, the ads', when another is open.
+    bool watchAVideoAd(FreeCoinScene* layer) {
+        DialogFreeCoin* dialog = layer->getDialog();
+        if (dialog == nullptr || !isShown(dialog)) return false;
+        auto* benefits = dynamic_cast<BenefitsFragment*>(dialog->getPanel());
+        engine::Node* watch = benefits != nullptr ? benefits->getWatchButton() : nullptr;
+        if (watch != nullptr && isShown(watch)) {
+            if (const std::optional<engine::Vec2> point = pointThatReaches(watch)) {
+                const size_t asked = bridge_.videoAdsAsked();
+                tapAt(*point);
+                if (bridge_.videoAdsAsked() > asked) watchFrames_ = kAdFrames + 1;
+                return true;
+            }
+        }
+        if (dialog->getCurrentTab() != 0 && dialog->cellAt(0) != nullptr) {
+            if (const std::optional<engine::Vec2> point = pointThatReaches(dialog->cellAt(0))) {
+                tapAt(*point);
+                return true;
+            }
+        }
+        return headOnElsewhere(0);
+    }
+
+    // The controls of each table that play its hand, and whether each plays a raised card (a card
+    // tapped, for kNoTag).
+    struct HandControl {
+        int tag;
+        bool withACard;
+    };
+    static std::vector<HandControl> handControls(const std::string& table) {
+        if (table == "NewGameTienLenScene")
+            return {{NewGameTienLenScene::kTagPlay, true}, {NewGameTienLenScene::kTagSkip, false}};
+        if (table == "NewGameCatteScene")
+            return {{NewGameCatteScene::kTagPlayButton, true}, {NewGameCatteScene::kTagFoldButton, true}};
+        if (table == "NewThreePairScene")
+            return {{NewThreePairScene::kTagPlayCard, true}, {NewThreePairScene::kTagDrawCard, false}};
+        if (table == "NewGameMauBinhScene") return {{NewGameMauBinhScene::kTagDone, false}};
+        if (table == "NewGameCaoScene") return {{NewGameCaoScene::kTagFlipAllButton, false}, {kNoTag, true}};
+        return {};
+    }
+    static constexpr int kNoTag = -1;
+
+    // The hand played as a player plays it: one of the table's controls that play, with a card
+    // raised first when it plays one and none is. With none to press (the cards still being
+    // dealt, not the player's turn, the hand over), a second's wait, or the table left for another
+    // place.
+    bool playTheHand(int pick) {
+        // The cards come a little after the table, dealt one by one: till then only what plays none.
+        const bool dealt = !ownHand().empty();
+        std::vector<std::pair<HandControl, engine::Vec2>> pressable;
+        for (const HandControl& control : handControls(screenName())) {
+            if (control.withACard && !dealt) continue;
+            if (control.tag == kNoTag) {
+                pressable.push_back({control, engine::Vec2()});
+                continue;
+            }
+            for (engine::Node* node : engine::NodeQuery::findAllByTag(topScreen(), control.tag)) {
+                auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+                if (widget == nullptr || !isShown(widget) || !widget->isEnabled()) continue;
+                if (const std::optional<engine::Vec2> point = pointThatReaches(widget)) {
+                    pressable.push_back({control, *point});
+                }
+            }
+        }
+        if (pressable.empty()) {
+            if (pick % 4 == 1) return headOnElsewhere(pick);
+            runFrames(2 * kRecoveryPauseFrames);
+            return false;
+        }
+        const auto& [control, point] = pressable[static_cast<size_t>(pick / 4) % pressable.size()];
+        if (control.tag == kNoTag || (control.withACard && !aCardIsRaised())) raiseACard(pick);
+        if (control.tag != kNoTag) tapAt(point);
+        return true;
+    }
+
+    // The screen drawn last, a layer over another included.
+    SceneBase* topScreen() const {
+        const std::vector<SceneBase*> screens = engine::NodeQuery::findAllByType<SceneBase>(running());
+        return screens.empty() ? nullptr : screens.back();
+    }
+
+    // The player's own cards: those of the table's own hand shown on the screen.
+    std::vector<Card*> ownHand() const {
+        std::vector<Card*> hand;
+        engine::Node* cardset = ownCardset();
+        if (cardset == nullptr || !isShown(cardset)) return hand;
+        for (Card* card : engine::NodeQuery::findAllByType<Card>(cardset)) {
+            if (isShown(card) && onScreen(engine::TouchInjector::worldCentre(card))) hand.push_back(card);
+        }
+        return hand;
+    }
+
+    engine::Node* ownCardset() const {
+        if (auto* table = screen<NewGameTienLenScene>()) return table->getCardset();
+        if (auto* table = screen<NewGameCatteScene>()) return table->getHand();
+        if (auto* table = screen<NewThreePairScene>()) return table->getCardset();
+        if (auto* table = screen<NewGameCaoScene>()) return table->getCardset();
+        if (auto* table = screen<NewGameMauBinhScene>()) return table->getCardset();
+        return nullptr;
+    }
+
+    bool aCardIsRaised() const {
+        const std::vector<Card*> hand = ownHand();
+        return std::any_of(hand.begin(), hand.end(), [](Card* card) { return card->getUpDown(); });
+    }
+
+    // The slot's bonus game on show: its fruit boxes, then its gifts.
+    static std::vector<engine::Node*> bonusBoxes(NewSlotMachineScene* slot) {
+        std::vector<engine::Node*> boxes;
+        for (UISlotBonusItem* box : engine::NodeQuery::findAllByType<UISlotBonusItem>(slot))
+            if (isShown(box)) boxes.push_back(box);
+        for (UISlotGiftItem* gift : engine::NodeQuery::findAllByType<UISlotGiftItem>(slot))
+            if (isShown(gift)) boxes.push_back(gift);
+        return boxes;
+    }
+
+    bool tapWhereItReaches(const std::vector<engine::Node*>& items, int pick) {
+        std::vector<engine::Vec2> points;
+        for (engine::Node* item : items) {
+            if (const std::optional<engine::Vec2> point = pointThatReaches(item)) points.push_back(*point);
+        }
+        if (points.empty()) return false;
+        tapAt(points[static_cast<size_t>(pick) % points.size()]);
+        return true;
+    }
+
+    // A card of the player's own hand tapped: raised before it is played, or turned at Cào.
+    void raiseACard(int pick) {
+        const std::vector<Card*> hand = ownHand();
+        if (!hand.empty()) tapAt(engine::TouchInjector::worldCentre(hand[static_cast<size_t>(pick / 4) % hand.size()]));
     }
 
     // A side, a quick bet and the bet button, as a player stakes in a hurry.
@@ -1143,8 +1384,10 @@ private:
 
     void sendAway(int frames) {
         app.onEnterBackground();
+        away_ = true;
         runFrames(frames);
         app.onEnterForeground();
+        away_ = false;
         runFrames(1);
     }
 
@@ -1377,6 +1620,15 @@ private:
             for (engine::Node* stop :
                  engine::NodeQuery::findAllByTag(slot, NewSlotMachineScene::SLOT_BTN_STOP_AUTO_ROTATE))
                 if (dynamic_cast<engine::ui::Widget*>(stop) != nullptr) tapWay("STOP under auto spin", stop);
+            // The bonus game keeps the player on the slot machine until its boxes are picked: with
+            // nothing over them, that is the way.
+            std::vector<WayBack> boxWays;
+            for (engine::Node* box : bonusBoxes(slot)) {
+                const std::optional<engine::Vec2> point = pointThatReaches(box);
+                if (point) boxWays.push_back({"a box of the slot's bonus game", [this, at = *point] { tapAt(at); }});
+            }
+            if (!boxWays.empty() && topDialog(running()) == nullptr) return boxWays;
+            ways.insert(ways.end(), boxWays.begin(), boxWays.end());
         }
         if (auto* poker = screen<NewMiniPokerScene>()) {
             for (engine::Node* stop :
@@ -1455,6 +1707,8 @@ private:
             if (mischief_) mischief_->atFrame(static_cast<long>(frames.framesRun()) + 1);
             settleTheWire();
             frames.step();
+            takenLogIns_.keepListening();
+            noteTheLineOfTakenReceipts();
             // The wall clock keeps engine time too, so how long the application was away is the
             // script's, not the machine's.
             engine::WallClock::set(kStartMillis + frames.framesRun() * 1000 / 60);
@@ -1476,13 +1730,18 @@ private:
             const std::string receipt =
                 "receipt-" + std::to_string(GetParam().seed) + "-" + std::to_string(storeSheetsSeen_ + 1);
             receiptsBy_[receipt] = accountNow();
+            receiptsInPressOrder_.push_back(receipt);
             scheduleReceipt(receipt);
         }
         while (!receiptsDue_.empty() && receiptsDue_.begin()->first <= static_cast<long>(frames.framesRun())) {
             const std::string receipt = receiptsDue_.begin()->second;
             receiptsDue_.erase(receiptsDue_.begin());
             const bool again = receiptHandedAt_.count(receipt) != 0;
-            if (!again) receiptHandedAt_[receipt] = demo_.requests().size();
+            if (!again) {
+                receiptHandedAt_[receipt] = demo_.requests().size();
+                receiptsNotYetTaken_.push_back(receipt);
+                matchToTheNewestWaitingPress(receipt);
+            }
             if (!again && GetParam().careless() && hostDraw_() % kRedeliveredOneIn == 0) {
                 scheduleReceipt(receipt);
                 ++redelivered_;
@@ -1490,6 +1749,26 @@ private:
             trace("the store hands over " + receipt + (again ? " again" : ""));
             host::HostLink::receiveChannelMessage("receivetransaction",
                                                   host::ChannelParams().add(SessionOwner::kReceiptKey, receipt));
+        }
+    }
+
+    // The client takes a receipt the host handed over in its next frame in the foreground: whether
+    // its line was up then decides whether the account logged in could be given it at once.
+    void noteTheLineOfTakenReceipts() {
+        if (away_) return;
+        for (const std::string& receipt : receiptsNotYetTaken_) takenOnALine_[receipt] = desktop->isConnected();
+        receiptsNotYetTaken_.clear();
+    }
+
+    // The host's report names only the receipt, and the client gives a new one to the newest press
+    // still waiting for one: a purchase the store completes after a newer press of another account
+    // goes to that account, and the newer purchase's receipt, coming later, to the older press.
+    // Nothing on the device tells them apart.
+    void matchToTheNewestWaitingPress(const std::string& receipt) {
+        for (auto press = receiptsInPressOrder_.rbegin(); press != receiptsInPressOrder_.rend(); ++press) {
+            if (!matchedPresses_.insert(*press).second) continue;
+            if (receiptsBy_.at(*press) != receiptsBy_.at(receipt)) givenToAnotherAccountsPress_.insert(receipt);
+            return;
         }
     }
 
@@ -1503,7 +1782,6 @@ private:
 
     // The careless player watches every video ad the client opens to its end, a few seconds later.
     void finishVideoAds() {
-        constexpr long kAdFrames = 5 * 60;
         if (!GetParam().careless()) return;
         for (; videoAdsSeen_ < bridge_.videoAdsAsked(); ++videoAdsSeen_) {
             adsDue_.push_back(static_cast<long>(frames.framesRun()) + kAdFrames);
@@ -1592,6 +1870,16 @@ private:
     std::multimap<long, std::string> receiptsDue_;
     // Each receipt's buyer: the account logged in when the store's sheet was asked for.
     std::map<std::string, int> receiptsBy_;
+    std::vector<std::string> receiptsInPressOrder_;
+    std::vector<std::string> receiptsNotYetTaken_;
+    std::map<std::string, bool> takenOnALine_;
+    TakenLogIns takenLogIns_{[this] { return demo_.requests().size(); }, [this] { return desktop->isConnected(); }};
+    // The application is in the background: what the host hands over waits for its return.
+    bool away_ = false;
+    // The presses the client has matched a receipt to, and the receipts it matched to another
+    // account's press.
+    std::set<std::string> matchedPresses_;
+    std::set<std::string> givenToAnotherAccountsPress_;
     // Each receipt's first hand-over, as the number of requests the server had read by then.
     std::map<std::string, size_t> receiptHandedAt_;
     // The careless player's host: when the store reports, whether it re-delivers.
@@ -1603,6 +1891,8 @@ private:
     int redelivered_ = 0;
     int calls_ = 0;
     size_t refusingFrom_ = 0;
+    // The frames the player watches what the step started.
+    int watchFrames_ = 0;
     // Spending kinds the play reached that the requests do not tell: an auto spin's timed spin.
     uint32_t reachedBesides_ = 0;
     std::map<std::string, int> notTellableApart_;

@@ -21,10 +21,10 @@ constexpr Weight kWeights[] = {
     {RandomPlayScript::Kind::TapInChange, 4}, {RandomPlayScript::Kind::DragAcross, 3},
     {RandomPlayScript::Kind::Type, 3},        {RandomPlayScript::Kind::TapAndAway, 3},
 };
-// The careless player taps less at random and heads for money more: one step in six spends or goes
+// The careless player taps less at random and heads for money more: one step in three spends or goes
 // where money is spent, an account switch comes every forty steps or so and a call every hundred.
 constexpr Weight kCarelessWeights[] = {
-    {RandomPlayScript::Kind::TapControl, 44}, {RandomPlayScript::Kind::TapPoint, 6},
+    {RandomPlayScript::Kind::TapControl, 28}, {RandomPlayScript::Kind::TapPoint, 6},
     {RandomPlayScript::Kind::Drag, 4},        {RandomPlayScript::Kind::Back, 5},
     {RandomPlayScript::Kind::Wait, 11},       {RandomPlayScript::Kind::Drop, 1},
     {RandomPlayScript::Kind::Background, 1},  {RandomPlayScript::Kind::TwoTaps, 3},
@@ -32,7 +32,7 @@ constexpr Weight kCarelessWeights[] = {
     {RandomPlayScript::Kind::TapInChange, 2}, {RandomPlayScript::Kind::DragAcross, 1},
     {RandomPlayScript::Kind::Type, 2},        {RandomPlayScript::Kind::TapAndAway, 3},
     {RandomPlayScript::Kind::LogOutAndIn, 3}, {RandomPlayScript::Kind::PhoneCall, 1},
-    {RandomPlayScript::Kind::Spend, 20},
+    {RandomPlayScript::Kind::Spend, 36},
 };
 constexpr int kPhoneCallFramesFrom = 120;
 constexpr int kPhoneCallFramesTo = 1200;

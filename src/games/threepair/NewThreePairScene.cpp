@@ -319,6 +319,8 @@ void NewThreePairScene::hideAllButton() {
     if (thiepBaiGlow != nullptr) thiepBaiGlow->stop();
 }
 
+NewThreePairController* NewThreePairScene::controller() const { return roomAs<NewThreePairController>(); }
+
 void NewThreePairScene::onTouchUpButton(engine::Ref* sender, engine::ui::Control::EventType /*event*/) {
     playEffect(kSoundTap);
     auto* button = dynamic_cast<engine::Node*>(sender);

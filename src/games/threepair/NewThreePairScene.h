@@ -117,7 +117,7 @@ private:
     NewThreePairScene();
 
     // The table's own Ba Đôi controller.
-    NewThreePairController* controller() const { return roomAs<NewThreePairController>(); }
+    NewThreePairController* controller() const;
     void createCardset();
     void createCardsetOfUser();
     DealPlan dealPlan();
