@@ -6,6 +6,7 @@
 #include "Controller/NewGameCoreController/PlayerInfoObj.h"
 #include "Controller/NewLoginController/NewLoginController.h"
 #include "dravo.pb.h"
+#include "engine/SceneTransition.h"
 #include "engine/TouchInjector.h"
 #include "engine/ui/Text.h"
 #include "minigames/minipoker/NewMiniPokerScene.h"
@@ -70,6 +71,24 @@ TEST_F(LobbySessionTest, ALogInAnswerThatNothingAwaitsChangesNothingAndAReconnec
     acceptLogIn(9000);
     EXPECT_EQ(goldShown(), "9.000");
     EXPECT_EQ(goldRecorded(), 9000);
+}
+
+// A silent reconnect answered while the lobby slides in reaches no screen; the lobby shows its
+// balances once it has arrived.
+using LobbyArrivalTest = MainTestBed;
+
+TEST_F(LobbyArrivalTest, ABalanceALogInStatesWhileTheLobbySlidesInIsShownOnArrival) {
+    logIn(5000, 70);
+    director()->replaceScene(NewMainScene::scene(), engine::SceneTransition::fade(1.0f));
+    step();
+    reconnectSilently();
+    serverSends(LOGIN_CMD, AcceptedLogIn(kMyUserId).freeMoney(9000).paidMoney(80).message());
+    advance(1.5f);
+
+    main = engine::NodeQuery::findByType<NewMainScene>(director()->getRunningScene());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->getGoldPanel()->getMoney(), 9000);
+    EXPECT_EQ(main->getChipPanel()->getMoney(), 80);
 }
 
 // The list's answer lost, the reconnect's log-in asks for it at once; the retry counts its period

@@ -173,9 +173,12 @@ bool NewMainScene::init() {
     return true;
 }
 
+// A log-in answered while the lobby slid in (a silent reconnect's) went to no screen: the panels
+// take the record as it stands on arrival.
 void NewMainScene::onEnterTransitionDidFinish() {
     SceneBase::onEnterTransitionDidFinish();
     arrived_ = true;
+    receiveBalances();
 }
 
 // A silent reconnect's log-in answer states the balances (the session's owner asks for a missing
