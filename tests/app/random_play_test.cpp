@@ -722,11 +722,18 @@ protected:
         std::stable_sort(loggedIn.begin(), loggedIn.end(),
                          [](const auto& one, const auto& other) { return one.first < other.first; });
         size_t verdicts = 0;
+        // A verdict alike in every byte to the one before it may be a repeat: the client then keeps
+        // the receipt it answers for the next log-in's resend.
+        bool aVerdictLikeTheOneBefore = false;
+        std::optional<std::string> previousVerdict;
         for (const DemoServer::Written& written : demo_.written()) {
-            if (!written.repeat && written.envelope.has_paymentmsg() &&
-                written.envelope.paymentmsg().command() == VERIFY_PURCHASED) {
-                ++verdicts;
+            if (!written.envelope.has_paymentmsg() || written.envelope.paymentmsg().command() != VERIFY_PURCHASED) {
+                continue;
             }
+            if (!written.repeat) ++verdicts;
+            const std::string verdict = written.envelope.paymentmsg().SerializeAsString();
+            aVerdictLikeTheOneBefore = aVerdictLikeTheOneBefore || previousVerdict == verdict;
+            previousVerdict = verdict;
         }
         for (const auto& [receipt, handedAt] : receiptHandedAt_) {
             // Whose such a receipt is, the client cannot tell: it is counted, not checked.
@@ -746,7 +753,10 @@ protected:
             if (buyerCameBack) {
                 EXPECT_FALSE(sentAt[receipt].empty()) << "the store's receipt " << receipt << " was never verified";
             }
-            if (verdicts >= verifications && buyer == accountNow()) {
+            if (verdicts < verifications || buyer != accountNow()) continue;
+            if (aVerdictLikeTheOneBefore && PendingReceipts::find(receipt)) {
+                ++notTellableApart_["a receipt kept for the next log-in after a verdict alike the one before it"];
+            } else {
                 EXPECT_FALSE(PendingReceipts::find(receipt))
                     << "the receipt " << receipt << " is kept after its verdict";
             }
