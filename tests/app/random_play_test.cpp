@@ -1046,7 +1046,7 @@ private:
         if (NewMainScene* lobby = bareLobby()) return headFor(lobby, pick);
         engine::Node* top = topDialog(running());
         if (auto* window = dynamic_cast<TaiXiuDialog*>(top)) return stakeAtTaiXiu(window, pick);
-        if (std::optional<bool> spent = spendHere(pick)) return *spent;
+        if (std::optional<bool> spent = spendHere(pick, top)) return *spent;
         // Off the places where money is spent, and now and then from one, on to another.
         if (top == nullptr && (!isSpendingScreen(screenName()) || pick % 8 == 7)) return headOnElsewhere(pick);
         // A dialog in the way is closed or answered with any of its buttons.
@@ -1086,11 +1086,11 @@ private:
         return name.rfind("NewGame", 0) == 0 || name == "NewThreePairScene" || name == "NewBoardListScene";
     }
 
-    // With nothing over the screen, what a player presses there to spend: a room list's quick join,
-    // a table's play, the slot's bonus boxes, spin and auto spin, Mini Poker's spin and auto spin,
-    // the free coins' video ad. None when the screen is none of those or something covers it.
-    std::optional<bool> spendHere(int pick) {
-        engine::Node* top = topDialog(running());
+    // With nothing over the screen (`top` is the dialog drawn last), what a player presses there to
+    // spend: a room list's quick join, a table's play, the slot's bonus boxes, spin and auto spin,
+    // Mini Poker's spin and auto spin, the free coins' video ad. None when the screen is none of
+    // those or something covers it.
+    std::optional<bool> spendHere(int pick, engine::Node* top) {
         // The free coins' own dialog is what the layer shows.
         if (auto* freeCoins = screen<FreeCoinScene>();
             freeCoins != nullptr && (top == nullptr || top == freeCoins->getDialog())) {
